@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QKeySequence>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QColor;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace meshora {
+
+// Twips to pixels: 15 twips a pixel at 96 dpi, scaled by the screen's logical dpi.
+int twips(int value);
+QRect twipsRect(int left, int top, int width, int height);
+// Places a control at a twips rectangle of its parent.
+void placeInTwips(QWidget* control, int left, int top, int width, int height);
+
+// The name the program shows (objectName, and accessible description, by which outside
+// tools find the control) and, where given, what a person hears (accessible name).
+void nameControl(QWidget* control, const QString& name, const QString& spokenName = {});
+
+void setBackground(QWidget* widget, const QColor& colour);
+
+// "MS Sans Serif" stands for the desktop's plain sans-serif face.
+QFont screenFont(double points, bool bold);
+
+// Menus built from the tables: every item has its object name, caption and shortcut.
+QMenu* addTopMenu(QMenuBar* bar, const QString& name, const QString& caption);
+QMenu* addSubmenu(QMenu* menu, const QString& name, const QString& caption);
+QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                     const QKeySequence& shortcut = {}, std::function<void()> action = {});
+
+} // namespace meshora

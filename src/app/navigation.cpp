@@ -1,0 +1,43 @@
+#include "app/navigation.h"
+
+#include "app/lifecycle.h"
+#include "app/placeholderwindow.h"
+#include "app/topicsscreen.h"
+#include "frames/framesdesigner.h"
+
+namespace meshora::navigation {
+
+void openMatrixMenu()
+{
+    PlaceholderWindow::open(QStringLiteral("FrmMatX"),
+                            QStringLiteral("Matrices And Determinant [ 2x To 5x] :"), false);
+}
+
+void openTopics()
+{
+    lifecycle::open<TopicsScreen>();
+}
+
+void openCircuitScreenOne()
+{
+    PlaceholderWindow::open(
+        QStringLiteral("Frm3CircuitA"),
+        QStringLiteral("Electricity Mesh Method For Circuit [Circuit Screen 1]:"), true);
+}
+
+void openFramesDesigner()
+{
+    lifecycle::open<FramesDesigner>();
+}
+
+void openSplash()
+{
+    PlaceholderWindow::open(QStringLiteral("frmSplash"), QString(), false);
+}
+
+void openPackageRequirements()
+{
+    PlaceholderWindow::open(QStringLiteral("FrmNotes"), QString(), false);
+}
+
+} // namespace meshora::navigation

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/service.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace meshora::platform {
+
+// The one place the program tells the user something in a message box.
+class UserMessages {
+public:
+    virtual ~UserMessages() = default;
+    virtual void inform(const QString& title, const QString& text) = 0;
+    virtual void warn(const QString& title, const QString& text) = 0;
+};
+
+class MessageBoxes : public UserMessages {
+public:
+    void inform(const QString& title, const QString& text) override;
+    void warn(const QString& title, const QString& text) override;
+};
+
+// Test double: keeps every message instead of showing it.
+class FakeMessages : public UserMessages {
+public:
+    void inform(const QString&, const QString& text) override { shown.append(text); }
+    void warn(const QString&, const QString& text) override { shown.append(text); }
+    QStringList shown;
+};
+
+using MessagesService = Service<UserMessages, MessageBoxes>;
+inline UserMessages& messages() { return MessagesService::get(); }
+
+} // namespace meshora::platform

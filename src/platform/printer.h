@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/service.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace meshora::platform {
+
+// One item of a print job: a text (its CR LF pairs start new lines) or a window's image.
+struct PrintItem {
+    QString text;
+    QImage image;
+    bool isImage() const { return !image.isNull(); }
+};
+
+// The default printer. print() sends a whole job; false, with a reason, when there is no
+// printer or printing fails.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual bool print(const QList<PrintItem>& job, QString* reason) = 0;
+};
+
+class DefaultPrinter : public Printer {
+public:
+    bool print(const QList<PrintItem>& job, QString* reason) override;
+};
+
+// Test double: keeps every job it was given, or refuses them all.
+class FakePrinter : public Printer {
+public:
+    bool print(const QList<PrintItem>& job, QString* reason) override
+    {
+        if (!works) {
+            if (reason)
+                *reason = QStringLiteral("No printer is installed.");
+            return false;
+        }
+        jobs.append(job);
+        return true;
+    }
+    QList<QList<PrintItem>> jobs;
+    bool works = true;
+};
+
+using PrinterService = Service<Printer, DefaultPrinter>;
+inline Printer& printer() { return PrinterService::get(); }
+
+} // namespace meshora::platform

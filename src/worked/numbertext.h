@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace meshora {
+
+// Number texts always use "." for decimals and "," for thousands, whatever the
+// regional settings, so that every text the program writes reads back exactly.
+
+// Shortest text with at most 15 significant digits; plain notation for decimal
+// exponents -4 to 14, "1E+15" / "1E-05" beyond. A negative zero shows as "0".
+QString numberText(double value);
+
+// Two decimals with thousands separators, halves rounded away from zero as judged on
+// the value's 15-significant-digit text. A value that rounds to zero shows "0.00".
+QString formatStandard(double value);
+
+// Lenient conversion: the leading number of the text (blanks, tabs and line feeds
+// ignored, "&H" hex and "&O" octal accepted); no number gives 0. A number beyond the
+// 64-bit range is an overflow failure.
+double lenientNumber(QStringView text);
+
+// Strict conversion: the whole text (outer blanks aside) must be a number.
+std::optional<double> tryStrictNumber(QStringView text);
+// As above; a text that is not a number throws a type-mismatch failure.
+double strictNumber(QStringView text);
+
+// Nearest whole number, halves to even; outside -32768..32767 throws an overflow.
+qint16 round16(double value);
+// 16-bit rounding of a text: the strict conversion, then 16-bit rounding.
+qint16 round16(QStringView text);
+
+// The fractional part dropped toward zero.
+double truncateValue(double value);
+
+} // namespace meshora

@@ -1,0 +1,61 @@
+#include "worked/workedtextbox.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace meshora {
+
+namespace {
+
+QString shownText(QStringView text)
+{
+    QString shown = text.toString();
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+} // namespace
+
+WorkedTextBox::WorkedTextBox(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setUndoRedoEnabled(false);
+    m_model.setListener(this);
+}
+
+WorkedTextBox::~WorkedTextBox()
+{
+    m_model.setListener(nullptr);
+}
+
+void WorkedTextBox::workedTextReset(const QString& text)
+{
+    setPlainText(shownText(text));
+}
+
+void WorkedTextBox::workedTextAppended(QStringView added)
+{
+    // Insert at the end without moving the user's view or selection.
+    const int vertical = verticalScrollBar()->value();
+    const int horizontal = horizontalScrollBar()->value();
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(shownText(added));
+    verticalScrollBar()->setValue(vertical);
+    horizontalScrollBar()->setValue(horizontal);
+}
+
+void WorkedTextBox::workedTextPrepended(QStringView added)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(shownText(added));
+}
+
+} // namespace meshora

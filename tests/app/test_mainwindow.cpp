@@ -1,0 +1,224 @@
+#include "app/gravitywindow.h"
+#include "app/lifecycle.h"
+#include "app/mainwindow.h"
+#include "app/topicsscreen.h"
+#include "support/testsupport.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+// One row per menu entry in order: "menu|name|caption|shortcut|enabled", or "menu|-" for a separator.
+QStringList menuRows(QMenu* menu, const QString& path)
+{
+    QStringList rows;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            rows << path + QStringLiteral("|-");
+            continue;
+        }
+        rows << QStringLiteral("%1|%2|%3|%4|%5")
+                    .arg(path, action->objectName(), action->text(),
+                         action->shortcut().toString(QKeySequence::PortableText),
+                         action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+        if (action->menu())
+            rows << menuRows(action->menu(), path + u'>' + action->text());
+    }
+    return rows;
+}
+
+QStringList menuBarRows(QMainWindow* window)
+{
+    QStringList rows;
+    for (QAction* top : window->menuBar()->actions())
+        rows << QStringLiteral("%1|%2").arg(top->objectName(), top->text()) << menuRows(top->menu(), top->text());
+    return rows;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
+
+    void menusMatchTheTable()
+    {
+        auto* window = lifecycle::open<MainWindow>();
+        const QStringList expected = {
+            "mnufile|&File",
+            "&File|MNUPROGRAMS|Programs||on",
+            "&File>Programs|mnuadvance|Advance Screen (Syntax Inputation Only)||on",
+            "&File>Programs|-",
+            "&File>Programs|mnucalculator|Calculator||on",
+            "&File>Programs|-",
+            "&File>Programs|mnuwordpad|Paint||on",
+            "&File>Programs|-",
+            "&File>Programs|mnunotepad|Wordpad||on",
+            "&File>Programs|-",
+            "&File>Programs|mnuexplorer|Windows Explorer||on",
+            "&File|-",
+            "&File|mnudetails|Program Details \\ Explanations||on",
+            "&File>Program Details \\ Explanations|mnucdplayer|Plane Motion|F1|on",
+            "&File>Program Details \\ Explanations|-",
+            "&File>Program Details \\ Explanations|mnucarmotion|Car Motion|F2|on",
+            "&File>Program Details \\ Explanations|-",
+            "&File>Program Details \\ Explanations|mnucollisiondetails|Collision Details|F3|on",
+            "&File|-",
+            "&File|mnupracticals|Practice Practicals|F12|on",
+            "&File|-",
+            "&File|mnusystem|Systems Of Solution [Matrix]|Ctrl+X|on",
+            "&File|-",
+            "&File|mnuquit|Quit|Ctrl+Q|on",
+            "mnuexecute|&Execution",
+            "&Execution|mnuloadscreen|Load Programs [Topics]|Ctrl+K|on",
+            "&Execution|-",
+            "&Execution|MnuCircuitDesigns|Circuit Designs|Ctrl+L|on",
+            "mnuhelp|&Help",
+            "&Help|mnutopics|Topics|Ctrl+T|on",
+            "&Help|-",
+            "&Help|mnucontents|Contents|Ctrl+F1|on",
+            "&Help|-",
+            "&Help|mnuaboutus|About Us|F11|on",
+            "&Help|-",
+            "&Help|mnuindex|Index|Ctrl+I|on",
+            "&Help|-",
+            "&Help|mnusearch|Search|Ctrl+F11|on",
+            "&Help|-",
+            "&Help|mnupackagerequire|Package Requirements / Abilities|Ctrl+F12|off",
+        };
+        QCOMPARE(menuBarRows(window), expected);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Circuit Analysis:"));
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+    }
+
+    void topicsMenuMatchesTheTable()
+    {
+        auto* topics = lifecycle::open<TopicsScreen>();
+        const QStringList expected = {
+            "mnutopics|&Topics",
+            "&Topics|mnumagnetism|Magnetism-Transformer|Ctrl+M|on",
+            "&Topics|-",
+            "&Topics|mnuelectricity|Electricity [Circuit Board Analysis]|Ctrl+E|on",
+            "&Topics|-",
+            "&Topics|mnuperiodictables|Periodic Tables|Ctrl+T|on",
+            "&Topics|-",
+            "&Topics|mnuquit|Quit||on",
+            "mnuview|&View",
+            "&View|mnukineexp|Kinematic Experiments|F1|on",
+        };
+        QCOMPARE(menuBarRows(topics), expected);
+        QCOMPARE(topics->windowTitle(),
+                 QStringLiteral("AVAILABLE MENUS [ ELECTRO - MAGNETIC --> (ELECTROMAGNETISM) ] :"));
+    }
+
+    void launchItemsStartTheirPrograms_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("commandLine");
+        QTest::newRow("calculator") << "mnucalculator" << "CALC.EXE";
+        QTest::newRow("the item named wordpad starts Paint") << "mnuwordpad" << "MSPAINT.EXE";
+        QTest::newRow("the item named notepad starts WordPad")
+            << "mnunotepad" << "C:\\Program Files\\Windows NT\\Accessories\\wordpad.exe";
+        QTest::newRow("explorer") << "mnuexplorer" << "EXPLORER.EXE";
+    }
+    void launchItemsStartTheirPrograms()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, commandLine);
+        auto* window = lifecycle::open<MainWindow>();
+        test::menuItem(window, item)->trigger();
+        QCOMPARE(services->launcher.started, QStringList{commandLine});
+        QCOMPARE(services->launcher.styles.first(), platform::WindowStyle::MinimisedWithFocus);
+        QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    void aProgramThatWillNotStartIsToldToTheUser()
+    {
+        services->launcher.result = false;
+        auto* window = lifecycle::open<MainWindow>();
+        test::menuItem(window, QStringLiteral("mnuwordpad"))->trigger();
+        QCOMPARE(services->messages.shown.size(), 1);
+    }
+
+    void topicsOpensOnceAndReopensAfterQuit()
+    {
+        auto* window = lifecycle::open<MainWindow>();
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_K));
+        auto* topics = lifecycle::loaded<TopicsScreen>();
+        QVERIFY(topics && topics->isVisible());
+        test::menuItem(window, QStringLiteral("mnuloadscreen"))->trigger();
+        QCOMPARE(lifecycle::loaded<TopicsScreen>(), topics);
+
+        test::menuItem(topics, QStringLiteral("mnuquit"))->trigger();
+        test::flushDeletions();
+        auto* fresh = lifecycle::loaded<TopicsScreen>();
+        QVERIFY(fresh && fresh != topics && !fresh->isVisible());
+        test::menuItem(window, QStringLiteral("mnuloadscreen"))->trigger();
+        QCOMPARE(lifecycle::loaded<TopicsScreen>(), fresh);
+        QVERIFY(fresh->isVisible());
+
+        fresh->close(); // the close box ends it unloaded
+        test::flushDeletions();
+        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FRMTOPICS")));
+    }
+
+    void gravityQuestionIsLoadedAndNeverShown()
+    {
+        auto* window = lifecycle::open<MainWindow>();
+        auto* question = lifecycle::loaded<GravityWindow>();
+        QVERIFY(question);
+        QVERIFY(!question->isVisible());
+        // Coming back to the main window replaces it by a fresh hidden instance.
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(window, &activate);
+        test::flushDeletions();
+        auto* fresh = lifecycle::loaded<GravityWindow>();
+        QVERIFY(fresh && fresh != question && !fresh->isVisible());
+        // A click on the question closes it to a fresh hidden instance.
+        QTest::mouseClick(test::control<QLabel>(fresh, QStringLiteral("Label1")), Qt::LeftButton);
+        test::flushDeletions();
+        QVERIFY(lifecycle::loaded<GravityWindow>() && !lifecycle::loaded<GravityWindow>()->isVisible());
+    }
+
+    void disabledPackageItemDoesNothing()
+    {
+        auto* window = lifecycle::open<MainWindow>();
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_F12));
+        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FrmNotes")));
+    }
+
+    void quitAndCloseBoxEndTheProgram()
+    {
+        auto* window = lifecycle::open<MainWindow>();
+        test::menuItem(window, QStringLiteral("mnuquit"))->trigger();
+        QCOMPARE(services->programEnds, 1);
+        window = lifecycle::open<MainWindow>();
+        window->close();
+        QCOMPARE(services->programEnds, 2);
+    }
+
+    void circuitDesignsOpensTheDesignerOnce()
+    {
+        auto* window = lifecycle::open<MainWindow>();
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_L));
+        QWidget* designer = lifecycle::loaded(QStringLiteral("FrmCirSetups"));
+        QVERIFY(designer && designer->isVisible());
+        QCOMPARE(designer->windowTitle(), QStringLiteral("Circuits And Body Designs:"));
+        test::menuItem(window, QStringLiteral("MnuCircuitDesigns"))->trigger();
+        QCOMPARE(lifecycle::loaded(QStringLiteral("FrmCirSetups")), designer);
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_mainwindow.moc"

@@ -1,0 +1,117 @@
+#include "support/testsupport.h"
+
+#include "app/lifecycle.h"
+#include "app/screenhelpers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+namespace meshora::test {
+
+TestServices::TestServices()
+{
+    platform::LauncherService::replace(&launcher);
+    platform::PrinterService::replace(&printer);
+    platform::MessagesService::replace(&messages);
+    platform::ClockService::replace(&clock);
+    folder.folder = folderRoot.path();
+    QDir(folder.folder).mkpath(QStringLiteral("Data"));
+    QDir(folder.folder).mkpath(QStringLiteral("StabFiles"));
+    platform::ProgramFolderService::replace(&folder);
+    lifecycle::setProgramEnd([this] { ++programEnds; });
+    lifecycle::discardAll();
+    PrintJob::shared().discard();
+}
+
+TestServices::~TestServices()
+{
+    lifecycle::discardAll();
+    PrintJob::shared().discard();
+    lifecycle::setProgramEnd({});
+    platform::LauncherService::replace(nullptr);
+    platform::PrinterService::replace(nullptr);
+    platform::MessagesService::replace(nullptr);
+    platform::ClockService::replace(nullptr);
+    platform::ProgramFolderService::replace(nullptr);
+}
+
+QWidget* findControl(QWidget* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->accessibleDescription() == name)
+        return root;
+    const auto children = root->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        if (child->accessibleDescription() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+QAction* menuItem(QWidget* window, const QString& name)
+{
+    const auto actions = window->findChildren<QAction*>();
+    for (QAction* action : actions) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+void pressShortcut(QWidget* window, const QKeySequence& keys)
+{
+    if (!window->isVisible())
+        window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 1000))
+        qWarning("window did not become active");
+    QTest::keySequence(window, keys);
+}
+
+QString golden(const QString& relativePath)
+{
+    const QString dir = qEnvironmentVariable("MESHORA_GOLDEN_DIR");
+    QFile file(dir + u'/' + relativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing golden file %1>").arg(file.fileName());
+    return QString::fromUtf8(file.readAll());
+}
+
+namespace {
+
+QString visible(QString line)
+{
+    line.replace(u'\r', QStringLiteral("\\r"));
+    return line;
+}
+
+} // namespace
+
+QString firstDifference(const QString& actual, const QString& expected)
+{
+    if (actual == expected)
+        return {};
+    const QStringList a = actual.split(u'\n');
+    const QStringList e = expected.split(u'\n');
+    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const QString al = i < a.size() ? a[i] : QStringLiteral("<end of text>");
+        const QString el = i < e.size() ? e[i] : QStringLiteral("<end of text>");
+        if (al != el) {
+            return QStringLiteral("texts differ at line %1:\n  actual:   \"%2\"\n  expected: \"%3\"")
+                .arg(i + 1)
+                .arg(visible(al), visible(el));
+        }
+    }
+    return QStringLiteral("texts differ");
+}
+
+void flushDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace meshora::test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/launcher.h"
+#include "platform/messages.h"
+#include "platform/printer.h"
+#include "platform/programfolder.h"
+
+#include <QAction>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace meshora::test {
+
+// Every platform service replaced by its test double for the life of the object, a
+// temporary program folder with its Data folder, and a clean slate of windows.
+class TestServices {
+public:
+    TestServices();
+    ~TestServices();
+
+    platform::FakeProgramLauncher launcher;
+    platform::FakePrinter printer;
+    platform::FakeMessages messages;
+    platform::FakeClock clock;
+    platform::FixedProgramFolder folder;
+    QTemporaryDir folderRoot;
+    int programEnds = 0;
+};
+
+// The control whose accessible description is the given name, below root (root included).
+QWidget* findControl(QWidget* root, const QString& name);
+template <class T>
+T* control(QWidget* root, const QString& name)
+{
+    return qobject_cast<T*>(findControl(root, name));
+}
+
+// The menu item with this object name in the window's menus.
+QAction* menuItem(QWidget* window, const QString& name);
+
+// Triggers a shortcut the way a user presses it in the window.
+void pressShortcut(QWidget* window, const QKeySequence& keys);
+
+// The expected text stored under tests/golden, byte for byte.
+QString golden(const QString& relativePath);
+
+// The first line where two worked texts differ, for failure messages ("" when equal).
+QString firstDifference(const QString& actual, const QString& expected);
+
+// Deletes what unload left for deletion.
+void flushDeletions();
+
+} // namespace meshora::test
+
+// Compares two worked texts whole; on failure names the first differing line.
+#define MESHORA_COMPARE_TEXT(actual, expected)                                                     \
+    do {                                                                                           \
+        const QString meshoraActual_ = (actual);                                                   \
+        const QString meshoraExpected_ = (expected);                                               \
+        if (meshoraActual_ != meshoraExpected_)                                                    \
+            QFAIL(qPrintable(::meshora::test::firstDifference(meshoraActual_, meshoraExpected_))); \
+    } while (false)

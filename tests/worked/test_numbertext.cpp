@@ -1,0 +1,265 @@
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace meshora;
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Regional settings with a decimal comma must not change any number text.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+    }
+
+    void defaultText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 2.0 << "2";
+        QTest::newRow("negative whole") << -3.0 << "-3";
+        QTest::newRow("half") << 0.5 << "0.5";
+        QTest::newRow("a third, 15 digits") << 1.0 / 3.0 << "0.333333333333333";
+        QTest::newRow("negative fraction") << -2.25 << "-2.25";
+        QTest::newRow("0.1 + 0.2 shows 0.3") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("15 digits stay plain") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("exponent 14 is plain") << 1e14 << "100000000000000";
+        QTest::newRow("exponent 15 switches") << 1e15 << "1E+15";
+        QTest::newRow("exponent -4 is plain") << 0.0001 << "0.0001";
+        QTest::newRow("exponent -5 switches") << 0.00001 << "1E-05";
+        QTest::newRow("large with digits") << -1.5e20 << "-1.5E+20";
+        QTest::newRow("negative zero shows 0") << -0.0 << "0";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("16-bit integer") << double(qint16(-32768)) << "-32768";
+        QTest::newRow("rounds to 15 digits") << 2.0 / 3.0 << "0.666666666666667";
+    }
+    void defaultText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(numberText(value), text);
+    }
+
+    void formatStandard_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("groups and two decimals") << 1234567.891 << "1,234,567.89";
+        QTest::newRow("zero") << 0.0 << "0.00";
+        QTest::newRow("negative half") << -0.5 << "-0.50";
+        QTest::newRow("one decimal padded") << 12.3 << "12.30";
+        QTest::newRow("below a hundredth") << 0.004 << "0.00";
+        QTest::newRow("half rounds up: 0.125") << 0.125 << "0.13";
+        QTest::newRow("half judged on 15 digits: 1.005") << 1.005 << "1.01";
+        QTest::newRow("carry into thousands") << 999.995 << "1,000.00";
+        QTest::newRow("negative with groups") << -1234.567 << "-1,234.57";
+        QTest::newRow("negative half away from zero") << -0.125 << "-0.13";
+        QTest::newRow("negative zero") << -0.0 << "0.00";
+        QTest::newRow("negative rounding to zero") << -0.004 << "0.00";
+        QTest::newRow("three digits, no separator") << 999.0 << "999.00";
+        QTest::newRow("exactly a thousand") << 1000.0 << "1,000.00";
+        QTest::newRow("tiny") << 1e-300 << "0.00";
+        QTest::newRow("huge") << 1e20 << "100,000,000,000,000,000,000.00";
+        QTest::newRow("mesh current") << 0.0499162 << "0.05";
+        QTest::newRow("determinant") << -17.0 << "-17.00";
+    }
+    void formatStandard()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(meshora::formatStandard(value), text);
+    }
+
+    void lenient_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("leading number") << "12abc" << 12.0;
+        QTest::newRow("negative") << "-3" << -3.0;
+        QTest::newRow("comma ends the number") << "1,5" << 1.0;
+        QTest::newRow("blanks ignored anywhere") << " 1 2 " << 12.0;
+        QTest::newRow("exponent") << "2.5E1" << 25.0;
+        QTest::newRow("D exponent") << "2.5D1" << 25.0;
+        QTest::newRow("hex") << "&H10" << 16.0;
+        QTest::newRow("octal") << "&O17" << 15.0;
+        QTest::newRow("leading point") << ".5" << 0.5;
+        QTest::newRow("second point ends") << "1.2.3" << 1.2;
+        QTest::newRow("exponent without digits") << "1e" << 1.0;
+        QTest::newRow("tab and line feed") << "\t4\n2" << 42.0;
+        QTest::newRow("plus sign") << "+7" << 7.0;
+        QTest::newRow("sign alone") << "-" << 0.0;
+        QTest::newRow("wide digit is no digit") << QString::fromUtf8("\xef\xbc\x91") << 0.0;
+        QTest::newRow("underflow is zero") << "1E-400" << 0.0;
+    }
+    void lenient()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(lenientNumber(text), value);
+    }
+
+    void lenientOverflowFails()
+    {
+        QVERIFY_THROWS_EXCEPTION(WorkedFailure, lenientNumber(u"1E400"));
+    }
+
+    void strict_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<double>>("value");
+        const std::optional<double> fails;
+        QTest::newRow("empty fails") << "" << fails;
+        QTest::newRow("letters fail") << "abc" << fails;
+        QTest::newRow("outer blanks") << " 12 " << std::optional<double>(12);
+        QTest::newRow("thousands") << "1,234.50" << std::optional<double>(1234.5);
+        QTest::newRow("exponent") << "1E+20" << std::optional<double>(1e20);
+        QTest::newRow("negative standard text") << "-1,234,567.89" << std::optional<double>(-1234567.89);
+        QTest::newRow("decimal comma is not a number") << "1,5" << fails;
+        QTest::newRow("trailing letters fail") << "12abc" << fails;
+        QTest::newRow("sign alone fails") << "-" << fails;
+        QTest::newRow("exponent without digits fails") << "1E" << fails;
+        QTest::newRow("overflow fails") << "1E400" << fails;
+        QTest::newRow("hex fails") << "&H10" << fails;
+        QTest::newRow("inner blank fails") << "1 2" << fails;
+        QTest::newRow("leading point") << ".5" << std::optional<double>(0.5);
+        QTest::newRow("small exponent text") << "1E-05" << std::optional<double>(1e-5);
+    }
+    void strict()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<double>, value);
+        QCOMPARE(tryStrictNumber(text), value);
+        if (!value)
+            QVERIFY_THROWS_EXCEPTION(WorkedFailure, strictNumber(text));
+    }
+
+    // Every text the program writes reads back as the value shown.
+    void roundTrip_data()
+    {
+        QTest::addColumn<double>("value");
+        for (double v : {0.0, 2.0, -3.0, 0.5, 1.0 / 3.0, -2.25, 1e15, 1e-5, 123456789012345.0,
+                         -1234567.891, 141397.0, 0.0499162, 1e300, -1e-300}) {
+            QTest::newRow(qPrintable(QString::number(v, 'g', 17))) << v;
+        }
+    }
+    void roundTrip()
+    {
+        QFETCH(double, value);
+        const QString text = numberText(value);
+        QCOMPARE(numberText(strictNumber(text)), text);
+        const QString standard = meshora::formatStandard(value);
+        QCOMPARE(meshora::formatStandard(strictNumber(standard)), standard);
+    }
+
+    void round16_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("rounded");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("half to even up") << 3.5 << 4 << false;
+        QTest::newRow("negative half to zero") << -0.5 << 0 << false;
+        QTest::newRow("half to even down") << 2.5 << 2 << false;
+        QTest::newRow("1.5 to 2") << 1.5 << 2 << false;
+        QTest::newRow("-2.5 to -2") << -2.5 << -2 << false;
+        QTest::newRow("top edge") << 32767.4 << 32767 << false;
+        QTest::newRow("above top fails") << 32767.5 << 0 << true;
+        QTest::newRow("bottom half to even") << -32768.5 << -32768 << false;
+        QTest::newRow("below bottom fails") << -32769.0 << 0 << true;
+        QTest::newRow("NaN fails") << std::numeric_limits<double>::quiet_NaN() << 0 << true;
+    }
+    void round16()
+    {
+        QFETCH(double, value);
+        QFETCH(int, rounded);
+        QFETCH(bool, fails);
+        if (fails)
+            QVERIFY_THROWS_EXCEPTION(WorkedFailure, meshora::round16(value));
+        else
+            QCOMPARE(int(meshora::round16(value)), rounded);
+    }
+
+    void round16OfText()
+    {
+        QCOMPARE(int(meshora::round16(u"12.5")), 12);
+        QVERIFY_THROWS_EXCEPTION(WorkedFailure, meshora::round16(u""));
+    }
+
+    void truncation_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("truncated");
+        QTest::newRow("positive") << 2.7 << 2.0;
+        QTest::newRow("negative") << -2.7 << -2.0;
+        QTest::newRow("below one") << 0.999 << 0.0;
+        QTest::newRow("above minus one") << -0.999 << 0.0;
+    }
+    void truncation()
+    {
+        QFETCH(double, value);
+        QFETCH(double, truncated);
+        QCOMPARE(truncateValue(value), truncated);
+    }
+
+    void arithmeticFailures()
+    {
+        using Kind = WorkedFailure::Kind;
+        auto kindOf = [](auto f) {
+            try {
+                f();
+            } catch (const WorkedFailure& failure) {
+                return int(failure.kind());
+            }
+            return -1;
+        };
+        QCOMPARE(kindOf([] { divide(1, 0); }), int(Kind::DivisionByZero));
+        QCOMPARE(kindOf([] { divide(0, 0); }), int(Kind::InvalidOperation));
+        QCOMPARE(kindOf([] { multiply(1e300, 1e300); }), int(Kind::Overflow));
+        QCOMPARE(kindOf([] { add(1e308, 1e308); }), int(Kind::Overflow));
+        QCOMPARE(multiply(1e-300, 1e-300), 0.0); // underflow is no failure
+        QCOMPARE(divide(1, 4), 0.25);
+    }
+
+    // Odd inputs, whole and cut at every point, never crash any conversion.
+    void oddInputsNeverCrash()
+    {
+        const QStringList odd = {QStringLiteral("&H"), QStringLiteral("&HFFFFFFFFFFFFFFFFFFFFFFFF"),
+                                 QStringLiteral("1E400"), QStringLiteral("-"), QStringLiteral("1e"),
+                                 QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92"), QStringLiteral("&O"),
+                                 QString(400, u'9'), QStringLiteral("1,,234"), QStringLiteral(".e5"),
+                                 QStringLiteral("--1"), QStringLiteral("1E-99999999999"),
+                                 QStringLiteral("0.") + QString(500, u'0') + u'1', QStringLiteral(",5")};
+        int reads = 0;
+        for (const QString& text : odd) {
+            for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+                for (const QString& piece : {text.left(cut), text.mid(cut)}) {
+                    try {
+                        lenientNumber(piece);
+                    } catch (const WorkedFailure&) {
+                    }
+                    tryStrictNumber(piece);
+                    try {
+                        meshora::round16(QStringView(piece));
+                    } catch (const WorkedFailure&) {
+                    }
+                    ++reads;
+                }
+            }
+        }
+        QVERIFY(reads > 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(NumberTextTest)
+#include "test_numbertext.moc"
