@@ -13,6 +13,21 @@ void openMatrixMenu()
                             QStringLiteral("Matrices And Determinant [ 2x To 5x] :"), false);
 }
 
+void openSimultaneousMenu()
+{
+    PlaceholderWindow::open(QStringLiteral("FrmSimul"), QStringLiteral("Simultaneous Equation Screen:"), false);
+}
+
+void openMatrixScreen()
+{
+    PlaceholderWindow::open(QStringLiteral("FrmMat3"), QStringLiteral("3 x 3 Square Matrix :"), false);
+}
+
+void openTwoEquationScreen()
+{
+    PlaceholderWindow::open(QStringLiteral("FrmSim"), QString(), false);
+}
+
 void openTopics()
 {
     lifecycle::open<TopicsScreen>();
@@ -38,6 +53,11 @@ void openSplash()
 void openPackageRequirements()
 {
     PlaceholderWindow::open(QStringLiteral("FrmNotes"), QString(), false);
+}
+
+void openCalculator()
+{
+    PlaceholderWindow::open(QStringLiteral("FrmCalc"), QStringLiteral("CALCULATOR:"), false);
 }
 
 } // namespace meshora::navigation

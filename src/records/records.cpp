@@ -1,0 +1,25 @@
+#include "records/records.h"
+
+namespace meshora {
+
+namespace {
+Modelect g_modelect;
+Modcubic g_modcubic;
+Mod2l g_mod2l;
+Repostmode g_repostmode;
+} // namespace
+
+Modelect& modelect() { return g_modelect; }
+Modcubic& modcubic() { return g_modcubic; }
+Mod2l& mod2l() { return g_mod2l; }
+Repostmode& repostmode() { return g_repostmode; }
+
+void resetRecords()
+{
+    g_modelect = {};
+    g_modcubic = {};
+    g_mod2l = {};
+    g_repostmode = {};
+}
+
+} // namespace meshora

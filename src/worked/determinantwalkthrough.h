@@ -1,0 +1,42 @@
+#pragma once
+
+#include "worked/workedtext.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace meshora {
+
+// The boxes the determinant walkthrough reads and writes on its screen. Each screen (the 3x3
+// matrix screen, every circuit screen, a test) gives access to its own boxes through this.
+class DeterminantBoxes {
+public:
+    enum Matrix { Determinant = 0, X = 1, Y = 2, Z = 3 };
+
+    virtual ~DeterminantBoxes() = default;
+    // Text of box 1..9 (row by row) of TD, TX, TY or TZ.
+    virtual QString matrixText(Matrix matrix, int box) const = 0;
+    // TDANS: the determinant's two-decimal text.
+    virtual QString determinantText() const = 0;
+    virtual void setDeterminantText(const QString& text) = 0;
+    // TXANS, TYANS, TZANS for k = 1, 2, 3.
+    virtual void setFactorText(int k, const QString& text) = 0;
+    // TSOL.
+    virtual WorkedText& solution() = 0;
+    // Where the Z step puts the focus at its normal end (TSOL on the screens).
+    virtual void focusSolution() {}
+};
+
+// What a Cramer step does with its value v for unknown k (1 = X, 2 = Y, 3 = Z).
+using ResultHandOff = std::function<void(int k, double v)>;
+
+// The worked determinant of TD1..TD9 into TSOL, its result into TDANS.
+void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening);
+
+// The worked X, Y and Z by Cramer's rule as one chain: X (opening as given), then Y and Z
+// (each opening with one CR LF pair in front). A failure in X still hands on to Y; a
+// failure in Y or Z ends the chain.
+void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff);
+
+} // namespace meshora
