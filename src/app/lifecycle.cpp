@@ -1,5 +1,7 @@
 #include "app/lifecycle.h"
 
+#include "app/screenhelpers.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
@@ -165,6 +167,8 @@ void endProgram()
     for (QWidget* window : windows)
         window->close();
     ending() = false;
+    // A print job that no command ended is printed now.
+    PrintJob::shared().end();
     programEnd()();
 }
 

@@ -34,7 +34,7 @@ void unload(QWidget* window);
 void closeScreen(QWidget* window);
 // Hidden, loaded, contents kept.
 void hideOnly(QWidget* window);
-// Every window closes at once; no unload handler runs.
+// Every window closes at once and no unload handler runs; an open print job is printed.
 void endProgram();
 // What endProgram does after closing the windows (quits the application by default).
 void setProgramEnd(std::function<void()> end);

@@ -1,6 +1,7 @@
 #include "app/gravitywindow.h"
 #include "app/lifecycle.h"
 #include "app/mainwindow.h"
+#include "app/screenhelpers.h"
 #include "app/topicsscreen.h"
 #include "support/testsupport.h"
 
@@ -203,6 +204,15 @@ private slots:
         window = lifecycle::open<MainWindow>();
         window->close();
         QCOMPARE(services->programEnds, 2);
+    }
+
+    void quitPrintsAJobThatIsStillOpen()
+    {
+        auto* window = lifecycle::open<MainWindow>();
+        printTextBox(QStringLiteral("left open"));
+        test::menuItem(window, QStringLiteral("mnuquit"))->trigger();
+        QCOMPARE(services->printer.jobs.size(), 1);
+        QCOMPARE(services->printer.jobs.first().first().text, QStringLiteral("left open\r\n"));
     }
 
     void circuitDesignsOpensTheDesignerOnce()
