@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 
 namespace meshora {
@@ -26,6 +27,28 @@ public:
     virtual WorkedText& solution() = 0;
     // Where the Z step puts the focus at its normal end (TSOL on the screens).
     virtual void focusSolution() {}
+    // After a failed Z step: the matrix screen still focuses TSOL, a circuit screen does not.
+    virtual void focusAfterFailedZ() {}
+};
+
+// The boxes as plain texts, for callers without a window (and for tests).
+class PlainDeterminantBoxes : public DeterminantBoxes {
+public:
+    QString matrixText(Matrix matrix, int box) const override { return matrices[matrix][box - 1]; }
+    QString determinantText() const override { return determinant; }
+    void setDeterminantText(const QString& text) override { determinant = text; }
+    void setFactorText(int k, const QString& text) override { factors[k - 1] = text; }
+    WorkedText& solution() override { return text; }
+    void focusSolution() override { ++solutionFocused; }
+    void focusAfterFailedZ() override { ++focusedAfterFailedZ; }
+
+    // The nine texts of TD, TX, TY or TZ, row by row.
+    std::array<std::array<QString, 9>, 4> matrices;
+    QString determinant;
+    std::array<QString, 3> factors;
+    WorkedText text;
+    int solutionFocused = 0;
+    int focusedAfterFailedZ = 0;
 };
 
 // What a Cramer step does with its value v for unknown k (1 = X, 2 = Y, 3 = Z).

@@ -1,0 +1,327 @@
+#include "worked/determinantwalkthrough.h"
+
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+
+namespace meshora {
+
+namespace {
+
+constexpr QStringView kCreditLine = u"--> Produced by ZYN-TELSARO Program ";
+constexpr QStringView kNewValueBelow = u"------------------------------------------> New value below > ";
+
+constexpr QStringView kMinusTail = u" ]  -  , continue on the next line ";
+constexpr QStringView kPlusTail = u" ]  +  , continue on the next line ";
+constexpr QStringView kEndTail = u" ]  end of combination ";
+
+// How lines 3a.2 and 3a.3 write their second product.
+enum class SecondProduct {
+    ThirdRowFirst,  // "{a31} x {a23}", "{a31} x {a22}"
+    SecondRowFirst, // "{a23} x {a31}", "{a22} x {a31}"
+};
+
+// The texts and switches by which the four steps differ within the shared stages.
+struct StepLabels {
+    QStringView opening;
+    QStringView firstHeading;
+    QStringView secondHeading;
+    QStringView expansion;
+    QStringView firstOfBranchP;
+    QStringView firstOfBranchN;
+    QStringView continuation;
+    QStringView continuationOfBranchN;
+    QStringView product;
+    QStringView productContinuationP;
+    QStringView productContinuationN;
+    QStringView firstValueP;
+    QStringView secondValueP;
+    QStringView valueN;
+    SecondProduct secondProduct;
+    bool creditAfterStage3a;
+    bool creditBetweenN3AndN4;
+};
+
+struct CramerStep {
+    DeterminantBoxes::Matrix matrix;
+    int k;
+    // Box numbers in reading order; only which bad box fails first depends on it.
+    std::array<int, 9> readOrder;
+    StepLabels labels;
+    QStringView closingLabel;
+    int lastCreditPairs;
+    bool newValueBelow;
+};
+
+const StepLabels kDeterminantLabels{
+    u"--> Produced by ZYN-TELSARO Program ",
+    u"--> Solving for the determinant of the matrix.",
+    u"--> Determinant factors are given below for the matrices.",
+    u"--> Det = ",
+    u"--> Det = ",
+    u"--> Det = ",
+    u"-->        = ",
+    u"-->        = ",
+    u"--> Det = [ ",
+    u"-->        = [ ",
+    u"-->        = [ ",
+    u"--> Det of the matrix = ",
+    u"--> Det of the matrix = ",
+    u"--> Det of the matrix = ",
+    SecondProduct::ThirdRowFirst,
+    true,
+    false,
+};
+
+constexpr std::array<int, 9> kRowByRow{1, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr std::array<int, 9> kColumnByColumn{1, 4, 7, 2, 5, 8, 3, 6, 9};
+
+const std::array<CramerStep, 3> kCramerSteps{{
+    {DeterminantBoxes::X,
+     1,
+     {1, 4, 7, 2, 3, 5, 6, 8, 9},
+     {u"--> Produced By ZYN-TELSARO Program ",
+      u"--> Solving for the value of X of the matrix.",
+      u"--> X factors are given below for the matrix.",
+      u"--> X = ",
+      u"--> X  = ",
+      u"--> X  = ",
+      u"-->   = ",
+      u"-->   = ",
+      u"--> X = [ ",
+      u"-->   = [ ",
+      u"-->  = [ ",
+      u"--> X of the matrix = ",
+      u"-->  of the matrix = ",
+      u"--> Value of X = ",
+      SecondProduct::SecondRowFirst,
+      false,
+      true},
+     u"-->  X value of the matrix = ",
+     2,
+     true},
+    {DeterminantBoxes::Y,
+     2,
+     kColumnByColumn,
+     {u"--> Produced by ZYN-TELSARO Program ",
+      u"--> Solving for the value of Y of the matrix.",
+      u"--> Y factors are given below for the matrix.",
+      u"--> Y = ",
+      u"--> Y = ",
+      u"--> Y  = ",
+      u"-->   = ",
+      u"-->   = ",
+      u"--> Y = [ ",
+      u"-->   = [ ",
+      u"-->  = [ ",
+      u"--> Y of the matrix = ",
+      u"--> Y of the matrix = ",
+      u"--> Value of Y = ",
+      SecondProduct::SecondRowFirst,
+      false,
+      true},
+     u"-->  y value of the matrix = ",
+     2,
+     true},
+    {DeterminantBoxes::Z,
+     3,
+     kColumnByColumn,
+     {u"--> Produced by ZYN-TELSARO Program ",
+      u"--> Solving for the value of Z of the matrix.",
+      u"--> Z factors are given below for the matrix.",
+      u"--> Z = ",
+      u"--> Z = ",
+      u"--> Z = ",
+      u"-->   = ",
+      u"-->  = ",
+      u"--> Z = [ ",
+      u"-->   = [ ",
+      u"-->  = [ ",
+      u"--> Z of the matrix = ",
+      u"--> Z of the matrix = ",
+      u"--> Value of Z = ",
+      SecondProduct::ThirdRowFirst,
+      true,
+      false},
+     u"-->  Z value of the matrix = ",
+     1,
+     false},
+}};
+
+// The entries of one matrix and every value the stages show, all computed before the
+// first line is written, so an overflow there leaves the box untouched.
+struct Expansion {
+    double a11, a12, a13, a21, a22, a23, a31, a32, a33;
+    double a22a33, a23a32, a21a33, a23a31, a21a32, a22a31;
+    double m11, m12, m13;
+    double p1, p2, p3, q2;
+    double det;
+
+    explicit Expansion(const std::array<double, 9>& a)
+        : a11(a[0]), a12(a[1]), a13(a[2]), a21(a[3]), a22(a[4]), a23(a[5]), a31(a[6]), a32(a[7]), a33(a[8])
+    {
+        a22a33 = multiply(a22, a33);
+        a23a32 = multiply(a23, a32);
+        a21a33 = multiply(a21, a33);
+        a23a31 = multiply(a23, a31);
+        a21a32 = multiply(a21, a32);
+        a22a31 = multiply(a22, a31);
+        m11 = subtract(a22a33, a23a32);
+        m12 = subtract(a21a33, a23a31);
+        m13 = subtract(a21a32, a22a31);
+        p1 = multiply(m11, a11);
+        p2 = multiply(m12, a12);
+        p3 = multiply(m13, a13);
+        q2 = multiply(m12, -a12);
+        det = add(subtract(p1, p2), p3);
+    }
+
+    bool negativeA12() const { return a12 < 0; }
+};
+
+QString n(double value) { return numberText(value); }
+
+// One worked line, formed whole from its pieces.
+template <class... Pieces>
+QString line(const Pieces&... pieces)
+{
+    QString text;
+    (text.append(pieces), ...);
+    return text;
+}
+
+std::array<double, 9> readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes::Matrix matrix,
+                                 const std::array<int, 9>& order)
+{
+    std::array<double, 9> entries{};
+    for (int box : order)
+        entries[box - 1] = strictNumber(boxes.matrixText(matrix, box));
+    return entries;
+}
+
+// Stages 0 to 4: opening, matrix, cofactor layout, expansion and combination.
+void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, OpeningMode opening)
+{
+    box.open(opening, l.opening);
+    appendWorkedLine(box, l.firstHeading, 2);
+    appendWorkedLine(box, l.secondHeading, 2);
+
+    appendWorkedLine(box, u"--> | +  -   + | ", 1);
+    appendWorkedLine(box, line(u"--> | ", n(e.a11), u" ", n(e.a12), u" ", n(e.a13), u" | "), 1);
+    appendWorkedLine(box, line(u"--> | ", n(e.a21), u" ", n(e.a22), u" ", n(e.a23), u" | "), 1);
+    appendWorkedLine(box, line(u"--> | ", n(e.a31), u" ", n(e.a32), u" ", n(e.a33), u" | "), 2);
+
+    const bool negative = e.negativeA12();
+    appendWorkedLine(box, line(u"--> ", n(e.a11), u" x [ ", n(e.a22), u" ", n(e.a23), u" | "), 1);
+    appendWorkedLine(box, line(u"-->       [ ", n(e.a32), u" ", n(e.a33), u" | "), 1);
+    appendWorkedLine(box, negative ? u"-->         +  " : u"-->         -  ", 1);
+    appendWorkedLine(box, line(u"--> ", n(negative ? -e.a12 : e.a12), u" x | ", n(e.a21), u" ", n(e.a23), u" | "), 1);
+    appendWorkedLine(box, line(u"-->       | ", n(e.a31), u" ", n(e.a33), u"  | "), 1);
+    appendWorkedLine(box, u"-->         +  ", 1);
+    appendWorkedLine(box, line(u"--> ", n(e.a13), u" x | ", n(e.a21), u" ", n(e.a22), u"  ] "), 1);
+    appendWorkedLine(box, line(u"-->       | ", n(e.a31), u" ", n(e.a32), u" ] "), 2);
+
+    const bool thirdRowFirst = l.secondProduct == SecondProduct::ThirdRowFirst;
+    const QString second2 = thirdRowFirst ? line(n(e.a31), u" x ", n(e.a23)) : line(n(e.a23), u" x ", n(e.a31));
+    const QString second3 = thirdRowFirst ? line(n(e.a31), u" x ", n(e.a22)) : line(n(e.a22), u" x ", n(e.a31));
+    appendWorkedLine(box,
+                     line(l.expansion, n(e.a11), u" x [ ", n(e.a22), u" x ", n(e.a33), u" - ", n(e.a32), u" x ",
+                          n(e.a23), kMinusTail),
+                     1);
+    appendWorkedLine(box, line(l.continuation, n(e.a12), u" x | ", n(e.a21), u" x ", n(e.a33), u" - ", second2,
+                               kPlusTail),
+                     1);
+    appendWorkedLine(box, line(l.continuation, n(e.a13), u" x | ", n(e.a21), u" x ", n(e.a32), u" - ", second3,
+                               kEndTail),
+                     2);
+    if (l.creditAfterStage3a)
+        appendWorkedLine(box, kCreditLine, 1);
+
+    appendWorkedLine(box, line(l.expansion, n(e.a11), u" x [ ", n(e.a22a33), u" - ", n(e.a23a32), kMinusTail), 1);
+    appendWorkedLine(box, line(l.continuation, n(e.a12), u" x | ", n(e.a21a33), u" - ", n(e.a23a31), kPlusTail), 1);
+    appendWorkedLine(box, line(l.continuation, n(e.a13), u" x | ", n(e.a21a32), u" - ", n(e.a22a31), kEndTail), 2);
+
+    appendWorkedLine(box, line(l.expansion, n(e.a11), u" x [ ", n(e.m11), kMinusTail), 1);
+    appendWorkedLine(box, line(l.continuation, n(e.a12), u" x | ", n(e.m12), kPlusTail), 1);
+    appendWorkedLine(box, line(l.continuation, n(e.a13), u" x | ", n(e.m13), kEndTail), 2);
+
+    if (!negative) {
+        appendWorkedLine(box, line(l.firstOfBranchP, n(e.a11), u" x [ ", n(e.m11), kMinusTail), 1);
+        appendWorkedLine(box, line(l.continuation, n(e.a12), u" x | ", n(e.m12), kPlusTail), 1);
+        appendWorkedLine(box, line(l.continuation, n(e.a13), u" x | ", n(e.m13), kEndTail), 2);
+        appendWorkedLine(box, line(l.product, n(e.p1), kMinusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationP, n(e.p2), kPlusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationP, n(e.p3), kEndTail), 2);
+        appendWorkedLine(box, line(l.expansion, n(e.p1), u" - ", n(e.p2), u" + ", n(e.p3)), 1);
+        appendWorkedLine(box, line(l.firstValueP, n(e.det)), 1);
+        appendWorkedLine(box, line(l.secondValueP, formatStandard(e.det)), 1);
+    } else {
+        appendWorkedLine(box, line(l.firstOfBranchN, n(e.a11), u" x [ ", n(e.m11), kPlusTail), 1);
+        appendWorkedLine(box, line(l.continuationOfBranchN, n(-e.a12), u" x | ", n(e.m12), kPlusTail), 1);
+        appendWorkedLine(box, line(l.continuationOfBranchN, n(e.a13), u" x | ", n(e.m13), kEndTail), 2);
+        if (l.creditBetweenN3AndN4)
+            appendWorkedLine(box, kCreditLine, 1);
+        appendWorkedLine(box, line(l.product, n(e.p1), kPlusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationN, n(e.q2), kPlusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationN, n(e.p3), kEndTail), 2);
+        appendWorkedLine(box, line(l.expansion, n(e.p1), u" + ", n(e.q2), u" + ", n(e.p3)), 1);
+        appendWorkedLine(box, line(l.valueN, n(e.det)), 1);
+        appendWorkedLine(box, line(l.valueN, formatStandard(e.det)), 1);
+    }
+}
+
+// One Cramer step; false when it stopped at a failure.
+bool runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode opening,
+                   const ResultHandOff& handOff)
+{
+    try {
+        const Expansion e(readMatrix(boxes, step.matrix, step.readOrder));
+        boxes.setFactorText(step.k, numberText(e.det));
+        WorkedText& box = boxes.solution();
+        writeStages(box, step.labels, e, opening);
+
+        const double d = strictNumber(boxes.determinantText());
+        appendWorkedLine(box, line(step.closingLabel, u"(X Factor) / (Determinant) "), 1);
+        appendWorkedLine(box, line(step.closingLabel, n(e.det), u" / ", n(d)), 1);
+        const double v = divide(e.det, d);
+        appendWorkedLine(box, line(step.closingLabel, n(v)), 1);
+        appendWorkedLine(box, line(step.closingLabel, formatStandard(v)), 1);
+        if (handOff)
+            handOff(step.k, v);
+        appendWorkedLine(box, kCreditLine, step.lastCreditPairs);
+        if (step.newValueBelow)
+            appendWorkedLine(box, kNewValueBelow, 2);
+        return true;
+    } catch (const WorkedFailure&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
+{
+    try {
+        const Expansion e(readMatrix(boxes, DeterminantBoxes::Determinant, kRowByRow));
+        WorkedText& box = boxes.solution();
+        writeStages(box, kDeterminantLabels, e, opening);
+        appendWorkedLine(box, kCreditLine, 2);
+        appendWorkedLine(box, kNewValueBelow, 2);
+        boxes.setDeterminantText(formatStandard(e.det));
+    } catch (const WorkedFailure&) {
+        // The step stops where it failed and keeps what it wrote.
+    }
+}
+
+void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff)
+{
+    runCramerStep(boxes, kCramerSteps[0], xOpening, handOff);
+    if (!runCramerStep(boxes, kCramerSteps[1], OpeningMode::CrLfBefore, handOff))
+        return;
+    if (!runCramerStep(boxes, kCramerSteps[2], OpeningMode::CrLfBefore, handOff)) {
+        boxes.focusAfterFailedZ();
+        return;
+    }
+    boxes.focusSolution();
+}
+
+} // namespace meshora

@@ -1,0 +1,405 @@
+#include "support/testsupport.h"
+#include "worked/determinantwalkthrough.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+using namespace meshora;
+
+namespace {
+
+using Matrix = std::array<QString, 9>;
+using Equations = std::array<int, 12>;
+
+const Equations kDesign{2, -3, 4, 2, 3, 2, -2, 4, 4, -3, 3, 2};
+const Equations kNonNegative{3, 1, 2, 5, 2, 4, -1, 3, 1, 5, 2, 7};
+
+Matrix texts(const std::array<int, 9>& values)
+{
+    Matrix m;
+    for (int i = 0; i < 9; ++i)
+        m[i] = QString::number(values[i]);
+    return m;
+}
+
+// The coefficient matrix and the three matrices with column 1, 2 or 3 replaced by the right-hand sides.
+void layOut(PlainDeterminantBoxes& boxes, const Equations& t)
+{
+    boxes.matrices[DeterminantBoxes::Determinant] = texts({t[0], t[1], t[2], t[4], t[5], t[6], t[8], t[9], t[10]});
+    boxes.matrices[DeterminantBoxes::X] = texts({t[3], t[1], t[2], t[7], t[5], t[6], t[11], t[9], t[10]});
+    boxes.matrices[DeterminantBoxes::Y] = texts({t[0], t[3], t[2], t[4], t[7], t[6], t[8], t[11], t[10]});
+    boxes.matrices[DeterminantBoxes::Z] = texts({t[0], t[1], t[3], t[4], t[5], t[7], t[8], t[9], t[11]});
+}
+
+struct HandOffs {
+    std::vector<std::pair<int, double>> calls;
+    ResultHandOff handOff()
+    {
+        return [this](int k, double v) { calls.emplace_back(k, v); };
+    }
+};
+
+// The X, Y and Z walkthroughs of a golden chain text, each from its credit line on.
+struct ChainParts {
+    QString x, y, z;
+};
+
+ChainParts splitChain(const QString& chain)
+{
+    const QString credit = QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n\r\n--> Solving for the value of ");
+    const qsizetype y = chain.indexOf(credit + u'Y');
+    const qsizetype z = chain.indexOf(credit + u'Z');
+    // The golden chain starts with the two CR LF pairs the Y and Z openings put in front.
+    return {chain.mid(4, y - 4), chain.mid(y, z - y), chain.mid(z)};
+}
+
+// The walkthrough cut after its line that starts with the given text.
+QString upToLine(const QString& walkthrough, const QString& lineStart)
+{
+    const qsizetype at = walkthrough.indexOf(QStringLiteral("\r\n") + lineStart);
+    const qsizetype end = walkthrough.indexOf(u"\r\n", at + 2);
+    return walkthrough.left(end + 2);
+}
+
+const QString kOld = QStringLiteral("old text\r\n");
+
+} // namespace
+
+class DeterminantWalkthroughTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void determinantGolden_data()
+    {
+        QTest::addColumn<Equations>("equations");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("determinant");
+        QTest::newRow("design values: first-row middle element negative")
+            << kDesign << "worked/determinant-design.txt" << "-17.00";
+        QTest::newRow("every first-row middle element non-negative")
+            << kNonNegative << "worked/determinant-nonnegative.txt" << "46.00";
+    }
+    void determinantGolden()
+    {
+        QFETCH(Equations, equations);
+        QFETCH(QString, golden);
+        QFETCH(QString, determinant);
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, equations);
+        boxes.text.setText(kOld);
+        workDeterminant(boxes, OpeningMode::Replace);
+        MESHORA_COMPARE_TEXT(boxes.text.text(), test::golden(golden));
+        QCOMPARE(boxes.determinant, determinant);
+        QCOMPARE(boxes.solutionFocused, 0);
+
+        boxes.text.setText(kOld);
+        workDeterminant(boxes, OpeningMode::Append);
+        MESHORA_COMPARE_TEXT(boxes.text.text(), kOld + test::golden(golden));
+    }
+
+    void chainGolden_data()
+    {
+        QTest::addColumn<Equations>("equations");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QStringList>("factors");
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("design values") << kDesign << "worked/cramer-design.txt"
+                                       << QStringList{"-16", "-42", "-32"}
+                                       << QList<double>{-16.0 / -17, -42.0 / -17, -32.0 / -17};
+        QTest::newRow("every first-row middle element non-negative")
+            << kNonNegative << "worked/cramer-nonnegative.txt" << QStringList{"26", "36", "58"}
+            << QList<double>{26.0 / 46, 36.0 / 46, 58.0 / 46};
+    }
+    void chainGolden()
+    {
+        QFETCH(Equations, equations);
+        QFETCH(QString, golden);
+        QFETCH(QStringList, factors);
+        QFETCH(QList<double>, values);
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, equations);
+        workDeterminant(boxes, OpeningMode::Replace);
+        HandOffs handOffs;
+        solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
+
+        MESHORA_COMPARE_TEXT(boxes.text.text(), test::golden(golden));
+        QCOMPARE(QStringList(boxes.factors.begin(), boxes.factors.end()), factors);
+        QCOMPARE(handOffs.calls.size(), size_t(3));
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(handOffs.calls[k - 1].first, k);
+            QCOMPARE(handOffs.calls[k - 1].second, values[k - 1]);
+        }
+        QCOMPARE(boxes.solutionFocused, 1);
+        QCOMPARE(boxes.focusedAfterFailedZ, 0);
+    }
+
+    // The circuit screens append the X walkthrough; the Y and Z openings still put CR LF in front.
+    void chainAppendedBelowOldText()
+    {
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, kDesign);
+        boxes.determinant = QStringLiteral("-17.00");
+        boxes.text.setText(kOld);
+        solveByCramer(boxes, OpeningMode::Append, {});
+        const QString golden = test::golden("worked/cramer-design.txt");
+        MESHORA_COMPARE_TEXT(boxes.text.text(), QStringLiteral("\r\n\r\n") + kOld + golden.mid(4));
+    }
+
+    void twoRunsOnTheSameBox()
+    {
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, kDesign);
+        workDeterminant(boxes, OpeningMode::Append);
+        workDeterminant(boxes, OpeningMode::Append);
+        const QString once = test::golden("worked/determinant-design.txt");
+        MESHORA_COMPARE_TEXT(boxes.text.text(), once + once);
+        workDeterminant(boxes, OpeningMode::Replace);
+        MESHORA_COMPARE_TEXT(boxes.text.text(), once);
+    }
+
+    void signTests_data()
+    {
+        QTest::addColumn<QString>("a12");
+        QTest::addColumn<QString>("signLine");
+        QTest::addColumn<QString>("layoutLine");
+        QTest::addColumn<QString>("combinationLine");
+        QTest::newRow("positive: minus sign, branch P")
+            << "5" << "-->         -  " << "--> 5 x | 3 -2 | " << "--> Det = [ 0 ]  -  , continue on the next line ";
+        QTest::newRow("zero counts as non-negative")
+            << "0" << "-->         -  " << "--> 0 x | 3 -2 | " << "--> Det = [ 0 ]  -  , continue on the next line ";
+        QTest::newRow("negative zero counts as zero")
+            << "-0" << "-->         -  " << "--> 0 x | 3 -2 | " << "--> Det = [ 0 ]  -  , continue on the next line ";
+        QTest::newRow("negative: plus sign, branch N")
+            << "-0.5" << "-->         +  " << "--> 0.5 x | 3 -2 | "
+            << "--> Det = [ 0 ]  +  , continue on the next line ";
+    }
+    void signTests()
+    {
+        QFETCH(QString, a12);
+        QFETCH(QString, signLine);
+        QFETCH(QString, layoutLine);
+        QFETCH(QString, combinationLine);
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, kDesign);
+        boxes.matrices[DeterminantBoxes::Determinant][1] = a12;
+        workDeterminant(boxes, OpeningMode::Replace);
+        const QStringList lines = boxes.text.text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.at(13), signLine);
+        QCOMPARE(lines.at(14), layoutLine);
+        QVERIFY2(lines.contains(combinationLine), qPrintable(boxes.text.text()));
+    }
+
+    void determinantFailures_data()
+    {
+        QTest::addColumn<QList<int>>("badBoxes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty box") << QList<int>{5} << "";
+        QTest::newRow("not a number") << QList<int>{9} << "abc";
+        QTest::newRow("lenient-only text") << QList<int>{1} << "12abc";
+        QTest::newRow("products overflow") << QList<int>{5, 9} << "1E+200";
+    }
+    void determinantFailures()
+    {
+        QFETCH(QList<int>, badBoxes);
+        QFETCH(QString, text);
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, kDesign);
+        for (int box : badBoxes)
+            boxes.matrices[DeterminantBoxes::Determinant][box - 1] = text;
+        boxes.text.setText(kOld);
+        boxes.determinant = QStringLiteral("9.00");
+        workDeterminant(boxes, OpeningMode::Replace);
+        QCOMPARE(boxes.text.text(), kOld);
+        QCOMPARE(boxes.determinant, QStringLiteral("9.00"));
+    }
+
+    // What the chain leaves when a step fails, built from the design walkthroughs.
+    void chainFailures_data()
+    {
+        QTest::addColumn<int>("badMatrix");
+        QTest::addColumn<QString>("determinant");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("factors");
+        QTest::addColumn<QList<int>>("handedOff");
+        QTest::addColumn<int>("focusedAtEnd");
+        QTest::addColumn<int>("focusedAfterFailedZ");
+
+        const ChainParts p = splitChain(test::golden("worked/cramer-design.txt"));
+        const QString crlf = QStringLiteral("\r\n");
+        QTest::newRow("bad box in the X matrix: Y and Z still run")
+            << int(DeterminantBoxes::X) << "-17.00" << crlf + crlf + kOld + p.y + p.z
+            << QStringList{"o1", "-42", "-32"} << QList<int>{2, 3} << 1 << 0;
+        QTest::newRow("bad box in the Y matrix: the chain ends after X")
+            << int(DeterminantBoxes::Y) << "-17.00" << p.x << QStringList{"-16", "o2", "o3"} << QList<int>{1} << 0
+            << 0;
+        QTest::newRow("bad box in the Z matrix: the chain ends, focus as at the end")
+            << int(DeterminantBoxes::Z) << "-17.00" << crlf + p.x + p.y << QStringList{"-16", "-42", "o3"}
+            << QList<int>{1, 2} << 0 << 1;
+        QTest::newRow("zero determinant: X and Y stop after dividing, Z does not run")
+            << -1 << "0.00"
+            << crlf + upToLine(p.x, "-->  X value of the matrix = (X Factor)")
+                   + "-->  X value of the matrix = -16 / 0\r\n"
+                   + upToLine(p.y, "-->  y value of the matrix = (X Factor)")
+                   + "-->  y value of the matrix = -42 / 0\r\n"
+            << QStringList{"-16", "-42", "o3"} << QList<int>{} << 0 << 0;
+        QTest::newRow("empty determinant: X and Y stop after their last value line")
+            << -1 << "" << crlf + upToLine(p.x, "--> Value of X = -16.00") + upToLine(p.y, "--> Y of the matrix = -42.00")
+            << QStringList{"-16", "-42", "o3"} << QList<int>{} << 0 << 0;
+        QTest::newRow("determinant not a number")
+            << -1 << "abc" << crlf + upToLine(p.x, "--> Value of X = -16.00") + upToLine(p.y, "--> Y of the matrix = -42.00")
+            << QStringList{"-16", "-42", "o3"} << QList<int>{} << 0 << 0;
+        QTest::newRow("every factor box empty: nothing changes")
+            << -2 << "-17.00" << kOld << QStringList{"o1", "o2", "o3"} << QList<int>{} << 0 << 0;
+    }
+    void chainFailures()
+    {
+        QFETCH(int, badMatrix);
+        QFETCH(QString, determinant);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, factors);
+        QFETCH(QList<int>, handedOff);
+        QFETCH(int, focusedAtEnd);
+        QFETCH(int, focusedAfterFailedZ);
+
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, kDesign);
+        if (badMatrix > 0)
+            boxes.matrices[badMatrix][4] = QStringLiteral("x");
+        if (badMatrix == -2) {
+            for (int m = DeterminantBoxes::X; m <= DeterminantBoxes::Z; ++m)
+                boxes.matrices[m].fill(QString());
+        }
+        boxes.determinant = determinant;
+        boxes.factors = {QStringLiteral("o1"), QStringLiteral("o2"), QStringLiteral("o3")};
+        boxes.text.setText(kOld);
+        HandOffs handOffs;
+        solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
+
+        MESHORA_COMPARE_TEXT(boxes.text.text(), expected);
+        QCOMPARE(QStringList(boxes.factors.begin(), boxes.factors.end()), factors);
+        QList<int> ks;
+        for (const auto& call : handOffs.calls)
+            ks << call.first;
+        QCOMPARE(ks, handedOff);
+        QCOMPARE(boxes.solutionFocused, focusedAtEnd);
+        QCOMPARE(boxes.focusedAfterFailedZ, focusedAfterFailedZ);
+        QCOMPARE(boxes.determinant, determinant);
+    }
+
+    void quotientOverflowStopsAfterTheDivision()
+    {
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, kDesign);
+        boxes.matrices[DeterminantBoxes::X] = {"1E+103", "0", "0", "0", "1E+102", "0", "0", "0", "1E+102"};
+        boxes.determinant = QStringLiteral("0.01");
+        HandOffs handOffs;
+        solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
+        const QString text = boxes.text.text();
+        QVERIFY2(text.contains(QStringLiteral("-->  X value of the matrix = 1E+307 / 0.01\r\n"
+                                              "--> Produced by ZYN-TELSARO Program \r\n\r\n"
+                                              "--> Solving for the value of Y")),
+                 qPrintable(text));
+        QCOMPARE(boxes.factors[0], QStringLiteral("1E+307"));
+        QCOMPARE(handOffs.calls.size(), size_t(2));
+        QCOMPARE(handOffs.calls[0].first, 2);
+    }
+
+    void divisorWithThousandsSeparator()
+    {
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, kDesign);
+        boxes.determinant = QStringLiteral("1,234.57");
+        HandOffs handOffs;
+        solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
+        QVERIFY(boxes.text.text().contains(QStringLiteral("-->  X value of the matrix = -16 / 1234.57\r\n")));
+        QCOMPARE(handOffs.calls.size(), size_t(3));
+        QCOMPARE(handOffs.calls[0].second, -16 / 1234.57);
+    }
+
+    // The divisor is TDANS as it stands: a rounded determinant divides every step.
+    void divisorIsTheRoundedText()
+    {
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, kDesign);
+        boxes.determinant = QStringLiteral("2.00");
+        HandOffs handOffs;
+        solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
+        QVERIFY(boxes.text.text().endsWith(QStringLiteral("-->  Z value of the matrix = -32 / 2\r\n"
+                                                          "-->  Z value of the matrix = -16\r\n"
+                                                          "-->  Z value of the matrix = -16.00\r\n"
+                                                          "--> Produced by ZYN-TELSARO Program \r\n")));
+    }
+
+    // Random integer systems: X, Y and Z from the worked text agree with Gaussian elimination.
+    void agreesWithElimination()
+    {
+        QRandomGenerator random(20240611);
+        int checked = 0;
+        while (checked < 400) {
+            Equations t;
+            for (int& v : t)
+                v = random.bounded(-25, 26);
+            double a[3][4];
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 4; ++c)
+                    a[r][c] = t[4 * r + c];
+            const long long det = static_cast<long long>(t[0]) * (t[5] * t[10] - t[6] * t[9])
+                                  - static_cast<long long>(t[1]) * (t[4] * t[10] - t[6] * t[8])
+                                  + static_cast<long long>(t[2]) * (t[4] * t[9] - t[5] * t[8]);
+            if (det == 0)
+                continue;
+            ++checked;
+
+            // Elimination with partial pivoting, then back substitution.
+            for (int c = 0; c < 3; ++c) {
+                int pivot = c;
+                for (int r = c + 1; r < 3; ++r)
+                    if (std::abs(a[r][c]) > std::abs(a[pivot][c]))
+                        pivot = r;
+                std::swap(a[c], a[pivot]);
+                for (int r = c + 1; r < 3; ++r) {
+                    const double f = a[r][c] / a[c][c];
+                    for (int k = c; k < 4; ++k)
+                        a[r][k] -= f * a[c][k];
+                }
+            }
+            double solution[3];
+            for (int r = 2; r >= 0; --r) {
+                double s = a[r][3];
+                for (int k = r + 1; k < 3; ++k)
+                    s -= a[r][k] * solution[k];
+                solution[r] = s / a[r][r];
+            }
+
+            PlainDeterminantBoxes boxes;
+            layOut(boxes, t);
+            workDeterminant(boxes, OpeningMode::Replace);
+            QCOMPARE(QString(boxes.determinant).remove(u',').toDouble(), double(det));
+            solveByCramer(boxes, OpeningMode::Replace, {});
+            const QStringList lines = boxes.text.text().split(QStringLiteral("\r\n"));
+            const QStringList labels{"-->  X value of the matrix = ", "-->  y value of the matrix = ",
+                                     "-->  Z value of the matrix = "};
+            for (int k = 0; k < 3; ++k) {
+                QStringList values;
+                for (const QString& line : lines)
+                    if (line.startsWith(labels[k]))
+                        values << line.mid(labels[k].size());
+                QCOMPARE(values.size(), 4);
+                const double printed = QString(values[3]).remove(u',').toDouble();
+                const double full = values[2].toDouble();
+                QVERIFY2(values[3].contains(u'.') && values[3].section(u'.', 1).size() == 2, qPrintable(values[3]));
+                QVERIFY2(std::abs(printed - solution[k]) <= 0.005 + 1e-9,
+                         qPrintable(QStringLiteral("%1 printed %2, elimination %3").arg(k).arg(values[3]).arg(solution[k])));
+                QVERIFY2(std::abs(full - solution[k]) <= 1e-9 * std::max(1.0, std::abs(solution[k])),
+                         qPrintable(values[2]));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(DeterminantWalkthroughTest)
+#include "test_determinantwalkthrough.moc"
