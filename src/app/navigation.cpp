@@ -4,6 +4,7 @@
 #include "app/placeholderwindow.h"
 #include "app/topicsscreen.h"
 #include "frames/framesdesigner.h"
+#include "solvers/twoequationscreen.h"
 
 namespace meshora::navigation {
 
@@ -25,7 +26,7 @@ void openMatrixScreen()
 
 void openTwoEquationScreen()
 {
-    PlaceholderWindow::open(QStringLiteral("FrmSim"), QString(), false);
+    lifecycle::open<TwoEquationScreen>();
 }
 
 void openTopics()

@@ -1,0 +1,279 @@
+#include "solvers/substitutionwalkthrough.h"
+
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+
+namespace meshora {
+
+namespace {
+
+const QString kCredit = QStringLiteral("--> Produced By ZYN-TELSARO Program ");
+const QString kSeparator = QStringLiteral("-->===================================> ");
+const QString kEq1 = QStringLiteral("    EQ(1) ");
+const QString kEq2 = QStringLiteral("    EQ(2)  ");
+const QString kEq3 = QStringLiteral("  EQ(3) ");
+const QString kEq4 = QStringLiteral("  EQ(4)");
+
+QString n(double value)
+{
+    return numberText(value);
+}
+
+QString f(double value)
+{
+    return formatStandard(value);
+}
+
+// Every line of this walk ends with two CR LF pairs.
+class Lines {
+public:
+    explicit Lines(WorkedText& box) : m_box(box) {}
+    void operator()(const QString& line) { appendWorkedLine(m_box, line, 2); }
+    void credit() { (*this)(kCredit); }
+
+private:
+    WorkedText& m_box;
+};
+
+QString firstEquation(const TwoEquationSystem& s)
+{
+    return QStringLiteral("--> ") + n(s.a1) + QStringLiteral("X + ") + n(s.b1) + QStringLiteral("Y = ") + n(s.c1);
+}
+
+QString secondEquation(const TwoEquationSystem& s)
+{
+    return QStringLiteral("--> ") + n(s.a2) + QStringLiteral("X + ") + n(s.b2) + QStringLiteral("Y = ") + n(s.c2);
+}
+
+struct Solution {
+    double x;
+    double y;
+};
+
+// The check common to both walks up to the repeated answers and the hand-over.
+void writeCheckHead(Lines& line, const TwoEquationSystem& s, const Solution& r, bool creditBeforeEquations)
+{
+    line(QStringLiteral("--> Check to confirm if the value of X and Y are right using EQ(1) and EQ(2)."));
+    line(kSeparator);
+    if (creditBeforeEquations)
+        line.credit();
+    line(firstEquation(s) + kEq1);
+    line(secondEquation(s) + kEq2);
+    line.credit();
+    line(QStringLiteral("--> X = ") + f(r.x));
+    line(QStringLiteral("--> Y = ") + f(r.y));
+}
+
+void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, bool creditBeforeSums)
+{
+    line(QStringLiteral("--> ") + n(s.a1) + QStringLiteral(" x ") + n(r.x) + QStringLiteral(" + ") + n(s.b1)
+         + QStringLiteral(" x ") + n(r.y) + QStringLiteral(" = ") + n(s.c1) + kEq1);
+    line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ") + n(r.x) + QStringLiteral(" + ") + n(s.b2)
+         + QStringLiteral(" x ") + n(r.y) + QStringLiteral(" = ") + n(s.c2) + kEq2);
+    const double a1x = multiply(s.a1, r.x);
+    const double b1y = multiply(s.b1, r.y);
+    line(QStringLiteral("--> ") + n(a1x) + QStringLiteral(" + ") + n(b1y) + QStringLiteral(" = ") + n(s.c1) + kEq1);
+    const double a2x = multiply(s.a2, r.x);
+    const double b2y = multiply(s.b2, r.y);
+    line(QStringLiteral("--> ") + n(a2x) + QStringLiteral(" + ") + n(b2y) + QStringLiteral(" = ") + n(s.c2) + kEq2);
+    if (creditBeforeSums)
+        line.credit();
+    line(QStringLiteral("--> ") + n(add(a1x, b1y)) + QStringLiteral(" = ") + n(s.c1) + kEq1);
+    line(QStringLiteral("--> ") + n(add(a2x, b2y)) + QStringLiteral(" = ") + n(s.c2) + kEq2);
+    if (creditBeforeSums)
+        line.credit();
+    line(QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side"));
+    line.credit();
+}
+
+// "--> {D}Y = {N}" through "--> Y = {N} / {D}"; Y = N / D fails when D is zero.
+double writeDivisionForY(Lines& line, double d, double nValue)
+{
+    line(QStringLiteral("--> ") + n(d) + QStringLiteral("Y = ") + n(nValue));
+    line(QStringLiteral("--> Solve for Y by dividing both sides of the equation by  ") + n(d));
+    line(QStringLiteral("--> ") + n(d) + QStringLiteral("Y / ") + n(d) + QStringLiteral(" = ") + n(nValue)
+         + QStringLiteral(" / ") + n(d));
+    line(QStringLiteral("--> Y = ") + n(nValue) + QStringLiteral(" / ") + n(d));
+    const double y = divide(nValue, d);
+    line(QStringLiteral("--> Y = ") + n(y));
+    line(QStringLiteral("--> Y = ") + f(y));
+    return y;
+}
+
+} // namespace
+
+void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const SubstitutionAnswers& answers)
+{
+    writeSubstitutionOpening(box, system);
+    if (system.b1 >= 0)
+        writeNonNegativeFirstYWalk(box, system, answers);
+    else
+        writeNegativeFirstYWalk(box, system, answers);
+}
+
+void writeSubstitutionOpening(WorkedText& box, const TwoEquationSystem& s)
+{
+    box.open(OpeningMode::Replace, kCredit);
+    Lines line(box);
+    line(QStringLiteral("--> SOLVE FOR THE VALUE OF X AND Y USING SIMULTANEOUS EQUATION. "));
+    line(QStringLiteral("--> SOLVE SUBSTITUTION METHOD"));
+    line(firstEquation(s));
+    line(secondEquation(s));
+    line(firstEquation(s) + kEq1);
+    line(secondEquation(s) + kEq2);
+    line.credit();
+    line(QStringLiteral("--> Solve for X in EQ(1)"));
+}
+
+void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
+{
+    Lines line(box);
+    const double minusB1 = multiply(s.b1, -1);
+    // EQ(3) with the first Y term moved to the right: "{c1} + {-b1}Y".
+    const QString rightSide = n(s.c1) + QStringLiteral(" + ") + n(minusB1);
+    const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + n(s.a1) + kEq3;
+
+    line(QStringLiteral("--> ") + n(s.a1) + QStringLiteral("X = ") + rightSide + QStringLiteral("Y") + kEq3);
+    line(QStringLiteral("--> Divide the whole of EQ(3) by ") + n(s.a1));
+    line(eq3);
+    line(QStringLiteral("--> Substitute EQ(3) into EQ(2) to get Y "));
+    line.credit();
+    line(secondEquation(s) + kEq2);
+    line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y ) / ") + n(s.a1)
+         + QStringLiteral(" + ") + n(s.b2) + QStringLiteral("Y = ") + n(s.c2) + kEq4);
+    line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
+
+    const double p = multiply(s.b2, s.a1);
+    const double r = multiply(s.c2, s.a1);
+    const QString substituted = QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y )");
+    const QString tail = QStringLiteral("Y = ") + n(r) + kEq4;
+    double c = 0;
+    double q = 0;
+    if (p > 0) {
+        line(substituted + QStringLiteral(" + ") + n(p) + tail);
+        c = multiply(s.a2, s.c1);
+        q = multiply(multiply(s.a2, -1), s.b1);
+        if (q > 0)
+            line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
+        if (q < 0)
+            line(QStringLiteral("--> ") + n(c) + QStringLiteral(" ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
+    } else {
+        line(substituted + QStringLiteral("  ") + n(p) + tail);
+        c = multiply(s.a2, s.c1);
+        q = multiply(multiply(s.a2, -1), s.b1);
+        if (q > 0)
+            line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
+        if (q < 0)
+            line(QStringLiteral("--> ") + n(c) + QStringLiteral(" ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
+        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y ") + n(p) + tail);
+    }
+
+    const double d = add(p, q);
+    if (d > 0)
+        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(d) + QStringLiteral("Y = ") + n(r));
+    if (d < 0)
+        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" ") + n(d) + QStringLiteral("Y = ") + n(r));
+
+    line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));
+    const double nValue = add(multiply(c, -1), r);
+    line.credit();
+    const double y = writeDivisionForY(line, d, nValue);
+
+    line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
+    line(eq3);
+    line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + n(y) + QStringLiteral(" ) / ") + n(s.a1)
+         + kEq3);
+    const double m = multiply(minusB1, y);
+    line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(m) + QStringLiteral(" ) / ") + n(s.a1)
+         + kEq3);
+    const double sValue = add(m, s.c1);
+    const double x = divide(sValue, s.a1);
+    line.credit();
+    line(QStringLiteral("--> X = ( ") + n(sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
+    line(QStringLiteral("--> X = ") + n(x));
+    line(QStringLiteral("--> X = ") + f(x));
+
+    const Solution solution{x, y};
+    writeCheckHead(line, s, solution, true);
+    if (answers)
+        answers(f(x), f(y));
+    writeCheckTail(line, s, solution, false);
+}
+
+void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
+{
+    Lines line(box);
+    const double minusB1 = multiply(s.b1, -1);
+    // EQ(3) with the first Y term moved to the right: "{c1} {-b1}Y", the number's own sign between.
+    const QString rightSide = n(s.c1) + QStringLiteral(" ") + n(minusB1);
+    const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + n(s.a1) + kEq3;
+
+    line(QStringLiteral("--> ") + n(s.a1) + QStringLiteral("X = ") + rightSide + QStringLiteral("Y") + kEq3);
+    line.credit();
+    line(QStringLiteral("--> Divide the whole of EQ(3) by ") + n(s.a1));
+    line(eq3);
+    line(QStringLiteral("--> Substitute EQ(3) into EQ(2) to get Y "));
+
+    const QString secondRight = QStringLiteral("Y = ") + n(s.c2) + kEq2;
+    if (s.b2 < 0)
+        line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral("X ") + n(s.b2) + secondRight);
+    else
+        line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral("X + ") + n(s.b2) + secondRight);
+
+    const double p = multiply(s.b2, s.a1);
+    const double r = multiply(s.c2, s.a1);
+    const QString tail = QStringLiteral("Y = ") + n(r) + kEq4;
+    if (s.b1 > 0) {
+        const QString substituted = QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ( ") + rightSide
+                                    + QStringLiteral("Y )");
+        line(substituted + QStringLiteral(" / ") + n(s.a1) + QStringLiteral(" ") + n(s.b2) + QStringLiteral("Y = ")
+             + n(s.c2) + kEq4);
+        line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
+        if (p < 0)
+            line(substituted + QStringLiteral(" ") + n(p) + tail);
+        if (p > 0)
+            line(substituted + QStringLiteral(" + ") + n(p) + tail);
+    }
+
+    const double c = multiply(s.a2, s.c1);
+    const double q = multiply(multiply(s.a2, -1), s.b1);
+    double d = 0;
+    if (q > 0) {
+        line.credit();
+        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y ") + n(p) + tail);
+        d = add(p, q);
+        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(d) + QStringLiteral("Y = ") + n(r));
+    } else {
+        const QString joint = p > 0 ? QStringLiteral("Y + ") : QStringLiteral("Y ");
+        line(QStringLiteral("--> ") + n(c) + QStringLiteral("  ") + n(q) + joint + n(p) + tail);
+        d = add(p, q);
+        line(QStringLiteral("--> ") + n(c) + QStringLiteral("  ") + n(d) + QStringLiteral("Y = ") + n(r));
+    }
+
+    line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));
+    const double nValue = add(multiply(c, -1), r);
+    const double y = writeDivisionForY(line, d, nValue);
+    line.credit();
+
+    line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
+    line(eq3);
+    line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + n(y) + QStringLiteral(" ) / ") + n(s.a1)
+         + kEq3);
+    const double m = multiply(minusB1, y);
+    line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(m) + QStringLiteral(" ) / ") + n(s.a1)
+         + kEq3);
+    const double sValue = add(m, s.c1);
+    const double x = divide(sValue, s.a1);
+    line(QStringLiteral("--> X = ( ") + n(sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
+    line(QStringLiteral("--> X = ") + n(x));
+    line.credit();
+    line(QStringLiteral("--> X = ") + f(x));
+
+    const Solution solution{x, y};
+    writeCheckHead(line, s, solution, false);
+    if (answers)
+        answers(f(x), f(y));
+    writeCheckTail(line, s, solution, true);
+}
+
+} // namespace meshora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/lifecycle.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace meshora {
+
+class WorkedTextBox;
+
+// FrmSim: two linear equations in X and Y solved by substitution, with the worked text.
+class TwoEquationScreen : public QMainWindow, public lifecycle::LoadHooks {
+    Q_OBJECT
+public:
+    static constexpr const char* kWindowName = "FrmSim";
+    TwoEquationScreen();
+
+    void solve();
+    void deleteFields();
+    void newSolution();
+    void print();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* m_coefficients[6];
+    QLineEdit* m_answerX;
+    QLineEdit* m_answerY;
+    QLabel* m_clock;
+    WorkedTextBox* m_solution;
+    QPlainTextEdit* m_question;
+    bool m_placed = false;
+};
+
+} // namespace meshora

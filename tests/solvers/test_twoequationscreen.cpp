@@ -1,0 +1,326 @@
+#include "app/lifecycle.h"
+#include "app/navigation.h"
+#include "app/screenhelpers.h"
+#include "solvers/twoequationscreen.h"
+#include "support/testsupport.h"
+#include "worked/workedtextbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+const QString kCredit = QStringLiteral("--> Produced By ZYN-TELSARO Program ");
+const QStringList kBoxes = {"T1", "T2", "T3", "T4", "T5", "T6"};
+
+QStringList menuRows(QMainWindow* window)
+{
+    QStringList rows;
+    for (QAction* top : window->menuBar()->actions()) {
+        rows << QStringLiteral("%1|%2").arg(top->objectName(), top->text());
+        for (QAction* action : top->menu()->actions()) {
+            rows << (action->isSeparator() ? QStringLiteral("-")
+                                           : QStringLiteral("%1|%2|%3").arg(
+                                                 action->objectName(), action->text(),
+                                                 action->shortcut().toString(QKeySequence::PortableText)));
+        }
+    }
+    return rows;
+}
+
+QStringList workedLines(const QString& text)
+{
+    QStringList lines = text.split(QStringLiteral("\r\n\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class TwoEquationScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup()
+    {
+        services.reset();
+        test::flushDeletions();
+    }
+
+    void opensWithItsDesignValues()
+    {
+        navigation::openTwoEquationScreen();
+        auto* window = lifecycle::loaded<TwoEquationScreen>();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Simultaneous Equation:"));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QStringList design = {"2", "-3", "-4", "3", "4", "3"};
+        for (int i = 0; i < 6; ++i) {
+            auto* box = test::control<QLineEdit>(window, kBoxes[i]);
+            QVERIFY(box);
+            QCOMPARE(box->text(), design[i]);
+            QVERIFY(!box->isReadOnly());
+        }
+        for (const char* name : {"TA1", "TA2"}) {
+            auto* box = test::control<QLineEdit>(window, QString::fromLatin1(name));
+            QVERIFY(box);
+            QVERIFY(box->isReadOnly());
+            QVERIFY(box->text().isEmpty());
+        }
+        auto* solution = test::control<WorkedTextBox>(window, "TSOL");
+        QVERIFY(solution);
+        QVERIFY(solution->isReadOnly());
+        QVERIFY(solution->text().isEmpty());
+        auto* question = test::control<QPlainTextEdit>(window, "TQST");
+        QVERIFY(question);
+        QVERIFY(question->isReadOnly());
+        QVERIFY(question->toPlainText().isEmpty());
+        QCOMPARE(test::control<QLabel>(window, "Label1")->text(), QStringLiteral("      X"));
+        QCOMPARE(test::control<QLabel>(window, "Label3")->text(), QStringLiteral("     ="));
+        QCOMPARE(test::control<QLabel>(window, "Label4")->text(), QStringLiteral("  X(Ans) =:"));
+        QCOMPARE(test::control<QLabel>(window, "Label6")->text(),
+                 QStringLiteral("     &SOLUTION STEPS TO THE GIVEN PROBLEM:"));
+        QCOMPARE(test::control<QLabel>(window, "Label6")->buddy(), solution);
+        QCOMPARE(test::control<QLabel>(window, "Label7")->text(), QStringLiteral(" QUESTIONS (WORD PROBLEM):"));
+        QVERIFY(test::control<QLabel>(window, "LB3")->text().isEmpty());
+    }
+
+    void menuMatchesTheTable()
+    {
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        const QStringList expected = {"MNUEXECUTE|&Execute",
+                                      "mnudelete|Delete Field|Ctrl+D",
+                                      "-",
+                                      "mnunew|New|Ctrl+N",
+                                      "-",
+                                      "MNUSOLVE|Solve  [XY] Substitution Method|F1",
+                                      "-",
+                                      "mnusoleelimination|Solve [XY] Elimination Method|F2",
+                                      "-",
+                                      "mnuwords|Solve Word Problems|F3",
+                                      "-",
+                                      "mnuprint|Print|Ctrl+P",
+                                      "-",
+                                      "mnuquit|Quit|Ctrl+Q"};
+        QCOMPARE(menuRows(window), expected);
+    }
+
+    void f1SolvesTheDesignValuesAndKeepsTheFocus()
+    {
+        navigation::openTwoEquationScreen();
+        auto* window = lifecycle::loaded<TwoEquationScreen>();
+        auto* t3 = test::control<QLineEdit>(window, "T3");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        t3->setFocus();
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        MESHORA_COMPARE_TEXT(test::control<WorkedTextBox>(window, "TSOL")->text(),
+                             test::golden("solvers/substitution-design-example.txt"));
+        QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QStringLiteral("-0.41"));
+        QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), QStringLiteral("1.06"));
+        QCOMPARE(QApplication::focusWidget(), t3);
+    }
+
+    void typedSystemTakesTheNonNegativeRoad()
+    {
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        const QStringList typed = {"2", "3", "8", "3", "-4", "-5"};
+        for (int i = 0; i < 6; ++i) {
+            auto* box = test::control<QLineEdit>(window, kBoxes[i]);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, typed[i]);
+        }
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        MESHORA_COMPARE_TEXT(test::control<WorkedTextBox>(window, "TSOL")->text(),
+                             test::golden("solvers/substitution-nonnegative-first-y.txt"));
+        QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QStringLiteral("1.00"));
+        QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), QStringLiteral("2.00"));
+    }
+
+    void linesShowTheConvertedValuesNotTheTypedTexts()
+    {
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        test::control<QLineEdit>(window, "T1")->setText(QStringLiteral(" 2.50 "));
+        test::control<QLineEdit>(window, "T4")->setText(QStringLiteral("1,000"));
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        const QStringList lines = workedLines(test::control<WorkedTextBox>(window, "TSOL")->text());
+        QCOMPARE(lines[3], QStringLiteral("--> 2.5X + -3Y = -4"));
+        QCOMPARE(lines[4], QStringLiteral("--> 1000X + 4Y = 3"));
+    }
+
+    // Each row starts from a solved design system, changes the boxes, and solves again.
+    void stops_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("lastLine");   // empty: the worked text is left as it was
+        QTest::addColumn<QString>("focusBox");   // the box the focus moves to, if any
+
+        QTest::newRow("empty first box") << QStringList{"", "-3", "-4", "3", "4", "3"} << "" << "T1";
+        QTest::newRow("empty last box") << QStringList{"2", "-3", "-4", "3", "4", ""} << "" << "T6";
+        QTest::newRow("blanks only") << QStringList{"2", "-3", "-4", "  ", "4", "3"} << "" << "T4";
+        QTest::newRow("non-numeric Y coefficient") << QStringList{"2", "abc", "-4", "3", "4", "3"} << "" << "T2";
+        QTest::newRow("number followed by letters") << QStringList{"2", "-3", "-4", "3", "4x", "3"} << "" << "T5";
+        QTest::newRow("zero denominator, negative first Y")
+            << QStringList{"2", "-3", "-4", "4", "-6", "1"} << "--> Y = 18 / 0" << "";
+        QTest::newRow("zero denominator, non-negative first Y")
+            << QStringList{"2", "3", "8", "4", "6", "1"} << "--> Y = -30 / 0" << "";
+        QTest::newRow("zero first X coefficient, negative first Y")
+            << QStringList{"0", "-3", "-6", "3", "4", "3"} << "--> X = ( -6 + 6 ) / 0  EQ(3) " << "";
+        QTest::newRow("zero first X coefficient, non-negative first Y")
+            << QStringList{"0", "2", "4", "3", "4", "10"} << "--> X = ( 4 + -4 ) / 0  EQ(3) " << "";
+    }
+    void stops()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, lastLine);
+        QFETCH(QString, focusBox);
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        auto* solution = test::control<WorkedTextBox>(window, "TSOL");
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        const QString before = solution->text();
+        QVERIFY(before.startsWith(kCredit));
+        for (int i = 0; i < 6; ++i)
+            test::control<QLineEdit>(window, kBoxes[i])->setText(texts[i]);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* ta1 = test::control<QLineEdit>(window, "TA1");
+        ta1->setFocus();
+
+        test::menuItem(window, "MNUSOLVE")->trigger();
+
+        if (lastLine.isEmpty()) {
+            QCOMPARE(solution->text(), before);
+        } else {
+            QVERIFY(solution->text() != before);
+            const QStringList lines = workedLines(solution->text());
+            QCOMPARE(lines.first(), kCredit);
+            QCOMPARE(lines.last(), lastLine);
+        }
+        QCOMPARE(ta1->text(), QStringLiteral("-0.41"));
+        QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), QStringLiteral("1.06"));
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(test::control<QLineEdit>(window, kBoxes[i])->text(), texts[i]);
+        QWidget* expectedFocus = focusBox.isEmpty() ? ta1 : test::control<QWidget>(window, focusBox);
+        QCOMPARE(QApplication::focusWidget(), expectedFocus);
+        QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    void secondSolveReplacesTheFirst()
+    {
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        MESHORA_COMPARE_TEXT(test::control<WorkedTextBox>(window, "TSOL")->text(),
+                             test::golden("solvers/substitution-design-example.txt"));
+    }
+
+    void newEmptiesOnlyTheWorkedText()
+    {
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_N));
+        QVERIFY(test::control<WorkedTextBox>(window, "TSOL")->text().isEmpty());
+        QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QStringLiteral("-0.41"));
+        QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), QStringLiteral("1.06"));
+        QCOMPARE(test::control<QLineEdit>(window, "T2")->text(), QStringLiteral("-3"));
+        QCOMPARE(QApplication::focusWidget(), test::control<QWidget>(window, "T1"));
+    }
+
+    void deleteFieldEmptiesOnlyTheCoefficients()
+    {
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        const QString solved = test::control<WorkedTextBox>(window, "TSOL")->text();
+        test::control<QLineEdit>(window, "T5")->setFocus();
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_D));
+        for (const QString& name : kBoxes)
+            QVERIFY(test::control<QLineEdit>(window, name)->text().isEmpty());
+        QCOMPARE(test::control<WorkedTextBox>(window, "TSOL")->text(), solved);
+        QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QStringLiteral("-0.41"));
+        QCOMPARE(QApplication::focusWidget(), test::control<QWidget>(window, "T1"));
+        // With every box empty the solve changes nothing.
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        QCOMPARE(test::control<WorkedTextBox>(window, "TSOL")->text(), solved);
+    }
+
+    void eliminationAndWordProblemsChangeNothing()
+    {
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        const QString solved = test::control<WorkedTextBox>(window, "TSOL")->text();
+        test::pressShortcut(window, QKeySequence(Qt::Key_F2));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F3));
+        QCOMPARE(test::control<WorkedTextBox>(window, "TSOL")->text(), solved);
+        QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QStringLiteral("-0.41"));
+        QCOMPARE(test::control<QLineEdit>(window, "T1")->text(), QStringLiteral("2"));
+        QCOMPARE(lifecycle::loaded<TwoEquationScreen>(), window);
+    }
+
+    void printSendsTheWorkedTextAndEndsTheJob()
+    {
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(services->printer.jobs.size(), 1);
+        QCOMPARE(services->printer.jobs.first().size(), 1);
+        QCOMPARE(services->printer.jobs.first().first().text,
+                 test::golden("solvers/substitution-design-example.txt") + QStringLiteral("\r\n"));
+        QVERIFY(!PrintJob::shared().isOpen());
+    }
+
+    void printEndsAJobOtherScreensLeftOpen()
+    {
+        printTextBox(QStringLiteral("from another screen"));
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        test::menuItem(window, "mnuprint")->trigger();
+        QCOMPARE(services->printer.jobs.size(), 1);
+        const auto& job = services->printer.jobs.first();
+        QCOMPARE(job.size(), 2);
+        QCOMPARE(job[1].text, QStringLiteral("\r\n")); // the empty worked text prints one empty line
+    }
+
+    void quitLeavesAFreshHiddenScreenWithTheDesignValues()
+    {
+        navigation::openTwoEquationScreen();
+        auto* window = lifecycle::loaded<TwoEquationScreen>();
+        test::control<QLineEdit>(window, "T1")->setText(QStringLiteral("7"));
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        test::flushDeletions();
+        auto* fresh = lifecycle::loaded<TwoEquationScreen>();
+        QVERIFY(fresh);
+        QVERIFY(!fresh->isVisible());
+        QCOMPARE(test::control<QLineEdit>(fresh, "T1")->text(), QStringLiteral("2"));
+        QVERIFY(test::control<WorkedTextBox>(fresh, "TSOL")->text().isEmpty());
+        QVERIFY(test::control<QLineEdit>(fresh, "TA1")->text().isEmpty());
+        navigation::openTwoEquationScreen();
+        QCOMPARE(lifecycle::loaded<TwoEquationScreen>(), fresh);
+        QVERIFY(fresh->isVisible());
+    }
+
+    void clockShowsEightBlanksAndTheTime()
+    {
+        services->clock.time = QDateTime(QDate(2026, 12, 12), QTime(9, 41, 7));
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        auto* clock = test::control<QLabel>(window, "LB3");
+        QVERIFY(clock->text().isEmpty());
+        const QString expected = QString(8, u' ') + regionalTimeText(QTime(9, 41, 7));
+        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), expected, 2500);
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(TwoEquationScreenTest)
+#include "test_twoequationscreen.moc"
