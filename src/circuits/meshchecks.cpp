@@ -1,0 +1,309 @@
+#include "circuits/meshchecks.h"
+
+#include "records/records.h"
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace meshora {
+
+namespace {
+
+constexpr int kPairs = 2;
+
+const QStringView kHeader[] = {
+    u" --> Produced by ZYN-TELSARO Program ",
+    u" --> The Checking Stage \\ Procedure Is Meant to Determine How The Current Flows Through\\In ",
+    u" --> The Circuit According To The Polarity(s) Of The Diagram And The Resistors Because Voltage ",
+    u" --> Is Directly Proportional To The Current Passing Through A Resistor Known As The. ",
+    u" --> Resistance (Distance Observed In Flowing\\Moving). ",
+    u" --> Checking Stages To Sum Up All Equations And Voltages To Be equal To Zero ",
+};
+constexpr QStringView kEndLine =
+    u" ---------------------------> End Session ---------------------------> ";
+constexpr QStringView kVerdict =
+    u" --> The Sum Of All The Voltages Equal To Zero means That The Values Obtain Are Okay And "
+    u"Correct And The Directions Are Right. ";
+constexpr QStringView kFirstCircuit = u" --> Sum Of All The Voltages In The First Circuit Of I1 = ";
+constexpr QStringView kSecondCircuitI2 =
+    u" --> Sum Of All The Voltages In The Second Circuit Of I2 = ";
+constexpr QStringView kSecondCircuitI3 =
+    u" --> Sum Of All The Voltages In The Second Circuit Of I3 = ";
+
+// Indices of V(R2) to V(R8) in the stored branch voltages.
+enum Resistor { R2, R3, R4, R5, R6, R7, R8 };
+
+QString joined(std::initializer_list<QStringView> pieces)
+{
+    QString text;
+    for (QStringView piece : pieces)
+        text += piece;
+    return text;
+}
+
+void append(WorkedText& tval, QStringView line) { appendWorkedLine(tval, line, kPairs); }
+void append(WorkedText& tval, std::initializer_list<QStringView> pieces)
+{
+    appendWorkedLine(tval, joined(pieces), kPairs);
+}
+
+void appendHeader(WorkedText& tval)
+{
+    for (QStringView line : kHeader)
+        append(tval, line);
+}
+
+QString n(double value) { return numberText(value); }
+
+BranchVoltages& storedVoltages() { return modelect().branchVoltage; }
+double& residual(int mesh) { return modcubic().meshCheckResidual[std::size_t(mesh - 1)]; }
+
+// The mesh-3 alternatives sum with the magnitude of V(R2) and keep it so.
+void makeVoltageOfR2Magnitude() { storedVoltages()[R2] = std::fabs(storedVoltages()[R2]); }
+
+MeshSum circuitOneMeshOne(double e, const BranchVoltages& v)
+{
+    MeshSum sum;
+    sum.minuend = e;
+    sum.subtrahend = add(add(v[R3], v[R2]), v[R4]);
+    sum.difference = subtract(e, sum.subtrahend);
+    sum.terms = joined({n(e), u" - ", n(v[R2]), u" - ", n(v[R3]), u" - ", n(v[R4])});
+    return sum;
+}
+
+MeshSum circuitOneMeshTwo(double, const BranchVoltages& v)
+{
+    MeshSum sum;
+    sum.minuend = v[R3];
+    sum.subtrahend = add(add(v[R6], v[R5]), v[R7]);
+    sum.difference = subtract(v[R3], sum.subtrahend);
+    sum.terms = joined({n(v[R3]), u" - ", n(v[R5]), u" - ", n(v[R6]), u" - ", n(v[R7])});
+    return sum;
+}
+
+MeshSum circuitOneMeshThree(double, const BranchVoltages& v)
+{
+    MeshSum sum;
+    sum.minuend = v[R2];
+    sum.subtrahend = add(v[R8], v[R5]);
+    sum.difference = subtract(v[R2], sum.subtrahend);
+    sum.terms = joined({n(v[R8]), u" + ", n(v[R5]), u" - ", n(v[R2])});
+    return sum;
+}
+
+void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& sums)
+{
+    appendHeader(tval);
+    const double e = strictNumber(sourceText);
+
+    const MeshSum one = sums[0](e, storedVoltages());
+    const double r1 = truncateValue(one.difference);
+    round16(r1); // a residual beyond 16 bits stops the check before it is stored
+    residual(1) = r1;
+    if (r1 == 0) {
+        append(tval, u" --> Sum Of V(I1) = 0 ");
+        append(tval, {kFirstCircuit, one.terms, u"  =  0 "});
+        append(tval, {kFirstCircuit, n(one.minuend), u" - ", n(one.subtrahend)});
+        append(tval, {kFirstCircuit, n(one.difference)});
+        append(tval, {kFirstCircuit, formatStandard(r1), u" Volts"});
+    }
+    if (residual(1) != 0)
+        append(tval, u" --> Check For Other Alternative Options That Are Available For Circuit One (1). ");
+
+    const MeshSum two = sums[1](e, storedVoltages());
+    const double r2 = truncateValue(two.difference);
+    residual(2) = r2;
+    if (r2 == 0) {
+        append(tval, u" --> Sum Of V(I2) = 0 ");
+        append(tval, {kSecondCircuitI2, two.terms, u"  =  0 "});
+        append(tval, {kSecondCircuitI2, n(two.minuend), u" - ", n(two.subtrahend), u"  =  0 "});
+        append(tval, {kSecondCircuitI2, n(two.difference), u"  =  0 "});
+        append(tval, {kSecondCircuitI2, formatStandard(r2), u" Volts "});
+    }
+
+    const MeshSum three = sums[2](e, storedVoltages());
+    const double r3 = truncateValue(three.difference);
+    residual(3) = r3;
+    if (r3 == 0) {
+        append(tval, u" --> Sum Of V(I3) = 0 ");
+        append(tval, {kSecondCircuitI3, three.terms, u"  =  0 "});
+        append(tval, {kSecondCircuitI3, n(three.minuend), u" - ", n(three.subtrahend), u"  = 0 "});
+        append(tval, {kSecondCircuitI3, formatStandard(r3), u" Volts "});
+        append(tval, kVerdict);
+        append(tval, kEndLine);
+    }
+
+    if (residual(2) != 0)
+        checkchain::meshTwoAltA(tval);
+}
+
+void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative)
+{
+    appendHeader(tval);
+    const double e = strictNumber(sourceText);
+    const BranchVoltages& v = storedVoltages();
+
+    QString title;
+    QString statement;
+    QString partial;
+    double difference = 0;
+    switch (alternative) {
+    case FirstMeshAlternative::First: {
+        const double s = add(add(v[R4], v[R3]), e);
+        difference = subtract(v[R2], s);
+        title = QStringLiteral(" --> Alternative (I) For I1 ");
+        statement = joined({n(v[R2]), u" - ", n(e), u" - ", n(v[R3]), u" - ", n(v[R4])});
+        partial = joined({n(v[R2]), u" - ", n(s)});
+        break;
+    }
+    case FirstMeshAlternative::Second: {
+        const double a = add(e, v[R2]);
+        const double b = add(v[R4], v[R3]);
+        difference = subtract(a, b);
+        title = QStringLiteral(" --> Alternative (II) For I1 ");
+        statement = joined({n(e), u" + ", n(v[R2]), u" - ", n(v[R3]), u" - ", n(v[R4])});
+        partial = joined({n(a), u" - ", n(b)});
+        break;
+    }
+    case FirstMeshAlternative::Third: {
+        const double a = add(add(v[R3], v[R2]), e);
+        difference = subtract(a, v[R4]);
+        title = QStringLiteral(" --> Alternative (III) For I1 ");
+        // The statement as the lesson writes it; the sum computed is the one above.
+        statement = joined({n(v[R4]), u" - ", n(e), u" + ", n(v[R2]), u" + ", n(v[R3])});
+        partial = joined({n(a), u" - ", n(v[R4])});
+        break;
+    }
+    }
+    const double r = truncateValue(difference);
+    residual(1) = r;
+    if (r != 0) {
+        append(tval, u" --> Check For Other \\ Last Alternative Option That Is Available For Circuit One (1). ");
+        return;
+    }
+    append(tval, u" --> Sum Of V(I1) = 0 ");
+    append(tval, title);
+    append(tval, {kFirstCircuit, statement, u"  =  0 "});
+    append(tval, {kFirstCircuit, partial});
+    append(tval, {kFirstCircuit, n(alternative == FirstMeshAlternative::First ? difference : r)});
+    append(tval, {kFirstCircuit, formatStandard(r), u" Volts"});
+    append(tval, kEndLine);
+}
+
+} // namespace
+
+const MeshChecks& circuitOneMeshChecks()
+{
+    static const MeshChecks sums{circuitOneMeshOne, circuitOneMeshTwo, circuitOneMeshThree};
+    return sums;
+}
+
+bool checkSolutionStage(WorkedText& tval, QStringView sourceText, const MeshChecks& sums)
+{
+    try {
+        checkAllMeshes(tval, sourceText, sums);
+        return true;
+    } catch (const WorkedFailure&) {
+        return false;
+    }
+}
+
+bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText,
+                               FirstMeshAlternative alternative)
+{
+    try {
+        checkFirstMesh(tval, sourceText, alternative);
+        return true;
+    } catch (const WorkedFailure&) {
+        return false;
+    }
+}
+
+namespace checkchain {
+
+void meshTwoAltA(WorkedText& tval)
+{
+    appendHeader(tval);
+    const BranchVoltages& v = storedVoltages();
+    const double a = add(v[R5], v[R3]);
+    const double b = add(v[R7], v[R6]);
+    const double d = subtract(a, b);
+    const double r = truncateValue(d);
+    if (r == 0) {
+        append(tval, u" --> Sum Of V(I2) = 0 ");
+        append(tval, {kSecondCircuitI2, n(v[R3]), u" + ", n(v[R5]), u" - ", n(v[R6]), u" - ", n(v[R7]), u"  =  0 "});
+        append(tval, {kSecondCircuitI2, n(a), u" - ", n(b), u"  =  0 "});
+        append(tval, {kSecondCircuitI2, n(d), u"  =  0 "});
+        append(tval, {kSecondCircuitI2, formatStandard(r), u" Volts "});
+        append(tval, kEndLine);
+        meshThreeAltA(tval);
+    }
+    residual(2) = r;
+    if (r != 0)
+        meshTwoAltB(tval);
+}
+
+void meshTwoAltB(WorkedText& tval)
+{
+    appendHeader(tval);
+    const BranchVoltages& v = storedVoltages();
+    const double s = add(add(v[R6], v[R3]), v[R7]);
+    const double d = subtract(v[R5], s);
+    const double r = truncateValue(d);
+    // Only a passing sum gets its block: a failing one would read as a success.
+    if (r == 0) {
+        append(tval, u" --> Sum Of V(I2) = 0 ");
+        append(tval, {kSecondCircuitI2, n(v[R5]), u" - ", n(v[R3]), u" - ", n(v[R6]), u" - ", n(v[R7]), u"  =  0 "});
+        append(tval, {kSecondCircuitI2, n(v[R5]), u" - ", n(s), u"  =  0 "});
+        append(tval, {kSecondCircuitI2, n(d), u"  =  0 "});
+        append(tval, {kSecondCircuitI2, formatStandard(r), u" Volts "});
+        append(tval, kEndLine);
+    }
+    residual(2) = r;
+    if (residual(3) != 0)
+        meshThreeAltA(tval);
+}
+
+void meshThreeAltA(WorkedText& tval)
+{
+    appendHeader(tval);
+    makeVoltageOfR2Magnitude();
+    const BranchVoltages& v = storedVoltages();
+    const double d = subtract(subtract(v[R8], v[R5]), v[R2]);
+    const double r = truncateValue(d);
+    residual(3) = r;
+    if (r == 0) {
+        const double b = add(v[R5], v[R2]);
+        append(tval, {kSecondCircuitI3, n(v[R8]), u" - ", n(v[R5]), u" - ", n(v[R2]), u"  =  0 "});
+        append(tval, {kSecondCircuitI3, n(v[R8]), u" - ", n(b), u"  = 0 "});
+        append(tval, {kSecondCircuitI3, formatStandard(r), u" Volts "});
+        append(tval, kVerdict);
+        append(tval, kEndLine);
+    }
+    if (residual(3) != 0)
+        meshThreeAltB(tval);
+}
+
+void meshThreeAltB(WorkedText& tval)
+{
+    appendHeader(tval);
+    makeVoltageOfR2Magnitude();
+    const BranchVoltages& v = storedVoltages();
+    const double a = add(v[R8], v[R2]);
+    const double d = subtract(a, v[R5]);
+    const double r = truncateValue(d);
+    residual(3) = r;
+    if (r == 0) {
+        append(tval, {kSecondCircuitI3, n(v[R8]), u" + ", n(v[R2]), u" - ", n(v[R5]), u"  =  0 "});
+        append(tval, {kSecondCircuitI3, n(a), u" - ", n(v[R5]), u"  = 0 "});
+        append(tval, {kSecondCircuitI3, formatStandard(r), u" Volts "});
+        append(tval, kVerdict);
+        append(tval, kEndLine);
+    }
+}
+
+} // namespace checkchain
+
+} // namespace meshora

@@ -1,0 +1,365 @@
+#include "circuits/meshchecks.h"
+#include "records/records.h"
+#include "support/testsupport.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace meshora;
+
+namespace {
+
+const QStringList kHeaderLines = {
+    QStringLiteral(" --> Produced by ZYN-TELSARO Program "),
+    QStringLiteral(" --> The Checking Stage \\ Procedure Is Meant to Determine How The Current Flows Through\\In "),
+    QStringLiteral(" --> The Circuit According To The Polarity(s) Of The Diagram And The Resistors Because Voltage "),
+    QStringLiteral(" --> Is Directly Proportional To The Current Passing Through A Resistor Known As The. "),
+    QStringLiteral(" --> Resistance (Distance Observed In Flowing\\Moving). "),
+    QStringLiteral(" --> Checking Stages To Sum Up All Equations And Voltages To Be equal To Zero "),
+};
+
+QString lines(const QStringList& texts)
+{
+    QString text;
+    for (const QString& line : texts)
+        text += line + QStringLiteral("\r\n\r\n");
+    return text;
+}
+
+QString header() { return lines(kHeaderLines); }
+
+int headerCount(const QString& text)
+{
+    return text.count(kHeaderLines.first() + QStringLiteral("\r\n"));
+}
+
+using Voltages = QList<double>;
+using Residuals = QList<double>;
+
+void setVoltages(const Voltages& v)
+{
+    for (int k = 0; k < 7; ++k)
+        modelect().branchVoltage[std::size_t(k)] = v.value(k);
+}
+
+void setResiduals(const Residuals& r)
+{
+    for (int k = 0; k < 3; ++k)
+        modcubic().meshCheckResidual[std::size_t(k)] = r.value(k);
+}
+
+Residuals residuals()
+{
+    const auto& r = modcubic().meshCheckResidual;
+    return {r[0], r[1], r[2]};
+}
+
+// V(R2) to V(R8) as "Individual Voltage And Current" leaves them for each set of mesh currents.
+const Voltages kScreenOneSample{0.5700000000000001, 0.30000000000000004, 1.1, 0.0, 0.26, 0.28, 0.46};
+const Voltages kScreensFourToSevenSample{8.0, 13.379999999999999, 8.6, 1.15, 6.209999999999999,
+                                         8.28, 6.8999999999999995};
+// Currents 11.42, 11.78, 24.36 through circuit 1's sample resistors.
+const Voltages kLessonValues{-245.85999999999999, 3.5999999999999943, 251.24, 314.5, 153.14,
+                             164.92, 560.28};
+// Mesh 2 and mesh 3 fail in F6 and the chain runs through all four alternatives.
+const Voltages kWholeChain{-3.25, 1.2, 14, 5.5, 2.1, 2.3, 2.4};
+
+enum class Routine { F6, F7, F8, F9, TwoAltA, TwoAltB, ThreeAltA, ThreeAltB };
+
+bool run(Routine routine, WorkedText& tval, const QString& source)
+{
+    switch (routine) {
+    case Routine::F6:
+        return checkSolutionStage(tval, source);
+    case Routine::F7:
+        return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::First);
+    case Routine::F8:
+        return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::Second);
+    case Routine::F9:
+        return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::Third);
+    case Routine::TwoAltA:
+        checkchain::meshTwoAltA(tval);
+        return true;
+    case Routine::TwoAltB:
+        checkchain::meshTwoAltB(tval);
+        return true;
+    case Routine::ThreeAltA:
+        checkchain::meshThreeAltA(tval);
+        return true;
+    case Routine::ThreeAltB:
+        checkchain::meshThreeAltB(tval);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Routine)
+
+class MeshChecksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetRecords(); }
+
+    void wholeTexts_data()
+    {
+        QTest::addColumn<Voltages>("voltages");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Routine>("routine");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("F6, screen 1 sample: every mesh passes, no chain")
+            << kScreenOneSample << "2" << Routine::F6 << "check_screen1_sample.txt";
+        QTest::newRow("F6, screens 4-7 sample: mesh 2 fails, TwoAltA passes, mesh 3 alternatives fail")
+            << kScreensFourToSevenSample << "30" << Routine::F6 << "check_screens4to7_sample.txt";
+        QTest::newRow("F6 through every routine of the chain")
+            << kWholeChain << "12" << Routine::F6 << "check_whole_chain.txt";
+        QTest::newRow("F6, lesson values: TwoAltA and ThreeAltA pass")
+            << kLessonValues << "2" << Routine::F6 << "check_lesson_values.txt";
+        QTest::newRow("F6, mesh 3 passes, TwoAltA and TwoAltB fail: no block for a failing sum")
+            << Voltages{2.5, 10, 0, 2, 5, 9, 0.5} << "10" << Routine::F6
+            << "check_two_alt_b_fails.txt";
+        QTest::newRow("F6 before anything was derived: all three blocks")
+            << Voltages(7, 0.0) << "0" << Routine::F6 << "check_all_zero.txt";
+        QTest::newRow("F7 passes, line 5 shows the untruncated sum")
+            << Voltages{10.4, 2.25, 3.1, 0, 0, 0, 0} << "5" << Routine::F7
+            << "alternative_one_passes.txt";
+        QTest::newRow("F8 passes on a sum just below zero, line 5 shows 0")
+            << Voltages{3.5, 1.8, 4, 0, 0, 0, 0} << "2" << Routine::F8 << "alternative_two_passes.txt";
+        QTest::newRow("F9 passes after the chain made V(R2) a magnitude")
+            << Voltages{245.85999999999999, 3.5999999999999943, 251.24, 314.5, 153.14, 164.92, 560.28}
+            << "2" << Routine::F9 << "alternative_three_passes.txt";
+        QTest::newRow("F7 fails") << kLessonValues << "2" << Routine::F7 << "alternative_fails.txt";
+        QTest::newRow("F8 fails") << kLessonValues << "2" << Routine::F8 << "alternative_fails.txt";
+        QTest::newRow("F9 fails") << kLessonValues << "2" << Routine::F9 << "alternative_fails.txt";
+    }
+    void wholeTexts()
+    {
+        QFETCH(Voltages, voltages);
+        QFETCH(QString, source);
+        QFETCH(Routine, routine);
+        QFETCH(QString, golden);
+        setVoltages(voltages);
+        WorkedText tval;
+        QVERIFY(run(routine, tval, source));
+        MESHORA_COMPARE_TEXT(tval.text(), test::golden("circuits/" + golden));
+    }
+
+    void checksAppendToWhatTheBoxHolds()
+    {
+        setVoltages(kScreenOneSample);
+        WorkedText tval;
+        tval.setText(QStringLiteral(" --> earlier\r\n\r\n"));
+        QVERIFY(checkSolutionStage(tval, u"2"));
+        MESHORA_COMPARE_TEXT(tval.text(), QStringLiteral(" --> earlier\r\n\r\n")
+                                              + test::golden("circuits/check_screen1_sample.txt"));
+    }
+
+    // The residuals each routine leaves, and how many routines wrote a header.
+    void residualsStored_data()
+    {
+        QTest::addColumn<Voltages>("voltages");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Residuals>("before");
+        QTest::addColumn<Routine>("routine");
+        QTest::addColumn<Residuals>("after");
+        QTest::addColumn<double>("voltageOfR2");
+        QTest::addColumn<int>("headers");
+        const Residuals old{9, 9, 9};
+        QTest::newRow("F6, screen 1: all zero, V(R2) keeps its sign")
+            << kScreenOneSample << "2" << old << Routine::F6 << Residuals{0, 0, 0}
+            << 0.5700000000000001 << 1;
+        QTest::newRow("F6, screens 4-7: TwoAltA, ThreeAltA, ThreeAltB")
+            << kScreensFourToSevenSample << "30" << old << Routine::F6 << Residuals{0, 0, 13} << 8.0
+            << 4;
+        QTest::newRow("F6, whole chain: five headers, every alternative once")
+            << kWholeChain << "12" << old << Routine::F6 << Residuals{0, 0, 0} << 3.25 << 5;
+        QTest::newRow("F6, lesson values: TwoAltA then ThreeAltA")
+            << kLessonValues << "2" << old << Routine::F6 << Residuals{-6, 0, 0}
+            << 245.85999999999999 << 3;
+        QTest::newRow("F6, mesh 3 passed: TwoAltB ends the chain")
+            << Voltages{2.5, 10, 0, 2, 5, 9, 0.5} << "10" << old << Routine::F6
+            << Residuals{-2, -22, 0} << 2.5 << 3;
+        QTest::newRow("TwoAltA passing runs ThreeAltA even when mesh 3 had passed")
+            << Voltages{-3, 10, 0, 2, 5, 7, 8} << "" << Residuals{9, 9, 0} << Routine::TwoAltA
+            << Residuals{9, 0, 9} << 3.0 << 3;
+        QTest::newRow("TwoAltB with mesh 3 at zero: writes its residual, V(R2) keeps its sign")
+            << Voltages{-3, 10, 0, 2, 5, 9, 2} << "" << Residuals{7, 7, 0} << Routine::TwoAltB
+            << Residuals{7, -22, 0} << -3.0 << 1;
+        QTest::newRow("TwoAltB with mesh 3 not zero goes on to both mesh-3 alternatives")
+            << Voltages{-3, 10, 0, 2, 5, 9, 2} << "" << Residuals{7, 7, 4} << Routine::TwoAltB
+            << Residuals{7, -22, 3} << 3.0 << 3;
+        QTest::newRow("ThreeAltA passes: ThreeAltB does not run")
+            << Voltages{3, 0, 0, 5, 0, 0, 8} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
+            << Residuals{7, 7, 0} << 3.0 << 1;
+        QTest::newRow("ThreeAltA fails on the magnitude, ThreeAltB passes")
+            << Voltages{-3, 0, 0, 5, 0, 0, 2} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
+            << Residuals{7, 7, 0} << 3.0 << 2;
+        QTest::newRow("neither mesh-3 alternative passes")
+            << Voltages{-10, 0, 0, 4, 0, 0, 6} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
+            << Residuals{7, 7, 12} << 10.0 << 2;
+        QTest::newRow("ThreeAltB ends the chain on a failing sum")
+            << Voltages{-10, 0, 0, 4, 0, 0, 6} << "" << Residuals{7, 7, 7} << Routine::ThreeAltB
+            << Residuals{7, 7, 12} << 10.0 << 1;
+        QTest::newRow("F7, lesson values before F6")
+            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F7 << Residuals{-502, 7, 7}
+            << -245.85999999999999 << 1;
+        QTest::newRow("F8, lesson values before F6")
+            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F8 << Residuals{-498, 7, 7}
+            << -245.85999999999999 << 1;
+        QTest::newRow("F9, lesson values before F6")
+            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F9 << Residuals{-491, 7, 7}
+            << -245.85999999999999 << 1;
+        QTest::newRow("F7 has no 16-bit limit")
+            << Voltages(7, 0.0) << "40000" << Residuals{7, 7, 7} << Routine::F7
+            << Residuals{-40000, 7, 7} << 0.0 << 1;
+        QTest::newRow("F8 has no 16-bit limit")
+            << Voltages(7, 0.0) << "40000" << Residuals{7, 7, 7} << Routine::F8
+            << Residuals{40000, 7, 7} << 0.0 << 1;
+        QTest::newRow("F9 has no 16-bit limit")
+            << Voltages(7, 0.0) << "40000" << Residuals{7, 7, 7} << Routine::F9
+            << Residuals{40000, 7, 7} << 0.0 << 1;
+    }
+    void residualsStored()
+    {
+        QFETCH(Voltages, voltages);
+        QFETCH(QString, source);
+        QFETCH(Residuals, before);
+        QFETCH(Routine, routine);
+        QFETCH(Residuals, after);
+        QFETCH(double, voltageOfR2);
+        QFETCH(int, headers);
+        setVoltages(voltages);
+        setResiduals(before);
+        WorkedText tval;
+        QVERIFY(run(routine, tval, source));
+        QCOMPARE(residuals(), after);
+        QCOMPARE(modelect().branchVoltage[0], voltageOfR2);
+        QCOMPARE(headerCount(tval.text()), headers);
+        for (int k = 1; k < 7; ++k)
+            QCOMPARE(modelect().branchVoltage[std::size_t(k)], voltages[k]);
+    }
+
+    // The chain leaves V(R2) a magnitude, so mesh 1 now fails where it passed.
+    void secondCheckSumsWithTheMagnitudeOfR2()
+    {
+        setVoltages(kWholeChain);
+        WorkedText tval;
+        QVERIFY(checkSolutionStage(tval, u"12"));
+        QCOMPARE(residuals(), (Residuals{0, 0, 0}));
+        QCOMPARE(modelect().branchVoltage[0], 3.25);
+        QVERIFY(checkSolutionStage(tval, u"12"));
+        QCOMPARE(residuals(), (Residuals{-6, 0, 0}));
+        MESHORA_COMPARE_TEXT(tval.text(), test::golden("circuits/check_whole_chain_twice.txt"));
+    }
+
+    void passesStrictlyBetweenMinusOneAndOne_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("0.99 passes") << "0.99" << true << 0.0;
+        QTest::newRow("-0.99 passes") << "-0.99" << true << 0.0;
+        QTest::newRow("1 fails") << "1" << false << 1.0;
+        QTest::newRow("-1 fails") << "-1" << false << -1.0;
+        QTest::newRow("32767 is still stored") << "32767" << false << 32767.0;
+        QTest::newRow("-32768 is still stored") << "-32768" << false << -32768.0;
+    }
+    void passesStrictlyBetweenMinusOneAndOne()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, passes);
+        QFETCH(double, stored);
+        WorkedText tval;
+        QVERIFY(checkSolutionStage(tval, source));
+        QCOMPARE(modcubic().meshCheckResidual[0], stored);
+        QCOMPARE(tval.text().contains(QStringLiteral(" --> Sum Of V(I1) = 0 ")), passes);
+        QCOMPARE(tval.text().contains(QStringLiteral("Check For Other Alternative Options")), !passes);
+    }
+
+    void failureKeepsTheHeaderOnly_data()
+    {
+        QTest::addColumn<Routine>("routine");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Voltages>("voltages");
+        const Voltages zero(7, 0.0);
+        for (Routine routine : {Routine::F6, Routine::F7, Routine::F8, Routine::F9}) {
+            const char* name = routine == Routine::F6   ? "F6"
+                               : routine == Routine::F7 ? "F7"
+                               : routine == Routine::F8 ? "F8"
+                                                        : "F9";
+            QTest::addRow("%s, empty source box", name) << routine << "" << zero;
+            QTest::addRow("%s, blanks only", name) << routine << "   " << zero;
+            QTest::addRow("%s, not a number", name) << routine << "abc" << zero;
+            QTest::addRow("%s, number then letters", name) << routine << "12abc" << zero;
+            QTest::addRow("%s, overflowing sum", name)
+                << routine << "1E+308" << Voltages{1e308, 1.5e308, 1e308, 0, 0, 0, 0};
+        }
+        QTest::newRow("F6, mesh-1 residual beyond 16 bits") << Routine::F6 << "40000" << zero;
+        QTest::newRow("F6, mesh-1 residual just beyond 16 bits") << Routine::F6 << "32768" << zero;
+        QTest::newRow("F6, mesh-1 residual just below 16 bits") << Routine::F6 << "-32769" << zero;
+    }
+    void failureKeepsTheHeaderOnly()
+    {
+        QFETCH(Routine, routine);
+        QFETCH(QString, source);
+        QFETCH(Voltages, voltages);
+        setVoltages(voltages);
+        setResiduals({5, 6, 7});
+        WorkedText tval;
+        tval.setText(QStringLiteral(" --> kept\r\n\r\n"));
+        QVERIFY(!run(routine, tval, source));
+        MESHORA_COMPARE_TEXT(tval.text(), QStringLiteral(" --> kept\r\n\r\n") + header());
+        QCOMPARE(residuals(), (Residuals{5, 6, 7}));
+    }
+
+    // An overflow inside the chain ends F6 there, keeping its text and residuals.
+    void failureInsideTheChainKeepsWhatWasWritten()
+    {
+        setVoltages({0, 1.5e308, 0, 1e308, 0, 0, 0});
+        setResiduals({5, 6, 7});
+        WorkedText tval;
+        QVERIFY(!checkSolutionStage(tval, u"1.5E+308"));
+        const QString p1 = QStringLiteral(" --> Sum Of All The Voltages In The First Circuit Of I1 = ");
+        const QString expected = header()
+            + lines({QStringLiteral(" --> Sum Of V(I1) = 0 "),
+                     p1 + QStringLiteral("1.5E+308 - 0 - 1.5E+308 - 0  =  0 "),
+                     p1 + QStringLiteral("1.5E+308 - 1.5E+308"),
+                     p1 + QStringLiteral("0"),
+                     p1 + QStringLiteral("0.00 Volts")})
+            + header();
+        MESHORA_COMPARE_TEXT(tval.text(), expected);
+        QCOMPARE(residuals(), (Residuals{0, 5e307, -1e308}));
+        QCOMPARE(modelect().branchVoltage[0], 0.0);
+    }
+
+    // Every mix of signs and sizes: the chain ends, runs each alternative at most once, and only
+    // ever changes V(R2), to its magnitude.
+    void chainEndsOnEveryInput()
+    {
+        const double samples[] = {-3.25, 0.0, 0.5, 1.0, 5.5};
+        WorkedText tval;
+        int chains = 0;
+        for (int code = 0; code < 5 * 5 * 5 * 5 * 5 * 5 * 5; ++code) {
+            Voltages v;
+            for (int k = 0, c = code; k < 7; ++k, c /= 5)
+                v.append(samples[c % 5]);
+            setVoltages(v);
+            tval.clear();
+            QVERIFY(checkSolutionStage(tval, u"2"));
+            const int headers = headerCount(tval.text());
+            QVERIFY2(headers >= 1 && headers <= 5, qPrintable(QString::number(code)));
+            chains += headers > 1;
+            const double r2 = modelect().branchVoltage[0];
+            QVERIFY(r2 == v[0] || r2 == std::fabs(v[0]));
+            for (int k = 1; k < 7; ++k)
+                QCOMPARE(modelect().branchVoltage[std::size_t(k)], v[k]);
+        }
+        QVERIFY(chains > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(MeshChecksTest)
+#include "test_meshchecks.moc"
