@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -61,8 +62,12 @@ TwoEquationScreen::TwoEquationScreen()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    // Only the window's own colour: the boxes on it keep the system's colour for text boxes.
     auto* client = new QWidget(this);
-    setBackground(client, kGreen);
+    QPalette clientPalette = client->palette();
+    clientPalette.setColor(QPalette::Window, kGreen);
+    client->setPalette(clientPalette);
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
 
     addLabel(client, QStringLiteral("Label1"), QStringLiteral("      X"), QStringLiteral("X coefficients"), kCyan, 12,

@@ -69,6 +69,7 @@ private slots:
             QVERIFY(box);
             QCOMPARE(box->text(), design[i]);
             QVERIFY(!box->isReadOnly());
+            QVERIFY(box->palette().color(QPalette::Base) != QColor(0, 255, 0));
         }
         for (const char* name : {"TA1", "TA2"}) {
             auto* box = test::control<QLineEdit>(window, QString::fromLatin1(name));
@@ -92,6 +93,10 @@ private slots:
         QCOMPARE(test::control<QLabel>(window, "Label6")->buddy(), solution);
         QCOMPARE(test::control<QLabel>(window, "Label7")->text(), QStringLiteral(" QUESTIONS (WORD PROBLEM):"));
         QVERIFY(test::control<QLabel>(window, "LB3")->text().isEmpty());
+        QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 0));
+        QCOMPARE(test::control<QLabel>(window, "Label1")->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QCOMPARE(test::control<QLabel>(window, "LB3")->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QVERIFY(solution->palette().color(QPalette::Base) != QColor(0, 255, 0));
     }
 
     void menuMatchesTheTable()
