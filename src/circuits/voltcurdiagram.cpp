@@ -1,26 +1,304 @@
 #include "circuits/voltcurdiagram.h"
 
 #include "app/controls.h"
+#include "app/screenhelpers.h"
+#include "circuits/valuesrecord.h"
+#include "platform/messages.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <vector>
 
 namespace meshora {
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kDarkGreen(0, 192, 0);
+const QColor kCyan(0, 255, 255);
+const QColor kBlue(0, 0, 255);
+const QColor kYellow(255, 255, 0);
+
+struct Place {
+    int left, top, width, height;
+};
+
+struct Stroke {
+    QPoint from, to;
+    int width; // in pixels at 96 dpi
+};
+
+QPoint twipsPoint(int x, int y) { return QPoint(twips(x), twips(y)); }
+
+QPen redPen(int width)
+{
+    QPen pen(kRed);
+    pen.setWidth(std::max(1, twips(15 * width)));
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+enum class Pointing { Up, Right, Down, Left };
+
+// Two strokes meeting at the tip, shaped as on the circuit screens.
+void addArrowhead(std::vector<Stroke>& strokes, QPoint tip, Pointing pointing)
+{
+    QPoint a, b;
+    switch (pointing) {
+    case Pointing::Up:
+        a = tip + QPoint(-240, 360);
+        b = tip + QPoint(240, 360);
+        break;
+    case Pointing::Right:
+        a = tip + QPoint(-360, -240);
+        b = tip + QPoint(-360, 240);
+        break;
+    case Pointing::Down:
+        a = tip + QPoint(-360, -360);
+        b = tip + QPoint(360, -360);
+        break;
+    case Pointing::Left:
+        a = tip + QPoint(360, -360);
+        b = tip + QPoint(360, 360);
+        break;
+    }
+    strokes.push_back({a, tip, 1});
+    strokes.push_back({b, tip, 1});
+}
+
+// The picture panel that holds the drawing; its strokes and outline are in twips.
+class CircuitDrawing : public QWidget {
+public:
+    CircuitDrawing(QWidget* parent, QRect outline, std::vector<Stroke> strokes)
+        : QWidget(parent), m_outline(outline), m_strokes(std::move(strokes))
+    {
+        setBackground(this, kGreen);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (m_outline.isValid()) {
+            painter.setPen(redPen(3));
+            painter.drawRect(twipsRect(m_outline.x(), m_outline.y(), m_outline.width(), m_outline.height()));
+        }
+        for (const Stroke& stroke : m_strokes) {
+            painter.setPen(redPen(stroke.width));
+            painter.drawLine(twipsPoint(stroke.from.x(), stroke.from.y()), twipsPoint(stroke.to.x(), stroke.to.y()));
+        }
+    }
+
+private:
+    QRect m_outline;
+    std::vector<Stroke> m_strokes;
+};
+
+// One of the yellow arrow pictures: a shaft, a bend and a two-stroke head.
+class ArrowPicture : public QWidget {
+public:
+    ArrowPicture(QWidget* parent, QPoint shaftFrom, QPoint bend, QPoint tip, QPoint headA, QPoint headB)
+        : QWidget(parent), m_points{shaftFrom, bend, tip, headA, headB}
+    {
+        setBackground(this, kYellow);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(redPen(3));
+        auto at = [](QPoint p) { return twipsPoint(p.x(), p.y()); };
+        painter.drawLine(at(m_points[0]), at(m_points[1]));
+        painter.drawLine(at(m_points[1]), at(m_points[2]));
+        painter.drawLine(at(m_points[3]), at(m_points[2]));
+        painter.drawLine(at(m_points[4]), at(m_points[2]));
+    }
+
+private:
+    QPoint m_points[5];
+};
+
+QLabel* addLabel(QWidget* parent, const QString& caption, Place place, double points,
+                 const QColor& background, const QColor& text)
+{
+    auto* label = new QLabel(caption, parent);
+    placeInTwips(label, place.left, place.top, place.width, place.height);
+    label->setFont(screenFont(points, true));
+    setBackground(label, background);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+    return label;
+}
+
+QLineEdit* addValueBox(QWidget* parent, int number, const QString& designText, Place place)
+{
+    auto* box = new QLineEdit(designText, parent);
+    nameControl(box, QStringLiteral("TXT%1").arg(number),
+                number == 1 ? QStringLiteral("source voltage E") : QStringLiteral("resistance R%1").arg(number));
+    placeInTwips(box, place.left, place.top, place.width, place.height);
+    box->setFont(screenFont(9.75, true));
+    box->setReadOnly(true);
+    setBackground(box, kCyan);
+    return box;
+}
+
+// "+" and "-" marks beside an element, red on blue.
+void addPolarity(QWidget* parent, const QString& element, QPoint plus, QPoint minus)
+{
+    QLabel* p = addLabel(parent, QStringLiteral("+"), {plus.x(), plus.y(), 255, 255}, 12, kBlue, kRed);
+    p->setAccessibleName(QStringLiteral("positive end of %1").arg(element));
+    QLabel* m = addLabel(parent, QStringLiteral("-"), {minus.x(), minus.y(), 135, 255}, 12, kBlue, kRed);
+    m->setAccessibleName(QStringLiteral("negative end of %1").arg(element));
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, Place place)
+{
+    auto* button = new QPushButton(caption, parent);
+    nameControl(button, name, QString(caption).remove(u'&'));
+    placeInTwips(button, place.left, place.top, place.width, place.height);
+    button->setFont(screenFont(8.25, true));
+    return button;
+}
+
+} // namespace
 
 VoltCurDiagram::VoltCurDiagram(const QString& windowName)
 {
     nameControl(this, windowName, QStringLiteral("voltage and current diagram"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     auto* client = new QWidget(this);
-    const bool stepDown = windowName == u"FrmVoltCurDiag1";
+    setBackground(client, QColor(0, 0, 0));
+    client->setFont(screenFont(9.75, true));
+    if (windowName == QLatin1String(kStepDownWindowName))
+        buildStepDownWindow(client);
+    else
+        buildBuildUpWindow(client);
+    setCentralWidget(client);
+}
+
+void VoltCurDiagram::buildBuildUpWindow(QWidget* client)
+{
+    setWindowTitle(QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And "
+                                  "Voltages - Voltatge \\ Current Development - Circuit ] :"));
+    setFixedSize(twips(13065), twips(8985));
+
+    QLabel* heading = addLabel(client, QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"),
+                               {1080, 360, 10575, 375}, 9.75, kGreen, Qt::black);
+    nameControl(heading, QStringLiteral("LVAL"), heading->text());
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFrameShape(QFrame::Box);
+
+    std::vector<Stroke> strokes{{{1200, 1920}, {9840, 1920}, 2}, {{5040, 1920}, {5040, 5880}, 2}};
+    addArrowhead(strokes, {1200, 2160}, Pointing::Up);
+    for (QPoint tip : {QPoint(2760, 1920), QPoint(5640, 1920), QPoint(8400, 1920), QPoint(3240, 600), QPoint(6600, 600)})
+        addArrowhead(strokes, tip, Pointing::Right);
+    for (QPoint tip : {QPoint(9840, 2880), QPoint(9840, 4920), QPoint(5040, 3360)})
+        addArrowhead(strokes, tip, Pointing::Down);
+    for (QPoint tip : {QPoint(7680, 5880), QPoint(4320, 5880), QPoint(1800, 5880)})
+        addArrowhead(strokes, tip, Pointing::Left);
+    auto* drawing = new CircuitDrawing(client, QRect(1200, 600, 8655, 5295), std::move(strokes));
+    nameControl(drawing, QStringLiteral("PICVAL"), QStringLiteral("circuit diagram"));
+    placeInTwips(drawing, 1080, 720, 10575, 7575);
+
+    const Place boxes[8] = {{480, 3240, 1095, 375}, {2880, 1680, 855, 375}, {4560, 3720, 855, 330},
+                            {2760, 5760, 855, 375}, {6480, 1800, 855, 375}, {9600, 3480, 735, 375},
+                            {6120, 5640, 855, 375}, {4560, 360, 855, 375}};
+    const char* const designTexts[8] = {"30", "4", "6", "2", "5", "3", "4", "3"};
+    for (int i = 0; i < 8; ++i)
+        m_box[i] = addValueBox(drawing, i + 1, QString::fromLatin1(designTexts[i]), boxes[i]);
+
+    QLabel* volts = addLabel(drawing, QStringLiteral(" V"), {1560, 3240, 375, 375}, 12, kCyan, kRed);
+    nameControl(volts, QStringLiteral("Label4"), QStringLiteral("volts"));
+    volts->setFrameShape(QFrame::Box);
+    QLabel* source = addLabel(drawing, QStringLiteral("Voltage Souce:"), {240, 4320, 855, 615}, 9.75, kRed, Qt::black);
+    nameControl(source, QStringLiteral("Label1"), QStringLiteral("voltage source"));
+    source->setAlignment(Qt::AlignCenter);
+    source->setWordWrap(true);
+
+    const QPoint marks[8][2] = {{{840, 2760}, {960, 3720}},   {{2040, 1560}, {3840, 1560}}, {{4560, 3360}, {4560, 4200}},
+                                {{3840, 5520}, {2280, 5520}}, {{6000, 1560}, {7560, 1560}}, {{9480, 3000}, {9480, 4080}},
+                                {{7080, 5520}, {5640, 5520}}, {{3960, 240}, {5760, 240}}};
+    for (int i = 0; i < 8; ++i)
+        addPolarity(drawing, i == 0 ? QStringLiteral("the source") : QStringLiteral("R%1").arg(i + 1), marks[i][0],
+                    marks[i][1]);
+
+    const Place branches[7] = {{1560, 2160, 2415, 375}, {2040, 3840, 2415, 375}, {2160, 4920, 2295, 375},
+                               {5880, 2280, 2535, 375}, {6360, 3600, 2295, 375}, {5880, 5040, 2295, 375},
+                               {3840, 840, 2655, 375}};
+    for (int i = 0; i < 7; ++i) {
+        m_branch[i] = addLabel(drawing, QString(), branches[i], 8.25, kDarkGreen, Qt::black);
+        nameControl(m_branch[i], QStringLiteral("I%1").arg(i + 1), QStringLiteral("current and voltage of R%1").arg(i + 2));
+    }
+    const Place meshes[3] = {{2160, 3240, 1935, 375}, {6240, 3000, 2295, 375}, {4080, 1320, 1695, 375}};
     for (int i = 0; i < 3; ++i) {
-        m_mesh[i] = new QLabel(client);
+        m_mesh[i] = addLabel(drawing, QString(), meshes[i], 9.75, kGreen, kRed);
         nameControl(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("mesh current %1").arg(i + 1));
     }
-    for (int i = 0; i < 7; ++i) {
-        m_branch[i] = new QLabel(client);
-        nameControl(m_branch[i], (stepDown ? QStringLiteral("LR%1") : QStringLiteral("I%1")).arg(i + 1),
-                    QStringLiteral("current and voltage of R%1").arg(i + 2));
+
+    struct ArrowShape {
+        Place place;
+        QPoint shaftFrom, bend, tip, headA, headB;
+    };
+    const ArrowShape arrows[6] = {
+        {{1320, 3960, 615, 1215}, {120, 1080}, {120, 480}, {480, 120}, {120, 120}, {480, 480}},
+        {{3960, 2040, 855, 1215}, {480, 1080}, {480, 480}, {120, 240}, {480, 240}, {120, 600}},
+        {{5520, 2880, 615, 1215}, {120, 1080}, {120, 480}, {480, 120}, {120, 120}, {480, 480}},
+        {{8280, 4560, 855, 1215}, {480, 1080}, {480, 480}, {120, 240}, {480, 240}, {120, 600}},
+        {{3120, 720, 615, 855}, {240, 0}, {240, 360}, {480, 720}, {120, 600}, {480, 360}},
+        {{8640, 720, 615, 1095}, {360, 120}, {360, 720}, {120, 960}, {480, 960}, {120, 600}},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const ArrowShape& a = arrows[i];
+        m_arrow[i] = new ArrowPicture(drawing, a.shaftFrom, a.bend, a.tip, a.headA, a.headB);
+        nameControl(m_arrow[i], QStringLiteral("PIC%1").arg(i + 1),
+                    QStringLiteral("current direction in mesh %1").arg(i / 2 + 1));
+        placeInTwips(m_arrow[i], a.place.left, a.place.top, a.place.width, a.place.height);
+        m_arrow[i]->hide();
     }
-    setCentralWidget(client);
+
+    QPushButton* print = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Print"), {1080, 8400, 1095, 495});
+    connect(print, &QPushButton::clicked, this, &VoltCurDiagram::printImage);
+    QPushButton* save =
+        addButton(client, QStringLiteral("Command1"), QStringLiteral("&Save Values"), {10560, 8400, 1095, 495});
+    connect(save, &QPushButton::clicked, this, &VoltCurDiagram::saveValues);
+}
+
+void VoltCurDiagram::buildStepDownWindow(QWidget* client)
+{
+    setWindowTitle(QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And "
+                                  "Voltages - Step Down Circuit ] :"));
+    setFixedSize(twips(13515), twips(9585));
+    auto* drawing = new CircuitDrawing(client, QRect(), {});
+    nameControl(drawing, QStringLiteral("PICVAL"), QStringLiteral("circuit diagram"));
+    placeInTwips(drawing, 600, 720, 12315, 8175);
+
+    const Place boxes[8] = {{720, 3840, 1095, 375}, {3360, 240, 855, 330},  {5520, 3360, 855, 330},
+                            {2760, 7440, 855, 375}, {7800, 120, 855, 330},  {8400, 3840, 855, 330},
+                            {11400, 3360, 735, 375}, {8160, 7440, 855, 375}};
+    const char* const designTexts[8] = {"20", "3", "2", "0", "4", "5", "2", "5"};
+    for (int i = 0; i < 8; ++i)
+        m_box[i] = addValueBox(drawing, i + 1, QString::fromLatin1(designTexts[i]), boxes[i]);
+    const Place branches[7] = {{2400, 960, 2895, 495},  {2520, 2880, 2895, 495}, {1920, 6120, 2895, 495},
+                               {6840, 840, 2895, 495},  {6480, 2640, 2895, 495}, {8760, 4440, 2895, 495},
+                               {7560, 6480, 2895, 495}};
+    for (int i = 0; i < 7; ++i) {
+        m_branch[i] = addLabel(drawing, QString(), branches[i], 8.25, kDarkGreen, kRed);
+        nameControl(m_branch[i], QStringLiteral("LR%1").arg(i + 1), QStringLiteral("current and voltage of R%1").arg(i + 2));
+    }
+    const Place meshes[3] = {{1440, 4680, 3255, 375}, {6720, 1680, 2895, 375}, {8400, 5400, 2655, 375}};
+    for (int i = 0; i < 3; ++i) {
+        m_mesh[i] = addLabel(drawing, QString(), meshes[i], 9.75, kGreen, kRed);
+        nameControl(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("mesh current %1").arg(i + 1));
+    }
 }
 
 VoltCurDiagram* VoltCurDiagram::reference(const QString& windowName)
@@ -32,6 +310,25 @@ VoltCurDiagram* VoltCurDiagram::reference(const QString& windowName)
 VoltCurDiagram* VoltCurDiagram::loaded(const QString& windowName)
 {
     return static_cast<VoltCurDiagram*>(lifecycle::loaded(windowName));
+}
+
+VoltCurDiagram* VoltCurDiagram::display(const QString& windowName, const QStringList& boxTexts, bool showArrows)
+{
+    auto* window = static_cast<VoltCurDiagram*>(
+        lifecycle::open(windowName, [windowName] { return new VoltCurDiagram(windowName); }));
+    if (showArrows)
+        window->showArrowPictures();
+    for (int i = 0; i < 8; ++i)
+        window->m_box[i]->setText(boxTexts.value(i));
+    return window;
+}
+
+void VoltCurDiagram::showArrowPictures()
+{
+    for (QWidget* arrow : m_arrow) {
+        if (arrow)
+            arrow->show();
+    }
 }
 
 void VoltCurDiagram::setMeshCaption(int mesh, const QString& caption)
@@ -52,6 +349,44 @@ void VoltCurDiagram::setBranchCaption(int branch, const QString& caption)
 QString VoltCurDiagram::branchCaption(int branch) const
 {
     return m_branch[branch - 1]->text();
+}
+
+QString VoltCurDiagram::boxText(int box) const
+{
+    return m_box[box - 1]->text();
+}
+
+void VoltCurDiagram::saveValues()
+{
+    BuildUpDiagramValues values;
+    for (std::size_t i = 0; i < values.boxTexts.size(); ++i)
+        values.boxTexts[i] = m_box[i]->text();
+    for (std::size_t i = 0; i < values.branchCaptions.size(); ++i)
+        values.branchCaptions[i] = m_branch[i]->text();
+    for (std::size_t i = 0; i < values.meshCaptions.size(); ++i)
+        values.meshCaptions[i] = m_mesh[i]->text();
+    QString problem;
+    if (!saveBuildUpCircuitRecord(values, &problem))
+        platform::messages().warn(QStringLiteral("Values Not Saved"), problem);
+}
+
+void VoltCurDiagram::printImage()
+{
+    PrintJob::shared().addImage(grab().toImage());
+    PrintJob::shared().end();
+}
+
+void VoltCurDiagram::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 } // namespace meshora

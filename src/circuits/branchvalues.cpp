@@ -1,0 +1,62 @@
+#include "circuits/branchvalues.h"
+
+#include "records/records.h"
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+
+#include <cmath>
+
+namespace meshora {
+
+namespace {
+
+const QString kCredit = QStringLiteral(" --> Produced by ZYN-TELSARO Program ");
+
+double branchCurrent(const BranchCurrentTerms& terms, const std::array<double, 3>& mesh)
+{
+    const double from = mesh[std::size_t(terms.from - 1)];
+    return terms.less == 0 ? from : subtract(from, mesh[std::size_t(terms.less - 1)]);
+}
+
+} // namespace
+
+QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QStringList& resistorTexts,
+                                               const BranchCurrentMap& currents)
+{
+    QStringList captions;
+    try {
+        std::array<double, 7> resistance{};
+        for (std::size_t k = 0; k < resistance.size(); ++k)
+            resistance[k] = lenientNumber(resistorTexts.value(qsizetype(k)));
+        const std::array<double, 3> mesh = modelect().meshCurrent;
+
+        appendWorkedLine(equationBox, kCredit, 2);
+        for (std::size_t k = 0; k < resistance.size(); ++k) {
+            const double r = resistance[k];
+            const double c = branchCurrent(currents[k], mesh);
+            const double v = multiply(r, c);
+            // R2, R3 and R4 show their voltage with its sign; the others show its magnitude.
+            const double shown = k < 3 ? v : std::fabs(v);
+            const QString ohms = numberText(r);
+            const QString resistor = QStringLiteral(" Ohms Resistor = ");
+            const QString current = QStringLiteral(" --> The Current At The ") + ohms + resistor;
+            const QString voltage = QStringLiteral(" --> The Voltage At The ") + ohms + resistor;
+            appendWorkedLine(equationBox, current + numberText(c) + QStringLiteral(" Amps"), 2);
+            appendWorkedLine(equationBox, voltage + numberText(c) + QStringLiteral(" x ") + ohms, 2);
+            appendWorkedLine(equationBox, voltage + numberText(shown) + QStringLiteral(" Volts"), 2);
+
+            // R2 keeps its voltage's sign and its current's magnitude; the others the reverse.
+            const double keptCurrent = k == 0 ? std::fabs(c) : c;
+            const double keptVoltage = k == 0 ? v : std::fabs(v);
+            modelect().branchCurrent[k] = keptCurrent;
+            modelect().branchVoltage[k] = keptVoltage;
+            captions.append(formatStandard(keptCurrent) + QStringLiteral(" Amps, ")
+                            + formatStandard(std::fabs(keptVoltage)) + QStringLiteral(" V"));
+        }
+        appendWorkedLine(equationBox, kCredit, 2);
+    } catch (const WorkedFailure&) {
+    }
+    return captions;
+}
+
+} // namespace meshora

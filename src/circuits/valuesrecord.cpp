@@ -1,0 +1,126 @@
+#include "circuits/valuesrecord.h"
+
+#include "platform/clock.h"
+#include "platform/programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace meshora {
+
+namespace {
+
+// The format without its time-zone fields ("t", "tt", ...) and the blanks beside them;
+// quoted literal text is kept as it is.
+QString withoutTimeZone(const QString& format)
+{
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar ch = format[i];
+        if (ch == u'\'')
+            quoted = !quoted;
+        if (!quoted && ch == u't') {
+            while (!result.isEmpty() && result.back() == u' ')
+                result.chop(1);
+            continue;
+        }
+        result.append(ch);
+    }
+    return result.trimmed();
+}
+
+const QString kEquals(81, u'=');
+
+} // namespace
+
+QString generalDateTimeText(const QDateTime& moment, const QLocale& locale)
+{
+    return locale.toString(moment.date(), QLocale::ShortFormat) + u' '
+           + locale.toString(moment.time(), withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+QList<ValuesRecordLine> buildUpCircuitRecord(const BuildUpDiagramValues& values, const QString& dateTime)
+{
+    static const char* const kRowNames[7] = {"I1-R1 = ", "I1-R2 = ", "I1-R3 = ", "I2-R1 = ",
+                                             "I2-R2 = ", "I2-R3 = ", "I3-R1 = "};
+    const QString dated = QString(36, u'-') + QStringLiteral(">>>>  ") + dateTime;
+    QList<ValuesRecordLine> lines;
+    lines.append({kEquals});
+    lines.append({dated});
+    lines.append({QString(27, u'-') + QStringLiteral("> VOLTAGE DEVELOPMENT CIRCUIT [ BUILD UP CIRCUIT ] ")
+                  + QString(27, u'-') + QStringLiteral(" > ")});
+    lines.append({QStringLiteral(" Voltage Source  = ") + values.boxTexts[0] + QStringLiteral(" Volts")});
+    for (std::size_t k = 0; k < 7; ++k) {
+        lines.append({QString::fromLatin1(kRowNames[k]), values.boxTexts[k + 1] + QStringLiteral(" Ohms"),
+                      values.branchCaptions[k]});
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        lines.append({QStringLiteral(" I%1 = ").arg(k + 1) + values.meshCaptions[k]});
+    lines.append({kEquals});
+    lines.append({dated});
+    return lines;
+}
+
+QByteArray valuesRecordBytes(const QList<ValuesRecordLine>& lines)
+{
+    QString text;
+    for (const ValuesRecordLine& line : lines) {
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (i > 0)
+                text.append(u',');
+            text.append(u'"' + line[i] + u'"');
+        }
+        text.append(QStringLiteral("\r\n"));
+    }
+    return text.toLocal8Bit();
+}
+
+QString valuesFilePath()
+{
+    return QDir(platform::programFolder()).filePath(QStringLiteral("Data/Values.dat"));
+}
+
+bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem)
+{
+    auto fail = [problem](const QString& why) {
+        if (problem)
+            *problem = why;
+        return false;
+    };
+    const QByteArray bytes = valuesRecordBytes(lines);
+    const QString dataFolder = QDir(platform::programFolder()).filePath(QStringLiteral("Data"));
+    if (!QFileInfo(dataFolder).isDir()) {
+        return fail(QStringLiteral("The values were not saved: the folder \"%1\" does not exist.")
+                        .arg(QDir::toNativeSeparators(dataFolder)));
+    }
+    QFile file(valuesFilePath());
+    const QString shownPath = QDir::toNativeSeparators(file.fileName());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        return fail(QStringLiteral("The values were not saved: \"%1\" cannot be opened for writing (%2).")
+                        .arg(shownPath, file.errorString()));
+    }
+    const qint64 sizeBefore = file.size();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.error() == QFileDevice::NoError
+                                   ? QStringLiteral("only part of the record could be written")
+                                   : file.errorString();
+        // Take back whatever part of the record reached the file.
+        file.resize(sizeBefore);
+        file.close();
+        return fail(QStringLiteral("The values were not saved: writing to \"%1\" failed (%2). "
+                                   "What the file held before is unchanged.")
+                        .arg(shownPath, reason));
+    }
+    file.close();
+    return true;
+}
+
+bool saveBuildUpCircuitRecord(const BuildUpDiagramValues& values, QString* problem)
+{
+    const QString dateTime = generalDateTimeText(platform::clock().now());
+    return appendValuesRecord(buildUpCircuitRecord(values, dateTime), problem);
+}
+
+} // namespace meshora

@@ -1,0 +1,177 @@
+#include "circuits/branchvalues.h"
+#include "records/records.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cmath>
+
+using namespace meshora;
+
+namespace {
+
+QString golden(const QString& name)
+{
+    QFile file(qEnvironmentVariable("MESHORA_GOLDEN_DIR") + QStringLiteral("/circuits/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing golden file %1>").arg(file.fileName());
+    return QString::fromUtf8(file.readAll());
+}
+
+QString firstDifference(const QString& actual, const QString& expected)
+{
+    const QStringList a = actual.split(u'\n');
+    const QStringList e = expected.split(u'\n');
+    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
+        if (a.value(i) != e.value(i))
+            return QStringLiteral("line %1:\n  actual:   \"%2\"\n  expected: \"%3\"").arg(i + 1).arg(a.value(i), e.value(i));
+    }
+    return {};
+}
+
+using Values = QList<double>;
+
+} // namespace
+
+class BranchValuesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetRecords(); }
+
+    void workedTextLabelsAndRecords_data()
+    {
+        QTest::addColumn<QStringList>("resistors");
+        QTest::addColumn<Values>("mesh");
+        QTest::addColumn<QString>("goldenFile");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<Values>("currents");
+        QTest::addColumn<Values>("voltages");
+
+        const QStringList circuitOne{"19", "10", "22", "25", "13", "14", "23"};
+        QTest::newRow("circuit 1 sample values, solved currents 0.05 0.02 0.02")
+            << circuitOne << Values{0.05, 0.02, 0.02} << "f5_circuit1_sample.txt"
+            << QStringList{"0.03 Amps, 0.57 V", "0.03 Amps, 0.30 V", "0.05 Amps, 1.10 V", "0.00 Amps, 0.00 V",
+                           "0.02 Amps, 0.26 V", "0.02 Amps, 0.28 V", "0.02 Amps, 0.46 V"}
+            << Values{0.03, 0.03, 0.05, 0, 0.02, 0.02, 0.02} << Values{0.57, 0.3, 1.1, 0, 0.26, 0.28, 0.46};
+        QTest::newRow("circuits 4 to 7 sample values, solved currents 4.30 2.07 2.30")
+            << QStringList{"4", "6", "2", "5", "3", "4", "3"} << Values{4.30, 2.07, 2.30} << "f5_circuit4_sample.txt"
+            << QStringList{"2.00 Amps, 8.00 V", "2.23 Amps, 13.38 V", "4.30 Amps, 8.60 V", "-0.23 Amps, 1.15 V",
+                           "2.07 Amps, 6.21 V", "2.07 Amps, 8.28 V", "2.30 Amps, 6.90 V"}
+            << Values{2, 2.23, 4.3, -0.23, 2.07, 2.07, 2.3} << Values{8, 13.38, 8.6, 1.15, 6.21, 8.28, 6.9};
+        QTest::newRow("mixed signs, typed decimals, empty box and negative zero show no minus")
+            << QStringList{"19.50", "10 ohm", "", "25", "13", "14", "23"} << Values{-1.5, 2.25, -0.0}
+            << "f5_mixed_signs.txt"
+            << QStringList{"1.50 Amps, 29.25 V", "-3.75 Amps, 37.50 V", "-1.50 Amps, 0.00 V", "2.25 Amps, 56.25 V",
+                           "2.25 Amps, 29.25 V", "2.25 Amps, 31.50 V", "0.00 Amps, 0.00 V"}
+            << Values{1.5, -3.75, -1.5, 2.25, 2.25, 2.25, 0} << Values{-29.25, 37.5, 0, 56.25, 29.25, 31.5, 0};
+        QTest::newRow("a small negative current shows 0.00 on its label")
+            << circuitOne << Values{0.3, 0.304, 0.1} << "f5_rounds_to_zero.txt"
+            << QStringList{"0.20 Amps, 3.80 V", "0.00 Amps, 0.04 V", "0.30 Amps, 6.60 V", "0.20 Amps, 5.10 V",
+                           "0.30 Amps, 3.95 V", "0.30 Amps, 4.26 V", "0.10 Amps, 2.30 V"}
+            << Values{0.2, -0.004, 0.3, 0.204, 0.304, 0.304, 0.1} << Values{3.8, 0.04, 6.6, 5.1, 3.952, 4.256, 2.3};
+        QTest::newRow("differences of two-decimal currents show their last digits")
+            << circuitOne << Values{11.42, 11.78, 24.36} << "f5_difference_digits.txt"
+            << QStringList{"12.94 Amps, 245.86 V", "-0.36 Amps, 3.60 V", "11.42 Amps, 251.24 V",
+                           "-12.58 Amps, 314.50 V", "11.78 Amps, 153.14 V", "11.78 Amps, 164.92 V",
+                           "24.36 Amps, 560.28 V"}
+            << Values{12.94, -0.36, 11.42, -12.58, 11.78, 11.78, 24.36}
+            << Values{-245.86, 3.6, 251.24, 314.5, 153.14, 164.92, 560.28};
+        QTest::newRow("before any solve every value is zero")
+            << circuitOne << Values{0, 0, 0} << "f5_no_solve.txt"
+            << QStringList(7, QStringLiteral("0.00 Amps, 0.00 V")) << Values(7, 0.0) << Values(7, 0.0);
+    }
+    void workedTextLabelsAndRecords()
+    {
+        QFETCH(QStringList, resistors);
+        QFETCH(Values, mesh);
+        QFETCH(QString, goldenFile);
+        QFETCH(QStringList, captions);
+        QFETCH(Values, currents);
+        QFETCH(Values, voltages);
+
+        modelect().meshCurrent = {mesh[0], mesh[1], mesh[2]};
+        WorkedText box;
+        box.setText(QStringLiteral("earlier text\r\n"));
+        const QStringList written = writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
+
+        const QString expected = QStringLiteral("earlier text\r\n") + golden(goldenFile);
+        QVERIFY2(box.text() == expected, qPrintable(firstDifference(box.text(), expected)));
+        QCOMPARE(written, captions);
+        for (std::size_t k = 0; k < 7; ++k) {
+            QVERIFY2(std::fabs(modelect().branchCurrent[k] - currents[qsizetype(k)]) < 1e-12, qPrintable(QString::number(k)));
+            QVERIFY2(std::fabs(modelect().branchVoltage[k] - voltages[qsizetype(k)]) < 1e-12, qPrintable(QString::number(k)));
+            // Only R2 may keep a negative voltage; only R2's current is made non-negative.
+            if (k > 0)
+                QVERIFY(!std::signbit(modelect().branchVoltage[k]));
+            else
+                QVERIFY(!std::signbit(modelect().branchCurrent[k]));
+        }
+        QCOMPARE(modelect().meshCurrent[0], mesh[0]);
+    }
+
+    void runningTwiceAppendsTheBlockTwice()
+    {
+        modelect().meshCurrent = {0.05, 0.02, 0.02};
+        const QStringList resistors{"19", "10", "22", "25", "13", "14", "23"};
+        WorkedText box;
+        writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
+        const QStringList second = writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
+        const QString once = golden(QStringLiteral("f5_circuit1_sample.txt"));
+        QVERIFY2(box.text() == once + once, qPrintable(firstDifference(box.text(), once + once)));
+        QCOMPARE(second.size(), 7);
+    }
+
+    void runningAgainRestoresTheSignOfR2sVoltage()
+    {
+        modelect().meshCurrent = {11.42, 11.78, 24.36};
+        const QStringList resistors{"19", "10", "22", "25", "13", "14", "23"};
+        WorkedText box;
+        writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
+        modelect().branchVoltage[0] = std::fabs(modelect().branchVoltage[0]); // as a mesh-3 check leaves it
+        writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
+        QCOMPARE(modelect().branchVoltage[0], 19 * -12.94);
+    }
+
+    void overflowStopsAtTheResistorAndKeepsTheEarlierOnes()
+    {
+        modelect().meshCurrent = {4.3, 2.07, -2.3};
+        modelect().branchCurrent.fill(99);
+        modelect().branchVoltage.fill(99);
+        WorkedText box;
+        const QStringList written = writeIndividualVoltagesAndCurrents(
+            box, {"19", "10", "22", "1E308", "13", "14", "23"}, kCircuitOneBranchCurrents);
+        const QString expected = golden(QStringLiteral("f5_overflow_at_r5.txt"));
+        QVERIFY2(box.text() == expected, qPrintable(firstDifference(box.text(), expected)));
+        QCOMPARE(written, (QStringList{"6.60 Amps, 125.40 V", "2.23 Amps, 22.30 V", "4.30 Amps, 94.60 V"}));
+        QCOMPARE(modelect().branchVoltage[2], 22 * 4.3);
+        for (std::size_t k = 3; k < 7; ++k) {
+            QCOMPARE(modelect().branchCurrent[k], 99.0);
+            QCOMPARE(modelect().branchVoltage[k], 99.0);
+        }
+    }
+
+    void aResistanceBeyondTheNumberRangeWritesNothing()
+    {
+        modelect().meshCurrent = {1, 2, 3};
+        WorkedText box;
+        const QStringList written = writeIndividualVoltagesAndCurrents(
+            box, {"19", "10", "22", "25", "13", "14", "1E999"}, kCircuitOneBranchCurrents);
+        QVERIFY(written.isEmpty());
+        QVERIFY(box.text().isEmpty());
+        QCOMPARE(modelect().branchVoltage[0], 0.0);
+    }
+
+    void circuitOneMappingFollowsTheClockwiseMeshes()
+    {
+        // R2: I1 - I3, R3: I1 - I2, R4: I1, R5: I2 - I3, R6: I2, R7: I2, R8: I3.
+        modelect().meshCurrent = {100, 10, 1};
+        WorkedText box;
+        writeIndividualVoltagesAndCurrents(box, QStringList(7, QStringLiteral("1")), kCircuitOneBranchCurrents);
+        const std::array<double, 7> expected{99, 90, 100, 9, 10, 10, 1};
+        QCOMPARE(modelect().branchCurrent, expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(BranchValuesTest)
+#include "test_branchvalues.moc"

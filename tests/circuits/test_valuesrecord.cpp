@@ -1,0 +1,232 @@
+#include "circuits/valuesrecord.h"
+#include "platform/clock.h"
+#include "platform/programfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace meshora;
+
+namespace {
+
+// A clock that moves on one second every time it is read.
+class TickingClock : public platform::Clock {
+public:
+    QDateTime now() const override
+    {
+        ++reads;
+        return start.addSecs(reads - 1);
+    }
+    QDateTime start{QDate(2026, 1, 2), QTime(15, 4, 59)};
+    mutable int reads = 0;
+};
+
+BuildUpDiagramValues circuitOneValues()
+{
+    BuildUpDiagramValues values;
+    values.boxTexts = {"2", "19", "10", "22", "25", "13", "14", "23"};
+    values.branchCaptions = {"0.03 Amps, 0.57 V", "0.03 Amps, 0.30 V", "0.05 Amps, 1.10 V", "0.00 Amps, 0.00 V",
+                             "0.02 Amps, 0.26 V", "0.02 Amps, 0.28 V", "0.02 Amps, 0.46 V"};
+    values.meshCaptions = {"0.05 Amps ", "0.02 Amps ", "0.02 Amps "};
+    return values;
+}
+
+const QByteArray kCircuitOneRecord =
+    "\"=================================================================================\"\r\n"
+    "\"------------------------------------>>>>  1/2/26 3:04:05 PM\"\r\n"
+    "\"---------------------------> VOLTAGE DEVELOPMENT CIRCUIT [ BUILD UP CIRCUIT ] --------------------------- > \"\r\n"
+    "\" Voltage Source  = 2 Volts\"\r\n"
+    "\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.57 V\"\r\n"
+    "\"I1-R2 = \",\"10 Ohms\",\"0.03 Amps, 0.30 V\"\r\n"
+    "\"I1-R3 = \",\"22 Ohms\",\"0.05 Amps, 1.10 V\"\r\n"
+    "\"I2-R1 = \",\"25 Ohms\",\"0.00 Amps, 0.00 V\"\r\n"
+    "\"I2-R2 = \",\"13 Ohms\",\"0.02 Amps, 0.26 V\"\r\n"
+    "\"I2-R3 = \",\"14 Ohms\",\"0.02 Amps, 0.28 V\"\r\n"
+    "\"I3-R1 = \",\"23 Ohms\",\"0.02 Amps, 0.46 V\"\r\n"
+    "\" I1 = 0.05 Amps \"\r\n"
+    "\" I2 = 0.02 Amps \"\r\n"
+    "\" I3 = 0.02 Amps \"\r\n"
+    "\"=================================================================================\"\r\n"
+    "\"------------------------------------>>>>  1/2/26 3:04:05 PM\"\r\n";
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class ValuesRecordTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        root = std::make_unique<QTemporaryDir>();
+        folder.folder = root->path();
+        QDir(folder.folder).mkpath(QStringLiteral("Data"));
+        platform::ProgramFolderService::replace(&folder);
+        platform::ClockService::replace(&clock);
+    }
+    void cleanup()
+    {
+        platform::ProgramFolderService::replace(nullptr);
+        platform::ClockService::replace(nullptr);
+        root.reset();
+    }
+
+    void dateAndTimeFollowTheRegionWithoutTimeZone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English (United States)") << "en_US" << "1/2/26 3:04:05 PM";
+        QTest::newRow("German") << "de_DE" << "02.01.26 15:04:05";
+        QTest::newRow("English (United Kingdom)") << "en_GB" << "02/01/2026 15:04:05";
+        QTest::newRow("Japanese") << "ja_JP" << QString::fromUtf8("2026/01/02 15時04分05秒");
+    }
+    void dateAndTimeFollowTheRegionWithoutTimeZone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        QCOMPARE(generalDateTimeText(QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5)), QLocale(locale)), expected);
+    }
+
+    void recordIsWrittenByteForByte()
+    {
+        clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
+        QString problem;
+        QVERIFY(saveBuildUpCircuitRecord(circuitOneValues(), &problem));
+        QVERIFY(problem.isEmpty());
+        QCOMPARE(readAll(folder.folder + QStringLiteral("/Data/Values.dat")), kCircuitOneRecord);
+    }
+
+    void emptyLabelsAndQuotesAndCommasStayInsideTheirItems()
+    {
+        BuildUpDiagramValues values;
+        values.boxTexts = {"", "1,5", "say \"ten\"", "", "", "", "", ""};
+        const QByteArray bytes = valuesRecordBytes(buildUpCircuitRecord(values, QStringLiteral("N")));
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.size(), 17); // 16 lines and what follows the last line end
+        QCOMPARE(lines[3], QByteArray("\" Voltage Source  =  Volts\"\r"));
+        QCOMPARE(lines[4], QByteArray("\"I1-R1 = \",\"1,5 Ohms\",\"\"\r"));
+        QCOMPARE(lines[5], QByteArray("\"I1-R2 = \",\"say \"ten\" Ohms\",\"\"\r"));
+        QCOMPARE(lines[11], QByteArray("\" I1 = \"\r"));
+        QCOMPARE(lines[13], QByteArray("\" I3 = \"\r"));
+        QVERIFY(lines[16].isEmpty());
+    }
+
+    void theClockIsReadOnceForBothDatedLines()
+    {
+        TickingClock ticking;
+        platform::ClockService::replace(&ticking);
+        QString problem;
+        QVERIFY(saveBuildUpCircuitRecord(circuitOneValues(), &problem));
+        QCOMPARE(ticking.reads, 1);
+        const QList<QByteArray> lines = readAll(folder.folder + QStringLiteral("/Data/Values.dat")).split('\n');
+        QCOMPARE(lines[1], QByteArray("\"------------------------------------>>>>  1/2/26 3:04:59 PM\"\r"));
+        QCOMPARE(lines[15], lines[1]);
+    }
+
+    void twoSavesAppendAndKeepWhatWasThere()
+    {
+        const QString path = folder.folder + QStringLiteral("/Data/Values.dat");
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("saved last week\r\n");
+        earlier.close();
+
+        QString problem;
+        QVERIFY(saveBuildUpCircuitRecord(circuitOneValues(), &problem));
+        QVERIFY(saveBuildUpCircuitRecord(circuitOneValues(), &problem));
+        const QByteArray content = readAll(path);
+        QCOMPARE(content, QByteArray("saved last week\r\n") + kCircuitOneRecord + kCircuitOneRecord);
+        QCOMPARE(content.count("\r\n"), 1 + 32);
+    }
+
+    void aSaveThatCannotBeWrittenAddsNothing_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("Data folder missing") << "no Data";
+        QTest::newRow("Data is a file, not a folder") << "Data file";
+        QTest::newRow("Values.dat cannot be opened") << "Values.dat folder";
+        QTest::newRow("disk full") << "dev full";
+        QTest::newRow("only part of the record fits") << "size limit";
+    }
+    void aSaveThatCannotBeWrittenAddsNothing()
+    {
+        QFETCH(QString, damage);
+        const QString data = folder.folder + QStringLiteral("/Data");
+        const QString path = data + QStringLiteral("/Values.dat");
+        const QByteArray before("saved last week\r\n");
+        auto writeBefore = [&] {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        };
+
+        rlimit oldLimit{};
+        if (damage == u"no Data") {
+            QVERIFY(QDir(data).removeRecursively());
+        } else if (damage == u"Data file") {
+            QVERIFY(QDir(data).removeRecursively());
+            QFile file(data);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (damage == u"Values.dat folder") {
+            QVERIFY(QDir(data).mkpath(QStringLiteral("Values.dat")));
+        } else if (damage == u"dev full") {
+            if (!QFile::exists(QStringLiteral("/dev/full")))
+                QSKIP("no /dev/full here");
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+        } else {
+            writeBefore();
+            // Writing past the limit then stops part way instead of ending the program.
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &oldLimit);
+            rlimit limit = oldLimit;
+            limit.rlim_cur = rlim_t(before.size() + 100);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+
+        QString problem;
+        const bool saved = saveBuildUpCircuitRecord(circuitOneValues(), &problem);
+        if (damage == u"size limit")
+            setrlimit(RLIMIT_FSIZE, &oldLimit);
+
+        QVERIFY(!saved);
+        QVERIFY2(problem.startsWith(QStringLiteral("The values were not saved: ")), qPrintable(problem));
+        if (damage == u"no Data") {
+            QVERIFY(!QFileInfo::exists(data)); // the folder is not created behind the user's back
+            QVERIFY(problem.contains(QDir::toNativeSeparators(data)));
+        } else if (damage == u"Data file") {
+            QCOMPARE(QFileInfo(data).size(), 0);
+        } else if (damage == u"dev full") {
+            QVERIFY2(problem.contains(QStringLiteral("writing to")), qPrintable(problem));
+        } else if (damage == u"size limit") {
+            QVERIFY2(problem.contains(QStringLiteral("only part of the record")), qPrintable(problem));
+            QCOMPARE(readAll(path), before);
+        }
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> root;
+    platform::FixedProgramFolder folder;
+    platform::FakeClock clock;
+};
+
+int main(int argc, char* argv[])
+{
+    // The record's date follows the regional settings: pin them to one region.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QCoreApplication app(argc, argv);
+    ValuesRecordTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_valuesrecord.moc"

@@ -1,0 +1,223 @@
+#include "circuits/voltcurdiagram.h"
+#include "app/lifecycle.h"
+#include "app/screenhelpers.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+const QString kBuildUp = QStringLiteral("FrmVoltCurDiag");
+const QString kStepDown = QStringLiteral("FrmVoltCurDiag1");
+
+QString valuesFile(const test::TestServices& services)
+{
+    return services.folder.folder + QStringLiteral("/Data/Values.dat");
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool arrowsVisible(QWidget* window, bool visible)
+{
+    for (int i = 1; i <= 6; ++i) {
+        auto* picture = test::control<QWidget>(window, QStringLiteral("PIC%1").arg(i));
+        if (!picture || picture->isVisibleTo(window) != visible)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class VoltCurDiagramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
+
+    void designValues()
+    {
+        VoltCurDiagram* window = VoltCurDiagram::reference(kBuildUp);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And "
+                                "Voltages - Voltatge \\ Current Development - Circuit ] :"));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+
+        const QStringList design{"30", "4", "6", "2", "5", "3", "4", "3"};
+        for (int i = 1; i <= 8; ++i) {
+            auto* box = test::control<QLineEdit>(window, QStringLiteral("TXT%1").arg(i));
+            QVERIFY(box);
+            QCOMPARE(box->text(), design[i - 1]);
+            QVERIFY(box->isReadOnly());
+        }
+        for (int i = 1; i <= 7; ++i)
+            QCOMPARE(test::control<QLabel>(window, QStringLiteral("I%1").arg(i))->text(), QString());
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(test::control<QLabel>(window, QStringLiteral("LI%1").arg(i))->text(), QString());
+        QVERIFY(arrowsVisible(window, false));
+        QCOMPARE(test::control<QLabel>(window, QStringLiteral("LVAL"))->text(),
+                 QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"));
+        QCOMPARE(test::control<QLabel>(window, QStringLiteral("Label1"))->text(), QStringLiteral("Voltage Souce:"));
+        QCOMPARE(test::control<QLabel>(window, QStringLiteral("Label4"))->text(), QStringLiteral(" V"));
+        QCOMPARE(test::control<QPushButton>(window, QStringLiteral("Command1"))->text(), QStringLiteral("&Save Values"));
+        QCOMPARE(test::control<QPushButton>(window, QStringLiteral("Command2"))->text(), QStringLiteral("&Print"));
+        // Every control lies inside the window.
+        window->show();
+        const QRect client = window->centralWidget()->rect();
+        for (QWidget* child : window->centralWidget()->findChildren<QWidget*>()) {
+            const QRect place(child->mapTo(window->centralWidget(), QPoint(0, 0)), child->size());
+            QVERIFY2(client.contains(place), qPrintable(child->objectName()));
+        }
+    }
+
+    void stepDownWindowHasItsOwnBoxesAndLabels()
+    {
+        VoltCurDiagram* window = VoltCurDiagram::reference(kStepDown);
+        const QStringList design{"20", "3", "2", "0", "4", "5", "2", "5"};
+        for (int i = 1; i <= 8; ++i)
+            QCOMPARE(test::control<QLineEdit>(window, QStringLiteral("TXT%1").arg(i))->text(), design[i - 1]);
+        for (int i = 1; i <= 7; ++i) {
+            QVERIFY(test::control<QLabel>(window, QStringLiteral("LR%1").arg(i)));
+            QVERIFY(!test::control<QLabel>(window, QStringLiteral("I%1").arg(i)));
+        }
+        window->setBranchCaption(2, QStringLiteral("4.23 Amps, 8.46 V"));
+        QCOMPARE(test::control<QLabel>(window, QStringLiteral("LR2"))->text(), QStringLiteral("4.23 Amps, 8.46 V"));
+        QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
+    }
+
+    void writingALabelCreatesTheWindowHidden()
+    {
+        QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
+        VoltCurDiagram::reference(kBuildUp)->setMeshCaption(2, QStringLiteral("0.02 Amps "));
+        VoltCurDiagram* window = VoltCurDiagram::loaded(kBuildUp);
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(test::control<QLabel>(window, QStringLiteral("LI2"))->text(), QStringLiteral("0.02 Amps "));
+    }
+
+    void displayShowsCopiesBoxesAndShowsArrowsWhenAsked()
+    {
+        VoltCurDiagram::reference(kBuildUp)->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"));
+        const QStringList screenBoxes{"2", "19", "", "22", "25", "13", "14", "23.0"};
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, screenBoxes, false);
+        QVERIFY(window->isVisible());
+        for (int i = 1; i <= 8; ++i)
+            QCOMPARE(window->boxText(i), screenBoxes[i - 1]);
+        QVERIFY(arrowsVisible(window, false));
+        QCOMPARE(window->branchCaption(1), QStringLiteral("0.03 Amps, 0.57 V")); // labels are not touched
+
+        QCOMPARE(VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("1")), true), window);
+        QVERIFY(arrowsVisible(window, true));
+        // Once shown, the arrows stay for a screen without them.
+        VoltCurDiagram::display(kBuildUp, screenBoxes, false);
+        QVERIFY(arrowsVisible(window, true));
+    }
+
+    void closeBoxDiscardsEverything()
+    {
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("7")), true);
+        window->setMeshCaption(1, QStringLiteral("0.05 Amps "));
+        window->close();
+        test::flushDeletions();
+        QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
+        VoltCurDiagram* fresh = VoltCurDiagram::reference(kBuildUp);
+        QCOMPARE(fresh->meshCaption(1), QString());
+        QCOMPARE(fresh->boxText(1), QStringLiteral("30"));
+        QVERIFY(arrowsVisible(fresh, false));
+    }
+
+    void boxesAreLockedAgainstTyping()
+    {
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("5")), false);
+        auto* box = test::control<QLineEdit>(window, QStringLiteral("TXT3"));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("99"));
+        QCOMPARE(box->text(), QStringLiteral("5"));
+    }
+
+    void saveValuesAppendsTheRecordOfWhatTheWindowShows()
+    {
+        VoltCurDiagram* window =
+            VoltCurDiagram::display(kBuildUp, {"2", "19", "10", "22", "25", "13", "14", "23"}, false);
+        window->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"));
+        window->setMeshCaption(3, QStringLiteral("0.02 Amps "));
+        services->clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+
+        const QList<QByteArray> lines = readAll(valuesFile(*services)).split('\n');
+        QCOMPARE(lines.size(), 33);
+        QCOMPARE(lines[1], QByteArray("\"------------------------------------>>>>  1/2/26 3:04:05 PM\"\r"));
+        QCOMPARE(lines[3], QByteArray("\" Voltage Source  = 2 Volts\"\r"));
+        QCOMPARE(lines[4], QByteArray("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.57 V\"\r"));
+        QCOMPARE(lines[5], QByteArray("\"I1-R2 = \",\"10 Ohms\",\"\"\r"));
+        QCOMPARE(lines[11], QByteArray("\" I1 = \"\r"));
+        QCOMPARE(lines[13], QByteArray("\" I3 = 0.02 Amps \"\r"));
+        QCOMPARE(lines[16], lines[0]);
+        QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    void saveValuesWithoutDataFolderTellsTheUserOnce()
+    {
+        QVERIFY(QDir(services->folder.folder + QStringLiteral("/Data")).removeRecursively());
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("1")), false);
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(services->messages.shown.size(), 1);
+        QVERIFY(services->messages.shown.first().contains(QStringLiteral("not saved")));
+        QVERIFY(!QFileInfo::exists(services->folder.folder + QStringLiteral("/Data")));
+        QCOMPARE(window->boxText(1), QStringLiteral("1"));
+    }
+
+    void printSendsTheWindowsImageAndEndsTheJob()
+    {
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("1")), true);
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(services->printer.jobs.size(), 1);
+        const auto& job = services->printer.jobs.first();
+        QCOMPARE(job.size(), 1);
+        QVERIFY(job.first().isImage());
+        QCOMPARE(job.first().image.size(), window->grab().size());
+        QVERIFY(!PrintJob::shared().isOpen());
+    }
+
+    void printWithoutPrinterIsToldOnce()
+    {
+        services->printer.works = false;
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("1")), false);
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(services->messages.shown.size(), 1);
+        QVERIFY(!PrintJob::shared().isOpen());
+        QVERIFY(window->isVisible());
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+int main(int argc, char* argv[])
+{
+    // The record's date follows the regional settings: pin them to one region.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication app(argc, argv);
+    VoltCurDiagramTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_voltcurdiagram.moc"
