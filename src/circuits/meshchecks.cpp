@@ -63,9 +63,9 @@ double& residual(int mesh) { return modcubic().meshCheckResidual[std::size_t(mes
 // The mesh-3 alternatives sum with the magnitude of V(R2) and keep it so.
 void makeVoltageOfR2Magnitude() { storedVoltages()[R2] = std::fabs(storedVoltages()[R2]); }
 
-MeshSum circuitOneMeshOne(double e, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshOne(double e, const BranchVoltages& v)
 {
-    MeshSum sum;
+    MeshCheckSum sum;
     sum.minuend = e;
     sum.subtrahend = add(add(v[R3], v[R2]), v[R4]);
     sum.difference = subtract(e, sum.subtrahend);
@@ -73,9 +73,9 @@ MeshSum circuitOneMeshOne(double e, const BranchVoltages& v)
     return sum;
 }
 
-MeshSum circuitOneMeshTwo(double, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshTwo(double, const BranchVoltages& v)
 {
-    MeshSum sum;
+    MeshCheckSum sum;
     sum.minuend = v[R3];
     sum.subtrahend = add(add(v[R6], v[R5]), v[R7]);
     sum.difference = subtract(v[R3], sum.subtrahend);
@@ -83,9 +83,9 @@ MeshSum circuitOneMeshTwo(double, const BranchVoltages& v)
     return sum;
 }
 
-MeshSum circuitOneMeshThree(double, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshThree(double, const BranchVoltages& v)
 {
-    MeshSum sum;
+    MeshCheckSum sum;
     sum.minuend = v[R2];
     sum.subtrahend = add(v[R8], v[R5]);
     sum.difference = subtract(v[R2], sum.subtrahend);
@@ -98,7 +98,7 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& 
     appendHeader(tval);
     const double e = strictNumber(sourceText);
 
-    const MeshSum one = sums[0](e, storedVoltages());
+    const MeshCheckSum one = sums[0](e, storedVoltages());
     const double r1 = truncateValue(one.difference);
     round16(r1); // a residual beyond 16 bits stops the check before it is stored
     residual(1) = r1;
@@ -112,7 +112,7 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& 
     if (residual(1) != 0)
         append(tval, u" --> Check For Other Alternative Options That Are Available For Circuit One (1). ");
 
-    const MeshSum two = sums[1](e, storedVoltages());
+    const MeshCheckSum two = sums[1](e, storedVoltages());
     const double r2 = truncateValue(two.difference);
     residual(2) = r2;
     if (r2 == 0) {
@@ -123,7 +123,7 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& 
         append(tval, {kSecondCircuitI2, formatStandard(r2), u" Volts "});
     }
 
-    const MeshSum three = sums[2](e, storedVoltages());
+    const MeshCheckSum three = sums[2](e, storedVoltages());
     const double r3 = truncateValue(three.difference);
     residual(3) = r3;
     if (r3 == 0) {
@@ -194,7 +194,7 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
 
 } // namespace
 
-const MeshChecks& circuitOneMeshChecks()
+const MeshChecks& circuitOneCheckSums()
 {
     static const MeshChecks sums{circuitOneMeshOne, circuitOneMeshTwo, circuitOneMeshThree};
     return sums;

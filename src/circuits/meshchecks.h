@@ -13,7 +13,7 @@ namespace meshora {
 using BranchVoltages = std::array<double, 7>;
 
 // One mesh sum of "Check Solution Stage ": d = minuend - subtrahend.
-struct MeshSum {
+struct MeshCheckSum {
     double minuend = 0;
     double subtrahend = 0;
     double difference = 0;
@@ -22,17 +22,17 @@ struct MeshSum {
 
 // A circuit's three mesh sums, each computed only when the check reaches its mesh, so an
 // overflow in a later mesh keeps the lines of the earlier ones.
-using MeshSumFormula = MeshSum (*)(double source, const BranchVoltages& voltage);
-using MeshChecks = std::array<MeshSumFormula, 3>;
+using MeshCheckFormula = MeshCheckSum (*)(double source, const BranchVoltages& voltage);
+using MeshChecks = std::array<MeshCheckFormula, 3>;
 
 // The sums of the first circuit, shared by every screen drawn on it.
-const MeshChecks& circuitOneMeshChecks();
+const MeshChecks& circuitOneCheckSums();
 
 // "Check Solution Stage " (F6): the three mesh sums of the circuit, then, when mesh 2 fails,
 // the chain of alternative sums. Reads the source box strictly and the stored voltages;
 // writes the residuals. A failure stops it silently, keeping what it wrote: returns false.
 bool checkSolutionStage(WorkedText& tval, QStringView sourceText,
-                        const MeshChecks& sums = circuitOneMeshChecks());
+                        const MeshChecks& sums = circuitOneCheckSums());
 
 // "Check Solution Stage  For I1" (F7, F8, F9): one alternative sum of mesh 1 each.
 enum class FirstMeshAlternative { First, Second, Third }; // (I), (II), (III)

@@ -315,6 +315,22 @@ private slots:
         QCOMPARE(residuals(), (Residuals{5, 6, 7}));
     }
 
+    // Each mesh is summed when F6 reaches it: an overflow in mesh 2 keeps mesh 1's block.
+    void overflowInMeshTwoKeepsMeshOne()
+    {
+        setVoltages({0, 0, 0, 1e308, 1e308, 0, 0});
+        setResiduals({5, 6, 7});
+        WorkedText tval;
+        QVERIFY(!checkSolutionStage(tval, u"0"));
+        const QString p1 = QStringLiteral(" --> Sum Of All The Voltages In The First Circuit Of I1 = ");
+        const QString expected = header()
+            + lines({QStringLiteral(" --> Sum Of V(I1) = 0 "), p1 + QStringLiteral("0 - 0 - 0 - 0  =  0 "),
+                     p1 + QStringLiteral("0 - 0"), p1 + QStringLiteral("0"),
+                     p1 + QStringLiteral("0.00 Volts")});
+        MESHORA_COMPARE_TEXT(tval.text(), expected);
+        QCOMPARE(residuals(), (Residuals{0, 6, 7}));
+    }
+
     // An overflow inside the chain ends F6 there, keeping its text and residuals.
     void failureInsideTheChainKeepsWhatWasWritten()
     {
