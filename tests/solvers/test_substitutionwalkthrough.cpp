@@ -276,6 +276,18 @@ private slots:
         QCOMPARE(lines.size(), lineCount);
     }
 
+    void overflowInTheCheckKeepsTheAnswersAlreadyHandedOver()
+    {
+        const Run run = solve(sys(1e-200, 0, 1e-100, 1e250, 1e200, 1e200));
+        QVERIFY(run.failure);
+        QCOMPARE(*run.failure, WorkedFailure::Kind::Overflow);
+        QCOMPARE(run.answerCalls, 1);
+        QVERIFY(run.x.startsWith(QStringLiteral("10,000,000,000,")));
+        QVERIFY(run.x.endsWith(QStringLiteral(".00")));
+        QVERIFY(run.y.startsWith(QStringLiteral("-1,000,000,000,")));
+        QCOMPARE(workedLines(run.text).last(), QStringLiteral("--> 1E-100 + 0 = 1E-100    EQ(1) "));
+    }
+
     // Random solvable integer systems on both roads: the printed two-decimal answers satisfy
     // both equations to within what rounding to two decimals allows.
     void answersSatisfyBothEquations_data()
