@@ -1,7 +1,10 @@
 #include "app/navigation.h"
 
+#include "app/calculatorwindow.h"
 #include "app/lifecycle.h"
+#include "app/packagerequirements.h"
 #include "app/placeholderwindow.h"
+#include "app/splashwindow.h"
 #include "app/topicsscreen.h"
 #include "frames/framesdesigner.h"
 #include "solvers/twoequationscreen.h"
@@ -48,17 +51,17 @@ void openFramesDesigner()
 
 void openSplash()
 {
-    PlaceholderWindow::open(QStringLiteral("frmSplash"), QString(), false);
+    lifecycle::open<SplashWindow>();
 }
 
 void openPackageRequirements()
 {
-    PlaceholderWindow::open(QStringLiteral("FrmNotes"), QString(), false);
+    lifecycle::open<PackageRequirementsWindow>();
 }
 
 void openCalculator()
 {
-    PlaceholderWindow::open(QStringLiteral("FrmCalc"), QStringLiteral("CALCULATOR:"), false);
+    lifecycle::open<CalculatorWindow>();
 }
 
 } // namespace meshora::navigation

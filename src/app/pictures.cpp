@@ -143,4 +143,58 @@ QPixmap meterEmblem(const QSize& size)
     return pixmap;
 }
 
+QPixmap splashPicture(const QSize& size)
+{
+    const QColor paper(255, 255, 224);
+    QPixmap pixmap = blank(size, paper);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    const qreal left = w * 0.15, right = w * 0.85;
+    const qreal rows[4] = {h * 0.12, h * 0.37, h * 0.62, h * 0.87};
+    p.setPen(QPen(QColor(0, 0, 128), 2));
+    p.drawLine(QPointF(left, rows[0]), QPointF(left, rows[3]));
+    p.drawLine(QPointF(right, rows[0]), QPointF(right, rows[3]));
+    for (qreal y : rows) {
+        p.drawLine(QPointF(left, y), QPointF(w * 0.35, y));
+        p.drawLine(QPointF(w * 0.65, y), QPointF(right, y));
+        drawResistor(p, w * 0.35, y, w * 0.3, h * 0.02);
+    }
+    p.fillRect(QRectF(left - 6, rows[0] + h * 0.06, 12, h * 0.1), paper);
+    p.save();
+    p.translate(left, rows[0] + h * 0.11);
+    p.rotate(90);
+    drawCell(p, -4, 0, 8);
+    p.restore();
+    p.setPen(QPen(QColor(200, 0, 0), 2));
+    for (int mesh = 0; mesh < 3; ++mesh) {
+        const qreal top = rows[mesh] + h * 0.06, bottom = rows[mesh + 1] - h * 0.06;
+        const QRectF loop(w * 0.38, top, w * 0.24, bottom - top);
+        p.drawArc(loop, 100 * 16, 300 * 16);
+        const QPointF tip(loop.center().x() - loop.width() * 0.17, loop.top() + 1);
+        p.drawLine(tip, tip + QPointF(5, -4));
+        p.drawLine(tip, tip + QPointF(5, 4));
+    }
+    return pixmap;
+}
+
+QPixmap operationMark(char sign, const QSize& size)
+{
+    QPixmap pixmap = blank(size, QColor(0, 255, 0));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    p.setPen(QPen(Qt::black, std::max<qreal>(2, w / 8), Qt::SolidLine, Qt::FlatCap));
+    const qreal inset = w * 0.22;
+    if (sign == '+' || sign == '-')
+        p.drawLine(QPointF(inset, h / 2), QPointF(w - inset, h / 2));
+    if (sign == '+')
+        p.drawLine(QPointF(w / 2, inset), QPointF(w / 2, h - inset));
+    if (sign == 'x') {
+        p.drawLine(QPointF(inset, inset), QPointF(w - inset, h - inset));
+        p.drawLine(QPointF(w - inset, inset), QPointF(inset, h - inset));
+    }
+    return pixmap;
+}
+
 } // namespace meshora::pictures

@@ -12,5 +12,9 @@ QPixmap circuitBanner(const QSize& size);
 QPixmap batteryEmblem(const QSize& size);
 QPixmap magnetEmblem(const QSize& size);
 QPixmap meterEmblem(const QSize& size);
+// The splash window's picture: a three-mesh circuit with its loop currents.
+QPixmap splashPicture(const QSize& size);
+// The calculator's operation marks: a black '+', '-' or 'x' on green.
+QPixmap operationMark(char sign, const QSize& size);
 
 } // namespace meshora::pictures

@@ -15,4 +15,10 @@ void MessageBoxes::warn(const QString& title, const QString& text)
     QMessageBox::warning(QApplication::activeWindow(), title, text);
 }
 
+void MessageBoxes::tell(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
 } // namespace meshora::platform

@@ -13,12 +13,15 @@ public:
     virtual ~UserMessages() = default;
     virtual void inform(const QString& title, const QString& text) = 0;
     virtual void warn(const QString& title, const QString& text) = 0;
+    // A plain message: the text and an OK button, no icon.
+    virtual void tell(const QString& title, const QString& text) { inform(title, text); }
 };
 
 class MessageBoxes : public UserMessages {
 public:
     void inform(const QString& title, const QString& text) override;
     void warn(const QString& title, const QString& text) override;
+    void tell(const QString& title, const QString& text) override;
 };
 
 // Test double: keeps every message instead of showing it.

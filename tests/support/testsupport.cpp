@@ -21,6 +21,8 @@ TestServices::TestServices()
     QDir(folder.folder).mkpath(QStringLiteral("Data"));
     QDir(folder.folder).mkpath(QStringLiteral("StabFiles"));
     platform::ProgramFolderService::replace(&folder);
+    platform::RegistryService::replace(&registry);
+    platform::FileProbeService::replace(&fileProbe);
     lifecycle::setProgramEnd([this] { ++programEnds; });
     lifecycle::discardAll();
     PrintJob::shared().discard();
@@ -36,6 +38,8 @@ TestServices::~TestServices()
     platform::MessagesService::replace(nullptr);
     platform::ClockService::replace(nullptr);
     platform::ProgramFolderService::replace(nullptr);
+    platform::RegistryService::replace(nullptr);
+    platform::FileProbeService::replace(nullptr);
 }
 
 QWidget* findControl(QWidget* root, const QString& name)

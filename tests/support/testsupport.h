@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/printer.h"
 #include "platform/programfolder.h"
+#include "platform/registry.h"
 
 #include <QAction>
 #include <QString>
@@ -25,6 +26,8 @@ public:
     platform::FakeMessages messages;
     platform::FakeClock clock;
     platform::FixedProgramFolder folder;
+    platform::FakeRegistry registry;
+    platform::FakeFileProbe fileProbe;
     QTemporaryDir folderRoot;
     int programEnds = 0;
 };

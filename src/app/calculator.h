@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace meshora {
+
+enum class CalculatorOperation { Plus, Subtract, Multiply };
+
+// One operation of the two-operand calculator: the result's text and the tape entry.
+struct CalculatorEntry {
+    QString result;
+    // The tape line; on the tape it is followed by an empty line.
+    QString tapeLine;
+};
+
+// The sign a multiplication line puts between its operands.
+inline constexpr QStringView kTimesSign = u" x ";
+
+// Reads both operands strictly (the left one first) and computes in 64-bit floating point.
+// Throws WorkedFailure when an operand is not a number or the result overflows.
+CalculatorEntry calculate(CalculatorOperation operation, QStringView left, QStringView right);
+
+} // namespace meshora
