@@ -155,16 +155,28 @@ void addPolarity(QWidget* parent, const QString& element, QPoint plus, QPoint mi
 {
     QLabel* p = addLabel(parent, QStringLiteral("+"), {plus.x(), plus.y(), 255, 255}, 12, kBlue, kRed);
     p->setAccessibleName(QStringLiteral("positive end of %1").arg(element));
+    p->setAlignment(Qt::AlignCenter);
     QLabel* m = addLabel(parent, QStringLiteral("-"), {minus.x(), minus.y(), 135, 255}, 12, kBlue, kRed);
     m->setAccessibleName(QStringLiteral("negative end of %1").arg(element));
+    m->setAlignment(Qt::AlignCenter);
 }
 
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, Place place)
+// A button keeps its right edge where rightAligned is set; it widens to show its whole caption.
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, Place place,
+                       bool rightAligned = false)
 {
     auto* button = new QPushButton(caption, parent);
     nameControl(button, name, QString(caption).remove(u'&'));
-    placeInTwips(button, place.left, place.top, place.width, place.height);
     button->setFont(screenFont(8.25, true));
+    QRect rect = twipsRect(place.left, place.top, place.width, place.height);
+    const int wanted = button->sizeHint().width();
+    if (wanted > rect.width()) {
+        if (rightAligned)
+            rect.setLeft(rect.right() + 1 - wanted);
+        else
+            rect.setWidth(wanted);
+    }
+    button->setGeometry(rect);
     return button;
 }
 
@@ -268,7 +280,7 @@ void VoltCurDiagram::buildBuildUpWindow(QWidget* client)
     QPushButton* print = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Print"), {1080, 8400, 1095, 495});
     connect(print, &QPushButton::clicked, this, &VoltCurDiagram::printImage);
     QPushButton* save =
-        addButton(client, QStringLiteral("Command1"), QStringLiteral("&Save Values"), {10560, 8400, 1095, 495});
+        addButton(client, QStringLiteral("Command1"), QStringLiteral("&Save Values"), {10560, 8400, 1095, 495}, true);
     connect(save, &QPushButton::clicked, this, &VoltCurDiagram::saveValues);
 }
 
