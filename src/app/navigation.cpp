@@ -6,6 +6,7 @@
 #include "app/placeholderwindow.h"
 #include "app/splashwindow.h"
 #include "app/topicsscreen.h"
+#include "circuits/circuitscreen.h"
 #include "frames/framesdesigner.h"
 #include "solvers/twoequationscreen.h"
 
@@ -39,9 +40,7 @@ void openTopics()
 
 void openCircuitScreenOne()
 {
-    PlaceholderWindow::open(
-        QStringLiteral("Frm3CircuitA"),
-        QStringLiteral("Electricity Mesh Method For Circuit [Circuit Screen 1]:"), true);
+    CircuitScreen::open(1);
 }
 
 void openFramesDesigner()

@@ -1,0 +1,130 @@
+#include "circuits/circuitcatalogue.h"
+
+#include "circuits/circuitone.h"
+
+namespace meshora {
+
+namespace {
+
+DrawnCircuit circuitOneDrawing()
+{
+    DrawnCircuit c;
+    c.note = QStringLiteral("The Empty Boxes Are Meant To Give The Values Of the Resistors And Powers Are Been "
+                            "Drawn Based On The Power\\Value Of Each Resistor [ V= IR] :");
+    c.outline = QRect(1080, 960, 5775, 3015);
+    c.outlineWidth = 3;
+    c.wires = {{QPoint(1080, 1920), QPoint(6840, 1920), 2}, {QPoint(3960, 1920), QPoint(3960, 3960), 2}};
+    c.valueBoxes = {QRect(240, 2520, 1095, 375), QRect(2040, 1800, 855, 375), QRect(3480, 2880, 855, 330),
+                    QRect(2280, 3840, 855, 375), QRect(4920, 1800, 855, 375), QRect(6480, 2640, 735, 375),
+                    QRect(4800, 3840, 855, 375), QRect(3600, 720, 855, 375)};
+    c.sourceUnitLabel = true;
+    c.sourceUnitPlace = QRect(1320, 2520, 375, 375);
+    c.sourceCaptionPlace = QRect(120, 3360, 855, 615);
+    c.meshLabels = {QRect(1800, 2640, 1455, 375), QRect(4680, 2640, 1455, 375), QRect(3240, 1200, 1695, 255)};
+    c.polarity = {
+        {QStringLiteral("E"), QPoint(480, 2160), QPoint(600, 3000)},
+        {QStringLiteral("R2"), QPoint(1200, 1560), QPoint(3000, 1560)},
+        {QStringLiteral("R3"), QPoint(3600, 2040), QPoint(3720, 3240)},
+        {QStringLiteral("R4"), QPoint(3240, 3600), QPoint(1920, 3600)},
+        {QStringLiteral("R5"), QPoint(4560, 1560), QPoint(5880, 1560)},
+        {QStringLiteral("R6"), QPoint(6960, 2280), QPoint(6960, 3120)},
+        {QStringLiteral("R7"), QPoint(5760, 3600), QPoint(4440, 3600)},
+        {QStringLiteral("R8"), QPoint(2880, 600), QPoint(4680, 600)},
+    };
+    c.arrowheads = {
+        {QPoint(1080, 2040), ArrowDirection::Up},    {QPoint(1920, 1920), ArrowDirection::Right},
+        {QPoint(4560, 1920), ArrowDirection::Right}, {QPoint(6480, 1920), ArrowDirection::Right},
+        {QPoint(2880, 960), ArrowDirection::Right},  {QPoint(5520, 960), ArrowDirection::Right},
+        {QPoint(6840, 2400), ArrowDirection::Down},  {QPoint(6840, 3720), ArrowDirection::Down},
+        {QPoint(3960, 2760), ArrowDirection::Down},  {QPoint(6120, 3960), ArrowDirection::Left},
+        {QPoint(3480, 3960), ArrowDirection::Left},  {QPoint(1440, 3960), ArrowDirection::Left},
+    };
+    return c;
+}
+
+constexpr std::array<BoxRole, 8> kOneSource = {BoxRole::SourceVoltage, BoxRole::Resistance, BoxRole::Resistance,
+                                               BoxRole::Resistance,    BoxRole::Resistance, BoxRole::Resistance,
+                                               BoxRole::Resistance,    BoxRole::Resistance};
+
+// Screens 1 and 4 to 7 share circuit 1's arithmetic; screens 2 and 3 use it too until their own
+// equations, branch currents and checks are built.
+CircuitDefinition circuitOneArithmetic(int screen, const QString& windowName, const QString& caption)
+{
+    CircuitDefinition row;
+    row.screen = screen;
+    row.windowName = windowName;
+    row.screenCaption = caption;
+    row.boxRoles = kOneSource;
+    row.drawnCircuit = circuitOneDrawing();
+    row.meshEquations = &tabulateCircuitOne;
+    row.branchCurrents = &kCircuitOneBranchCurrents;
+    row.meshChecks = &circuitOneCheckSums();
+    row.diagramWindow = QStringLiteral("FrmVoltCurDiag");
+    return row;
+}
+
+std::array<CircuitDefinition, CircuitCatalogue::kRowCount> makeCatalogue()
+{
+    std::array<CircuitDefinition, CircuitCatalogue::kRowCount> rows;
+
+    CircuitDefinition& one = rows[0];
+    one = circuitOneArithmetic(1, QStringLiteral("Frm3CircuitA"),
+                               QStringLiteral("Electricity Mesh Method For Circuit [Circuit Screen 1]:"));
+    one.sampleValues = {"2", "19", "10", "22", "25", "13", "14", "23"};
+    one.nextItem = {true, QStringLiteral("mnucicuit"), QStringLiteral("Next Circuit"), 2, true};
+
+    CircuitDefinition& two = rows[1];
+    two = circuitOneArithmetic(2, QStringLiteral("Frm3CircuitA1"),
+                               QStringLiteral("Electricity Mesh Method For Circuit [Circuit Screen 2 - Voltage \\ "
+                                              "Current Reduction Circuit (Step Down Circuit)]:"));
+    two.sampleValues = {"20", "3", "2", "0", "4", "5", "2", "5"};
+    two.layout = {5400, 7095, 7200, 8120};
+    two.diagramWindow = QStringLiteral("FrmVoltCurDiag1");
+    two.diagramMeshPrefix = {QStringLiteral(" I1 = "), QStringLiteral(" I2 = "), QStringLiteral(" I3 = ")};
+    two.nextItem = {true, QStringLiteral("mnunext"), QStringLiteral("Next Screen"), 3, false};
+    two.printSolutions = true;
+
+    CircuitDefinition& three = rows[2];
+    three = circuitOneArithmetic(3, QStringLiteral("Frm3CircuitA2"),
+                                 QStringLiteral("Electricity Mesh Method For Circuit [Circuit Screen 3 - Voltage "
+                                                "Supportive Circuit (2 Voltage Source)]:"));
+    three.sampleValues = one.sampleValues;
+    three.boxRoles[5] = BoxRole::SourceVoltage;
+    three.printSolutions = true;
+    three.diagramArrows = true;
+
+    for (int screen = 4; screen <= 7; ++screen) {
+        CircuitDefinition& row = rows[screen - 1];
+        row = circuitOneArithmetic(screen, QStringLiteral("Frm3CircuitA%1").arg(screen - 1),
+                                   QStringLiteral("Electricity Mesh Method For Circuit [Circuit Screen %1]:").arg(screen));
+        row.sampleValues = {"30", "4", "6", "2", "5", "3", "4", "3"};
+        row.drawnCircuit.valueBoxes[0].moveTo(480, 2520);
+        row.drawnCircuit.sourceUnitLabel = false;
+        row.diagramArrows = true;
+    }
+    return rows;
+}
+
+} // namespace
+
+namespace CircuitCatalogue {
+
+const CircuitDefinition& row(int screen)
+{
+    static const auto rows = makeCatalogue();
+    Q_ASSERT(screen >= 1 && screen <= kRowCount);
+    return rows[screen - 1];
+}
+
+const CircuitDefinition* rowForWindow(const QString& windowName)
+{
+    for (int screen = 1; screen <= kRowCount; ++screen) {
+        if (row(screen).windowName == windowName)
+            return &row(screen);
+    }
+    return nullptr;
+}
+
+} // namespace CircuitCatalogue
+
+} // namespace meshora

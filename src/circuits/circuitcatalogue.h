@@ -1,0 +1,109 @@
+#pragma once
+
+#include "circuits/branchvalues.h"
+#include "circuits/meshchecks.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace meshora {
+
+class WorkedText;
+
+// The texts of the value boxes TXT1..TXT8, as a command reads them.
+using ValueTexts = std::array<QString, 8>;
+// The texts of the equation grid T1..T12, row by row (row r: T(4r-3) I1 + T(4r-2) I2 + T(4r-1) I3 = T(4r)).
+using EquationGrid = std::array<QString, 12>;
+
+// "Tabulate Circuit": the derivation of the three mesh equations into the equation box and their
+// coefficients into the grid. Throws WorkedFailure where a coefficient cannot be used; what it
+// wrote up to there (lines and grid texts) stays.
+using MeshEquationsFn = void (*)(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid);
+
+enum class BoxRole { SourceVoltage, Resistance };
+
+enum class ArrowDirection { Up, Down, Left, Right };
+
+struct DrawnLine {
+    QPoint from;
+    QPoint to;
+    int width = 1;
+};
+
+struct PolarityMarks {
+    QString element; // "E", "R2", ...
+    QPoint plus;
+    QPoint minus;
+};
+
+struct Arrowhead {
+    QPoint tip;
+    ArrowDirection direction;
+};
+
+// The contents of PICVAL, in twips inside it. Lines, outline and arrowheads are red.
+struct DrawnCircuit {
+    QString note;           // Label2
+    QRect outline;
+    int outlineWidth = 3;
+    std::vector<DrawnLine> wires;
+    std::array<QRect, 8> valueBoxes; // TXT1..TXT8
+    bool sourceUnitLabel = true;     // Label4 " V" right of TXT1
+    QRect sourceUnitPlace;
+    QRect sourceCaptionPlace; // Label1 "Voltage Souce:"
+    std::array<QRect, 3> meshLabels; // LI1..LI3
+    std::vector<PolarityMarks> polarity;
+    std::vector<Arrowhead> arrowheads;
+};
+
+// Places of the screen's controls that a row may move (twips in the window's client area).
+struct ScreenLayout {
+    int rightButtonsLeft = 5640; // Command2, Command4
+    int solutionWidth = 7575;    // TSOL
+    int drawingLeft = 7680;      // PICVAL, LEQN, TVAL
+    int drawingWidth = 7455;
+};
+
+// The last items of the Options menu.
+struct NextItem {
+    bool present = false;
+    QString name;    // menu item object name
+    QString caption;
+    int opensScreen = 0;
+    bool withPrevious = false; // "Previous Circuit" (Ctrl+F5) follows, with no action
+};
+
+// One circuit screen: everything that distinguishes it from the others.
+struct CircuitDefinition {
+    int screen = 0;       // 1..7
+    QString windowName;   // Frm3CircuitA, Frm3CircuitA1, ...
+    QString screenCaption;
+    ValueTexts sampleValues;
+    std::array<BoxRole, 8> boxRoles{};
+    DrawnCircuit drawnCircuit;
+    ScreenLayout layout;
+    MeshEquationsFn meshEquations = nullptr;
+    const BranchCurrentMap* branchCurrents = nullptr; // which mesh currents give each resistor's
+    const MeshChecks* meshChecks = nullptr; // the three sums of "Check Solution Stage "
+    QString diagramWindow; // FrmVoltCurDiag or FrmVoltCurDiag1
+    std::array<QString, 3> diagramMeshPrefix;
+    NextItem nextItem;
+    bool printSolutions = false;
+    bool diagramArrows = false;
+};
+
+// The seven rows of circuit screens.
+namespace CircuitCatalogue {
+constexpr int kRowCount = 7;
+// Row 1..7; the row of circuit screen n.
+const CircuitDefinition& row(int screen);
+// The row whose window has this name, or nullptr.
+const CircuitDefinition* rowForWindow(const QString& windowName);
+} // namespace CircuitCatalogue
+
+} // namespace meshora

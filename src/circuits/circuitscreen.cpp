@@ -1,0 +1,475 @@
+#include "circuits/circuitscreen.h"
+
+#include "app/controls.h"
+#include "app/navigation.h"
+#include "app/pictures.h"
+#include "app/screenhelpers.h"
+#include "circuits/circuitdrawing.h"
+#include "circuits/matrixsetup.h"
+#include "circuits/voltcurdiagram.h"
+#include "records/records.h"
+#include "worked/determinantwalkthrough.h"
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+#include "worked/workedtextbox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace meshora {
+
+namespace {
+
+const QColor kDarkBlue(0, 0, 192);
+const QColor kBlue(0, 0, 255);
+const QColor kCyan(0, 255, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                 const QColor& background, bool bordered, double points = 9.75)
+{
+    auto* label = new QLabel(caption, parent);
+    nameControl(label, name, caption.trimmed());
+    placeInTwips(label, place.x(), place.y(), place.width(), place.height());
+    setBackground(label, background);
+    label->setFont(screenFont(points, true));
+    label->setAlignment(Qt::AlignCenter);
+    if (bordered)
+        label->setFrameShape(QFrame::Box);
+    return label;
+}
+
+QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, const QRect& place, bool locked,
+                  const QString& text = {})
+{
+    auto* box = new QLineEdit(text, parent);
+    nameControl(box, name, spoken);
+    placeInTwips(box, place.x(), place.y(), place.width(), place.height());
+    box->setFont(screenFont(9.75, true));
+    box->setReadOnly(locked);
+    return box;
+}
+
+QString meshName(int mesh)
+{
+    return QStringLiteral("mesh %1").arg(mesh);
+}
+
+} // namespace
+
+// The factor frames of Picture2 as the determinant walkthrough reads and writes them.
+class FactorFrameBoxes : public DeterminantBoxes {
+public:
+    FactorFrameBoxes(const std::array<std::array<QLineEdit*, 9>, 4>& factors, QLineEdit* determinant,
+                     const std::array<QLineEdit*, 3>& answers, WorkedTextBox* solution)
+        : m_factors(factors), m_determinant(determinant), m_answers(answers), m_solution(solution)
+    {
+    }
+    QString matrixText(Matrix matrix, int box) const override { return m_factors[matrix][box - 1]->text(); }
+    QString determinantText() const override { return m_determinant->text(); }
+    void setDeterminantText(const QString& text) override { m_determinant->setText(text); }
+    void setFactorText(int k, const QString& text) override { m_answers[k - 1]->setText(text); }
+    WorkedText& solution() override { return m_solution->model(); }
+    void focusSolution() override { m_solution->setFocus(); }
+
+private:
+    std::array<std::array<QLineEdit*, 9>, 4> m_factors;
+    QLineEdit* m_determinant;
+    std::array<QLineEdit*, 3> m_answers;
+    WorkedTextBox* m_solution;
+};
+
+CircuitScreen::CircuitScreen(const CircuitDefinition& definition) : m_definition(definition)
+{
+    nameControl(this, definition.windowName, QStringLiteral("circuit screen %1").arg(definition.screen));
+    setWindowTitle(definition.screenCaption);
+    setWindowIcon(pictures::programIcon());
+
+    auto* client = new QWidget(this);
+    setBackground(client, kDarkBlue);
+    buildGrid(client);
+    buildButtons(client);
+
+    const ScreenLayout& layout = definition.layout;
+    addLabel(client, QStringLiteral("Label3"), QStringLiteral("Solution To The Circuit And The Equation Derived:"),
+             QRect(0, 0, 7695, 375), kGreen, true);
+    m_solution = new WorkedTextBox(client);
+    nameControl(m_solution, QStringLiteral("TSOL"), QStringLiteral("solution steps"));
+    placeInTwips(m_solution, 120, 1800, layout.solutionWidth, 9015);
+    setBackground(m_solution, kGreen);
+    m_solution->setFont(screenFont(9.75, true));
+
+    buildDrawing(client);
+
+    m_equationHeading = addLabel(client, QStringLiteral("LEQN"), QStringLiteral("Circuit Equation:"),
+                                 QRect(layout.drawingLeft, 5160, layout.drawingWidth, 375), kYellow, false);
+    m_equationHeading->hide();
+    m_equations = new WorkedTextBox(client);
+    nameControl(m_equations, QStringLiteral("TVAL"), QStringLiteral("circuit equations"));
+    placeInTwips(m_equations, layout.drawingLeft, 5520, layout.drawingWidth, 5295);
+    setBackground(m_equations, kGreen);
+    m_equations->setFont(screenFont(9.75, true));
+
+    buildFactorFrames(client);
+    m_boxes = std::make_unique<FactorFrameBoxes>(m_factors, m_determinantAnswer, m_factorAnswers, m_solution);
+
+    setCentralWidget(client);
+    buildMenus();
+    resize(twips(15360), twips(11520));
+    setWindowState(Qt::WindowMaximized);
+}
+
+CircuitScreen::~CircuitScreen() = default;
+
+void CircuitScreen::buildGrid(QWidget* client)
+{
+    auto* panel = new QWidget(client);
+    nameControl(panel, QStringLiteral("Picture3"), QStringLiteral("equation grid"));
+    placeInTwips(panel, 120, 360, 2895, 1455);
+    setBackground(panel, kBlue);
+    const QString headings[4] = {QStringLiteral("I1 = X"), QStringLiteral("I2 = Y"), QStringLiteral("I3 = Z"),
+                                 QStringLiteral("= V")};
+    const QString headingNames[4] = {QStringLiteral("Label8"), QStringLiteral("Label7"), QStringLiteral("Label6"),
+                                     QStringLiteral("Label5")};
+    const QString columns[4] = {QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("I3"),
+                                QStringLiteral("right side")};
+    for (int col = 0; col < 4; ++col)
+        addLabel(panel, headingNames[col], headings[col], QRect(col * 720, 0, 735, 375), kCyan, true);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const int cell = row * 4 + col;
+            m_grid[cell] = addBox(panel, QStringLiteral("T%1").arg(cell + 1),
+                                  QStringLiteral("equation %1, %2").arg(row + 1).arg(columns[col]),
+                                  QRect(col * 720, 360 + row * 360, 735, 375), true, QStringLiteral("0"));
+        }
+    }
+}
+
+void CircuitScreen::buildButtons(QWidget* client)
+{
+    const int right = m_definition.layout.rightButtonsLeft;
+    struct Button {
+        const char* name;
+        const char* caption;
+        int left, top;
+    };
+    const Button buttons[4] = {{"Command1", "&Print", 3360, 480},
+                               {"Command2", "&Clear", right, 480},
+                               {"Command3", "Print &Screen II", 3360, 1200},
+                               {"Command4", "&Refresh", right, 1200}};
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), client);
+        nameControl(button, QString::fromLatin1(b.name), QString::fromLatin1(b.caption).remove(u'&'));
+        placeInTwips(button, b.left, b.top, 1695, 495);
+        button->setFont(screenFont(9.75, true));
+        if (QLatin1String(b.name) == QLatin1String("Command2"))
+            connect(button, &QPushButton::clicked, this, [this] { clearValues(); });
+    }
+}
+
+void CircuitScreen::buildDrawing(QWidget* client)
+{
+    const ScreenLayout& layout = m_definition.layout;
+    const DrawnCircuit& circuit = m_definition.drawnCircuit;
+    m_drawingHeading = addLabel(client, QStringLiteral("LVAL"),
+                                QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"),
+                                QRect(7680, 0, 7455, 375), kGreen, true);
+    m_drawingHeading->hide();
+
+    m_drawing = new CircuitDrawing(circuit, client);
+    nameControl(m_drawing, QStringLiteral("PICVAL"), QStringLiteral("drawn circuit"));
+    placeInTwips(m_drawing, layout.drawingLeft, 360, layout.drawingWidth, 4815);
+    setBackground(m_drawing, kGreen);
+    m_drawing->hide();
+
+    QLabel* note = addLabel(m_drawing, QStringLiteral("Label2"), circuit.note, QRect(0, 0, 7335, 375), kGreen,
+                            false, 8.25);
+    note->setAccessibleName(QStringLiteral("note"));
+    note->setWordWrap(true);
+    setTextColour(note, kRed);
+
+    for (int box = 1; box <= 8; ++box) {
+        const QString spoken = m_definition.boxRoles[box - 1] == BoxRole::SourceVoltage
+                                   ? (box == 1 ? QStringLiteral("source voltage E")
+                                               : QStringLiteral("second source voltage"))
+                                   : QStringLiteral("resistance R%1").arg(box);
+        QLineEdit* value = addBox(m_drawing, QStringLiteral("TXT%1").arg(box), spoken, circuit.valueBoxes[box - 1],
+                                  false, m_definition.sampleValues[box - 1]);
+        setBackground(value, kCyan);
+        m_values[box - 1] = value;
+    }
+    if (circuit.sourceUnitLabel) {
+        QLabel* unit = addLabel(m_drawing, QStringLiteral("Label4"), QStringLiteral(" V"), circuit.sourceUnitPlace,
+                                kCyan, true, 12);
+        unit->setAccessibleName(QStringLiteral("volts"));
+    }
+    QLabel* source = addLabel(m_drawing, QStringLiteral("Label1"), QStringLiteral("Voltage Souce:"),
+                              circuit.sourceCaptionPlace, kRed, false);
+    source->setWordWrap(true);
+
+    for (int mesh = 1; mesh <= 3; ++mesh) {
+        QLabel* label = addLabel(m_drawing, QStringLiteral("LI%1").arg(mesh), QString(),
+                                 circuit.meshLabels[mesh - 1], kGreen, false);
+        label->setAccessibleName(QStringLiteral("current of %1").arg(meshName(mesh)));
+        setTextColour(label, kRed);
+        m_meshLabels[mesh - 1] = label;
+    }
+
+    for (const PolarityMarks& marks : circuit.polarity) {
+        QLabel* plus = addLabel(m_drawing, QStringLiteral("Plus") + marks.element, QStringLiteral("+"),
+                                QRect(marks.plus, QSize(255, 255)), kBlue, false, 12);
+        plus->setAccessibleName(QStringLiteral("positive side of %1").arg(marks.element));
+        setTextColour(plus, kRed);
+        QLabel* minus = addLabel(m_drawing, QStringLiteral("Minus") + marks.element, QStringLiteral("-"),
+                                 QRect(marks.minus, QSize(135, 255)), kBlue, false, 12);
+        minus->setAccessibleName(QStringLiteral("negative side of %1").arg(marks.element));
+        setTextColour(minus, kRed);
+    }
+}
+
+void CircuitScreen::buildFactorFrames(QWidget* client)
+{
+    m_factorPanel = new QWidget(client);
+    nameControl(m_factorPanel, QStringLiteral("Picture2"), QStringLiteral("factor frames"));
+    placeInTwips(m_factorPanel, 8880, 10680, 4695, 1935);
+    m_factorPanel->hide();
+
+    struct Frame {
+        const char* caption;
+        const char* prefix;
+        const char* answerLabel;
+        int firstRow;
+    };
+    const Frame frames[4] = {{"Determinant:", "TD", " DET = ", 600},
+                             {"X Factors:", "TX", "     X = ", 600},
+                             {"Y Factors:", "TY", "     Y = ", 720},
+                             {"Z Factors:", "TZ", "    Z = ", 720}};
+    const char* columnSigns[3] = {"     +", "      -", "     +"};
+    for (int m = 0; m < 4; ++m) {
+        const Frame& f = frames[m];
+        auto* frame = new QGroupBox(QString::fromLatin1(f.caption), m_factorPanel);
+        frame->setObjectName(QStringLiteral("Frame%1").arg(m + 1));
+        placeInTwips(frame, m * 4800, 0, 4695, 1935);
+        setBackground(frame, kGreen);
+        for (int col = 0; col < 3; ++col) {
+            QLabel* sign = addLabel(frame, QStringLiteral("%1Sign%2").arg(QLatin1String(f.prefix)).arg(col + 1),
+                                    QString::fromLatin1(columnSigns[col]), QRect(120 + col * 975, f.firstRow - 360, 975, 375),
+                                    kGreen, false, 12);
+            setTextColour(sign, kCyan);
+        }
+        for (int box = 0; box < 9; ++box) {
+            const bool locked = !(m == DeterminantBoxes::Y && box == 3);
+            m_factors[m][box] =
+                addBox(frame, QStringLiteral("%1%2").arg(QLatin1String(f.prefix)).arg(box + 1),
+                       QStringLiteral("%1 row %2 column %3").arg(QString::fromLatin1(f.caption).chopped(1)).arg(box / 3 + 1).arg(box % 3 + 1),
+                       QRect(120 + (box % 3) * 975, f.firstRow + (box / 3) * 360, 975, 375), locked);
+        }
+        addLabel(frame, QStringLiteral("%1AnsLabel").arg(QLatin1String(f.prefix)), QString::fromLatin1(f.answerLabel),
+                 QRect(3120, 240, 1455, 375), kGreen, false);
+        const QString answerName = QStringLiteral("%1ANS").arg(QLatin1String(f.prefix));
+        QLineEdit* answer = addBox(frame, answerName, answerName, QRect(3120, 600, 1455, 375), true);
+        if (m == DeterminantBoxes::Determinant) {
+            answer->setAccessibleName(QStringLiteral("determinant"));
+            m_determinantAnswer = answer;
+            continue;
+        }
+        m_factorAnswers[m - 1] = answer;
+        addLabel(frame, QStringLiteral("%1AnsLabel2").arg(QLatin1String(f.prefix)), QStringLiteral("X(Ans) = "),
+                 QRect(3120, 1080, 1455, 375), kGreen, false);
+        const QString frameAnswerName = QStringLiteral("TA%1").arg(QChar(u'X' + (m - 1)));
+        m_frameAnswers[m - 1] = addBox(frame, frameAnswerName, frameAnswerName, QRect(3120, 1440, 1455, 375), true);
+    }
+}
+
+void CircuitScreen::buildMenus()
+{
+    const auto separated = [](QMenu* menu, const QString& name, const QString& caption, const QKeySequence& keys,
+                              std::function<void()> action) {
+        if (!menu->actions().isEmpty())
+            menu->addSeparator();
+        addMenuItem(menu, name, caption, keys, std::move(action));
+    };
+    const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
+
+    QMenu* execute = addTopMenu(menuBar(), QStringLiteral("mnuexecute"), QStringLiteral("&Execute"));
+    separated(execute, QStringLiteral("mnusave"), QStringLiteral("Save"), ctrl(Qt::Key_S), {});
+    separated(execute, QStringLiteral("mnuopen"), QStringLiteral("Open"), ctrl(Qt::Key_O), {});
+    separated(execute, QStringLiteral("mnuprint"), QStringLiteral("Print Solutions"), ctrl(Qt::Key_P),
+              [this] { printSolutions(); });
+    separated(execute, QStringLiteral("mnuquit"), QStringLiteral("Quit"), ctrl(Qt::Key_Q), [this] { quit(); });
+
+    QMenu* tools = addTopMenu(menuBar(), QStringLiteral("mnutools"), QStringLiteral("&Tools"));
+    separated(tools, QStringLiteral("mnuinput"), QStringLiteral("Input Values"), ctrl(Qt::Key_I),
+              [this] { inputValues(); });
+    separated(tools, QStringLiteral("mnutabulate"), QStringLiteral("Tabulate Circuit"), QKeySequence(Qt::Key_F1),
+              [this] { tabulateCircuit(); });
+    separated(tools, QStringLiteral("mnugenerate"), QStringLiteral("Generate All Values"), QKeySequence(Qt::Key_F2),
+              [this] { generateAllValues(); });
+    separated(tools, QStringLiteral("mnuseek"), QStringLiteral("Seek The Common Value"), QKeySequence(Qt::Key_F3),
+              [this] { seekTheCommonValue(); });
+    separated(tools, QStringLiteral("mnusolve"), QStringLiteral("Solve Circuit Completely"), QKeySequence(Qt::Key_F4),
+              [this] { solveCircuitCompletely(); });
+    separated(tools, QStringLiteral("mnuindvoltcurt"), QStringLiteral("Individual Voltage And Current"),
+              QKeySequence(Qt::Key_F5), [this] { individualVoltageAndCurrent(); });
+    separated(tools, QStringLiteral("mnusolution"), QStringLiteral("Check Solution Stage "), QKeySequence(Qt::Key_F6),
+              [this] { checkSolutionStage(); });
+    separated(tools, QStringLiteral("mnucheck2"), QStringLiteral("Check Solution Stage  For I1"),
+              QKeySequence(Qt::Key_F7), [this] { checkMeshOneAlternativeOne(); });
+    separated(tools, QStringLiteral("mnucheck3"), QStringLiteral("Check Solution Stage  For I1"),
+              QKeySequence(Qt::Key_F8), [this] { checkMeshOneAlternativeTwo(); });
+    separated(tools, QStringLiteral("mnucheck4"), QStringLiteral("Check Solution Stage  For I1"),
+              QKeySequence(Qt::Key_F9), [this] { checkMeshOneAlternativeThree(); });
+    separated(tools, QStringLiteral("mnudelete"), QStringLiteral("Delete"), ctrl(Qt::Key_D),
+              [this] { deleteWorkedTexts(); });
+    separated(tools, QStringLiteral("mnuvoltcurdiag"), QStringLiteral("Display Voltage And Current Diagram"),
+              QKeySequence(Qt::Key_F12), [this] { displayVoltageAndCurrentDiagram(); });
+
+    QMenu* options = addTopMenu(menuBar(), QStringLiteral("mnuoptions"), QStringLiteral("&Options"));
+    separated(options, QStringLiteral("mnufont"), QStringLiteral("Font"), ctrl(Qt::Key_F), {});
+    separated(options, QStringLiteral("mnutextcolour"), QStringLiteral("Text Colour"), ctrl(Qt::Key_T), {});
+    separated(options, QStringLiteral("mnuscreencolour"), QStringLiteral("Screen \\ Back Colour"), ctrl(Qt::Key_B), {});
+    separated(options, QStringLiteral("mnuprintflowchart"), QStringLiteral("Print Flowchart Diagram"),
+              ctrl(Qt::Key_F1), {});
+    separated(options, QStringLiteral("mnucalculator"), QStringLiteral("Calculator"), ctrl(Qt::Key_F2),
+              [] { launchSystemCalculatorFromMenu(); });
+    separated(options, QStringLiteral("mnuzyncals"), QStringLiteral("ZYN Calculator"), ctrl(Qt::Key_F3),
+              [] { navigation::openCalculator(); });
+    const NextItem& next = m_definition.nextItem;
+    if (next.present) {
+        const int target = next.opensScreen;
+        separated(options, next.name, next.caption, ctrl(Qt::Key_F4), [target] { CircuitScreen::open(target); });
+        if (next.withPrevious)
+            separated(options, QStringLiteral("mnuprevious"), QStringLiteral("Previous Circuit"), ctrl(Qt::Key_F5), {});
+    }
+}
+
+CircuitScreen* CircuitScreen::reference(int screen)
+{
+    const CircuitDefinition& row = CircuitCatalogue::row(screen);
+    return static_cast<CircuitScreen*>(lifecycle::reference(row.windowName, [&row] { return new CircuitScreen(row); }));
+}
+
+CircuitScreen* CircuitScreen::open(int screen)
+{
+    CircuitScreen* window = reference(screen);
+    if (!window->isVisible())
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    lifecycle::showOrRaise(window);
+    return window;
+}
+
+CircuitScreen* CircuitScreen::loaded(int screen)
+{
+    return static_cast<CircuitScreen*>(lifecycle::loaded(CircuitCatalogue::row(screen).windowName));
+}
+
+QString CircuitScreen::valueText(int box) const
+{
+    return m_values[box - 1]->text();
+}
+
+ValueTexts CircuitScreen::valueTexts() const
+{
+    ValueTexts texts;
+    for (int box = 0; box < 8; ++box)
+        texts[box] = m_values[box]->text();
+    return texts;
+}
+
+void CircuitScreen::clearValues()
+{
+    for (QLineEdit* box : m_values)
+        box->clear();
+}
+
+void CircuitScreen::deleteWorkedTexts()
+{
+    m_solution->setText(QString());
+    m_equations->setText(QString());
+}
+
+void CircuitScreen::inputValues()
+{
+    m_drawing->show();
+    m_drawingHeading->show();
+    m_equationHeading->show();
+}
+
+void CircuitScreen::quit()
+{
+    lifecycle::closeScreen(this);
+}
+
+void CircuitScreen::printSolutions()
+{
+    if (!m_definition.printSolutions)
+        return;
+    printTextBox(m_equations->text());
+    printTextBox(m_solution->text());
+}
+
+void CircuitScreen::tabulateCircuit()
+{
+    if (!m_definition.meshEquations)
+        return;
+    const ValueTexts values = valueTexts();
+    EquationGrid grid;
+    for (int cell = 0; cell < 12; ++cell)
+        grid[cell] = m_grid[cell]->text();
+    try {
+        m_definition.meshEquations(values, m_equations->model(), grid);
+    } catch (const WorkedFailure&) {
+        // Stops where the coefficient failed; the lines and grid texts written so far stay.
+    }
+    for (int cell = 0; cell < 12; ++cell) {
+        if (m_grid[cell]->text() != grid[cell])
+            m_grid[cell]->setText(grid[cell]);
+    }
+}
+
+void CircuitScreen::generateAllValues()
+{
+    EquationGrid grid;
+    for (int cell = 0; cell < 12; ++cell)
+        grid[cell] = m_grid[cell]->text();
+    const FactorMatrices matrices = meshora::generateAllValues(grid, m_solution->model());
+    for (int m = 0; m < 4; ++m) {
+        for (int box = 0; box < 9; ++box)
+            m_factors[m][box]->setText(matrices[m][box]);
+    }
+}
+
+void CircuitScreen::seekTheCommonValue()
+{
+    // The worked determinant comes with the determinant walkthrough engine.
+}
+
+void CircuitScreen::solveCircuitCompletely()
+{
+    // The worked Cramer chain comes with the determinant walkthrough engine.
+}
+
+void CircuitScreen::handOffMeshCurrent(int k, double value)
+{
+    const QString shown = formatStandard(value);
+    m_meshLabels[k - 1]->setText(shown + QStringLiteral(" Amps"));
+    modelect().meshCurrent[k - 1] = strictNumber(shown);
+    VoltCurDiagram::reference(m_definition.diagramWindow)
+        ->setMeshCaption(k, m_definition.diagramMeshPrefix[k - 1] + shown + QStringLiteral(" Amps "));
+}
+
+} // namespace meshora

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/lifecycle.h"
+#include "circuits/circuitcatalogue.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace meshora {
+
+class CircuitDrawing;
+class DeterminantBoxes;
+class WorkedTextBox;
+
+// The window of every circuit screen (Frm3CircuitA ... Frm3CircuitA6). What one screen adds is
+// its CircuitDefinition row; the window itself knows no circuit.
+class CircuitScreen : public QMainWindow, public lifecycle::LoadHooks {
+    Q_OBJECT
+public:
+    explicit CircuitScreen(const CircuitDefinition& definition);
+    ~CircuitScreen() override;
+
+    // The default instance of circuit screen n (1..7): created loaded and hidden if needed.
+    static CircuitScreen* reference(int screen);
+    // As reference, then shown maximised without blocking, or brought forward.
+    static CircuitScreen* open(int screen);
+    // The default instance if loaded, else nullptr.
+    static CircuitScreen* loaded(int screen);
+
+    const CircuitDefinition& definition() const { return m_definition; }
+
+    // TXT1..TXT8 (box 1..8).
+    QLineEdit* valueBox(int box) const { return m_values[box - 1]; }
+    QString valueText(int box) const;
+    ValueTexts valueTexts() const;
+    // TVAL, the equation box, and TSOL, the solution box.
+    WorkedTextBox* equationBox() const { return m_equations; }
+    WorkedTextBox* solutionBox() const { return m_solution; }
+    // LI1..LI3 of the drawn circuit (mesh 1..3).
+    QLabel* meshLabel(int mesh) const { return m_meshLabels[mesh - 1]; }
+    // T1..T12 (cell 1..12).
+    QLineEdit* gridBox(int cell) const { return m_grid[cell - 1]; }
+
+    // The commands, as their menu items and buttons run them.
+    void clearValues();                      // Command2, "&Clear"
+    void deleteWorkedTexts();                // mnudelete
+    void inputValues();                      // mnuinput
+    void quit();                             // mnuquit
+    void printSolutions();                   // mnuprint
+    void tabulateCircuit();                  // mnutabulate, F1
+    void generateAllValues();                // mnugenerate, F2
+    void seekTheCommonValue();               // mnuseek, F3
+    void solveCircuitCompletely();           // mnusolve, F4
+    void individualVoltageAndCurrent();      // mnuindvoltcurt, F5
+    void checkSolutionStage();               // mnusolution, F6
+    void checkMeshOneAlternativeOne();       // mnucheck2, F7
+    void checkMeshOneAlternativeTwo();       // mnucheck3, F8
+    void checkMeshOneAlternativeThree();     // mnucheck4, F9
+    void displayVoltageAndCurrentDiagram();  // mnuvoltcurdiag, F12
+
+private:
+    void buildGrid(QWidget* client);
+    void buildButtons(QWidget* client);
+    void buildDrawing(QWidget* client);
+    void buildFactorFrames(QWidget* client);
+    void buildMenus();
+    // The circuit screens' hand-off of mesh current k (1..3).
+    void handOffMeshCurrent(int k, double value);
+
+    const CircuitDefinition& m_definition;
+    std::array<QLineEdit*, 12> m_grid{};
+    std::array<QLineEdit*, 8> m_values{};
+    std::array<QLabel*, 3> m_meshLabels{};
+    WorkedTextBox* m_solution = nullptr;
+    WorkedTextBox* m_equations = nullptr;
+    QLabel* m_drawingHeading = nullptr; // LVAL
+    CircuitDrawing* m_drawing = nullptr; // PICVAL
+    QLabel* m_equationHeading = nullptr; // LEQN
+    QWidget* m_factorPanel = nullptr;   // Picture2
+    // TD, TX, TY, TZ boxes 1..9, by DeterminantBoxes::Matrix.
+    std::array<std::array<QLineEdit*, 9>, 4> m_factors{};
+    QLineEdit* m_determinantAnswer = nullptr;           // TDANS
+    std::array<QLineEdit*, 3> m_factorAnswers{};        // TXANS, TYANS, TZANS
+    std::array<QLineEdit*, 3> m_frameAnswers{};         // TAX, TAY, TAZ
+    std::unique_ptr<DeterminantBoxes> m_boxes;
+};
+
+} // namespace meshora

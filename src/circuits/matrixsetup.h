@@ -1,0 +1,21 @@
+#pragma once
+
+#include "circuits/circuitcatalogue.h"
+
+#include <QString>
+
+#include <array>
+
+namespace meshora {
+
+class WorkedText;
+
+// The four 3x3 matrices of the factor frames, each row by row: the mesh matrix (TD1..TD9) and
+// the same with column 1, 2 or 3 replaced by the right-hand sides (TX, TY, TZ).
+using FactorMatrices = std::array<std::array<QString, 9>, 4>;
+
+// "Generate All Values": the grid read leniently into the four matrices, and three lines into
+// the solution box. Cannot fail.
+FactorMatrices generateAllValues(const EquationGrid& grid, WorkedText& solutionBox);
+
+} // namespace meshora

@@ -1,0 +1,381 @@
+#include "app/controls.h"
+#include "app/lifecycle.h"
+#include "app/screenhelpers.h"
+#include "app/topicsscreen.h"
+#include "circuits/circuitscreen.h"
+#include "records/records.h"
+#include "support/testsupport.h"
+#include "worked/workedtextbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+// One row per menu entry in order: "menu|name|caption|shortcut", or "menu|-" for a separator.
+QStringList menuBarRows(QMainWindow* window)
+{
+    QStringList rows;
+    for (QAction* top : window->menuBar()->actions()) {
+        rows << QStringLiteral("%1|%2").arg(top->objectName(), top->text());
+        for (QAction* action : top->menu()->actions()) {
+            if (action->isSeparator())
+                rows << top->text() + QStringLiteral("|-");
+            else
+                rows << QStringLiteral("%1|%2|%3|%4")
+                            .arg(top->text(), action->objectName(), action->text(),
+                                 action->shortcut().toString(QKeySequence::PortableText));
+        }
+    }
+    return rows;
+}
+
+QString text(QWidget* window, const QString& name)
+{
+    if (auto* box = test::control<QLineEdit>(window, name))
+        return box->text();
+    if (auto* label = test::control<QLabel>(window, name))
+        return label->text();
+    if (auto* worked = test::control<WorkedTextBox>(window, name))
+        return worked->text();
+    return QStringLiteral("<no control %1>").arg(name);
+}
+
+void trigger(QWidget* window, const char* item)
+{
+    QAction* action = test::menuItem(window, QString::fromLatin1(item));
+    QVERIFY2(action, item);
+    action->trigger();
+}
+
+QStringList grid(QWidget* window)
+{
+    QStringList cells;
+    for (int cell = 1; cell <= 12; ++cell)
+        cells << text(window, QStringLiteral("T%1").arg(cell));
+    return cells;
+}
+
+QStringList values(QWidget* window)
+{
+    QStringList texts;
+    for (int box = 1; box <= 8; ++box)
+        texts << text(window, QStringLiteral("TXT%1").arg(box));
+    return texts;
+}
+
+} // namespace
+
+class CircuitScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        services = std::make_unique<test::TestServices>();
+        resetRecords();
+    }
+    void cleanup() { services.reset(); }
+
+    void menusMatchTheTable_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("lastItems");
+        QTest::newRow("screen 1 has Next Circuit and Previous Circuit")
+            << 1
+            << QStringList{"&Options|-", "&Options|mnucicuit|Next Circuit|Ctrl+F4", "&Options|-",
+                           "&Options|mnuprevious|Previous Circuit|Ctrl+F5"};
+        QTest::newRow("screen 2 has Next Screen")
+            << 2 << QStringList{"&Options|-", "&Options|mnunext|Next Screen|Ctrl+F4"};
+        QTest::newRow("screen 5 has no next item") << 5 << QStringList{};
+    }
+    void menusMatchTheTable()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, lastItems);
+        QStringList expected = {
+            "mnuexecute|&Execute",
+            "&Execute|mnusave|Save|Ctrl+S",
+            "&Execute|-",
+            "&Execute|mnuopen|Open|Ctrl+O",
+            "&Execute|-",
+            "&Execute|mnuprint|Print Solutions|Ctrl+P",
+            "&Execute|-",
+            "&Execute|mnuquit|Quit|Ctrl+Q",
+            "mnutools|&Tools",
+            "&Tools|mnuinput|Input Values|Ctrl+I",
+            "&Tools|-",
+            "&Tools|mnutabulate|Tabulate Circuit|F1",
+            "&Tools|-",
+            "&Tools|mnugenerate|Generate All Values|F2",
+            "&Tools|-",
+            "&Tools|mnuseek|Seek The Common Value|F3",
+            "&Tools|-",
+            "&Tools|mnusolve|Solve Circuit Completely|F4",
+            "&Tools|-",
+            "&Tools|mnuindvoltcurt|Individual Voltage And Current|F5",
+            "&Tools|-",
+            "&Tools|mnusolution|Check Solution Stage |F6",
+            "&Tools|-",
+            "&Tools|mnucheck2|Check Solution Stage  For I1|F7",
+            "&Tools|-",
+            "&Tools|mnucheck3|Check Solution Stage  For I1|F8",
+            "&Tools|-",
+            "&Tools|mnucheck4|Check Solution Stage  For I1|F9",
+            "&Tools|-",
+            "&Tools|mnudelete|Delete|Ctrl+D",
+            "&Tools|-",
+            "&Tools|mnuvoltcurdiag|Display Voltage And Current Diagram|F12",
+            "mnuoptions|&Options",
+            "&Options|mnufont|Font|Ctrl+F",
+            "&Options|-",
+            "&Options|mnutextcolour|Text Colour|Ctrl+T",
+            "&Options|-",
+            "&Options|mnuscreencolour|Screen \\ Back Colour|Ctrl+B",
+            "&Options|-",
+            "&Options|mnuprintflowchart|Print Flowchart Diagram|Ctrl+F1",
+            "&Options|-",
+            "&Options|mnucalculator|Calculator|Ctrl+F2",
+            "&Options|-",
+            "&Options|mnuzyncals|ZYN Calculator|Ctrl+F3",
+        };
+        expected << lastItems;
+        QCOMPARE(menuBarRows(CircuitScreen::reference(screen)), expected);
+    }
+
+    void createdWithDesignValues_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("samples");
+        QTest::newRow("screen 1") << 1 << "Frm3CircuitA" << "Electricity Mesh Method For Circuit [Circuit Screen 1]:"
+                                  << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"};
+        QTest::newRow("screen 7") << 7 << "Frm3CircuitA6" << "Electricity Mesh Method For Circuit [Circuit Screen 7]:"
+                                  << QStringList{"30", "4", "6", "2", "5", "3", "4", "3"};
+    }
+    void createdWithDesignValues()
+    {
+        QFETCH(int, screen);
+        CircuitScreen* window = CircuitScreen::reference(screen);
+        QVERIFY(!window->isVisible());
+        QTEST(window->objectName(), "window");
+        QTEST(window->windowTitle(), "caption");
+        QTEST(values(window), "samples");
+        QCOMPARE(grid(window), QStringList(12, QStringLiteral("0")));
+        for (const char* name : {"TSOL", "TVAL", "LI1", "LI2", "LI3", "TDANS", "TXANS", "TD1", "TZ9", "TAX"})
+            QCOMPARE(text(window, QString::fromLatin1(name)), QString());
+        for (const char* name : {"PICVAL", "LVAL", "LEQN", "Picture2"})
+            QVERIFY(test::findControl(window, QString::fromLatin1(name))->isHidden());
+        QCOMPARE(text(window, QStringLiteral("Label5")), QStringLiteral("= V"));
+        QCOMPARE(text(window, QStringLiteral("Label8")), QStringLiteral("I1 = X"));
+        QVERIFY(test::control<QLineEdit>(window, QStringLiteral("T1"))->isReadOnly());
+        QVERIFY(!test::control<QLineEdit>(window, QStringLiteral("TXT1"))->isReadOnly());
+        QVERIFY(test::control<QLineEdit>(window, QStringLiteral("TY3"))->isReadOnly());
+        QVERIFY(!test::control<QLineEdit>(window, QStringLiteral("TY4"))->isReadOnly());
+        QCOMPARE(test::findControl(window, QStringLiteral("TXT2"))->accessibleName(), QStringLiteral("resistance R2"));
+    }
+
+    void sourceUnitLabelOnlyWhereTheRowHasIt()
+    {
+        QVERIFY(test::findControl(CircuitScreen::reference(1), QStringLiteral("Label4")));
+        QVERIFY(!test::findControl(CircuitScreen::reference(4), QStringLiteral("Label4")));
+        QCOMPARE(test::findControl(CircuitScreen::reference(4), QStringLiteral("TXT1"))->pos(),
+                 QPoint(twips(480), twips(2520)));
+    }
+
+    void topicsScreenOpensCircuitScreenOne()
+    {
+        auto* topics = lifecycle::open<TopicsScreen>();
+        trigger(topics, "mnuelectricity");
+        CircuitScreen* window = CircuitScreen::loaded(1);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        QCOMPARE(window->definition().screen, 1);
+    }
+
+    void clearEmptiesOnlyTheValueBoxes()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        trigger(window, "mnutabulate");
+        window->meshLabel(1)->setText(QStringLiteral("kept"));
+        const QStringList gridBefore = grid(window);
+        const QString equations = window->equationBox()->text();
+        window->solutionBox()->setText(QStringLiteral("solution"));
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(values(window), QStringList(8, QString()));
+        QCOMPARE(grid(window), gridBefore);
+        QCOMPARE(window->equationBox()->text(), equations);
+        QCOMPARE(window->solutionBox()->text(), QStringLiteral("solution"));
+        QCOMPARE(window->meshLabel(1)->text(), QStringLiteral("kept"));
+
+        // Tabulating after Clear works with every value 0.
+        trigger(window, "mnutabulate");
+        QCOMPARE(grid(window), QStringList(12, QStringLiteral("0")));
+    }
+
+    void deleteEmptiesOnlyTheWorkedTexts()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        trigger(window, "mnutabulate");
+        trigger(window, "mnugenerate");
+        const QStringList gridBefore = grid(window);
+        QVERIFY(!window->solutionBox()->text().isEmpty());
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_D));
+        QCOMPARE(window->solutionBox()->text(), QString());
+        QCOMPARE(window->equationBox()->text(), QString());
+        QCOMPARE(grid(window), gridBefore);
+        QCOMPARE(values(window), QStringList({"2", "19", "10", "22", "25", "13", "14", "23"}));
+        QCOMPARE(text(window, QStringLiteral("TD1")), QStringLiteral("51"));
+    }
+
+    void inputValuesShowsTheDrawing()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        trigger(window, "mnuinput");
+        trigger(window, "mnuinput");
+        for (const char* name : {"PICVAL", "LVAL", "LEQN", "TXT1", "LI1"})
+            QVERIFY2(test::findControl(window, QString::fromLatin1(name))->isVisible(), name);
+        QVERIFY(test::findControl(window, QStringLiteral("Picture2"))->isHidden());
+    }
+
+    void tabulateBeforeInputValuesUsesTheHiddenSampleValues()
+    {
+        CircuitScreen* window = CircuitScreen::reference(1);
+        window->tabulateCircuit();
+        MESHORA_COMPARE_TEXT(window->equationBox()->text(), test::golden(QStringLiteral("circuits/tabulate_sample.txt")));
+        QCOMPARE(grid(window),
+                 QStringList({"51", "-10", "-19", "2", "-10", "62", "-25", "0", "-19", "-25", "67", "0"}));
+    }
+
+    void functionKeysTabulateAndGenerate()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        trigger(window, "mnuinput");
+        QLineEdit* r8 = window->valueBox(8);
+        r8->selectAll();
+        QTest::keyClicks(r8, QStringLiteral("32723"));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        QCOMPARE(text(window, QStringLiteral("T11")), QStringLiteral("32767"));
+        r8->selectAll();
+        QTest::keyClicks(r8, QStringLiteral("32724"));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        // The failed run keeps its first fourteen lines and the first two grid rows.
+        QCOMPARE(int(window->equationBox()->text().count(QStringLiteral("\r\n\r\n"))), 17 + 14);
+        QCOMPARE(text(window, QStringLiteral("T11")), QStringLiteral("32767"));
+
+        test::pressShortcut(window, QKeySequence(Qt::Key_F2));
+        const QStringList x = {"2", "-10", "-19", "0", "62", "-25", "0", "-25", "32767"};
+        for (int box = 1; box <= 9; ++box)
+            QCOMPARE(text(window, QStringLiteral("TX%1").arg(box)), x[box - 1]);
+        QVERIFY(window->solutionBox()->text().endsWith(QStringLiteral("--> Ready To Continue Other Options. \r\n\r\n")));
+    }
+
+    void quitAndReopenGivesDesignValuesButKeepsTheRecords()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        trigger(window, "mnuinput");
+        window->valueBox(1)->setText(QStringLiteral("99"));
+        trigger(window, "mnutabulate");
+        modelect().meshCurrent = {1.5, 2.5, 3.5};
+        modelect().branchVoltage[0] = -4;
+        trigger(window, "mnuquit");
+        test::flushDeletions();
+        QVERIFY(!window->isVisible() || !CircuitScreen::loaded(1) || CircuitScreen::loaded(1) != window);
+        CircuitScreen* again = CircuitScreen::open(1);
+        QCOMPARE(values(again), QStringList({"2", "19", "10", "22", "25", "13", "14", "23"}));
+        QCOMPARE(grid(again), QStringList(12, QStringLiteral("0")));
+        QCOMPARE(again->equationBox()->text(), QString());
+        QVERIFY(test::findControl(again, QStringLiteral("PICVAL"))->isHidden());
+        const std::array<double, 3> kept = {1.5, 2.5, 3.5};
+        QCOMPARE(modelect().meshCurrent, kept);
+        QCOMPARE(modelect().branchVoltage[0], -4.0);
+    }
+
+    void nextCircuitOpensScreenTwoOnce()
+    {
+        CircuitScreen* one = CircuitScreen::open(1);
+        trigger(one, "mnucicuit");
+        CircuitScreen* two = CircuitScreen::loaded(2);
+        QVERIFY(two && two->isVisible());
+        two->valueBox(1)->setText(QStringLiteral("typed"));
+        trigger(one, "mnucicuit");
+        QCOMPARE(CircuitScreen::loaded(2), two);
+        QCOMPARE(two->valueText(1), QStringLiteral("typed"));
+        QVERIFY(one->isVisible());
+        QCOMPARE(two->windowTitle(), CircuitCatalogue::row(2).screenCaption);
+
+        trigger(two, "mnunext");
+        QVERIFY(CircuitScreen::loaded(3) && CircuitScreen::loaded(3)->isVisible());
+    }
+
+    void printSolutionsOnlyWhereTheRowPrints_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("prints");
+        QTest::newRow("screen 1 does nothing") << 1 << false;
+        QTest::newRow("screen 2 prints both boxes") << 2 << true;
+        QTest::newRow("screen 3 prints both boxes") << 3 << true;
+        QTest::newRow("screen 6 does nothing") << 6 << false;
+    }
+    void printSolutionsOnlyWhereTheRowPrints()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, prints);
+        CircuitScreen* window = CircuitScreen::open(screen);
+        window->equationBox()->setText(QStringLiteral("equations\r\n"));
+        window->solutionBox()->setText(QStringLiteral("solution\r\n"));
+        trigger(window, "mnuprint");
+        QCOMPARE(PrintJob::shared().isOpen(), prints);
+        if (!prints)
+            return;
+        QCOMPARE(PrintJob::shared().itemCount(), 2);
+        QVERIFY(PrintJob::shared().end());
+        QCOMPARE(services->printer.jobs.size(), 1);
+        const auto& job = services->printer.jobs.first();
+        QCOMPARE(job[0].text, QStringLiteral("equations\r\n\r\n"));
+        QCOMPARE(job[1].text, QStringLiteral("solution\r\n\r\n"));
+    }
+
+    void calculatorsStartTheirPrograms()
+    {
+        CircuitScreen* window = CircuitScreen::open(4);
+        trigger(window, "mnucalculator");
+        QCOMPARE(services->launcher.started, QStringList{QStringLiteral("CALC.EXE")});
+        trigger(window, "mnuzyncals");
+        QWidget* calculator = lifecycle::loaded(QStringLiteral("FrmCalc"));
+        QVERIFY(calculator && calculator->isVisible());
+        trigger(window, "mnuzyncals");
+        QCOMPARE(lifecycle::loaded(QStringLiteral("FrmCalc")), calculator);
+    }
+
+    void itemsWithoutActionChangeNothing()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        trigger(window, "mnutabulate");
+        const QString equations = window->equationBox()->text();
+        for (const char* item : {"mnusave", "mnuopen", "mnufont", "mnutextcolour", "mnuscreencolour",
+                                 "mnuprintflowchart", "mnuprevious"})
+            trigger(window, item);
+        for (const char* button : {"Command1", "Command3", "Command4"})
+            QTest::mouseClick(test::control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+        QCOMPARE(window->equationBox()->text(), equations);
+        QCOMPARE(values(window), QStringList({"2", "19", "10", "22", "25", "13", "14", "23"}));
+        QVERIFY(!PrintJob::shared().isOpen());
+        QVERIFY(services->launcher.started.isEmpty());
+        QVERIFY(window->isVisible());
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(CircuitScreenTest)
+#include "test_circuitscreen.moc"
