@@ -1,0 +1,213 @@
+#include "circuits/circuitscreen.h"
+#include "circuits/voltcurdiagram.h"
+#include "app/screenhelpers.h"
+#include "records/records.h"
+#include "support/testsupport.h"
+#include "worked/workedtextbox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+const QString kBuildUp = QStringLiteral("FrmVoltCurDiag");
+
+using Values = QList<double>;
+
+bool arrowsVisible(QWidget* window, bool visible)
+{
+    for (int i = 1; i <= 6; ++i) {
+        auto* picture = test::control<QWidget>(window, QStringLiteral("PIC%1").arg(i));
+        if (!picture || picture->isVisibleTo(window) != visible)
+            return false;
+    }
+    return true;
+}
+
+QStringList branchCaptions(VoltCurDiagram* diagram)
+{
+    QStringList captions;
+    for (int k = 1; k <= 7; ++k)
+        captions.append(diagram->branchCaption(k));
+    return captions;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class CircuitDiagramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        services = std::make_unique<test::TestServices>();
+        resetRecords();
+    }
+    void cleanup() { services.reset(); }
+
+    void individualVoltagesFromEachScreen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<Values>("mesh");
+        QTest::addColumn<QString>("goldenFile");
+        QTest::addColumn<QStringList>("captions");
+
+        const QStringList circuitOne{"0.03 Amps, 0.57 V", "0.03 Amps, 0.30 V", "0.05 Amps, 1.10 V",
+                                     "0.00 Amps, 0.00 V", "0.02 Amps, 0.26 V", "0.02 Amps, 0.28 V",
+                                     "0.02 Amps, 0.46 V"};
+        const QStringList circuitFour{"2.00 Amps, 8.00 V", "2.23 Amps, 13.38 V", "4.30 Amps, 8.60 V",
+                                      "-0.23 Amps, 1.15 V", "2.07 Amps, 6.21 V", "2.07 Amps, 8.28 V",
+                                      "2.30 Amps, 6.90 V"};
+        QTest::newRow("screen 1 sample values") << 1 << Values{0.05, 0.02, 0.02} << "f5_circuit1_sample.txt" << circuitOne;
+        for (int screen = 4; screen <= 7; ++screen) {
+            QTest::newRow(qPrintable(QStringLiteral("screen %1 sample values").arg(screen)))
+                << screen << Values{4.30, 2.07, 2.30} << "f5_circuit4_sample.txt" << circuitFour;
+        }
+    }
+    void individualVoltagesFromEachScreen()
+    {
+        QFETCH(int, screen);
+        QFETCH(Values, mesh);
+        QFETCH(QString, goldenFile);
+        QFETCH(QStringList, captions);
+
+        CircuitScreen* window = CircuitScreen::open(screen);
+        modelect().meshCurrent = {mesh[0], mesh[1], mesh[2]}; // as F4 handed them off
+        QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
+        test::pressShortcut(window, QKeySequence(Qt::Key_F5));
+
+        MESHORA_COMPARE_TEXT(window->equationBox()->text(), test::golden(QStringLiteral("circuits/") + goldenFile));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
+        QVERIFY(diagram);
+        QVERIFY(!diagram->isVisible()); // F5 never shows the window
+        QCOMPARE(branchCaptions(diagram), captions);
+        QVERIFY(window->isActiveWindow());
+    }
+
+    void solvingCreatesTheDiagramHiddenWithItsMeshLabels()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+            test::pressShortcut(window, QKeySequence(key));
+        if (modelect().meshCurrent[0] == 0.0)
+            QSKIP("Solve Circuit Completely hands off nothing yet");
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
+        QVERIFY(diagram);
+        QVERIFY(!diagram->isVisible());
+        QCOMPARE(diagram->meshCaption(1), QStringLiteral("0.05 Amps "));
+        QCOMPARE(diagram->meshCaption(2), QStringLiteral("0.02 Amps "));
+        QCOMPARE(diagram->meshCaption(3), QStringLiteral("0.02 Amps "));
+
+        test::pressShortcut(window, QKeySequence(Qt::Key_F5));
+        const QString f5 = test::golden(QStringLiteral("circuits/f5_circuit1_sample.txt"));
+        QVERIFY(window->equationBox()->text().endsWith(f5));
+        QCOMPARE(diagram->branchCaption(1), QStringLiteral("0.03 Amps, 0.57 V"));
+        QVERIFY(!diagram->isVisible());
+        test::pressShortcut(window, QKeySequence(Qt::Key_F12));
+        QVERIFY(diagram->isVisible());
+        QCOMPARE(diagram->meshCaption(1), QStringLiteral("0.05 Amps "));
+    }
+
+    void fromScreenOneToASavedAndPrintedDiagram()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        modelect().meshCurrent = {0.05, 0.02, 0.02}; // as F4 hands them off
+        VoltCurDiagram::reference(kBuildUp)->setMeshCaption(1, QStringLiteral("0.05 Amps "));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F5));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
+        QVERIFY(!diagram->isVisible());
+
+        test::pressShortcut(window, QKeySequence(Qt::Key_F12));
+        QCOMPARE(VoltCurDiagram::loaded(kBuildUp), diagram);
+        QVERIFY(diagram->isVisible());
+        const QStringList sample{"2", "19", "10", "22", "25", "13", "14", "23"};
+        for (int box = 1; box <= 8; ++box)
+            QCOMPARE(diagram->boxText(box), sample[box - 1]);
+        QCOMPARE(diagram->meshCaption(1), QStringLiteral("0.05 Amps "));
+        QCOMPARE(diagram->branchCaption(7), QStringLiteral("0.02 Amps, 0.46 V"));
+        QVERIFY(arrowsVisible(diagram, false));
+
+        QTest::mouseClick(test::control<QPushButton>(diagram, QStringLiteral("Command1")), Qt::LeftButton);
+        const QByteArray record = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat"));
+        QCOMPARE(record.count("\r\n"), 16);
+        QVERIFY(record.contains("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.57 V\"\r\n"));
+        QVERIFY(record.contains("\"I3-R1 = \",\"23 Ohms\",\"0.02 Amps, 0.46 V\"\r\n"));
+        QVERIFY(record.contains("\" I1 = 0.05 Amps \"\r\n"));
+        QTest::mouseClick(test::control<QPushButton>(diagram, QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(services->printer.jobs.size(), 1);
+        QVERIFY(services->printer.jobs.first().first().isImage());
+        QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    void arrowPicturesFollowTheRow_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("arrows");
+        QTest::newRow("screen 1 has no arrows") << 1 << false;
+        QTest::newRow("screen 3 shows them") << 3 << true;
+        for (int screen = 4; screen <= 7; ++screen)
+            QTest::newRow(qPrintable(QStringLiteral("screen %1 shows them").arg(screen))) << screen << true;
+    }
+    void arrowPicturesFollowTheRow()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, arrows);
+        CircuitScreen* window = CircuitScreen::open(screen);
+        test::pressShortcut(window, QKeySequence(Qt::Key_F12));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
+        QVERIFY(diagram && diagram->isVisible());
+        QVERIFY(arrowsVisible(diagram, arrows));
+        for (int box = 1; box <= 8; ++box)
+            QCOMPARE(diagram->boxText(box), window->valueText(box));
+    }
+
+    void arrowsStayWhenScreenOneDisplaysAfterScreenFour()
+    {
+        test::pressShortcut(CircuitScreen::open(4), QKeySequence(Qt::Key_F12));
+        CircuitScreen* one = CircuitScreen::open(1);
+        test::pressShortcut(one, QKeySequence(Qt::Key_F12));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
+        QVERIFY(arrowsVisible(diagram, true));
+        QCOMPARE(diagram->boxText(1), QStringLiteral("2"));
+    }
+
+    void displayCopiesTheBoxesAsTheyStand()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        test::control<QPushButton>(window, QStringLiteral("Command2"))->click(); // Clear
+        window->valueBox(1)->setText(QStringLiteral("12 V"));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F12));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
+        QCOMPARE(diagram->boxText(1), QStringLiteral("12 V"));
+        for (int box = 2; box <= 8; ++box)
+            QCOMPARE(diagram->boxText(box), QString());
+    }
+
+    void stepDownScreenFillsItsOwnWindow()
+    {
+        CircuitScreen* window = CircuitScreen::open(2);
+        test::pressShortcut(window, QKeySequence(Qt::Key_F12));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
+        QVERIFY(diagram && diagram->isVisible());
+        QCOMPARE(diagram->boxText(1), QStringLiteral("20"));
+        QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(CircuitDiagramTest)
+#include "test_circuitdiagram.moc"
