@@ -8,24 +8,26 @@
 #include "app/topicsscreen.h"
 #include "circuits/circuitscreen.h"
 #include "frames/framesdesigner.h"
+#include "solvers/frmmat3.h"
+#include "solvers/frmmatx.h"
+#include "solvers/frmsimul.h"
 #include "solvers/twoequationscreen.h"
 
 namespace meshora::navigation {
 
 void openMatrixMenu()
 {
-    PlaceholderWindow::open(QStringLiteral("FrmMatX"),
-                            QStringLiteral("Matrices And Determinant [ 2x To 5x] :"), false);
+    lifecycle::open<FrmMatX>();
 }
 
 void openSimultaneousMenu()
 {
-    PlaceholderWindow::open(QStringLiteral("FrmSimul"), QStringLiteral("Simultaneous Equation Screen:"), false);
+    lifecycle::open<FrmSimul>();
 }
 
 void openMatrixScreen()
 {
-    PlaceholderWindow::open(QStringLiteral("FrmMat3"), QStringLiteral("3 x 3 Square Matrix :"), false);
+    lifecycle::open<FrmMat3>();
 }
 
 void openTwoEquationScreen()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/lifecycle.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace meshora {
+
+class WorkedTextBox;
+
+// FrmMat3: three equations in X, Y and Z, solved by a worked determinant and Cramer's rule.
+class FrmMat3 : public QMainWindow, public lifecycle::LoadHooks {
+    Q_OBJECT
+public:
+    static constexpr const char* kWindowName = "FrmMat3";
+    FrmMat3();
+
+private:
+    void setValues();
+    void workDeterminant();
+    void solve();
+    void deleteFactors();
+    void clearSolution();
+    void print();
+
+    std::array<QLineEdit*, 12> m_equations{};
+    // TD1..TD9, TX1..TX9, TY1..TY9, TZ1..TZ9.
+    std::array<std::array<QLineEdit*, 9>, 4> m_factors{};
+    QLineEdit* m_determinant = nullptr;           // TDANS
+    std::array<QLineEdit*, 3> m_factorAnswers{};  // TXANS, TYANS, TZANS
+    std::array<QLineEdit*, 3> m_answers{};        // TA1, TA2, TA3
+    std::array<QLineEdit*, 3> m_frameAnswers{};   // TAX, TAY, TAZ
+    QLabel* m_clock = nullptr;
+    WorkedTextBox* m_solution = nullptr;
+};
+
+} // namespace meshora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/lifecycle.h"
+
+#include <QMainWindow>
+
+namespace meshora {
+
+// FrmSimul: the simultaneous-equation menu screen that leads to the two-equation screen.
+class FrmSimul : public QMainWindow, public lifecycle::LoadHooks {
+    Q_OBJECT
+public:
+    static constexpr const char* kWindowName = "FrmSimul";
+    FrmSimul();
+};
+
+} // namespace meshora

@@ -1,0 +1,379 @@
+#include "app/lifecycle.h"
+#include "app/navigation.h"
+#include "app/screenhelpers.h"
+#include "solvers/frmmat3.h"
+#include "solvers/frmmatx.h"
+#include "solvers/menurows.h"
+#include "support/testsupport.h"
+#include "worked/workedtextbox.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+const QStringList kDesignEquations{"2", "-3", "4", "2", "3", "2", "-2", "4", "4", "-3", "3", "2"};
+
+QStringList factorBoxNames()
+{
+    QStringList names;
+    for (const QString& letter : {QStringLiteral("D"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")})
+        for (int i = 1; i <= 9; ++i)
+            names << QStringLiteral("T%1%2").arg(letter).arg(i);
+    return names;
+}
+
+const QStringList kResultBoxes{"TDANS", "TXANS", "TYANS", "TZANS", "TA1", "TA2", "TA3", "TAX", "TAY", "TAZ"};
+
+// The X walkthrough of the design chain: what the X step alone writes with its opening replace.
+QString designXWalkthrough()
+{
+    const QString chain = test::golden("worked/cramer-design.txt");
+    const qsizetype y = chain.indexOf(QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n\r\n"
+                                                     "--> Solving for the value of Y"));
+    return chain.mid(4, y - 4);
+}
+
+} // namespace
+
+class FrmMat3Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
+
+    void designValues()
+    {
+        FrmMat3* screen = openScreen();
+        QCOMPARE(screen->windowTitle(), QStringLiteral("3 x 3 Square Matrix :"));
+        QVERIFY(screen->isVisible());
+        QCOMPARE(equations(screen), kDesignEquations);
+        for (const QString& name : factorBoxNames() + kResultBoxes)
+            QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
+        QVERIFY(solution(screen)->text().isEmpty());
+        QVERIFY(test::control<QLabel>(screen, "LBTIME")->text().isEmpty());
+
+        for (int i = 1; i <= 12; ++i)
+            QVERIFY(!box(screen, QStringLiteral("T%1").arg(i))->isReadOnly());
+        for (const QString& name : factorBoxNames() + kResultBoxes)
+            QCOMPARE(box(screen, name)->isReadOnly(), name != QStringLiteral("TY4"));
+        QVERIFY(solution(screen)->isReadOnly());
+        QCOMPARE(solution(screen)->font().pointSizeF(), 12.0);
+        QVERIFY(solution(screen)->font().bold());
+        QCOMPARE(solution(screen)->palette().color(QPalette::Base), QColor(0, 255, 0));
+        QVERIFY(!(screen->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(screen->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        const QList<std::pair<const char*, const char*>> captions{
+            {"Label1", "      X"},        {"Label2", "      Y"},        {"Label3", "      Z"},
+            {"Label4", "     = V"},       {"Label9", "       Answers:"}, {"Label6", " X = :"},
+            {"Label7", " Y = :"},         {"Label8", " Z = :"},         {"Label22", " DET = "},
+            {"Label23", "     X = "},     {"Label24", "     Y = "},     {"Label25", "    Z = "},
+            {"Label26", "X(Ans) = "},     {"Label27", "X(Ans) = "},     {"Label28", "X(Ans) = "},
+            {"Label5", " &SOLUTION STEPS TO THE PROBLEM:"},
+        };
+        for (const auto& [name, caption] : captions)
+            QCOMPARE(test::control<QLabel>(screen, name)->text(), QString::fromLatin1(caption));
+        QCOMPARE(test::control<QLabel>(screen, "Label5")->buddy(), solution(screen));
+
+        QStringList frameCaptions;
+        for (QGroupBox* frame : screen->findChildren<QGroupBox*>())
+            frameCaptions << frame->title();
+        QCOMPARE(frameCaptions, (QStringList{"Determinant:", "X Factors:", "Y Factors:", "Z Factors:"}));
+    }
+
+    void menuTable()
+    {
+        FrmMat3* screen = openScreen();
+        const QStringList expected{
+            "mnuexecute|&Execute",
+            "&Execute|mnusetvalues|Set Values|F1|on",
+            "&Execute|-",
+            "&Execute|mnudeterminant|Determinant|F2|on",
+            "&Execute|-",
+            "&Execute|mnusolve|Solve [XYZ]|F3|on",
+            "&Execute|-",
+            "&Execute|mnucheck|Check|F4|on",
+            "&Execute|-",
+            "&Execute|MNUDELETE|Delete Factors|Ctrl+D|on",
+            "&Execute|-",
+            "&Execute|mnuclear|Clear Solution|F5|on",
+            "&Execute|-",
+            "&Execute|mnuprint|Print|Ctrl+P|on",
+            "&Execute|-",
+            "&Execute|mnuprintfactors|Print Factors / Question|F6|on",
+            "&Execute|-",
+            "&Execute|mnuquit|Quit|Ctrl+Q|on",
+        };
+        QCOMPARE(menuBarRows(screen), expected);
+    }
+
+    void setValuesLaysOutTheMatrices()
+    {
+        FrmMat3* screen = openScreen();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        QStringList factors;
+        for (const QString& name : factorBoxNames())
+            factors << box(screen, name)->text();
+        const QStringList expected{
+            "2", "-3", "4", "3", "2", "-2", "4", "-3", "3", // TD: the coefficients
+            "2", "-3", "4", "4", "2", "-2", "2", "-3", "3", // TX: column 1 is the right-hand side
+            "2", "2", "4", "3", "4", "-2", "4", "2", "3",   // TY: column 2
+            "2", "-3", "2", "3", "2", "4", "4", "-3", "2",  // TZ: column 3
+        };
+        QCOMPARE(factors, expected);
+        for (const QString& name : kResultBoxes)
+            QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
+        QCOMPARE(equations(screen), kDesignEquations);
+    }
+
+    void lenientInputs_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("laidOut");
+        QTest::newRow("comma ends the number") << "3,5" << "3";
+        QTest::newRow("not a number reads as zero") << "abc" << "0";
+        QTest::newRow("empty reads as zero") << "" << "0";
+        QTest::newRow("blanks inside are ignored") << " 1 2 " << "12";
+        QTest::newRow("leading number of the text") << "2.5kg" << "2.5";
+    }
+    void lenientInputs()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, laidOut);
+        FrmMat3* screen = openScreen();
+        typeInto(box(screen, "T5"), typed);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        QCOMPARE(box(screen, "TD4")->text(), laidOut);
+        QCOMPARE(box(screen, "TZ4")->text(), laidOut);
+        QCOMPARE(box(screen, "TY4")->text(), laidOut);
+    }
+
+    // A number beyond the 64-bit range cannot be laid out: the grids stay as they were.
+    void setValuesWithAnOverflowingNumberChangesNothing()
+    {
+        FrmMat3* screen = openScreen();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        typeInto(box(screen, "T1"), QStringLiteral("9"));
+        typeInto(box(screen, "T12"), QStringLiteral("1E+999"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        QCOMPARE(box(screen, "TD1")->text(), QStringLiteral("2"));
+        QCOMPARE(box(screen, "TZ9")->text(), QStringLiteral("2"));
+    }
+
+    void designWorkedTexts()
+    {
+        FrmMat3* screen = openScreen();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("worked/determinant-design.txt"));
+        QCOMPARE(box(screen, "TDANS")->text(), QStringLiteral("-17.00"));
+        QCOMPARE(solution(screen)->toPlainText(), QString(solution(screen)->text()).remove(u'\r'));
+
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("worked/determinant-design.txt"));
+
+        box(screen, "T1")->setFocus();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("worked/cramer-design.txt"));
+        QCOMPARE(resultTexts(screen),
+                 (QStringList{"-17.00", "-16", "-42", "-32", "0.94", "2.47", "1.88", "0.94", "2.47", "1.88"}));
+        QCOMPARE(QApplication::focusWidget(), solution(screen));
+    }
+
+    void typedSystemIsSolved()
+    {
+        FrmMat3* screen = openScreen();
+        const QStringList system{"3", "1", "2", "5", "2", "4", "-1", "3", "1", "5", "2", "7"};
+        for (int i = 0; i < 12; ++i)
+            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), system[i]);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("worked/determinant-nonnegative.txt"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("worked/cramer-nonnegative.txt"));
+        QCOMPARE(resultTexts(screen),
+                 (QStringList{"46.00", "26", "36", "58", "0.57", "0.78", "1.26", "0.57", "0.78", "1.26"}));
+    }
+
+    void freshWindowCannotWorkBeforeSetValues()
+    {
+        FrmMat3* screen = openScreen();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        QVERIFY(solution(screen)->text().isEmpty());
+        for (const QString& name : kResultBoxes)
+            QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
+    }
+
+    void notANumberInTY4EndsTheChainAfterX()
+    {
+        FrmMat3* screen = openScreen();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        typeInto(box(screen, "TY4"), QStringLiteral("abc"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), designXWalkthrough());
+        QCOMPARE(resultTexts(screen), (QStringList{"-17.00", "-16", "", "", "0.94", "", "", "0.94", "", ""}));
+        QCOMPARE(QApplication::focusWidget(), box(screen, "TY4"));
+    }
+
+    // Three equations with no single solution: the text stops at each division, nothing crashes.
+    void singularSystemStopsAtTheDivision()
+    {
+        FrmMat3* screen = openScreen();
+        const QStringList system{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"};
+        for (int i = 0; i < 12; ++i)
+            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), system[i]);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        QCOMPARE(box(screen, "TDANS")->text(), QStringLiteral("0.00"));
+        QVERIFY(solution(screen)->text().contains(QStringLiteral("--> Det of the matrix = 0.00\r\n")));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        const QString text = solution(screen)->text();
+        QVERIFY2(text.startsWith(QStringLiteral("\r\n--> Produced By ZYN-TELSARO Program \r\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("-->  X value of the matrix = 0 / 0\r\n"
+                                              "--> Produced by ZYN-TELSARO Program \r\n\r\n"
+                                              "--> Solving for the value of Y")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("-->  y value of the matrix = 0 / 0\r\n")), qPrintable(text));
+        QCOMPARE(resultTexts(screen), (QStringList{"0.00", "0", "0", "", "", "", "", "", "", ""}));
+        QVERIFY(screen->isVisible());
+    }
+
+    void deleteFactorsEmptiesTheSolution()
+    {
+        FrmMat3* screen = openScreen();
+        typeInto(box(screen, "T2"), QStringLiteral("5"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_D));
+        for (const QString& name : factorBoxNames() + kResultBoxes)
+            QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
+        QVERIFY(solution(screen)->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), solution(screen));
+        QStringList expected = kDesignEquations;
+        expected[1] = QStringLiteral("5");
+        QCOMPARE(equations(screen), expected);
+    }
+
+    void clearSolutionEmptiesTheEquationsOnly()
+    {
+        FrmMat3* screen = openScreen();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F5));
+        QCOMPARE(equations(screen), QStringList(12, QString()));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("worked/determinant-design.txt"));
+        QCOMPARE(box(screen, "TD1")->text(), QStringLiteral("2"));
+        QCOMPARE(box(screen, "TDANS")->text(), QStringLiteral("-17.00"));
+    }
+
+    void printSendsTheSolutionAndEndsTheJob()
+    {
+        FrmMat3* screen = openScreen();
+        printTextBox(QStringLiteral("from another screen"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(services->printer.jobs.size(), 1);
+        const auto& job = services->printer.jobs.first();
+        QCOMPARE(job.size(), 2);
+        QCOMPARE(job[0].text, QStringLiteral("from another screen\r\n"));
+        QCOMPARE(job[1].text, test::golden("worked/determinant-design.txt") + QStringLiteral("\r\n"));
+        QVERIFY(!PrintJob::shared().isOpen());
+        QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    void printWithoutPrinterSaysSoOnce()
+    {
+        FrmMat3* screen = openScreen();
+        services->printer.works = false;
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(services->messages.shown.size(), 1);
+        QVERIFY(!PrintJob::shared().isOpen());
+    }
+
+    void quitAndReopenShowsDesignValues()
+    {
+        navigation::openMatrixMenu();
+        auto* menu = lifecycle::loaded<FrmMatX>();
+        test::menuItem(menu, QStringLiteral("mnuload3x"))->trigger();
+        FrmMat3* screen = lifecycle::loaded<FrmMat3>();
+        typeInto(box(screen, "T1"), QStringLiteral("7"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        test::flushDeletions();
+
+        FrmMat3* fresh = lifecycle::loaded<FrmMat3>();
+        QVERIFY(fresh && fresh != screen);
+        QVERIFY(!fresh->isVisible());
+        test::menuItem(menu, QStringLiteral("mnuload3x"))->trigger();
+        QVERIFY(fresh->isVisible());
+        QCOMPARE(equations(fresh), kDesignEquations);
+        for (const QString& name : factorBoxNames() + kResultBoxes)
+            QVERIFY2(box(fresh, name)->text().isEmpty(), qPrintable(name));
+        QVERIFY(solution(fresh)->text().isEmpty());
+        QVERIFY(test::control<QLabel>(fresh, "LBTIME")->text().isEmpty());
+    }
+
+    void clockShowsThirteenBlanksAndTheTime()
+    {
+        FrmMat3* screen = openScreen();
+        auto* clock = test::control<QLabel>(screen, "LBTIME");
+        const QString expected = QString(13, u' ') + regionalTimeText(services->clock.time.time());
+        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), expected, 2500);
+    }
+
+private:
+    FrmMat3* openScreen()
+    {
+        navigation::openMatrixScreen();
+        return lifecycle::loaded<FrmMat3>();
+    }
+    static QLineEdit* box(QWidget* screen, const QString& name)
+    {
+        auto* found = test::control<QLineEdit>(screen, name);
+        if (!found)
+            qFatal("no box %s", qPrintable(name));
+        return found;
+    }
+    static WorkedTextBox* solution(QWidget* screen) { return test::control<WorkedTextBox>(screen, "TSOL"); }
+    static QStringList equations(QWidget* screen)
+    {
+        QStringList texts;
+        for (int i = 1; i <= 12; ++i)
+            texts << box(screen, QStringLiteral("T%1").arg(i))->text();
+        return texts;
+    }
+    static QStringList resultTexts(QWidget* screen)
+    {
+        QStringList texts;
+        for (const QString& name : kResultBoxes)
+            texts << box(screen, name)->text();
+        return texts;
+    }
+    // As a user does: click into the box, select what it holds, type over it.
+    static void typeInto(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(FrmMat3Test)
+#include "test_frmmat3.moc"
