@@ -224,6 +224,18 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box(screen, "TY4"));
     }
 
+    void failedZStepStillFocusesTheSolution()
+    {
+        FrmMat3* screen = openScreen();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        box(screen, "TZ5")->clear();
+        box(screen, "T1")->setFocus();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        QCOMPARE(resultTexts(screen), (QStringList{"-17.00", "-16", "-42", "", "0.94", "2.47", "", "0.94", "2.47", ""}));
+        QCOMPARE(QApplication::focusWidget(), solution(screen));
+    }
+
     // Three equations with no single solution: the text stops at each division, nothing crashes.
     void singularSystemStopsAtTheDivision()
     {

@@ -137,6 +137,21 @@ private slots:
         QCOMPARE(boxes.focusedAfterFailedZ, 0);
     }
 
+    // Each hand-off comes after the step's two-decimal line and before its closing credit line.
+    void handOffFollowsTheTwoDecimalLine()
+    {
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, kDesign);
+        boxes.determinant = QStringLiteral("-17.00");
+        QStringList lastLines;
+        solveByCramer(boxes, OpeningMode::Replace, [&boxes, &lastLines](int, double) {
+            const QString text = boxes.text.text();
+            lastLines << text.section(QStringLiteral("\r\n"), -2, -2);
+        });
+        QCOMPARE(lastLines, (QStringList{"-->  X value of the matrix = 0.94", "-->  y value of the matrix = 2.47",
+                                         "-->  Z value of the matrix = 1.88"}));
+    }
+
     // The circuit screens append the X walkthrough; the Y and Z openings still put CR LF in front.
     void chainAppendedBelowOldText()
     {
