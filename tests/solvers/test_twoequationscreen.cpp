@@ -1,6 +1,9 @@
 #include "app/lifecycle.h"
+#include "app/mainwindow.h"
 #include "app/navigation.h"
 #include "app/screenhelpers.h"
+#include "solvers/frmmatx.h"
+#include "solvers/frmsimul.h"
 #include "solvers/twoequationscreen.h"
 #include "support/testsupport.h"
 #include "worked/workedtextbox.h"
@@ -97,6 +100,30 @@ private slots:
         QCOMPARE(test::control<QLabel>(window, "Label1")->palette().color(QPalette::Window), QColor(0, 255, 255));
         QCOMPARE(test::control<QLabel>(window, "LB3")->palette().color(QPalette::Window), QColor(255, 255, 0));
         QVERIFY(solution->palette().color(QPalette::Base) != QColor(0, 255, 0));
+    }
+
+    void reachedFromTheMainWindowThroughTheMenuScreens()
+    {
+        auto* main = lifecycle::open<MainWindow>();
+        test::menuItem(main, "mnusystem")->trigger();
+        auto* matrixMenu = lifecycle::loaded<FrmMatX>();
+        QVERIFY(matrixMenu);
+        test::menuItem(matrixMenu, "mnusimultaneous")->trigger();
+        auto* simultaneousMenu = lifecycle::loaded<FrmSimul>();
+        QVERIFY(simultaneousMenu);
+        QVERIFY(!lifecycle::loaded<TwoEquationScreen>());
+        test::pressShortcut(simultaneousMenu, QKeySequence(Qt::Key_F2));
+        auto* window = lifecycle::loaded<TwoEquationScreen>();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(simultaneousMenu->isVisible());
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        MESHORA_COMPARE_TEXT(test::control<WorkedTextBox>(window, "TSOL")->text(),
+                             test::golden("solvers/substitution-design-example.txt"));
+        // A second "Load Screen [2x2]" brings the same screen forward with what it holds.
+        test::menuItem(simultaneousMenu, "mnuloadscreen")->trigger();
+        QCOMPARE(lifecycle::loaded<TwoEquationScreen>(), window);
+        QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), QStringLiteral("1.06"));
     }
 
     void menuMatchesTheTable()
