@@ -455,12 +455,12 @@ void CircuitScreen::generateAllValues()
 
 void CircuitScreen::seekTheCommonValue()
 {
-    // The worked determinant comes with the determinant walkthrough engine.
+    workDeterminant(*m_boxes, OpeningMode::Append);
 }
 
 void CircuitScreen::solveCircuitCompletely()
 {
-    // The worked Cramer chain comes with the determinant walkthrough engine.
+    solveByCramer(*m_boxes, OpeningMode::Append, [this](int k, double v) { handOffMeshCurrent(k, v); });
 }
 
 void CircuitScreen::handOffMeshCurrent(int k, double value)

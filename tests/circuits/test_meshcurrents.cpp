@@ -1,0 +1,248 @@
+#include "app/lifecycle.h"
+#include "circuits/circuitscreen.h"
+#include "circuits/voltcurdiagram.h"
+#include "records/records.h"
+#include "support/testsupport.h"
+#include "worked/workedtextbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+QString text(QWidget* window, const QString& name)
+{
+    if (auto* box = test::control<QLineEdit>(window, name))
+        return box->text();
+    return QStringLiteral("<no box %1>").arg(name);
+}
+
+void setBox(QWidget* window, const QString& name, const QString& value)
+{
+    QLineEdit* box = test::control<QLineEdit>(window, name);
+    QVERIFY2(box, qPrintable(name));
+    box->setText(value);
+}
+
+// Fills TD, TX, TY or TZ with a diagonal matrix whose determinant is the product of the three.
+void setDiagonal(QWidget* window, const QString& prefix, const QString& first, const QString& second = "1",
+                 const QString& third = "1")
+{
+    for (int box = 1; box <= 9; ++box)
+        setBox(window, prefix + QString::number(box), QStringLiteral("0"));
+    setBox(window, prefix + QStringLiteral("1"), first);
+    setBox(window, prefix + QStringLiteral("5"), second);
+    setBox(window, prefix + QStringLiteral("9"), third);
+}
+
+void run(QWidget* window, const char* item)
+{
+    QAction* action = test::menuItem(window, QString::fromLatin1(item));
+    QVERIFY2(action, item);
+    action->trigger();
+}
+
+QStringList meshLabels(CircuitScreen* window)
+{
+    return {window->meshLabel(1)->text(), window->meshLabel(2)->text(), window->meshLabel(3)->text()};
+}
+
+} // namespace
+
+class MeshCurrentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        services = std::make_unique<test::TestServices>();
+        resetRecords();
+    }
+    void cleanup() { services.reset(); }
+
+    void sampleValuesWorkedThroughWhole()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        run(window, "mnutabulate");
+        run(window, "mnugenerate");
+        run(window, "mnuseek");
+        MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
+                             test::golden(QStringLiteral("circuits/solution_f2_f3_sample.txt")));
+        QCOMPARE(text(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
+        QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
+
+        run(window, "mnusolve");
+        MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
+                             test::golden(QStringLiteral("circuits/solution_f2_f3_f4_sample.txt")));
+        QCOMPARE(text(window, QStringLiteral("TXANS")), QStringLiteral("7058"));
+        QCOMPARE(text(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
+        QCOMPARE(text(window, QStringLiteral("TZANS")), QStringLiteral("2856"));
+        QCOMPARE(meshLabels(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
+        const std::array<double, 3> stored = {0.05, 0.02, 0.02};
+        QCOMPARE(modelect().meshCurrent, stored);
+        for (const char* name : {"TAX", "TAY", "TAZ"})
+            QCOMPARE(text(window, QString::fromLatin1(name)), QString());
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->solutionBox()));
+
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        QVERIFY(diagram);
+        QVERIFY(!diagram->isVisible());
+        QCOMPARE(diagram->meshCaption(1), QStringLiteral("0.05 Amps "));
+        QCOMPARE(diagram->meshCaption(2), QStringLiteral("0.02 Amps "));
+        QCOMPARE(diagram->meshCaption(3), QStringLiteral("0.02 Amps "));
+    }
+
+    void solvingTwiceAppendsTwice()
+    {
+        CircuitScreen* window = CircuitScreen::reference(1);
+        window->tabulateCircuit();
+        window->generateAllValues();
+        window->seekTheCommonValue();
+        const QString before = window->solutionBox()->text();
+        window->solveCircuitCompletely();
+        const QString once = window->solutionBox()->text();
+        window->solveCircuitCompletely();
+        // Each Y and Z opening puts one more empty line at the very top.
+        const QString chain = once.mid(4 + before.size());
+        MESHORA_COMPARE_TEXT(window->solutionBox()->text(), QStringLiteral("\r\n\r\n") + once + chain);
+        QCOMPARE(meshLabels(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
+    }
+
+    void laterScreensShareTheCircuit()
+    {
+        CircuitScreen* window = CircuitScreen::reference(4);
+        window->tabulateCircuit();
+        window->generateAllValues();
+        window->seekTheCommonValue();
+        QCOMPARE(text(window, QStringLiteral("TDANS")), QStringLiteral("1,332.00"));
+        window->solveCircuitCompletely();
+        QCOMPARE(meshLabels(window), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
+        const std::array<double, 3> stored = {4.3, 2.07, 2.3};
+        QCOMPARE(modelect().meshCurrent, stored);
+    }
+
+    void stepDownScreenFillsItsOwnDiagramWithPrefixes()
+    {
+        CircuitScreen* window = CircuitScreen::reference(2);
+        setDiagonal(window, QStringLiteral("TX"), QStringLiteral("3"));
+        setDiagonal(window, QStringLiteral("TY"), QStringLiteral("4"));
+        setDiagonal(window, QStringLiteral("TZ"), QStringLiteral("5"));
+        setBox(window, QStringLiteral("TDANS"), QStringLiteral("2.00"));
+        window->solveCircuitCompletely();
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
+        QVERIFY(diagram);
+        QCOMPARE(diagram->meshCaption(1), QStringLiteral(" I1 = 1.50 Amps "));
+        QCOMPARE(diagram->meshCaption(2), QStringLiteral(" I2 = 2.00 Amps "));
+        QCOMPARE(diagram->meshCaption(3), QStringLiteral(" I3 = 2.50 Amps "));
+        QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
+    }
+
+    void handOffShowsTwoDecimalsAndStoresThem_data()
+    {
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<QString>("determinant");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("diagram");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("negative current") << "-1.5" << "1.00" << "-1.50 Amps" << "-1.50 Amps " << -1.5;
+        QTest::newRow("tiny current shows and stores zero") << "0.004" << "1.00" << "0.00 Amps" << "0.00 Amps " << 0.0;
+        QTest::newRow("thousands separators") << "1234.567" << "1.00" << "1,234.57 Amps" << "1,234.57 Amps "
+                                              << 1234.57;
+        QTest::newRow("divides by the two-decimal determinant") << "4" << "2.00" << "2.00 Amps" << "2.00 Amps "
+                                                                << 2.0;
+        QTest::newRow("divisor read back with its separators") << "2469.14" << "1,234.57" << "2.00 Amps"
+                                                               << "2.00 Amps " << 2.0;
+    }
+    void handOffShowsTwoDecimalsAndStoresThem()
+    {
+        QFETCH(QString, factor);
+        QFETCH(QString, determinant);
+        CircuitScreen* window = CircuitScreen::reference(1);
+        for (const char* prefix : {"TX", "TY", "TZ"})
+            setDiagonal(window, QString::fromLatin1(prefix), factor);
+        setBox(window, QStringLiteral("TDANS"), determinant);
+        window->solveCircuitCompletely();
+        QFETCH(QString, label);
+        QFETCH(QString, diagram);
+        QFETCH(double, stored);
+        VoltCurDiagram* diagramWindow = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(window->meshLabel(k)->text(), label);
+            QCOMPARE(modelect().meshCurrent[k - 1], stored);
+            QCOMPARE(diagramWindow->meshCaption(k), diagram);
+        }
+    }
+
+    void zeroDeterminantStopsXAndYAfterTheDivision()
+    {
+        CircuitScreen* window = CircuitScreen::reference(1);
+        window->tabulateCircuit();
+        window->generateAllValues();
+        window->solutionBox()->setText(QStringLiteral("before\r\n"));
+        setBox(window, QStringLiteral("TDANS"), QStringLiteral("0.00"));
+        modelect().meshCurrent = {7, 8, 9};
+        window->solveCircuitCompletely();
+        MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
+                             test::golden(QStringLiteral("circuits/solution_f4_zero_determinant.txt")));
+        QCOMPARE(text(window, QStringLiteral("TXANS")), QStringLiteral("7058"));
+        QCOMPARE(text(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
+        QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
+        QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
+        const std::array<double, 3> kept = {7, 8, 9};
+        QCOMPARE(modelect().meshCurrent, kept);
+        QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
+    }
+
+    void emptyDeterminantStopsBeforeTheDivision()
+    {
+        CircuitScreen* window = CircuitScreen::reference(1);
+        window->tabulateCircuit();
+        window->generateAllValues();
+        window->solutionBox()->setText(QString());
+        window->solveCircuitCompletely();
+        const QString solution = window->solutionBox()->text();
+        QVERIFY(solution.contains(QStringLiteral("--> Value of X = 7,058.00\r\n")));
+        QVERIFY(solution.endsWith(QStringLiteral("--> Y of the matrix = 2,290.00\r\n")));
+        QVERIFY(!solution.contains(QStringLiteral("value of the matrix")));
+        QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
+        QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
+    }
+
+    void nothingHappensBeforeGenerate()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        run(window, "mnutabulate");
+        const QString equations = window->equationBox()->text();
+        run(window, "mnuseek");
+        run(window, "mnusolve");
+        QCOMPARE(window->solutionBox()->text(), QString());
+        QCOMPARE(window->equationBox()->text(), equations);
+        for (const char* name : {"TDANS", "TXANS", "TYANS", "TZANS"})
+            QCOMPARE(text(window, QString::fromLatin1(name)), QString());
+        QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
+        QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
+    }
+
+    void failedZStepKeepsTheFocus()
+    {
+        CircuitScreen* window = CircuitScreen::reference(1);
+        setDiagonal(window, QStringLiteral("TX"), QStringLiteral("2"));
+        setDiagonal(window, QStringLiteral("TY"), QStringLiteral("2"));
+        setDiagonal(window, QStringLiteral("TZ"), QStringLiteral("1E300"), QStringLiteral("1E300"),
+                    QStringLiteral("1E300"));
+        setBox(window, QStringLiteral("TDANS"), QStringLiteral("1.00"));
+        window->valueBox(1)->setFocus();
+        window->solveCircuitCompletely();
+        QCOMPARE(meshLabels(window), QStringList({"2.00 Amps", "2.00 Amps", QString()}));
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->valueBox(1)));
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(MeshCurrentsTest)
+#include "test_meshcurrents.moc"

@@ -1,0 +1,147 @@
+// The mesh currents the screen works out, checked against a circuit simulator solving the
+// drawn circuit itself.
+#include "circuits/circuitscreen.h"
+#include "records/records.h"
+#include "support/testsupport.h"
+#include "worked/numbertext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+// The drawn circuit as a netlist. Corners and junctions: nl (left end of the middle wire, joined
+// to the top side), nm (middle of the middle wire), nr (right end of the middle wire, joined to
+// the top side), nb (foot of the vertical wire), nrb (bottom right corner), 0 (bottom left
+// corner). E sits on the left side with "+" up. Zero-volt sources measure the clockwise
+// current of each mesh where no other mesh runs: R4 for I1 (leftwards), R6 for I2 (downwards),
+// R8 for I3 (rightwards).
+QString netlist(const QStringList& v)
+{
+    return QStringLiteral("drawn circuit\n"
+                          "V1 nl 0 DC %1\n"
+                          "R2 nl nm %2\n"
+                          "R3 nm nb %3\n"
+                          "VA1 nb n4 0\n"
+                          "R4 n4 0 %4\n"
+                          "R5 nm nr %5\n"
+                          "VA2 nr n6 0\n"
+                          "R6 n6 nrb %6\n"
+                          "R7 nrb nb %7\n"
+                          "VA3 nl n8 0\n"
+                          "R8 n8 nr %8\n"
+                          ".control\n"
+                          "op\n"
+                          "set numdgt=12\n"
+                          "print i(va1) i(va2) i(va3)\n"
+                          ".endc\n"
+                          ".end\n")
+        .arg(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+}
+
+// I1, I2, I3 as the simulator finds them; empty when it could not run.
+std::optional<std::array<double, 3>> simulate(const QString& simulator, const QStringList& values)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("circuit.cir"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    file.write(netlist(values).toLatin1());
+    file.close();
+    QProcess process;
+    process.start(simulator, {QStringLiteral("-b"), path});
+    if (!process.waitForFinished(60000))
+        return std::nullopt;
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    static const QRegularExpression currentLine(QStringLiteral(R"(i\(va([123])\)\s*=\s*([-+0-9.eE]+))"));
+    std::array<double, 3> currents{};
+    int found = 0;
+    for (auto it = currentLine.globalMatch(output); it.hasNext();) {
+        const auto match = it.next();
+        currents[match.captured(1).toInt() - 1] = match.captured(2).toDouble();
+        ++found;
+    }
+    if (found != 3)
+        return std::nullopt;
+    return currents;
+}
+
+} // namespace
+
+class MeshOracleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        simulator = QStandardPaths::findExecutable(QStringLiteral("ngspice"));
+        if (simulator.isEmpty())
+            QSKIP("ngspice is not installed");
+    }
+    void init()
+    {
+        services = std::make_unique<test::TestServices>();
+        resetRecords();
+    }
+    void cleanup() { services.reset(); }
+
+    void currentsAgreeWithTheSimulator_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("values");
+        const QStringList later = {"30", "4", "6", "2", "5", "3", "4", "3"};
+        QTest::newRow("screen 1 sample values") << 1 << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"};
+        for (int screen = 4; screen <= 7; ++screen)
+            QTest::newRow(qPrintable(QStringLiteral("screen %1 sample values").arg(screen))) << screen << later;
+        QTest::newRow("one ohm everywhere") << 1 << QStringList{"12", "1", "1", "1", "1", "1", "1", "1"};
+        QTest::newRow("large resistances") << 1 << QStringList{"240", "4700", "3300", "10000", "2200", "6800",
+                                                               "1000", "8200"};
+        QRandomGenerator random(20261212);
+        for (int set = 1; set <= 36; ++set) {
+            QStringList values{QString::number(random.bounded(1, 101))};
+            for (int r = 2; r <= 8; ++r)
+                values << QString::number(random.bounded(1, 301));
+            QTest::newRow(qPrintable(QStringLiteral("random set %1: %2").arg(set).arg(values.join(u' '))))
+                << 1 << values;
+        }
+    }
+    void currentsAgreeWithTheSimulator()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, values);
+        const auto expected = simulate(simulator, values);
+        QVERIFY2(expected, "the simulator gave no currents");
+
+        CircuitScreen* window = CircuitScreen::reference(screen);
+        window->inputValues();
+        for (int box = 1; box <= 8; ++box) {
+            QLineEdit* valueBox = window->valueBox(box);
+            valueBox->clear();
+            QTest::keyClicks(valueBox, values[box - 1]);
+        }
+        for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"})
+            test::menuItem(window, QString::fromLatin1(item))->trigger();
+
+        for (int k = 1; k <= 3; ++k) {
+            const double current = (*expected)[k - 1];
+            QCOMPARE(window->meshLabel(k)->text(), formatStandard(current) + QStringLiteral(" Amps"));
+            QCOMPARE(modelect().meshCurrent[k - 1], strictNumber(formatStandard(current)));
+        }
+    }
+
+private:
+    QString simulator;
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(MeshOracleTest)
+#include "test_meshoracle.moc"
