@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/pictures.h"
+#include "app/windowcolours.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -45,7 +46,7 @@ AboutBox::AboutBox()
     nameControl(this, QStringLiteral("frmAbout"), QStringLiteral("about box"));
     setWindowTitle(kDesignCaption);
     setModal(false);
-    setBackground(this, QColor(255, 128, 0));
+    setWindowBackground(this, QColor(255, 128, 0));
     setFont(screenFont(9.75, true));
     setFixedSize(twips(5730), twips(3555));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -66,6 +67,9 @@ AboutBox::AboutBox()
                                 m_descriptionText, 960, 960, 4365, 840);
     m_description->setFont(screenFont(8.25, true));
     m_description->setWordWrap(true);
+    // The version line overlaps the description's top edge; keep both readable.
+    m_description->setContentsMargins(0, twips(720 + 315 - 960), 0, 0);
+    m_version->raise();
 
     addLine(this, 90, 2445, QColor(128, 128, 128), 2)->setObjectName(QStringLiteral("Line1"));
     addLine(this, 105, 2460, QColor(255, 255, 255), 2);

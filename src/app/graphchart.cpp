@@ -23,6 +23,7 @@ GraphChart::GraphChart(const Curve& curve, QWidget* parent)
     auto* x = new QValueAxis;
     x->setTitleText(curve.xTitle);
     x->setLabelFormat(QStringLiteral("%d"));
+    x->setTickCount(11);
     auto* y = new QValueAxis;
     y->setTitleText(curve.yTitle);
     y->setLabelFormat(QStringLiteral("%d"));

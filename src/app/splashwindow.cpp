@@ -28,6 +28,10 @@ QLabel* addCaption(QWidget* frame, const QString& name, const QString& text, dou
     setBackground(label, QColor(0, 255, 0));
     label->move(twips(left), twips(top));
     label->adjustSize();
+    // A desktop face wider than the designed one must not push a right-aligned line off the frame.
+    const int rightLimit = frame->width() - twips(150);
+    if (alignment & Qt::AlignRight && label->geometry().right() > rightLimit)
+        label->move(std::max(0, rightLimit - label->width()), label->y());
     return label;
 }
 

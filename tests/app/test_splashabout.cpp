@@ -86,7 +86,14 @@ private slots:
         QVERIFY(label->font().bold());
         QCOMPARE(label->font().family(), QStringLiteral("Arial"));
         QCOMPARE(background(label), QColor(0, 255, 0));
-        QCOMPARE(label->pos(), twipsRect(topLeftTwips.x(), topLeftTwips.y(), 0, 0).topLeft());
+        const QPoint designed = twipsRect(topLeftTwips.x(), topLeftTwips.y(), 0, 0).topLeft();
+        QCOMPARE(label->y(), designed.y());
+        // A right-aligned line moves left only as far as a wider desktop face needs.
+        if (label->alignment() & Qt::AlignRight)
+            QVERIFY(label->x() <= designed.x());
+        else
+            QCOMPARE(label->x(), designed.x());
+        QVERIFY(label->geometry().right() < label->parentWidget()->width());
         QVERIFY(label->width() >= label->sizeHint().width());
     }
 
