@@ -101,8 +101,7 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(1);
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
             test::pressShortcut(window, QKeySequence(key));
-        if (modelect().meshCurrent[0] == 0.0)
-            QSKIP("Solve Circuit Completely hands off nothing yet");
+        QCOMPARE(modelect().meshCurrent[0], 0.05);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
         QVERIFY(diagram);
         QVERIFY(!diagram->isVisible());
