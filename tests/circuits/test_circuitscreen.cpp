@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -278,21 +279,33 @@ private slots:
         QVERIFY(window->solutionBox()->text().endsWith(QStringLiteral("--> Ready To Continue Other Options. \r\n\r\n")));
     }
 
+    void quitAndReopenGivesDesignValuesButKeepsTheRecords_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Quit from the menu") << false;
+        QTest::newRow("the close box") << true;
+    }
     void quitAndReopenGivesDesignValuesButKeepsTheRecords()
     {
-        CircuitScreen* window = CircuitScreen::open(1);
+        QFETCH(bool, closeBox);
+        QPointer<CircuitScreen> window = CircuitScreen::open(1);
         trigger(window, "mnuinput");
         window->valueBox(1)->setText(QStringLiteral("99"));
         trigger(window, "mnutabulate");
+        window->meshLabel(2)->setText(QStringLiteral("1.00 Amps"));
         modelect().meshCurrent = {1.5, 2.5, 3.5};
         modelect().branchVoltage[0] = -4;
-        trigger(window, "mnuquit");
+        if (closeBox)
+            window->close();
+        else
+            trigger(window, "mnuquit");
         test::flushDeletions();
-        QVERIFY(!window->isVisible() || !CircuitScreen::loaded(1) || CircuitScreen::loaded(1) != window);
+        QVERIFY(window.isNull());
         CircuitScreen* again = CircuitScreen::open(1);
         QCOMPARE(values(again), QStringList({"2", "19", "10", "22", "25", "13", "14", "23"}));
         QCOMPARE(grid(again), QStringList(12, QStringLiteral("0")));
         QCOMPARE(again->equationBox()->text(), QString());
+        QCOMPARE(again->meshLabel(2)->text(), QString());
         QVERIFY(test::findControl(again, QStringLiteral("PICVAL"))->isHidden());
         const std::array<double, 3> kept = {1.5, 2.5, 3.5};
         QCOMPARE(modelect().meshCurrent, kept);
