@@ -1,6 +1,8 @@
 #include "app/controls.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QLineEdit>
 #include <QFont>
 #include <QGuiApplication>
 #include <QMenu>
@@ -43,7 +45,10 @@ void setBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
+    // Only text controls take the colour as their text background: a window's or a panel's
+    // colour must not reach the text boxes inside it.
+    if (qobject_cast<QAbstractScrollArea*>(widget) || qobject_cast<QLineEdit*>(widget))
+        palette.setColor(QPalette::Base, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
