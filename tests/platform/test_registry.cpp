@@ -1,5 +1,7 @@
 #include "platform/registry.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace meshora::platform;
@@ -150,6 +152,19 @@ private slots:
                              QStringLiteral("MSINFO"), output));
         QVERIFY(!getKeyValue(RegistryRoot::LocalMachine, kKey, QStringLiteral("OTHER"), output));
         QVERIFY(!desktop.open(RegistryRoot::LocalMachine, kKey, RegistryAccess::ReadWrite));
+    }
+
+    void desktopFileProbeSeesFilesOnly()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("MSINFO32.EXE")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const SystemFileProbe probe;
+        QVERIFY(probe.fileExists(file.fileName()));
+        QVERIFY(!probe.fileExists(folder.path()));
+        QVERIFY(!probe.fileExists(folder.filePath(QStringLiteral("missing.exe"))));
+        QVERIFY(!probe.fileExists(QString()));
     }
 
 private:
