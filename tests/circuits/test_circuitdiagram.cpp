@@ -96,27 +96,48 @@ private slots:
         QVERIFY(window->isActiveWindow());
     }
 
+    void solvingCreatesTheDiagramHiddenWithItsMeshLabels_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("meshCaptions");
+        QTest::addColumn<QString>("goldenFile");
+        QTest::addColumn<bool>("arrows");
+        QTest::addColumn<QString>("r2Caption");
+        QTest::newRow("screen 1") << 1 << QStringList{"0.05 Amps ", "0.02 Amps ", "0.02 Amps "}
+                                  << "f5_circuit1_sample.txt" << false << "0.03 Amps, 0.57 V";
+        QTest::newRow("screen 4") << 4 << QStringList{"4.30 Amps ", "2.07 Amps ", "2.30 Amps "}
+                                  << "f5_circuit4_sample.txt" << true << "2.00 Amps, 8.00 V";
+    }
     void solvingCreatesTheDiagramHiddenWithItsMeshLabels()
     {
-        CircuitScreen* window = CircuitScreen::open(1);
+        QFETCH(int, screen);
+        QFETCH(QStringList, meshCaptions);
+        QFETCH(QString, goldenFile);
+        QFETCH(bool, arrows);
+        QFETCH(QString, r2Caption);
+
+        CircuitScreen* window = CircuitScreen::open(screen);
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
             test::pressShortcut(window, QKeySequence(key));
-        QCOMPARE(modelect().meshCurrent[0], 0.05);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
         QVERIFY(diagram);
         QVERIFY(!diagram->isVisible());
-        QCOMPARE(diagram->meshCaption(1), QStringLiteral("0.05 Amps "));
-        QCOMPARE(diagram->meshCaption(2), QStringLiteral("0.02 Amps "));
-        QCOMPARE(diagram->meshCaption(3), QStringLiteral("0.02 Amps "));
+        for (int mesh = 1; mesh <= 3; ++mesh)
+            QCOMPARE(diagram->meshCaption(mesh), meshCaptions[mesh - 1]);
+        QVERIFY(arrowsVisible(diagram, false));
 
         test::pressShortcut(window, QKeySequence(Qt::Key_F5));
-        const QString f5 = test::golden(QStringLiteral("circuits/f5_circuit1_sample.txt"));
+        const QString f5 = test::golden(QStringLiteral("circuits/") + goldenFile);
         QVERIFY(window->equationBox()->text().endsWith(f5));
-        QCOMPARE(diagram->branchCaption(1), QStringLiteral("0.03 Amps, 0.57 V"));
+        QCOMPARE(diagram->branchCaption(1), r2Caption);
         QVERIFY(!diagram->isVisible());
+
         test::pressShortcut(window, QKeySequence(Qt::Key_F12));
         QVERIFY(diagram->isVisible());
-        QCOMPARE(diagram->meshCaption(1), QStringLiteral("0.05 Amps "));
+        QCOMPARE(VoltCurDiagram::loaded(kBuildUp), diagram);
+        for (int mesh = 1; mesh <= 3; ++mesh)
+            QCOMPARE(diagram->meshCaption(mesh), meshCaptions[mesh - 1]);
+        QVERIFY(arrowsVisible(diagram, arrows));
     }
 
     void fromScreenOneToASavedAndPrintedDiagram()
