@@ -2,7 +2,6 @@
 
 #include "app/controls.h"
 #include "app/pictures.h"
-#include "app/windowcolours.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -46,7 +45,7 @@ AboutBox::AboutBox()
     nameControl(this, QStringLiteral("frmAbout"), QStringLiteral("about box"));
     setWindowTitle(kDesignCaption);
     setModal(false);
-    setWindowBackground(this, QColor(255, 128, 0));
+    setBackground(this, QColor(255, 128, 0));
     setFont(screenFont(9.75, true));
     setFixedSize(twips(5730), twips(3555));
     if (const QScreen* screen = QGuiApplication::primaryScreen())

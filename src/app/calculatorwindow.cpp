@@ -2,7 +2,6 @@
 
 #include "app/controls.h"
 #include "app/pictures.h"
-#include "app/windowcolours.h"
 #include "worked/failure.h"
 #include "worked/workedtextbox.h"
 
@@ -56,7 +55,7 @@ CalculatorWindow::CalculatorWindow()
     nameControl(this, QStringLiteral("FrmCalc"), QStringLiteral("calculator"));
     setWindowTitle(QStringLiteral("CALCULATOR:"));
     setModal(false);
-    setWindowBackground(this, QColor(0, 0, 128));
+    setBackground(this, QColor(0, 0, 128));
     setFixedSize(twips(8205), twips(8310));
     const QWidget* owner = QApplication::activeWindow();
     if (owner)

@@ -2,7 +2,6 @@
 
 #include "app/controls.h"
 #include "app/pictures.h"
-#include "app/windowcolours.h"
 #include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
@@ -59,7 +58,7 @@ CarMotionDialog::CarMotionDialog()
     setWindowTitle(QStringLiteral("Slow Motion Of The Car For Front And Back"));
     setWindowIcon(pictures::programIcon());
     setModal(false);
-    setWindowBackground(this, QColor(0, 255, 0));
+    setBackground(this, QColor(0, 255, 0));
     setFixedSize(twips(5640), twips(2505));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -3,7 +3,6 @@
 #include "app/controls.h"
 #include "app/graphchart.h"
 #include "app/pictures.h"
-#include "app/windowcolours.h"
 #include "app/velocitygraphwindow.h"
 
 #include <QApplication>
@@ -23,7 +22,7 @@ DistanceGraphWindow::DistanceGraphWindow()
     setWindowIcon(pictures::programIcon());
 
     auto* client = new QWidget(this);
-    setWindowBackground(client, QColor(255, 0, 255));
+    setBackground(client, QColor(255, 0, 255));
     GraphChart::Curve curve{QStringLiteral("Distance of a car starting from rest (2 m/s\u00b2)"),
                             QStringLiteral("time (s)"), QStringLiteral("distance (m)"), {}};
     for (int t = 0; t <= 10; ++t)

@@ -4,7 +4,6 @@
 #include "app/distancegraphwindow.h"
 #include "app/graphchart.h"
 #include "app/pictures.h"
-#include "app/windowcolours.h"
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -20,7 +19,7 @@ VelocityGraphWindow::VelocityGraphWindow()
     setWindowIcon(pictures::programIcon());
 
     auto* client = new QWidget(this);
-    setWindowBackground(client, QColor(255, 128, 0));
+    setBackground(client, QColor(255, 128, 0));
     GraphChart::Curve curve{QStringLiteral("Velocity of a car starting from rest (2 m/s\u00b2)"),
                             QStringLiteral("time (s)"), QStringLiteral("velocity (m/s)"), {}};
     for (int t = 0; t <= 10; ++t)
