@@ -1,25 +1,30 @@
 #include "circuits/circuitscreen.h"
 
+#include "circuits/meshchecks.h"
+#include "worked/workedtextbox.h"
+
 namespace meshora {
 
 void CircuitScreen::checkSolutionStage()
 {
-    // The voltage sums of the three meshes, with the alternatives of mesh 2 and mesh 3.
+    if (!m_definition.meshChecks)
+        return;
+    meshora::checkSolutionStage(m_equations->model(), valueText(1), *m_definition.meshChecks);
 }
 
 void CircuitScreen::checkMeshOneAlternativeOne()
 {
-    // Alternative (I) of the mesh 1 sum.
+    checkFirstMeshAlternative(m_equations->model(), valueText(1), FirstMeshAlternative::First);
 }
 
 void CircuitScreen::checkMeshOneAlternativeTwo()
 {
-    // Alternative (II) of the mesh 1 sum.
+    checkFirstMeshAlternative(m_equations->model(), valueText(1), FirstMeshAlternative::Second);
 }
 
 void CircuitScreen::checkMeshOneAlternativeThree()
 {
-    // Alternative (III) of the mesh 1 sum.
+    checkFirstMeshAlternative(m_equations->model(), valueText(1), FirstMeshAlternative::Third);
 }
 
 } // namespace meshora

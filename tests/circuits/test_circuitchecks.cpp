@@ -1,0 +1,147 @@
+#include "circuits/circuitscreen.h"
+#include "records/records.h"
+#include "support/testsupport.h"
+#include "worked/workedtextbox.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace meshora;
+
+namespace {
+
+using Residuals = QList<double>;
+
+Residuals residuals()
+{
+    const auto& r = modcubic().meshCheckResidual;
+    return {r[0], r[1], r[2]};
+}
+
+// What the command appends to the equation box.
+QString appendedBy(CircuitScreen* window, const std::function<void()>& command)
+{
+    const QString before = window->equationBox()->text();
+    command();
+    const QString after = window->equationBox()->text();
+    if (!after.startsWith(before))
+        return QStringLiteral("<the command changed earlier text>");
+    return after.mid(before.size());
+}
+
+QString headerOnly()
+{
+    const QStringList lines = {
+        QStringLiteral(" --> Produced by ZYN-TELSARO Program "),
+        QStringLiteral(" --> The Checking Stage \\ Procedure Is Meant to Determine How The Current Flows Through\\In "),
+        QStringLiteral(" --> The Circuit According To The Polarity(s) Of The Diagram And The Resistors Because Voltage "),
+        QStringLiteral(" --> Is Directly Proportional To The Current Passing Through A Resistor Known As The. "),
+        QStringLiteral(" --> Resistance (Distance Observed In Flowing\\Moving). "),
+        QStringLiteral(" --> Checking Stages To Sum Up All Equations And Voltages To Be equal To Zero "),
+    };
+    return lines.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n");
+}
+
+} // namespace
+
+class CircuitChecksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        services = std::make_unique<test::TestServices>();
+        resetRecords();
+    }
+    void cleanup() { services.reset(); }
+
+    // F1 to F5 on the sample values, then F6 from its key and F7 to F9 from their menu items.
+    void sampleValuesSolvedAndChecked_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<Residuals>("afterCheck");
+        QTest::addColumn<Residuals>("firstMeshAlternatives");
+        QTest::newRow("screen 1: every mesh passes")
+            << 1 << "check_screen1_sample.txt" << Residuals{0, 0, 0} << Residuals{-2, 1, 1};
+        for (int screen = 4; screen <= 7; ++screen)
+            QTest::addRow("screen %d: mesh 2 goes to the chain", screen)
+                << screen << "check_screens4to7_sample.txt" << Residuals{0, 0, 13}
+                << Residuals{-43, 16, 42};
+    }
+    void sampleValuesSolvedAndChecked()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, golden);
+        QFETCH(Residuals, afterCheck);
+        QFETCH(Residuals, firstMeshAlternatives);
+        CircuitScreen* window = CircuitScreen::open(screen);
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5})
+            test::pressShortcut(window, QKeySequence(key));
+
+        const QString check = appendedBy(window, [&] { test::pressShortcut(window, QKeySequence(Qt::Key_F6)); });
+        MESHORA_COMPARE_TEXT(check, test::golden("circuits/" + golden));
+        QCOMPARE(residuals(), afterCheck);
+
+        const char* items[] = {"mnucheck2", "mnucheck3", "mnucheck4"};
+        for (int k = 0; k < 3; ++k) {
+            QAction* item = test::menuItem(window, QString::fromLatin1(items[k]));
+            QVERIFY(item);
+            const QString text = appendedBy(window, [&] { item->trigger(); });
+            MESHORA_COMPARE_TEXT(text, test::golden("circuits/alternative_fails.txt"));
+            QCOMPARE(modcubic().meshCheckResidual[0], firstMeshAlternatives[k]);
+        }
+    }
+
+    void checksFromTheirKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<double>("firstMeshResidual");
+        QTest::newRow("F7, alternative (I)") << int(Qt::Key_F7) << -2.0;
+        QTest::newRow("F8, alternative (II)") << int(Qt::Key_F8) << 1.0;
+        QTest::newRow("F9, alternative (III)") << int(Qt::Key_F9) << 1.0;
+    }
+    void checksFromTheirKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(double, firstMeshResidual);
+        CircuitScreen* window = CircuitScreen::open(1);
+        for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5})
+            test::pressShortcut(window, QKeySequence(k));
+        const QString text = appendedBy(window, [&] { test::pressShortcut(window, QKeySequence(key)); });
+        MESHORA_COMPARE_TEXT(text, test::golden("circuits/alternative_fails.txt"));
+        QCOMPARE(modcubic().meshCheckResidual[0], firstMeshResidual);
+    }
+
+    // Clear leaves the source box empty: every check writes its header and stops.
+    void emptySourceBoxStopsAfterTheHeader_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("F6") << int(Qt::Key_F6);
+        QTest::newRow("F7") << int(Qt::Key_F7);
+        QTest::newRow("F8") << int(Qt::Key_F8);
+        QTest::newRow("F9") << int(Qt::Key_F9);
+    }
+    void emptySourceBoxStopsAfterTheHeader()
+    {
+        QFETCH(int, key);
+        CircuitScreen* window = CircuitScreen::open(4);
+        auto* clear = test::control<QPushButton>(window, QStringLiteral("Command2"));
+        QVERIFY(clear);
+        clear->click();
+        modcubic().meshCheckResidual = {5, 6, 7};
+        const QString text = appendedBy(window, [&] { test::pressShortcut(window, QKeySequence(key)); });
+        MESHORA_COMPARE_TEXT(text, headerOnly());
+        QCOMPARE(residuals(), (Residuals{5, 6, 7}));
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(CircuitChecksTest)
+#include "test_circuitchecks.moc"
