@@ -4,6 +4,7 @@
 #include "worked/workedtextbox.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -137,6 +138,22 @@ private slots:
         const QString text = appendedBy(window, [&] { test::pressShortcut(window, QKeySequence(key)); });
         MESHORA_COMPARE_TEXT(text, headerOnly());
         QCOMPARE(residuals(), (Residuals{5, 6, 7}));
+    }
+
+    void checksLeaveTheFocusWhereItWas()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->inputValues();
+        QLineEdit* r3 = window->valueBox(3);
+        r3->setFocus();
+        QVERIFY(r3->hasFocus());
+        for (Qt::Key key : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9})
+            test::pressShortcut(window, QKeySequence(key));
+        window->valueBox(1)->clear();
+        test::pressShortcut(window, QKeySequence(Qt::Key_F6));
+        QVERIFY(r3->hasFocus());
     }
 
 private:
