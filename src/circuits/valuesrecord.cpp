@@ -31,13 +31,36 @@ QString withoutTimeZone(const QString& format)
     return result.trimmed();
 }
 
+// A two-digit year ("yy") becomes "yyyy"; quoted literal text is kept as it is.
+QString withFullYear(const QString& format)
+{
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar ch = format[i];
+        if (ch == u'\'')
+            quoted = !quoted;
+        if (quoted || ch != u'y') {
+            result.append(ch);
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == u'y')
+            ++run;
+        result.append(QString(run == 2 ? 4 : run, u'y'));
+        i += run - 1;
+    }
+    return result;
+}
+
 const QString kEquals(81, u'=');
 
 } // namespace
 
 QString generalDateTimeText(const QDateTime& moment, const QLocale& locale)
 {
-    return locale.toString(moment.date(), QLocale::ShortFormat) + u' '
+    // A dated record names its year in full, as the desktop's own short dates do (5/7/2024).
+    return locale.toString(moment.date(), withFullYear(locale.dateFormat(QLocale::ShortFormat))) + u' '
            + locale.toString(moment.time(), withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 

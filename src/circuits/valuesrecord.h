@@ -21,7 +21,8 @@ struct BuildUpDiagramValues {
 // One line of a Values.dat record: its items.
 using ValuesRecordLine = QStringList;
 
-// The regional short date, a blank and the long time, without a time-zone name.
+// The regional short date with a four-digit year, a blank and the long time, without a
+// time-zone name.
 QString generalDateTimeText(const QDateTime& moment, const QLocale& locale = QLocale::system());
 
 // The 16 lines of the build-up circuit's record, dated with the given text.

@@ -39,7 +39,7 @@ BuildUpDiagramValues circuitOneValues()
 
 const QByteArray kCircuitOneRecord =
     "\"=================================================================================\"\r\n"
-    "\"------------------------------------>>>>  1/2/26 3:04:05 PM\"\r\n"
+    "\"------------------------------------>>>>  1/2/2026 3:04:05 PM\"\r\n"
     "\"---------------------------> VOLTAGE DEVELOPMENT CIRCUIT [ BUILD UP CIRCUIT ] --------------------------- > \"\r\n"
     "\" Voltage Source  = 2 Volts\"\r\n"
     "\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.57 V\"\r\n"
@@ -53,7 +53,7 @@ const QByteArray kCircuitOneRecord =
     "\" I2 = 0.02 Amps \"\r\n"
     "\" I3 = 0.02 Amps \"\r\n"
     "\"=================================================================================\"\r\n"
-    "\"------------------------------------>>>>  1/2/26 3:04:05 PM\"\r\n";
+    "\"------------------------------------>>>>  1/2/2026 3:04:05 PM\"\r\n";
 
 QByteArray readAll(const QString& path)
 {
@@ -86,8 +86,8 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("English (United States)") << "en_US" << "1/2/26 3:04:05 PM";
-        QTest::newRow("German") << "de_DE" << "02.01.26 15:04:05";
+        QTest::newRow("English (United States), year in full") << "en_US" << "1/2/2026 3:04:05 PM";
+        QTest::newRow("German, year in full") << "de_DE" << "02.01.2026 15:04:05";
         QTest::newRow("English (United Kingdom)") << "en_GB" << "02/01/2026 15:04:05";
         QTest::newRow("Japanese") << "ja_JP" << QString::fromUtf8("2026/01/02 15時04分05秒");
     }
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(saveBuildUpCircuitRecord(circuitOneValues(), &problem));
         QCOMPARE(ticking.reads, 1);
         const QList<QByteArray> lines = readAll(folder.folder + QStringLiteral("/Data/Values.dat")).split('\n');
-        QCOMPARE(lines[1], QByteArray("\"------------------------------------>>>>  1/2/26 3:04:59 PM\"\r"));
+        QCOMPARE(lines[1], QByteArray("\"------------------------------------>>>>  1/2/2026 3:04:59 PM\"\r"));
         QCOMPARE(lines[15], lines[1]);
     }
 

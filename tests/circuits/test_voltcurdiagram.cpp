@@ -164,7 +164,7 @@ private slots:
 
         const QList<QByteArray> lines = readAll(valuesFile(*services)).split('\n');
         QCOMPARE(lines.size(), 33);
-        QCOMPARE(lines[1], QByteArray("\"------------------------------------>>>>  1/2/26 3:04:05 PM\"\r"));
+        QCOMPARE(lines[1], QByteArray("\"------------------------------------>>>>  1/2/2026 3:04:05 PM\"\r"));
         QCOMPARE(lines[3], QByteArray("\" Voltage Source  = 2 Volts\"\r"));
         QCOMPARE(lines[4], QByteArray("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.57 V\"\r"));
         QCOMPARE(lines[5], QByteArray("\"I1-R2 = \",\"10 Ohms\",\"\"\r"));
