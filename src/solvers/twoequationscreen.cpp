@@ -142,7 +142,7 @@ TwoEquationScreen::TwoEquationScreen()
                 [this] { lifecycle::closeScreen(this); });
 
     startScreenClock(this, m_clock, 8);
-    resize(twips(10590), twips(7215) + menuBar()->sizeHint().height());
+    resize(twips(10500), twips(7290) + menuBar()->sizeHint().height());
 }
 
 void TwoEquationScreen::solve()

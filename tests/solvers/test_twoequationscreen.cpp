@@ -1,3 +1,4 @@
+#include "app/controls.h"
 #include "app/lifecycle.h"
 #include "app/mainwindow.h"
 #include "app/navigation.h"
@@ -100,6 +101,59 @@ private slots:
         QCOMPARE(test::control<QLabel>(window, "Label1")->palette().color(QPalette::Window), QColor(0, 255, 255));
         QCOMPARE(test::control<QLabel>(window, "LB3")->palette().color(QPalette::Window), QColor(255, 255, 0));
         QVERIFY(solution->palette().color(QPalette::Base) != QColor(0, 255, 0));
+    }
+
+    void controlsStandWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twipsPlace");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bordered");
+        const auto row = [](const char* name, int left, int top, int width, int height, double points,
+                            bool bordered) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height) << points << bordered;
+        };
+        row("Label1", 120, 240, 1215, 375, 12, true);
+        row("Label2", 1440, 240, 1215, 375, 12, true);
+        row("Label3", 2760, 240, 1215, 375, 13.5, true);
+        row("T1", 120, 600, 1230, 405, 9.75, false);
+        row("T2", 1440, 600, 1230, 405, 9.75, false);
+        row("T3", 2760, 600, 1230, 405, 9.75, false);
+        row("T4", 120, 1080, 1230, 405, 9.75, false);
+        row("T5", 1440, 1080, 1230, 405, 9.75, false);
+        row("T6", 2760, 1080, 1230, 405, 9.75, false);
+        row("Label4", 3960, 240, 1575, 375, 12, true);
+        row("TA1", 5520, 240, 1335, 405, 9.75, false);
+        row("Label5", 3960, 600, 1575, 375, 12, true);
+        row("TA2", 5520, 600, 1335, 405, 9.75, false);
+        row("LB3", 3960, 1080, 2895, 375, 9.75, true);
+        row("Label6", 120, 1560, 6735, 375, 12, true);
+        row("TSOL", 120, 2040, 6735, 5055, 9.75, false);
+        row("Label7", 6840, 1560, 3615, 375, 9.75, true);
+        row("TQST", 6840, 2040, 3615, 5055, 9.75, false);
+    }
+    void controlsStandWhereDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twipsPlace);
+        QFETCH(double, points);
+        QFETCH(bool, bordered);
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        auto* control = test::control<QWidget>(window, name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget(), window->centralWidget());
+        QCOMPARE(control->geometry(),
+                 twipsRect(twipsPlace.left(), twipsPlace.top(), twipsPlace.width(), twipsPlace.height()));
+        QCOMPARE(control->font().pointSizeF(), points);
+        QVERIFY(control->font().bold());
+        if (bordered)
+            QCOMPARE(qobject_cast<QLabel*>(control)->frameShape(), QFrame::Box);
+    }
+
+    void windowHasItsDesignSize()
+    {
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        QCOMPARE(window->centralWidget()->size(), QSize(twips(10500), twips(7290)));
     }
 
     void reachedFromTheMainWindowThroughTheMenuScreens()
