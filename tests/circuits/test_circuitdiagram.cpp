@@ -71,6 +71,8 @@ private slots:
                                       "-0.23 Amps, 1.15 V", "2.07 Amps, 6.21 V", "2.07 Amps, 8.28 V",
                                       "2.30 Amps, 6.90 V"};
         QTest::newRow("screen 1 sample values") << 1 << Values{0.05, 0.02, 0.02} << "f5_circuit1_sample.txt" << circuitOne;
+        QTest::newRow("screen 3 shares circuit 1's branch currents")
+            << 3 << Values{0.05, 0.02, 0.02} << "f5_circuit1_sample.txt" << circuitOne;
         for (int screen = 4; screen <= 7; ++screen) {
             QTest::newRow(qPrintable(QStringLiteral("screen %1 sample values").arg(screen)))
                 << screen << Values{4.30, 2.07, 2.30} << "f5_circuit4_sample.txt" << circuitFour;
