@@ -1,5 +1,6 @@
 #include "circuits/meshchecks.h"
 #include "records/records.h"
+#include "worked/failure.h"
 #include "support/testsupport.h"
 
 #include <QTest>
@@ -349,6 +350,45 @@ private slots:
         MESHORA_COMPARE_TEXT(tval.text(), expected);
         QCOMPARE(residuals(), (Residuals{0, 5e307, -1e308}));
         QCOMPARE(modelect().branchVoltage[0], 0.0);
+    }
+
+    // A routine stores its residual at its own point in the chain: an overflow in the mesh-3
+    // routine it calls shows which residuals were already stored.
+    void overflowInACalledRoutineKeepsTheResidualsStoredBefore_data()
+    {
+        QTest::addColumn<Routine>("routine");
+        QTest::addColumn<Voltages>("voltages");
+        QTest::addColumn<Residuals>("after");
+        QTest::addColumn<double>("voltageOfR2");
+        QTest::addColumn<int>("headers");
+        QTest::addColumn<int>("endLines");
+        QTest::newRow("TwoAltA passes, ThreeAltA overflows: element 2 not yet stored")
+            << Routine::TwoAltA << Voltages{-1e308, 0, 0, 1e308, 1e308, 0, 0} << Residuals{9, 9, 9}
+            << 1e308 << 2 << 1;
+        QTest::newRow("TwoAltB stores element 2 before ThreeAltA overflows")
+            << Routine::TwoAltB << Voltages{-1e308, 0, 0, 1e308, 1e308, 0, 0} << Residuals{9, 0, 9}
+            << 1e308 << 2 << 1;
+        QTest::newRow("ThreeAltA stores element 3 before ThreeAltB overflows")
+            << Routine::ThreeAltA
+            << Voltages{std::ldexp(1.0, 1023), 0, 0, std::ldexp(1.0, 1020), 0, 0, std::ldexp(1.0, 1023)}
+            << Residuals{9, 9, -std::ldexp(1.0, 1020)} << std::ldexp(1.0, 1023) << 2 << 0;
+    }
+    void overflowInACalledRoutineKeepsTheResidualsStoredBefore()
+    {
+        QFETCH(Routine, routine);
+        QFETCH(Voltages, voltages);
+        QFETCH(Residuals, after);
+        QFETCH(double, voltageOfR2);
+        QFETCH(int, headers);
+        QFETCH(int, endLines);
+        setVoltages(voltages);
+        setResiduals({9, 9, 9});
+        WorkedText tval;
+        QVERIFY_THROWS_EXCEPTION(WorkedFailure, run(routine, tval, QString()));
+        QCOMPARE(residuals(), after);
+        QCOMPARE(modelect().branchVoltage[0], voltageOfR2);
+        QCOMPARE(headerCount(tval.text()), headers);
+        QCOMPARE(tval.text().count(QStringLiteral(" ---------------------------> End Session ")), endLines);
     }
 
     // Every mix of signs and sizes: the chain ends, runs each alternative at most once, and only
