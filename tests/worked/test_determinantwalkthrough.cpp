@@ -17,6 +17,8 @@ using Equations = std::array<int, 12>;
 
 const Equations kDesign{2, -3, 4, 2, 3, 2, -2, 4, 4, -3, 3, 2};
 const Equations kNonNegative{3, 1, 2, 5, 2, 4, -1, 3, 1, 5, 2, 7};
+// Only the Y matrix has a negative first-row middle element.
+const Equations kOnlyYNegative{1, 2, -1, -3, 2, -1, 3, 8, 3, 1, 1, 4};
 
 Matrix texts(const std::array<int, 9>& values)
 {
@@ -113,6 +115,9 @@ private slots:
         QTest::newRow("every first-row middle element non-negative")
             << kNonNegative << "worked/cramer-nonnegative.txt" << QStringList{"26", "36", "58"}
             << QList<double>{26.0 / 46, 36.0 / 46, 58.0 / 46};
+        QTest::newRow("Y takes branch N, X and Z take branch P")
+            << kOnlyYNegative << "worked/cramer-mixed-branches.txt" << QStringList{"8", "-9", "5"}
+            << QList<double>{8.0 / 5, -9.0 / 5, 5.0 / 5};
     }
     void chainGolden()
     {
