@@ -3,12 +3,14 @@
 #include "app/controls.h"
 #include "app/pictures.h"
 
-#include <QEvent>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace meshora {
 
@@ -85,6 +87,8 @@ AboutBox::AboutBox()
     placeInTwips(sysInfo, 4260, 3075, 1245, 345);
     sysInfo->setFont(screenFont(8.25, false));
     connect(sysInfo, &QPushButton::clicked, this, [] { startSysInfo(); });
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &AboutBox::focusWindowChanged);
 }
 
 void AboutBox::onLoad()
@@ -105,11 +109,21 @@ void AboutBox::reject()
     lifecycle::unload(this);
 }
 
-void AboutBox::changeEvent(QEvent* event)
+// Only a move from another window of this program activates the box: coming back from another
+// program, or from a message box, does not.
+void AboutBox::focusWindowChanged(QWindow* window)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (!window || window->type() == Qt::Popup || window->type() == Qt::ToolTip)
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* each : windows) {
+        if (each->windowHandle() == window && qobject_cast<const QMessageBox*>(each))
+            return;
+    }
+    const bool mine = window == windowHandle();
+    if (mine && !m_active)
         appendContactLines();
-    QDialog::changeEvent(event);
+    m_active = mine;
 }
 
 void AboutBox::appendContactLines()

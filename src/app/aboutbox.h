@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QLabel;
+class QWindow;
 class QPushButton;
 
 namespace meshora {
@@ -21,7 +22,7 @@ public:
     static constexpr int kRevision = 1;
     inline static const QString kDesignCaption = QStringLiteral("About");
     inline static const QString kDesignDescription =
-        QStringLiteral("Direct-current circuits solved by the mesh method, step by step.");
+        QStringLiteral("Circuits solved by the mesh method.");
 
     AboutBox();
     void onLoad() override;
@@ -29,16 +30,16 @@ public:
     void accept() override;
     void reject() override;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
+    void focusWindowChanged(QWindow* window);
     void appendContactLines();
 
     QLabel* m_title;
     QLabel* m_version;
     QLabel* m_description;
     QString m_descriptionText;
+    // Whether this box was the program window last active.
+    bool m_active = false;
 };
 
 } // namespace meshora

@@ -16,12 +16,22 @@ namespace meshora {
 
 namespace {
 
-QPushButton* addButton(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+// A button widens to show its whole caption, keeping its right edge where keepRightEdge is set.
+QPushButton* addButton(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                       bool keepRightEdge = false)
 {
     auto* button = new QPushButton(caption, parent);
     button->setAccessibleName(QString(caption).remove(u'&'));
-    placeInTwips(button, left, top, width, height);
     button->setFont(screenFont(9.75, true));
+    QRect place = twipsRect(left, top, width, height);
+    const int wanted = button->sizeHint().width();
+    if (wanted > place.width()) {
+        if (keepRightEdge)
+            place.setLeft(place.right() + 1 - wanted);
+        else
+            place.setWidth(wanted);
+    }
+    button->setGeometry(place);
     return button;
 }
 
@@ -99,7 +109,7 @@ CalculatorWindow::CalculatorWindow()
     auto* close = addButton(this, QStringLiteral("&CLOSE"), 3000, 5280, 2055, 495);
     nameControl(close, QStringLiteral("Command5"));
     m_minusMark = addMark(this, QStringLiteral("PICM"), QStringLiteral("minus mark"), '-', 6000, 5280, 430, 425, false);
-    auto* copyRight = addButton(this, QStringLiteral("Copy &Right"), 6840, 5160, 1095, 495);
+    auto* copyRight = addButton(this, QStringLiteral("Copy &Right"), 6840, 5160, 1095, 495, true);
     nameControl(copyRight, QStringLiteral("Command7"));
 
     // Buttons for further operations that do nothing.

@@ -6,6 +6,7 @@
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,17 @@ namespace meshora {
 
 namespace {
 
+// A desktop face wider than the designed one must not cut the end off a caption.
+void fitCaption(QLabel* label)
+{
+    QFont font = label->font();
+    while (QFontMetrics(font).size(Qt::TextShowMnemonic, label->text()).width() > label->contentsRect().width()
+           && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+}
+
 QLabel* addCaption(QWidget* parent, const QString& name, const QString& spoken, const QString& text, int left,
                    int top, int width, int height, const QColor& colour)
 {
@@ -25,6 +37,7 @@ QLabel* addCaption(QWidget* parent, const QString& name, const QString& spoken, 
     setBackground(label, colour);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setFont(screenFont(9.75, true));
+    fitCaption(label);
     return label;
 }
 

@@ -35,6 +35,12 @@ void NotePopup::onLoad()
     for (const QString& line : std::as_const(m_lines))
         m_text += line + QStringLiteral("\r\n");
     m_note->setText(QString(m_text).remove(u'\r'));
+    // A desktop face wider than the designed one would push the note's first and last lines out of sight.
+    QFont font = m_note->font();
+    while (m_note->heightForWidth(m_note->width()) > m_note->height() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        m_note->setFont(font);
+    }
 }
 
 void NotePopup::mousePressEvent(QMouseEvent*)

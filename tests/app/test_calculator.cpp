@@ -50,6 +50,16 @@ private slots:
         QCOMPARE(test::control<QLabel>(window, "Label1")->text(), QStringLiteral("&ANSWER:"));
     }
 
+    void buttonsShowTheirWholeCaption()
+    {
+        for (QPushButton* each : window->findChildren<QPushButton*>())
+            QVERIFY2(each->width() >= each->sizeHint().width(), qPrintable(each->text()));
+        QCOMPARE(button("Command6")->geometry().topLeft(), twipsRect(240, 5160, 0, 0).topLeft());
+        QCOMPARE(button("Command7")->geometry().right(), twipsRect(6840, 5160, 1095, 495).right());
+        QVERIFY(!button("Command6")->geometry().intersects(button("Command5")->geometry()));
+        QVERIFY(!button("Command7")->geometry().intersects(button("Command5")->geometry()));
+    }
+
     void operationsWriteTheAnswerAndTheTape_data()
     {
         QTest::addColumn<int>("operation");

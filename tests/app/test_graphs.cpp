@@ -9,6 +9,7 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -229,6 +230,14 @@ private slots:
         QCOMPARE(button(dialog, "Command4")->text(), QStringLiteral("&ACCEPT"));
         QCOMPARE(button(dialog, "Command3")->text(), QStringLiteral("&CANCEL"));
         QCOMPARE(box(dialog, "TFORD")->geometry(), twipsRect(2640, 240, 975, 375));
+        for (const char* name : {"Label1", "Label2"}) {
+            auto* caption = test::control<QLabel>(dialog, QLatin1String(name));
+            QVERIFY2(QFontMetrics(caption->font()).size(Qt::TextShowMnemonic, caption->text()).width()
+                         <= caption->contentsRect().width(),
+                     name);
+            QVERIFY(caption->font().bold());
+        }
+        QCOMPARE(test::control<QLabel>(dialog, "Label2")->geometry(), twipsRect(120, 1440, 2415, 375));
     }
 
     void stepsAreRoundedToSixteenBits_data()

@@ -56,6 +56,22 @@ private slots:
         QCOMPARE(note->windowTitle(), QStringLiteral("ELECTRICITY NOTE"));
     }
 
+    void everyLineOfANoteStaysInSight_data()
+    {
+        QTest::addColumn<bool>("optics");
+        QTest::newRow("optics note") << true;
+        QTest::newRow("electricity note") << false;
+    }
+    void everyLineOfANoteStaysInSight()
+    {
+        QFETCH(bool, optics);
+        QWidget* note = optics ? static_cast<QWidget*>(lifecycle::open<OpticsNoteWindow>())
+                               : lifecycle::open<ElectricityNoteWindow>();
+        auto* label = test::control<QLabel>(note, "TN1");
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        QVERIFY(label->font().pointSizeF() <= 9.75);
+    }
+
     void aDoubleClickClosesTheOpticsNoteAtItsFirstClick()
     {
         auto* note = lifecycle::open<OpticsNoteWindow>();

@@ -6,8 +6,10 @@
 #include "app/systeminfo.h"
 #include "support/testsupport.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -158,6 +160,45 @@ private slots:
         QCOMPARE(lifecycle::loaded<AboutBox>(), about);
         QCOMPARE(label(about, "lblDescription")->text(),
                  AboutBox::kDesignDescription + kContactLines + kContactLines + kContactLines);
+    }
+
+    void comingBackFromOutsideTheProgramAppendsNothing_data()
+    {
+        QTest::addColumn<bool>("fromMessageBox");
+        QTest::newRow("another program was active") << false;
+        QTest::newRow("a message box was active") << true;
+    }
+    void comingBackFromOutsideTheProgramAppendsNothing()
+    {
+        QFETCH(bool, fromMessageBox);
+        auto* about = lifecycle::open<AboutBox>();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QEvent activation(QEvent::ActivationChange);
+        if (fromMessageBox) {
+            QMessageBox box(QMessageBox::NoIcon, kProgramTitle, kSystemInfoUnavailable, QMessageBox::Ok, about);
+            box.show();
+            box.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            box.hide();
+            about->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(about));
+        } else {
+            // What the desktop reports when the user switches to another program and back.
+            emit qApp->focusWindowChanged(nullptr);
+            QApplication::sendEvent(about, &activation);
+            emit qApp->focusWindowChanged(about->windowHandle());
+        }
+        QApplication::sendEvent(about, &activation);
+        QCOMPARE(label(about, "lblDescription")->text(), AboutBox::kDesignDescription + kContactLines);
+    }
+
+    void descriptionShowsTheFirstContactLinesWhole()
+    {
+        auto* about = lifecycle::open<AboutBox>();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QLabel* description = label(about, "lblDescription");
+        QCOMPARE(description->text(), AboutBox::kDesignDescription + kContactLines);
+        QVERIFY(description->heightForWidth(description->width()) <= description->height());
     }
 
     void okEnterAndEscUnloadTheAboutBox_data()
