@@ -90,8 +90,10 @@ private slots:
         QVERIFY(question->isReadOnly());
         QVERIFY(question->toPlainText().isEmpty());
         QCOMPARE(test::control<QLabel>(window, "Label1")->text(), QStringLiteral("      X"));
+        QCOMPARE(test::control<QLabel>(window, "Label2")->text(), QStringLiteral("      Y"));
         QCOMPARE(test::control<QLabel>(window, "Label3")->text(), QStringLiteral("     ="));
         QCOMPARE(test::control<QLabel>(window, "Label4")->text(), QStringLiteral("  X(Ans) =:"));
+        QCOMPARE(test::control<QLabel>(window, "Label5")->text(), QStringLiteral("  Y(Ans) =:"));
         QCOMPARE(test::control<QLabel>(window, "Label6")->text(),
                  QStringLiteral("     &SOLUTION STEPS TO THE GIVEN PROBLEM:"));
         QCOMPARE(test::control<QLabel>(window, "Label6")->buddy(), solution);
@@ -392,6 +394,24 @@ private slots:
         navigation::openTwoEquationScreen();
         QCOMPARE(lifecycle::loaded<TwoEquationScreen>(), fresh);
         QVERIFY(fresh->isVisible());
+    }
+
+    void closeBoxUnloadsAndTheNextOpeningShowsTheDesignValues()
+    {
+        navigation::openTwoEquationScreen();
+        auto* window = lifecycle::loaded<TwoEquationScreen>();
+        test::control<QLineEdit>(window, "T2")->setText(QStringLiteral("5"));
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        window->close();
+        test::flushDeletions();
+        QVERIFY(!lifecycle::loaded<TwoEquationScreen>());
+        navigation::openTwoEquationScreen();
+        auto* fresh = lifecycle::loaded<TwoEquationScreen>();
+        QVERIFY(fresh);
+        QVERIFY(fresh->isVisible());
+        QCOMPARE(test::control<QLineEdit>(fresh, "T2")->text(), QStringLiteral("-3"));
+        QVERIFY(test::control<WorkedTextBox>(fresh, "TSOL")->text().isEmpty());
+        QVERIFY(test::control<QLineEdit>(fresh, "TA2")->text().isEmpty());
     }
 
     void clockShowsEightBlanksAndTheTime()
