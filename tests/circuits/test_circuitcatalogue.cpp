@@ -5,6 +5,82 @@
 
 using namespace meshora;
 
+namespace {
+
+QString place(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString place(const QPoint& p)
+{
+    return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+}
+
+// Every piece of a drawn circuit as one line of text, in the catalogue's order.
+QStringList drawingPieces(const DrawnCircuit& c)
+{
+    static const char* const directions[] = {"up", "down", "left", "right"};
+    QStringList pieces;
+    pieces << QStringLiteral("outline %1 width %2").arg(place(c.outline)).arg(c.outlineWidth);
+    for (const DrawnLine& wire : c.wires)
+        pieces << QStringLiteral("wire %1 to %2 width %3").arg(place(wire.from), place(wire.to)).arg(wire.width);
+    for (int box = 0; box < 8; ++box)
+        pieces << QStringLiteral("TXT%1 %2").arg(box + 1).arg(place(c.valueBoxes[box]));
+    pieces << (c.sourceUnitLabel ? QStringLiteral("Label4 %1").arg(place(c.sourceUnitPlace)) : QStringLiteral("no Label4"));
+    pieces << QStringLiteral("Label1 %1").arg(place(c.sourceCaptionPlace));
+    for (int mesh = 0; mesh < 3; ++mesh)
+        pieces << QStringLiteral("LI%1 %2").arg(mesh + 1).arg(place(c.meshLabels[mesh]));
+    for (const PolarityMarks& marks : c.polarity)
+        pieces << QStringLiteral("%1 + %2 - %3").arg(marks.element, place(marks.plus), place(marks.minus));
+    for (const Arrowhead& head : c.arrowheads)
+        pieces << QStringLiteral("arrow %1 %2").arg(place(head.tip), QLatin1String(directions[int(head.direction)]));
+    return pieces;
+}
+
+// Circuit 1 as drawn: clockwise mesh currents, "+" where each one enters its resistor.
+QStringList circuitOnePieces(const QString& sourceBox, bool unitLabel)
+{
+    return {"outline 1080,960 5775x3015 width 3",
+            "wire 1080,1920 to 6840,1920 width 2",
+            "wire 3960,1920 to 3960,3960 width 2",
+            sourceBox,
+            "TXT2 2040,1800 855x375",
+            "TXT3 3480,2880 855x330",
+            "TXT4 2280,3840 855x375",
+            "TXT5 4920,1800 855x375",
+            "TXT6 6480,2640 735x375",
+            "TXT7 4800,3840 855x375",
+            "TXT8 3600,720 855x375",
+            unitLabel ? "Label4 1320,2520 375x375" : "no Label4",
+            "Label1 120,3360 855x615",
+            "LI1 1800,2640 1455x375",
+            "LI2 4680,2640 1455x375",
+            "LI3 3240,1200 1695x255",
+            "E + 480,2160 - 600,3000",
+            "R2 + 1200,1560 - 3000,1560",
+            "R3 + 3600,2040 - 3720,3240",
+            "R4 + 3240,3600 - 1920,3600",
+            "R5 + 4560,1560 - 5880,1560",
+            "R6 + 6960,2280 - 6960,3120",
+            "R7 + 5760,3600 - 4440,3600",
+            "R8 + 2880,600 - 4680,600",
+            "arrow 1080,2040 up",
+            "arrow 1920,1920 right",
+            "arrow 4560,1920 right",
+            "arrow 6480,1920 right",
+            "arrow 2880,960 right",
+            "arrow 5520,960 right",
+            "arrow 6840,2400 down",
+            "arrow 6840,3720 down",
+            "arrow 3960,2760 down",
+            "arrow 6120,3960 left",
+            "arrow 3480,3960 left",
+            "arrow 1440,3960 left"};
+}
+
+} // namespace
+
 class CircuitCatalogueTest : public QObject {
     Q_OBJECT
 
@@ -84,6 +160,27 @@ private slots:
                 QCOMPARE(row.boxRoles[box], expected);
             }
         }
+    }
+
+    void everyRowDrawsCircuitOne_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("pieces");
+        const QStringList one = circuitOnePieces(QStringLiteral("TXT1 240,2520 1095x375"), true);
+        QTest::newRow("screen 1, as the table draws it") << 1 << one;
+        QTest::newRow("screen 2 until its own drawing") << 2 << one;
+        QTest::newRow("screen 3 until its own drawing") << 3 << one;
+        for (int screen = 4; screen <= 7; ++screen)
+            QTest::newRow(qPrintable(QStringLiteral("screen %1 moves the source box and drops the V").arg(screen)))
+                << screen << circuitOnePieces(QStringLiteral("TXT1 480,2520 1095x375"), false);
+    }
+    void everyRowDrawsCircuitOne()
+    {
+        QFETCH(int, screen);
+        const DrawnCircuit& c = CircuitCatalogue::row(screen).drawnCircuit;
+        QTEST(drawingPieces(c), "pieces");
+        QCOMPARE(c.note, QStringLiteral("The Empty Boxes Are Meant To Give The Values Of the Resistors And Powers "
+                                        "Are Been Drawn Based On The Power\\Value Of Each Resistor [ V= IR] :"));
     }
 
     void stepDownScreenMovesItsControls()

@@ -226,6 +226,23 @@ private slots:
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
     }
 
+    void onlyTheFinishedChainMovesTheFocus()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        run(window, "mnuinput");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->valueBox(3)->setFocus();
+        for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3}) {
+            test::pressShortcut(window, QKeySequence(key));
+            QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->valueBox(3)));
+        }
+        QCOMPARE(text(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F4));
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->solutionBox()));
+        QCOMPARE(meshLabels(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
+    }
+
     void failedZStepKeepsTheFocus()
     {
         CircuitScreen* window = CircuitScreen::reference(1);
