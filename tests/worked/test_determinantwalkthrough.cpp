@@ -310,6 +310,25 @@ private slots:
         QCOMPARE(boxes.determinant, determinant);
     }
 
+    // An X factor beyond the 64-bit range: the X step writes nothing, not even its factor box.
+    void factorOverflowWritesNothing()
+    {
+        PlainDeterminantBoxes boxes;
+        layOut(boxes, kDesign);
+        boxes.matrices[DeterminantBoxes::X][4] = QStringLiteral("1E+200");
+        boxes.matrices[DeterminantBoxes::X][8] = QStringLiteral("1E+200");
+        boxes.determinant = QStringLiteral("-17.00");
+        boxes.factors = {QStringLiteral("o1"), QStringLiteral("o2"), QStringLiteral("o3")};
+        boxes.text.setText(kOld);
+        HandOffs handOffs;
+        solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
+        const ChainParts p = splitChain(test::golden("worked/cramer-design.txt"));
+        MESHORA_COMPARE_TEXT(boxes.text.text(), QStringLiteral("\r\n\r\n") + kOld + p.y + p.z);
+        QCOMPARE(QStringList(boxes.factors.begin(), boxes.factors.end()), (QStringList{"o1", "-42", "-32"}));
+        QCOMPARE(handOffs.calls.size(), size_t(2));
+        QCOMPARE(handOffs.calls[0].first, 2);
+    }
+
     void quotientOverflowStopsAfterTheDivision()
     {
         PlainDeterminantBoxes boxes;
