@@ -297,8 +297,11 @@ private slots:
         for (platform::WindowStyle style : services->launcher.styles)
             QCOMPARE(style, platform::WindowStyle::NormalWithFocus);
         QCOMPARE(services->messages.shown.size(), messages);
-        if (messages)
+        if (messages) {
             QCOMPARE(services->messages.shown.first(), QStringLiteral("System Information Is Unavailable At This Time"));
+            QCOMPARE(services->messages.plain, services->messages.shown);
+            QCOMPARE(services->messages.titles.first(), QStringLiteral("MESHORA"));
+        }
         QCOMPARE(services->registry.openKeys, 0);
         for (platform::RegistryAccess access : services->registry.accessesAsked)
             QCOMPARE(access, platform::RegistryAccess::Read);
