@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace meshora {
@@ -33,6 +34,7 @@ double parseDecimal(const std::string& text)
     long magnitude = 0; // power of ten of the first significant digit, plus one
     bool seenSignificant = false;
     bool afterPoint = false;
+    std::string significant;
     for (; p != last && *p != 'e' && *p != 'E'; ++p) {
         if (*p == '.') {
             afterPoint = true;
@@ -44,6 +46,7 @@ double parseDecimal(const std::string& text)
             continue;
         }
         seenSignificant = true;
+        significant.push_back(*p);
         if (!afterPoint)
             ++magnitude;
     }
@@ -62,8 +65,18 @@ double parseDecimal(const std::string& text)
         if (expNegative)
             exponent = -exponent;
     }
-    if (magnitude + exponent > 0)
+    if (magnitude + exponent > 0) {
+        // The default number text of the largest value rounds it up to 1.79769313486232E+308:
+        // what the program wrote must read back.
+        const std::string largestShown = "179769313486232";
+        while (significant.size() > largestShown.size() && significant.back() == '0')
+            significant.pop_back();
+        if (magnitude + exponent == 309 && significant.size() <= largestShown.size()
+            && significant + std::string(largestShown.size() - significant.size(), '0') <= largestShown) {
+            return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+        }
         throw WorkedFailure(WorkedFailure::Kind::Overflow);
+    }
     return negative ? -0.0 : 0.0;
 }
 
@@ -98,6 +111,9 @@ QString formatStandard(double value)
 {
     if (value == 0.0 || std::isnan(value))
         return QStringLiteral("0.00");
+    // Checked arithmetic never yields an infinity; should one arrive, it is shown, not grouped.
+    if (std::isinf(value))
+        return numberText(value);
     // The 15-significant-digit text of the magnitude: d.dddddddddddddde[+-]x
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),

@@ -42,6 +42,9 @@ private slots:
         QTest::newRow("zero") << 0.0 << "0";
         QTest::newRow("16-bit integer") << double(qint16(-32768)) << "-32768";
         QTest::newRow("rounds to 15 digits") << 2.0 / 3.0 << "0.666666666666667";
+        QTest::newRow("largest value rounds up in its text")
+            << std::numeric_limits<double>::max() << "1.79769313486232E+308";
+        QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << "4.94065645841247E-324";
     }
     void defaultText()
     {
@@ -72,6 +75,7 @@ private slots:
         QTest::newRow("huge") << 1e20 << "100,000,000,000,000,000,000.00";
         QTest::newRow("mesh current") << 0.0499162 << "0.05";
         QTest::newRow("determinant") << -17.0 << "-17.00";
+        QTest::newRow("infinity is shown, not grouped") << -std::numeric_limits<double>::infinity() << "-inf";
     }
     void formatStandard()
     {
@@ -102,6 +106,8 @@ private slots:
         QTest::newRow("sign alone") << "-" << 0.0;
         QTest::newRow("wide digit is no digit") << QString::fromUtf8("\xef\xbc\x91") << 0.0;
         QTest::newRow("underflow is zero") << "1E-400" << 0.0;
+        QTest::newRow("text of the largest value reads back")
+            << "1.79769313486232E+308" << std::numeric_limits<double>::max();
     }
     void lenient()
     {
@@ -113,6 +119,7 @@ private slots:
     void lenientOverflowFails()
     {
         QVERIFY_THROWS_EXCEPTION(WorkedFailure, lenientNumber(u"1E400"));
+        QVERIFY_THROWS_EXCEPTION(WorkedFailure, lenientNumber(u"1.79769313486233E+308"));
     }
 
     void strict_data()
@@ -135,6 +142,10 @@ private slots:
         QTest::newRow("inner blank fails") << "1 2" << fails;
         QTest::newRow("leading point") << ".5" << std::optional<double>(0.5);
         QTest::newRow("small exponent text") << "1E-05" << std::optional<double>(1e-5);
+        QTest::newRow("text of the largest value")
+            << "-1.79769313486232E+308" << std::optional<double>(-std::numeric_limits<double>::max());
+        QTest::newRow("just beyond the largest text fails") << "1.79769313486233E+308" << fails;
+        QTest::newRow("ten times the largest text fails") << "1.79769313486232E+309" << fails;
     }
     void strict()
     {
@@ -150,7 +161,9 @@ private slots:
     {
         QTest::addColumn<double>("value");
         for (double v : {0.0, 2.0, -3.0, 0.5, 1.0 / 3.0, -2.25, 1e15, 1e-5, 123456789012345.0,
-                         -1234567.891, 141397.0, 0.0499162, 1e300, -1e-300}) {
+                         -1234567.891, 141397.0, 0.0499162, 1e300, -1e-300,
+                         std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                         std::numeric_limits<double>::denorm_min()}) {
             QTest::newRow(qPrintable(QString::number(v, 'g', 17))) << v;
         }
     }
@@ -239,16 +252,20 @@ private slots:
                                  QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92"), QStringLiteral("&O"),
                                  QString(400, u'9'), QStringLiteral("1,,234"), QStringLiteral(".e5"),
                                  QStringLiteral("--1"), QStringLiteral("1E-99999999999"),
-                                 QStringLiteral("0.") + QString(500, u'0') + u'1', QStringLiteral(",5")};
+                                 QStringLiteral("0.") + QString(500, u'0') + u'1', QStringLiteral(",5"),
+                                 QStringLiteral("1.79769313486232E+308"), QStringLiteral("&O") + QString(400, u'7')};
         int reads = 0;
         for (const QString& text : odd) {
             for (qsizetype cut = 0; cut <= text.size(); ++cut) {
                 for (const QString& piece : {text.left(cut), text.mid(cut)}) {
                     try {
-                        lenientNumber(piece);
+                        const double value = lenientNumber(piece);
+                        numberText(value);
+                        meshora::formatStandard(value);
                     } catch (const WorkedFailure&) {
                     }
-                    tryStrictNumber(piece);
+                    if (const auto value = tryStrictNumber(piece))
+                        meshora::formatStandard(*value);
                     try {
                         meshora::round16(QStringView(piece));
                     } catch (const WorkedFailure&) {
@@ -258,6 +275,11 @@ private slots:
             }
         }
         QVERIFY(reads > 0);
+        for (double value : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::max(), -std::numeric_limits<double>::denorm_min()}) {
+            tryStrictNumber(numberText(value));
+            tryStrictNumber(meshora::formatStandard(value));
+        }
     }
 };
 
