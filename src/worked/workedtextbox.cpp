@@ -41,6 +41,13 @@ void WorkedTextBox::workedTextReset(const QString& text)
 
 void WorkedTextBox::workedTextAppended(QStringView added)
 {
+    // A CR that ended the old text was shown as a line end; with this LF it becomes one pair.
+    const QString& whole = m_model.text();
+    const qsizetype before = whole.size() - added.size() - 1;
+    if (added.startsWith(u'\n') && before >= 0 && whole.at(before) == u'\r')
+        added = added.sliced(1);
+    if (added.isEmpty())
+        return;
     // Insert at the end without moving the user's view or selection.
     const int vertical = verticalScrollBar()->value();
     const int horizontal = horizontalScrollBar()->value();
@@ -53,6 +60,12 @@ void WorkedTextBox::workedTextAppended(QStringView added)
 
 void WorkedTextBox::workedTextPrepended(QStringView added)
 {
+    // A CR put in front of an LF makes one pair with it, shown by the LF alone.
+    const QString& whole = m_model.text();
+    if (added.endsWith(u'\r') && whole.size() > added.size() && whole.at(added.size()) == u'\n')
+        added.chop(1);
+    if (added.isEmpty())
+        return;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::Start);
     cursor.insertText(shownText(added));

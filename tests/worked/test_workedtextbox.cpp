@@ -31,6 +31,37 @@ private slots:
         QCOMPARE(box.toPlainText(), QString());
     }
 
+    // A CR at the end of the old text and the LF that follows it make one line end.
+    void crLfSplitAcrossTwoWritesIsOneLineEnd_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("canonical");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line starting with LF after a lone CR")
+            << "--> a\r" << "\n--> b" << "--> a\r\n--> b\r\n" << "--> a\n--> b\n";
+        QTest::newRow("bare line end after a lone CR")
+            << "--> a\r" << "" << "--> a\r\r\n" << "--> a\n\n";
+        QTest::newRow("LF alone after a whole pair")
+            << "--> a\r\n" << "\n" << "--> a\r\n\n\r\n" << "--> a\n\n\n";
+        QTest::newRow("lone CR inside a line") << "" << "x\ry" << "x\ry\r\n" << "x\ny\n";
+    }
+    void crLfSplitAcrossTwoWritesIsOneLineEnd()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, line);
+        QFETCH(QString, canonical);
+        QFETCH(QString, shown);
+        WorkedTextBox box;
+        box.setText(before);
+        appendWorkedLine(box.model(), line, 1);
+        QCOMPARE(box.text(), canonical);
+        QCOMPARE(box.toPlainText(), shown);
+        // The CR LF before opening in front of a text that starts with an LF.
+        box.model().open(OpeningMode::CrLfBefore, u"--> c");
+        QCOMPARE(box.toPlainText(), QStringLiteral("\n") + shown + QStringLiteral("--> c\n\n"));
+    }
+
     void typingDoesNotChangeTheText()
     {
         WorkedTextBox box;
