@@ -5,19 +5,32 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using meshora::WorkedTextBox;
 
 namespace {
 
-double microsecondsPerLine(WorkedTextBox& box, int lines)
+constexpr QStringView kLine = u"--> Det = 2 x [ 0 ]  +  , continue on the next line ";
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Microseconds for one command that writes `lines` lines, then lets the box repaint.
+double commandCost(WorkedTextBox& box, int lines, bool repaint)
 {
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < lines; ++i)
-        meshora::appendWorkedLine(box.model(), u"--> Det = 2 x [ 0 ]  +  , continue on the next line ", 1);
-    return double(timer.nsecsElapsed()) / 1000.0 / lines;
+        meshora::appendWorkedLine(box.model(), kLine, 1);
+    if (repaint)
+        QApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1000.0;
 }
 
 } // namespace
@@ -25,23 +38,46 @@ double microsecondsPerLine(WorkedTextBox& box, int lines)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const int lines = 2000;
 
-    WorkedTextBox empty;
-    empty.show();
-    const double onEmpty = microsecondsPerLine(empty, lines);
+    const qsizetype sizes[] = {0, 1024 * 1024, 10 * 1024 * 1024};
+    std::vector<WorkedTextBox*> boxes;
+    for (qsizetype bytes : sizes) {
+        auto* box = new WorkedTextBox;
+        box->resize(800, 600);
+        box->show();
+        QString text;
+        const QString line = QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n");
+        while (text.size() * qsizetype(sizeof(QChar)) < bytes)
+            text += line;
+        QElapsedTimer timer;
+        timer.start();
+        box->setText(text);
+        QApplication::processEvents();
+        std::printf("fill with %5.1f MB: %8.1f ms (once)\n", double(bytes) / (1024 * 1024),
+                    double(timer.nsecsElapsed()) / 1e6);
+        boxes.push_back(box);
+    }
+    for (WorkedTextBox* box : boxes)
+        commandCost(*box, 50, true); // warm-up
 
-    WorkedTextBox full;
-    full.show();
-    QString big;
-    const QString line = QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n");
-    while (big.size() * 2 < 10 * 1024 * 1024)
-        big += line;
-    full.setText(big);
-    const double onFull = microsecondsPerLine(full, lines);
-
-    std::printf("append one line, empty box:  %.1f us\n", onEmpty);
-    std::printf("append one line, 10 MB box:  %.1f us\n", onFull);
-    std::printf("ratio: %.2f\n", onFull / onEmpty);
+    struct Case {
+        const char* what;
+        int lines;
+        bool repaint;
+    };
+    for (const Case& c : {Case{"append only, per line", 1, false}, Case{"one line, then repaint", 1, true},
+                          Case{"50 lines, then repaint", 50, true}}) {
+        std::vector<std::vector<double>> costs(boxes.size());
+        // Interleaved, so that a busy machine weighs on every size alike.
+        for (int round = 0; round < 300; ++round) {
+            for (std::size_t b = 0; b < boxes.size(); ++b)
+                costs[b].push_back(commandCost(*boxes[b], c.lines, c.repaint));
+        }
+        std::printf("%-24s", c.what);
+        for (std::size_t b = 0; b < boxes.size(); ++b)
+            std::printf("  %5.1f MB: %8.1f us", double(sizes[b]) / (1024 * 1024), median(costs[b]));
+        std::printf("  ratio 10 MB / empty: %.2f\n", median(costs.back()) / median(costs.front()));
+    }
+    qDeleteAll(boxes);
     return 0;
 }
