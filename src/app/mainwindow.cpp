@@ -11,9 +11,44 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
+#include <algorithm>
 
 namespace meshora {
+
+namespace {
+
+// Picture1 keeps its design height at the top, as far as the window allows; the MDI client
+// takes what is left. A layout would make the window's least height the panel's full height.
+class AlignedTopPanel : public QObject {
+public:
+    AlignedTopPanel(QWidget* client, QWidget* panel, QWidget* rest, int panelHeight)
+        : QObject(client), m_client(client), m_panel(panel), m_rest(rest), m_panelHeight(panelHeight)
+    {
+        client->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        const int width = m_client->width();
+        const int top = std::min(m_panelHeight, m_client->height());
+        m_panel->setGeometry(0, 0, width, top);
+        m_rest->setGeometry(0, top, width, m_client->height() - top);
+    }
+
+    QWidget* m_client;
+    QWidget* m_panel;
+    QWidget* m_rest;
+    int m_panelHeight;
+};
+
+} // namespace
 
 MainWindow::MainWindow()
 {
@@ -23,15 +58,11 @@ MainWindow::MainWindow()
     resize(twips(10830), twips(6180));
 
     auto* client = new QWidget(this);
-    auto* layout = new QVBoxLayout(client);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
 
     // Picture1: the dark blue panel along the top of the client area.
     m_banner = new QWidget(client);
     nameControl(m_banner, QStringLiteral("Picture1"), QStringLiteral("title panel"));
     setBackground(m_banner, QColor(0, 0, 64));
-    m_banner->setFixedHeight(twips(12040));
     auto* banner = new QLabel(m_banner);
     nameControl(banner, QStringLiteral("Picture2"), QStringLiteral("circuit banner picture"));
     banner->setPixmap(pictures::circuitBanner(QSize(twips(12075), twips(1650))));
@@ -42,12 +73,11 @@ MainWindow::MainWindow()
     emblem->setPixmap(pictures::batteryEmblem(QSize(twips(2835), twips(2025))));
     emblem->move(twips(6045), twips(2340));
     emblem->adjustSize();
-    layout->addWidget(m_banner);
 
     m_area = new QMdiArea(client);
     m_area->setObjectName(QStringLiteral("ZYNMDIClient"));
     m_area->setBackground(QBrush(pictures::mainBackground(QSize(640, 480))));
-    layout->addWidget(m_area);
+    new AlignedTopPanel(client, m_banner, m_area, twips(12040));
     setCentralWidget(client);
 
     buildMenus();

@@ -1,3 +1,4 @@
+#include "app/controls.h"
 #include "app/gravitywindow.h"
 #include "app/lifecycle.h"
 #include "app/mainwindow.h"
@@ -98,6 +99,25 @@ private slots:
         QCOMPARE(menuBarRows(window), expected);
         QCOMPARE(window->windowTitle(), QStringLiteral("Circuit Analysis:"));
         QVERIFY(window->windowState() & Qt::WindowMaximized);
+    }
+
+    // Restored, the window takes its design size; the top panel is cut to fit, not the window grown.
+    void restoredSizeIsTheDesignSize()
+    {
+        auto* window = lifecycle::open<MainWindow>();
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(twips(10830), twips(6180));
+        QApplication::processEvents();
+        QCOMPARE(window->size(), QSize(twips(10830), twips(6180)));
+        QWidget* panel = test::control<QWidget>(window, QStringLiteral("Picture1"));
+        QVERIFY(panel);
+        QCOMPARE(panel->y(), 0);
+        QCOMPARE(panel->width(), window->centralWidget()->width());
+        QCOMPARE(panel->height(), window->centralWidget()->height());
+
+        window->resize(twips(10830), twips(12040) + 400);
+        QApplication::processEvents();
+        QCOMPARE(panel->height(), twips(12040));
     }
 
     void topicsMenuMatchesTheTable()
