@@ -28,19 +28,18 @@ private slots:
     void timeTextHasNoTimeZone_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::newRow("English") << "en_US";
-        QTest::newRow("German") << "de_DE";
-        QTest::newRow("Japanese") << "ja_JP";
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English (United States)") << "en_US" << "9:08:07 PM";
+        QTest::newRow("German") << "de_DE" << "21:08:07";
+        QTest::newRow("zone in brackets: Catalan") << "ca_ES" << "21:08:07";
+        QTest::newRow("zone after a comma: Belarusian") << "be_BY" << "21:08:07";
+        QTest::newRow("quoted words kept: French (Canada)") << "fr_CA" << "21 h 08 min 07 s";
     }
     void timeTextHasNoTimeZone()
     {
         QFETCH(QString, locale);
-        const QString format = QLocale(locale).timeFormat(QLocale::LongFormat);
-        QVERIFY(format.size() > 0);
-        const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
-        QString text = regionalTimeText(QTime(9, 8, 7));
-        if (!zone.isEmpty())
-            QVERIFY2(!text.contains(zone), qPrintable(text));
+        QFETCH(QString, text);
+        QCOMPARE(regionalTimeText(QTime(21, 8, 7), QLocale(locale)), text);
     }
 
     void screenClockTicksEverySecond()
