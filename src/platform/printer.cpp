@@ -2,11 +2,32 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 namespace meshora::platform {
+
+QStringList DefaultPrinter::printedLines(const QString& text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    QStringList result = lines.split(u'\n');
+    if (result.size() > 1 && result.last().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+QSize DefaultPrinter::printedImageSize(const QSizeF& screenSize, double screenDpi, double printerDpi, int pageWidth)
+{
+    QSizeF size = screenSize * (printerDpi / (screenDpi > 0 ? screenDpi : 96.0));
+    if (size.width() > pageWidth && size.width() > 0)
+        size *= pageWidth / size.width();
+    return size.toSize();
+}
 
 bool DefaultPrinter::print(const QList<PrintItem>& job, QString* reason)
 {
@@ -28,6 +49,8 @@ bool DefaultPrinter::print(const QList<PrintItem>& job, QString* reason)
     painter.setFont(font);
     const QFontMetrics metrics(painter.font(), &device);
     const QRect page = painter.viewport();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenDpi = screen ? screen->logicalDotsPerInch() : 96.0;
     int y = 0;
     auto newPageIfFull = [&](int needed) {
         if (y > 0 && y + needed > page.height()) {
@@ -38,24 +61,20 @@ bool DefaultPrinter::print(const QList<PrintItem>& job, QString* reason)
 
     for (const PrintItem& item : job) {
         if (item.isImage()) {
-            QImage image = item.image;
-            if (image.width() > page.width())
-                image = image.scaledToWidth(page.width(), Qt::SmoothTransformation);
-            newPageIfFull(image.height());
-            painter.drawImage(QPoint(0, y), image);
-            y += image.height();
+            const QSize size = printedImageSize(item.image.deviceIndependentSize(), screenDpi,
+                                                device.logicalDpiX(), page.width());
+            newPageIfFull(size.height());
+            painter.drawImage(QRect(QPoint(0, y), size), item.image);
+            y += size.height();
             continue;
         }
-        QString text = item.text;
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const QStringList lines = text.split(u'\n');
-        for (const QString& line : lines) {
+        for (const QString& line : printedLines(item.text)) {
             newPageIfFull(metrics.lineSpacing());
             painter.drawText(0, y + metrics.ascent(), line);
             y += metrics.lineSpacing();
         }
     }
-    if (!painter.end()) {
+    if (!painter.end() || device.printerState() == QPrinter::Error) {
         if (reason)
             *reason = QStringLiteral("The printer \"%1\" reported an error.").arg(info.printerName());
         return false;

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QList>
+#include <QSize>
+#include <QStringList>
 #include <QString>
 
 namespace meshora::platform {
@@ -26,6 +28,12 @@ public:
 class DefaultPrinter : public Printer {
 public:
     bool print(const QList<PrintItem>& job, QString* reason) override;
+
+    // The lines a text item prints: its CR LF pairs (or lone CR or LF) end lines, and a line
+    // end at the very end starts no further line.
+    static QStringList printedLines(const QString& text);
+    // A window's image printed at the size it has on screen, shrunk to the page width if wider.
+    static QSize printedImageSize(const QSizeF& screenSize, double screenDpi, double printerDpi, int pageWidth);
 };
 
 // Test double: keeps every job it was given, or refuses them all.
