@@ -1,9 +1,13 @@
+#include "app/controls.h"
 #include "app/lifecycle.h"
 #include "app/screenhelpers.h"
 #include "support/testsupport.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 using namespace meshora;
@@ -35,6 +39,24 @@ class SelfClosingScreen : public QMainWindow, public lifecycle::LoadHooks {
 public:
     static constexpr const char* kWindowName = "SelfClosingScreen";
     void onUnload() override { lifecycle::closeScreen(this); }
+};
+
+// A screen whose own "Quit" closes it and then still writes into its box, as a handler may.
+class QuittingScreen : public QMainWindow, public lifecycle::LoadHooks {
+public:
+    static constexpr const char* kWindowName = "QuittingScreen";
+    QuittingScreen()
+    {
+        box = new QLineEdit(this);
+        setCentralWidget(box);
+        QMenu* menu = addTopMenu(menuBar(), QStringLiteral("mnufile"), QStringLiteral("&File"));
+        addMenuItem(menu, QStringLiteral("mnuquit"), QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                    [this] {
+                        lifecycle::closeScreen(this);
+                        box->setText(QStringLiteral("after quit"));
+                    });
+    }
+    QLineEdit* box;
 };
 
 } // namespace
@@ -112,6 +134,21 @@ private slots:
         test::flushDeletions();
         QVERIFY(lifecycle::isLoaded(QStringLiteral("SelfClosingScreen")));
         QVERIFY(!lifecycle::loaded<SelfClosingScreen>()->isVisible());
+    }
+
+    // The old instance lives until its own handler has finished with it.
+    void aScreenThatQuitsFromItsOwnMenuIsDeletedAfterItsHandler()
+    {
+        QPointer<QuittingScreen> screen = lifecycle::open<QuittingScreen>();
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QVERIFY(screen);
+        QCOMPARE(screen->box->text(), QStringLiteral("after quit"));
+        QVERIFY(!screen->isVisible());
+        test::flushDeletions();
+        QVERIFY(!screen);
+        auto* fresh = lifecycle::loaded<QuittingScreen>();
+        QVERIFY(fresh && !fresh->isVisible());
+        QCOMPARE(fresh->box->text(), QString());
     }
 
     void hideOnlyKeepsContents()

@@ -182,6 +182,7 @@ private slots:
         QTest::addColumn<int>("rounded");
         QTest::addColumn<bool>("fails");
         QTest::newRow("half to even up") << 3.5 << 4 << false;
+        QTest::newRow("0.5 to 0") << 0.5 << 0 << false;
         QTest::newRow("negative half to zero") << -0.5 << 0 << false;
         QTest::newRow("half to even down") << 2.5 << 2 << false;
         QTest::newRow("1.5 to 2") << 1.5 << 2 << false;
