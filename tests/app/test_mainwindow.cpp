@@ -226,6 +226,21 @@ private slots:
         QCOMPARE(services->programEnds, 2);
     }
 
+    // The main window's keys belong to it alone: Ctrl+Q in another window does not end the program.
+    void mainWindowKeysDoNotReachOtherWindows()
+    {
+        auto* window = lifecycle::open<MainWindow>();
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_K));
+        auto* topics = lifecycle::loaded<TopicsScreen>();
+        QVERIFY(topics);
+        test::pressShortcut(topics, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        test::pressShortcut(topics, QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(services->programEnds, 0);
+        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FrmMatX")));
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(services->programEnds, 1);
+    }
+
     void quitPrintsAJobThatIsStillOpen()
     {
         auto* window = lifecycle::open<MainWindow>();
