@@ -1,6 +1,9 @@
 #include "platform/launcher.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace meshora::platform;
@@ -27,6 +30,48 @@ private slots:
         const auto standIns = SystemProgramLauncher::standInsFor(commandLine);
         QVERIFY(!standIns.isEmpty());
         QCOMPARE(standIns.first().first(), firstStandIn);
+    }
+
+    // Only the programs in the folder are installed: the first of the list among them is started.
+    void firstInstalledStandInIsChosen_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("started");
+        QTest::newRow("calculator: earlier in the list wins") << "CALC.EXE" << QStringList{"xcalc", "kcalc"}
+                                                              << QStringList{"kcalc"};
+        QTest::newRow("paint") << "mspaint.exe" << QStringList{"gimp"} << QStringList{"gimp"};
+        QTest::newRow("wordpad path: the office suite with its writer")
+            << "C:\\Program Files\\Windows NT\\Accessories\\wordpad.exe" << QStringList{"libreoffice"}
+            << QStringList{"libreoffice", "--writer"};
+        QTest::newRow("explorer: opening the home folder")
+            << "EXPLORER.EXE" << QStringList{"xdg-open"} << QStringList{"xdg-open", QDir::homePath()};
+        QTest::newRow("none installed") << "CALC.EXE" << QStringList{"mspaint"} << QStringList{};
+    }
+    void firstInstalledStandInIsChosen()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, started);
+        QTemporaryDir bin;
+        for (const QString& name : installed) {
+            QFile program(bin.filePath(name));
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            program.write("#!/bin/sh\n");
+            program.close();
+            program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        const QStringList resolved = SystemProgramLauncher::resolve(commandLine);
+        qputenv("PATH", path);
+        if (started.isEmpty()) {
+            QVERIFY(resolved.isEmpty());
+            return;
+        }
+        QCOMPARE(resolved.size(), started.size());
+        QCOMPARE(resolved.first(), bin.filePath(started.first()));
+        QCOMPARE(resolved.mid(1), started.mid(1));
     }
 
     void aProgramThatIsNotThereIsAFailure()
