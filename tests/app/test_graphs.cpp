@@ -22,23 +22,6 @@ using namespace meshora;
 
 namespace {
 
-// One row per menu entry: "menu|name|caption|shortcut", or "menu|-" for a separator.
-QStringList menuRows(QMainWindow* window)
-{
-    QStringList rows;
-    for (QAction* top : window->menuBar()->actions()) {
-        rows << QStringLiteral("%1|%2").arg(top->objectName(), top->text());
-        for (QAction* item : top->menu()->actions()) {
-            if (item->isSeparator())
-                rows << top->text() + QStringLiteral("|-");
-            else
-                rows << QStringLiteral("%1|%2|%3|%4").arg(top->text(), item->objectName(), item->text(),
-                                                          item->shortcut().toString(QKeySequence::PortableText));
-        }
-    }
-    return rows;
-}
-
 QList<VelocityGraphWindow*> visibleVelocityGraphs()
 {
     QList<VelocityGraphWindow*> windows;
@@ -61,11 +44,7 @@ class GraphsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        services = std::make_unique<test::TestServices>();
-        resetRecords();
-    }
+    void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup()
     {
         services.reset();
@@ -97,7 +76,7 @@ private slots:
             "&View|-",
             "&View|mnuacceleration|Acceleration Graph|Ctrl+A",
         };
-        QCOMPARE(menuRows(window), expected);
+        QCOMPARE(test::menuTable(window), expected);
         QCOMPARE(window->windowTitle(), QStringLiteral("Distance Graph:"));
         QCOMPARE(window->size(), QSize(twips(14940), twips(10425)));
         QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -135,7 +114,7 @@ private slots:
             "View|-",
             "View|mnuoptionalgraph|Optional Graph|F12",
         };
-        QCOMPARE(menuRows(window), expected);
+        QCOMPARE(test::menuTable(window), expected);
         QCOMPARE(window->windowTitle(), QStringLiteral("Velocity Graph:"));
         QCOMPARE(window->size(), QSize(twips(14865), twips(9525)));
         QVERIFY(window->minimumSize() != window->maximumSize());

@@ -13,37 +13,6 @@
 
 using namespace meshora;
 
-namespace {
-
-// One row per menu entry in order: "menu|name|caption|shortcut|enabled", or "menu|-" for a separator.
-QStringList menuRows(QMenu* menu, const QString& path)
-{
-    QStringList rows;
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator()) {
-            rows << path + QStringLiteral("|-");
-            continue;
-        }
-        rows << QStringLiteral("%1|%2|%3|%4|%5")
-                    .arg(path, action->objectName(), action->text(),
-                         action->shortcut().toString(QKeySequence::PortableText),
-                         action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
-        if (action->menu())
-            rows << menuRows(action->menu(), path + u'>' + action->text());
-    }
-    return rows;
-}
-
-QStringList menuBarRows(QMainWindow* window)
-{
-    QStringList rows;
-    for (QAction* top : window->menuBar()->actions())
-        rows << QStringLiteral("%1|%2").arg(top->objectName(), top->text()) << menuRows(top->menu(), top->text());
-    return rows;
-}
-
-} // namespace
-
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -56,47 +25,47 @@ private slots:
         auto* window = lifecycle::open<MainWindow>();
         const QStringList expected = {
             "mnufile|&File",
-            "&File|MNUPROGRAMS|Programs||on",
-            "&File>Programs|mnuadvance|Advance Screen (Syntax Inputation Only)||on",
+            "&File|MNUPROGRAMS|Programs|",
+            "&File>Programs|mnuadvance|Advance Screen (Syntax Inputation Only)|",
             "&File>Programs|-",
-            "&File>Programs|mnucalculator|Calculator||on",
+            "&File>Programs|mnucalculator|Calculator|",
             "&File>Programs|-",
-            "&File>Programs|mnuwordpad|Paint||on",
+            "&File>Programs|mnuwordpad|Paint|",
             "&File>Programs|-",
-            "&File>Programs|mnunotepad|Wordpad||on",
+            "&File>Programs|mnunotepad|Wordpad|",
             "&File>Programs|-",
-            "&File>Programs|mnuexplorer|Windows Explorer||on",
+            "&File>Programs|mnuexplorer|Windows Explorer|",
             "&File|-",
-            "&File|mnudetails|Program Details \\ Explanations||on",
-            "&File>Program Details \\ Explanations|mnucdplayer|Plane Motion|F1|on",
+            "&File|mnudetails|Program Details \\ Explanations|",
+            "&File>Program Details \\ Explanations|mnucdplayer|Plane Motion|F1",
             "&File>Program Details \\ Explanations|-",
-            "&File>Program Details \\ Explanations|mnucarmotion|Car Motion|F2|on",
+            "&File>Program Details \\ Explanations|mnucarmotion|Car Motion|F2",
             "&File>Program Details \\ Explanations|-",
-            "&File>Program Details \\ Explanations|mnucollisiondetails|Collision Details|F3|on",
+            "&File>Program Details \\ Explanations|mnucollisiondetails|Collision Details|F3",
             "&File|-",
-            "&File|mnupracticals|Practice Practicals|F12|on",
+            "&File|mnupracticals|Practice Practicals|F12",
             "&File|-",
-            "&File|mnusystem|Systems Of Solution [Matrix]|Ctrl+X|on",
+            "&File|mnusystem|Systems Of Solution [Matrix]|Ctrl+X",
             "&File|-",
-            "&File|mnuquit|Quit|Ctrl+Q|on",
+            "&File|mnuquit|Quit|Ctrl+Q",
             "mnuexecute|&Execution",
-            "&Execution|mnuloadscreen|Load Programs [Topics]|Ctrl+K|on",
+            "&Execution|mnuloadscreen|Load Programs [Topics]|Ctrl+K",
             "&Execution|-",
-            "&Execution|MnuCircuitDesigns|Circuit Designs|Ctrl+L|on",
+            "&Execution|MnuCircuitDesigns|Circuit Designs|Ctrl+L",
             "mnuhelp|&Help",
-            "&Help|mnutopics|Topics|Ctrl+T|on",
+            "&Help|mnutopics|Topics|Ctrl+T",
             "&Help|-",
-            "&Help|mnucontents|Contents|Ctrl+F1|on",
+            "&Help|mnucontents|Contents|Ctrl+F1",
             "&Help|-",
-            "&Help|mnuaboutus|About Us|F11|on",
+            "&Help|mnuaboutus|About Us|F11",
             "&Help|-",
-            "&Help|mnuindex|Index|Ctrl+I|on",
+            "&Help|mnuindex|Index|Ctrl+I",
             "&Help|-",
-            "&Help|mnusearch|Search|Ctrl+F11|on",
+            "&Help|mnusearch|Search|Ctrl+F11",
             "&Help|-",
             "&Help|mnupackagerequire|Package Requirements / Abilities|Ctrl+F12|off",
         };
-        QCOMPARE(menuBarRows(window), expected);
+        QCOMPARE(test::menuTable(window), expected);
         QCOMPARE(window->windowTitle(), QStringLiteral("Circuit Analysis:"));
         QVERIFY(window->windowState() & Qt::WindowMaximized);
     }
@@ -125,17 +94,17 @@ private slots:
         auto* topics = lifecycle::open<TopicsScreen>();
         const QStringList expected = {
             "mnutopics|&Topics",
-            "&Topics|mnumagnetism|Magnetism-Transformer|Ctrl+M|on",
+            "&Topics|mnumagnetism|Magnetism-Transformer|Ctrl+M",
             "&Topics|-",
-            "&Topics|mnuelectricity|Electricity [Circuit Board Analysis]|Ctrl+E|on",
+            "&Topics|mnuelectricity|Electricity [Circuit Board Analysis]|Ctrl+E",
             "&Topics|-",
-            "&Topics|mnuperiodictables|Periodic Tables|Ctrl+T|on",
+            "&Topics|mnuperiodictables|Periodic Tables|Ctrl+T",
             "&Topics|-",
-            "&Topics|mnuquit|Quit||on",
+            "&Topics|mnuquit|Quit|",
             "mnuview|&View",
-            "&View|mnukineexp|Kinematic Experiments|F1|on",
+            "&View|mnukineexp|Kinematic Experiments|F1",
         };
-        QCOMPARE(menuBarRows(topics), expected);
+        QCOMPARE(test::menuTable(topics), expected);
         QCOMPARE(topics->windowTitle(),
                  QStringLiteral("AVAILABLE MENUS [ ELECTRO - MAGNETIC --> (ELECTROMAGNETISM) ] :"));
     }

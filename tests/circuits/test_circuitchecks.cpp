@@ -53,11 +53,7 @@ class CircuitChecksTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        services = std::make_unique<test::TestServices>();
-        resetRecords();
-    }
+    void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
     // F1 to F5 on the sample values, then F6 from its key and F7 to F9 from their menu items.

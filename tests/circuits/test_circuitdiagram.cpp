@@ -50,11 +50,7 @@ class CircuitDiagramTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        services = std::make_unique<test::TestServices>();
-        resetRecords();
-    }
+    void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
     void individualVoltagesFromEachScreen_data()

@@ -19,24 +19,6 @@ using namespace meshora;
 
 namespace {
 
-// One row per menu entry in order: "menu|name|caption|shortcut", or "menu|-" for a separator.
-QStringList menuBarRows(QMainWindow* window)
-{
-    QStringList rows;
-    for (QAction* top : window->menuBar()->actions()) {
-        rows << QStringLiteral("%1|%2").arg(top->objectName(), top->text());
-        for (QAction* action : top->menu()->actions()) {
-            if (action->isSeparator())
-                rows << top->text() + QStringLiteral("|-");
-            else
-                rows << QStringLiteral("%1|%2|%3|%4")
-                            .arg(top->text(), action->objectName(), action->text(),
-                                 action->shortcut().toString(QKeySequence::PortableText));
-        }
-    }
-    return rows;
-}
-
 QString text(QWidget* window, const QString& name)
 {
     if (auto* box = test::control<QLineEdit>(window, name))
@@ -77,11 +59,7 @@ class CircuitScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        services = std::make_unique<test::TestServices>();
-        resetRecords();
-    }
+    void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
     void menusMatchTheTable_data()
@@ -147,7 +125,7 @@ private slots:
             "&Options|mnuzyncals|ZYN Calculator|Ctrl+F3",
         };
         expected << lastItems;
-        QCOMPARE(menuBarRows(CircuitScreen::reference(screen)), expected);
+        QCOMPARE(test::menuTable(CircuitScreen::reference(screen)), expected);
     }
 
     void createdWithDesignValues_data()

@@ -56,11 +56,7 @@ class MeshCurrentsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        services = std::make_unique<test::TestServices>();
-        resetRecords();
-    }
+    void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
     void sampleValuesWorkedThroughWhole()

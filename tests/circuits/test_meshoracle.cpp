@@ -87,11 +87,7 @@ private slots:
         if (simulator.isEmpty())
             QSKIP("ngspice is not installed");
     }
-    void init()
-    {
-        services = std::make_unique<test::TestServices>();
-        resetRecords();
-    }
+    void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
     void currentsAgreeWithTheSimulator_data()

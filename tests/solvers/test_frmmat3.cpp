@@ -3,7 +3,6 @@
 #include "app/screenhelpers.h"
 #include "solvers/frmmat3.h"
 #include "solvers/frmmatx.h"
-#include "solvers/menurows.h"
 #include "support/testsupport.h"
 #include "worked/workedtextbox.h"
 
@@ -93,25 +92,25 @@ private slots:
         FrmMat3* screen = openScreen();
         const QStringList expected{
             "mnuexecute|&Execute",
-            "&Execute|mnusetvalues|Set Values|F1|on",
+            "&Execute|mnusetvalues|Set Values|F1",
             "&Execute|-",
-            "&Execute|mnudeterminant|Determinant|F2|on",
+            "&Execute|mnudeterminant|Determinant|F2",
             "&Execute|-",
-            "&Execute|mnusolve|Solve [XYZ]|F3|on",
+            "&Execute|mnusolve|Solve [XYZ]|F3",
             "&Execute|-",
-            "&Execute|mnucheck|Check|F4|on",
+            "&Execute|mnucheck|Check|F4",
             "&Execute|-",
-            "&Execute|MNUDELETE|Delete Factors|Ctrl+D|on",
+            "&Execute|MNUDELETE|Delete Factors|Ctrl+D",
             "&Execute|-",
-            "&Execute|mnuclear|Clear Solution|F5|on",
+            "&Execute|mnuclear|Clear Solution|F5",
             "&Execute|-",
-            "&Execute|mnuprint|Print|Ctrl+P|on",
+            "&Execute|mnuprint|Print|Ctrl+P",
             "&Execute|-",
-            "&Execute|mnuprintfactors|Print Factors / Question|F6|on",
+            "&Execute|mnuprintfactors|Print Factors / Question|F6",
             "&Execute|-",
-            "&Execute|mnuquit|Quit|Ctrl+Q|on",
+            "&Execute|mnuquit|Quit|Ctrl+Q",
         };
-        QCOMPARE(menuBarRows(screen), expected);
+        QCOMPARE(test::menuTable(screen), expected);
     }
 
     void setValuesLaysOutTheMatrices()

@@ -5,7 +5,6 @@
 #include "solvers/frmmat3.h"
 #include "solvers/frmmatx.h"
 #include "solvers/frmsimul.h"
-#include "solvers/menurows.h"
 #include "support/testsupport.h"
 #include "worked/workedtextbox.h"
 
@@ -89,17 +88,17 @@ private slots:
         navigation::openMatrixMenu();
         const QStringList expected{
             "mnuoptions|&Options",
-            "&Options|mnuload2x|Load 2x  |F2|on",
+            "&Options|mnuload2x|Load 2x  |F2",
             "&Options|-",
-            "&Options|mnuload3x|Load 3x|F3|on",
+            "&Options|mnuload3x|Load 3x|F3",
             "&Options|-",
-            "&Options|mnuprint|Print|Ctrl+P|on",
+            "&Options|mnuprint|Print|Ctrl+P",
             "&Options|-",
-            "&Options|mnuquit|Quit|Ctrl+Q|on",
+            "&Options|mnuquit|Quit|Ctrl+Q",
             "mnutools|&Tools",
-            "&Tools|mnusimultaneous|Display Simultaneous Equation|Ctrl+S|on",
+            "&Tools|mnusimultaneous|Display Simultaneous Equation|Ctrl+S",
         };
-        QCOMPARE(menuBarRows(lifecycle::loaded<FrmMatX>()), expected);
+        QCOMPARE(test::menuTable(lifecycle::loaded<FrmMatX>()), expected);
     }
 
     void simultaneousMenuTable()
@@ -109,15 +108,15 @@ private slots:
         QCOMPARE(menu->windowTitle(), QStringLiteral("Simultaneous Equation Screen:"));
         const QStringList expected{
             "mnuexecute|&Execute",
-            "&Execute|mnuloadscreen|Load Screen [2x2]|F2|on",
+            "&Execute|mnuloadscreen|Load Screen [2x2]|F2",
             "&Execute|-",
-            "&Execute|mnuload3x3|Load Screen [3x3]|F3|on",
+            "&Execute|mnuload3x3|Load Screen [3x3]|F3",
             "&Execute|-",
-            "&Execute|mnuprint|Print|Ctrl+P|on",
+            "&Execute|mnuprint|Print|Ctrl+P",
             "&Execute|-",
-            "&Execute|mnuquit|Quit|Ctrl+Q|on",
+            "&Execute|mnuquit|Quit|Ctrl+Q",
         };
-        QCOMPARE(menuBarRows(menu), expected);
+        QCOMPARE(test::menuTable(menu), expected);
     }
 
     void loadThreeTwiceGivesOneMatrixScreen()

@@ -23,20 +23,6 @@ namespace {
 const QString kCredit = QStringLiteral("--> Produced By ZYN-TELSARO Program ");
 const QStringList kBoxes = {"T1", "T2", "T3", "T4", "T5", "T6"};
 
-QStringList menuRows(QMainWindow* window)
-{
-    QStringList rows;
-    for (QAction* top : window->menuBar()->actions()) {
-        rows << QStringLiteral("%1|%2").arg(top->objectName(), top->text());
-        for (QAction* action : top->menu()->actions()) {
-            rows << (action->isSeparator() ? QStringLiteral("-")
-                                           : QStringLiteral("%1|%2|%3").arg(
-                                                 action->objectName(), action->text(),
-                                                 action->shortcut().toString(QKeySequence::PortableText)));
-        }
-    }
-    return rows;
-}
 
 QStringList workedLines(const QString& text)
 {
@@ -185,21 +171,23 @@ private slots:
     void menuMatchesTheTable()
     {
         auto* window = lifecycle::open<TwoEquationScreen>();
-        const QStringList expected = {"MNUEXECUTE|&Execute",
-                                      "mnudelete|Delete Field|Ctrl+D",
-                                      "-",
-                                      "mnunew|New|Ctrl+N",
-                                      "-",
-                                      "MNUSOLVE|Solve  [XY] Substitution Method|F1",
-                                      "-",
-                                      "mnusoleelimination|Solve [XY] Elimination Method|F2",
-                                      "-",
-                                      "mnuwords|Solve Word Problems|F3",
-                                      "-",
-                                      "mnuprint|Print|Ctrl+P",
-                                      "-",
-                                      "mnuquit|Quit|Ctrl+Q"};
-        QCOMPARE(menuRows(window), expected);
+        const QStringList expected = {
+            "MNUEXECUTE|&Execute",
+            "&Execute|mnudelete|Delete Field|Ctrl+D",
+            "&Execute|-",
+            "&Execute|mnunew|New|Ctrl+N",
+            "&Execute|-",
+            "&Execute|MNUSOLVE|Solve  [XY] Substitution Method|F1",
+            "&Execute|-",
+            "&Execute|mnusoleelimination|Solve [XY] Elimination Method|F2",
+            "&Execute|-",
+            "&Execute|mnuwords|Solve Word Problems|F3",
+            "&Execute|-",
+            "&Execute|mnuprint|Print|Ctrl+P",
+            "&Execute|-",
+            "&Execute|mnuquit|Quit|Ctrl+Q",
+        };
+        QCOMPARE(test::menuTable(window), expected);
     }
 
     void f1SolvesTheDesignValuesAndKeepsTheFocus()

@@ -2,11 +2,13 @@
 
 #include "app/lifecycle.h"
 #include "app/screenhelpers.h"
+#include "records/records.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace meshora::test {
@@ -26,6 +28,7 @@ TestServices::TestServices()
     lifecycle::setProgramEnd([this] { ++programEnds; });
     lifecycle::discardAll();
     PrintJob::shared().discard();
+    resetRecords();
 }
 
 TestServices::~TestServices()
@@ -64,6 +67,37 @@ QAction* menuItem(QWidget* window, const QString& name)
             return action;
     }
     return nullptr;
+}
+
+namespace {
+
+QStringList menuRows(QMenu* menu, const QString& path)
+{
+    QStringList rows;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            rows << path + QStringLiteral("|-");
+            continue;
+        }
+        QString row = QStringLiteral("%1|%2|%3|%4").arg(path, action->objectName(), action->text(),
+                                                         action->shortcut().toString(QKeySequence::PortableText));
+        if (!action->isEnabled())
+            row += QStringLiteral("|off");
+        rows << row;
+        if (action->menu())
+            rows << menuRows(action->menu(), path + u'>' + action->text());
+    }
+    return rows;
+}
+
+} // namespace
+
+QStringList menuTable(QMainWindow* window)
+{
+    QStringList rows;
+    for (QAction* top : window->menuBar()->actions())
+        rows << QStringLiteral("%1|%2").arg(top->objectName(), top->text()) << menuRows(top->menu(), top->text());
+    return rows;
 }
 
 void pressShortcut(QWidget* window, const QKeySequence& keys)

@@ -8,6 +8,7 @@
 #include "platform/registry.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -15,7 +16,7 @@
 namespace meshora::test {
 
 // Every platform service replaced by its test double for the life of the object, a
-// temporary program folder with its Data folder, and a clean slate of windows.
+// temporary program folder with its Data folder, and a clean slate of windows and records.
 class TestServices {
 public:
     TestServices();
@@ -42,6 +43,11 @@ T* control(QWidget* root, const QString& name)
 
 // The menu item with this object name in the window's menus.
 QAction* menuItem(QWidget* window, const QString& name);
+
+// The window's menus as rows, in order: "name|caption" for each top-level menu, then for each
+// entry "menu|name|caption|shortcut" ("|off" added when disabled) or "menu|-" for a separator;
+// a submenu's entries follow it, their menu written "menu>submenu".
+QStringList menuTable(QMainWindow* window);
 
 // Triggers a shortcut the way a user presses it in the window.
 void pressShortcut(QWidget* window, const QKeySequence& keys);
