@@ -7,28 +7,9 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace meshora {
-
-QString regionalTimeText(const QTime& time, const QLocale& locale)
-{
-    // The long format less its time-zone name ("t" outside quoted text), with the brackets
-    // or the separator that went with the name.
-    const QString longFormat = locale.timeFormat(QLocale::LongFormat);
-    QString format;
-    bool quoted = false;
-    for (const QChar c : longFormat) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u't')
-            format.append(c);
-    }
-    format.replace(QRegularExpression(QStringLiteral("\\(\\s*\\)")), QString());
-    format.remove(QRegularExpression(QStringLiteral("^[\\s,]+|[\\s,]+$")));
-    return locale.toString(time, format);
-}
 
 void clockTick(QLabel* label, int blanks)
 {

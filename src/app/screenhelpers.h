@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/launcher.h"
+#include "worked/regionaltext.h"
 
 #include <QImage>
-#include <QLocale>
 #include <QString>
-#include <QTime>
 
 class QLabel;
 class QTimer;
@@ -13,8 +12,6 @@ class QWidget;
 
 namespace meshora {
 
-// The time of day in the regional time format, without a time-zone name.
-QString regionalTimeText(const QTime& time, const QLocale& locale = QLocale::system());
 // One clock tick: the blanks, then the current time.
 void clockTick(QLabel* label, int blanks);
 // The screen's clock: a 1000 ms timer (Timer1) that ticks while the window is loaded.

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/programfolder.h"
+#include "worked/regionaltext.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,57 +12,13 @@ namespace meshora {
 
 namespace {
 
-// The format without its time-zone fields ("t", "tt", ...) and the blanks beside them;
-// quoted literal text is kept as it is.
-QString withoutTimeZone(const QString& format)
-{
-    QString result;
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar ch = format[i];
-        if (ch == u'\'')
-            quoted = !quoted;
-        if (!quoted && ch == u't') {
-            while (!result.isEmpty() && result.back() == u' ')
-                result.chop(1);
-            continue;
-        }
-        result.append(ch);
-    }
-    return result.trimmed();
-}
-
-// A two-digit year ("yy") becomes "yyyy"; quoted literal text is kept as it is.
-QString withFullYear(const QString& format)
-{
-    QString result;
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar ch = format[i];
-        if (ch == u'\'')
-            quoted = !quoted;
-        if (quoted || ch != u'y') {
-            result.append(ch);
-            continue;
-        }
-        qsizetype run = 1;
-        while (i + run < format.size() && format[i + run] == u'y')
-            ++run;
-        result.append(QString(run == 2 ? 4 : run, u'y'));
-        i += run - 1;
-    }
-    return result;
-}
-
 const QString kEquals(81, u'=');
 
 } // namespace
 
 QString generalDateTimeText(const QDateTime& moment, const QLocale& locale)
 {
-    // A dated record names its year in full, as the desktop's own short dates do (5/7/2024).
-    return locale.toString(moment.date(), withFullYear(locale.dateFormat(QLocale::ShortFormat))) + u' '
-           + locale.toString(moment.time(), withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    return regionalShortDateText(moment.date(), locale) + u' ' + regionalTimeText(moment.time(), locale);
 }
 
 QList<ValuesRecordLine> buildUpCircuitRecord(const BuildUpDiagramValues& values, const QString& dateTime)
