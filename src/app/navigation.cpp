@@ -3,7 +3,6 @@
 #include "app/calculatorwindow.h"
 #include "app/lifecycle.h"
 #include "app/packagerequirements.h"
-#include "app/placeholderwindow.h"
 #include "app/splashwindow.h"
 #include "app/topicsscreen.h"
 #include "circuits/circuitscreen.h"
