@@ -93,10 +93,7 @@ CarMotionDialog::CarMotionDialog()
     setBackground(instruction, QColor(0, 255, 255));
     instruction->setFrameStyle(QFrame::Box | QFrame::Plain);
     instruction->setWordWrap(true);
-    QFont italic(QStringLiteral("Microsoft Sans Serif"));
-    italic.setStyleHint(QFont::SansSerif);
-    italic.setPointSizeF(8.25);
-    italic.setBold(true);
+    QFont italic = screenFont(8.25, true);
     italic.setItalic(true);
     instruction->setFont(italic);
 

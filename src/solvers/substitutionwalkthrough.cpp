@@ -147,26 +147,15 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
     const double r = multiply(s.c2, s.a1);
     const QString substituted = QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y )");
     const QString tail = QStringLiteral("Y = ") + n(r) + kEq4;
-    double c = 0;
-    double q = 0;
-    if (p > 0) {
-        line(substituted + QStringLiteral(" + ") + n(p) + tail);
-        c = multiply(s.a2, s.c1);
-        q = multiply(multiply(s.a2, -1), s.b1);
-        if (q > 0)
-            line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
-        if (q < 0)
-            line(QStringLiteral("--> ") + n(c) + QStringLiteral(" ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
-    } else {
-        line(substituted + QStringLiteral("  ") + n(p) + tail);
-        c = multiply(s.a2, s.c1);
-        q = multiply(multiply(s.a2, -1), s.b1);
-        if (q > 0)
-            line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
-        if (q < 0)
-            line(QStringLiteral("--> ") + n(c) + QStringLiteral(" ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
+    line(substituted + (p > 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + n(p) + tail);
+    const double c = multiply(s.a2, s.c1);
+    const double q = multiply(multiply(s.a2, -1), s.b1);
+    if (q > 0)
+        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
+    if (q < 0)
+        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
+    if (!(p > 0))
         line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y ") + n(p) + tail);
-    }
 
     const double d = add(p, q);
     if (d > 0)
