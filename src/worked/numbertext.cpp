@@ -13,6 +13,18 @@ namespace {
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// Only blanks around a strictly read number are ignored; a tab or line feed makes it no number.
+QStringView withoutOuterBlanks(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    return text.sliced(first, end - first);
+}
+
 // Reads a plain decimal text ("-12.5E3") that the callers have already checked.
 // Beyond the 64-bit range is an overflow; below it underflows to a signed zero.
 double parseDecimal(const std::string& text)
@@ -225,7 +237,7 @@ double lenientNumber(QStringView text)
 
 std::optional<double> tryStrictNumber(QStringView text)
 {
-    const QStringView t = text.trimmed();
+    const QStringView t = withoutOuterBlanks(text);
     std::string number;
     qsizetype i = 0;
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))

@@ -24,7 +24,7 @@ QString formatStandard(double value);
 // 64-bit range is an overflow failure.
 double lenientNumber(QStringView text);
 
-// Strict conversion: the whole text (outer blanks aside) must be a number.
+// Strict conversion: the whole text (outer blanks aside, but not tabs or line feeds) must be a number.
 std::optional<double> tryStrictNumber(QStringView text);
 // As above; a text that is not a number throws a type-mismatch failure.
 double strictNumber(QStringView text);

@@ -178,6 +178,60 @@ private slots:
         QVERIFY(lifecycle::loaded<GravityWindow>() && !lifecycle::loaded<GravityWindow>()->isVisible());
     }
 
+    void itemsWithoutActionDoNothing_data()
+    {
+        QTest::addColumn<bool>("onTopics");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("keys");
+        const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
+        QTest::newRow("main window Advance Screen") << false << "mnuadvance" << QKeySequence();
+        QTest::newRow("main window F1 Plane Motion") << false << "mnucdplayer" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("main window F2 Car Motion") << false << "mnucarmotion" << QKeySequence(Qt::Key_F2);
+        QTest::newRow("main window F3 Collision Details") << false << "mnucollisiondetails" << QKeySequence(Qt::Key_F3);
+        QTest::newRow("main window F12 Practice Practicals") << false << "mnupracticals" << QKeySequence(Qt::Key_F12);
+        QTest::newRow("main window Ctrl+T Topics") << false << "mnutopics" << ctrl(Qt::Key_T);
+        QTest::newRow("main window Ctrl+F1 Contents") << false << "mnucontents" << ctrl(Qt::Key_F1);
+        QTest::newRow("main window Ctrl+I Index") << false << "mnuindex" << ctrl(Qt::Key_I);
+        QTest::newRow("main window Ctrl+F11 Search") << false << "mnusearch" << ctrl(Qt::Key_F11);
+        QTest::newRow("topics Ctrl+M Magnetism-Transformer") << true << "mnumagnetism" << ctrl(Qt::Key_M);
+        QTest::newRow("topics Ctrl+T Periodic Tables") << true << "mnuperiodictables" << ctrl(Qt::Key_T);
+        QTest::newRow("topics F1 Kinematic Experiments") << true << "mnukineexp" << QKeySequence(Qt::Key_F1);
+    }
+    // Chosen from the menu or by its key, an item without action opens, starts, prints and says nothing.
+    void itemsWithoutActionDoNothing()
+    {
+        QFETCH(bool, onTopics);
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, keys);
+        QWidget* window = lifecycle::open<MainWindow>();
+        if (onTopics)
+            window = lifecycle::open<TopicsScreen>();
+        const auto shownWindows = [] {
+            QStringList names;
+            for (QWidget* each : QApplication::topLevelWidgets()) {
+                if (each->isVisible())
+                    names << each->objectName();
+            }
+            names.sort();
+            return names;
+        };
+        const QStringList before = shownWindows();
+        QAction* action = test::menuItem(window, item);
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+        if (!keys.isEmpty()) {
+            QCOMPARE(action->shortcut(), keys);
+            test::pressShortcut(window, keys);
+        }
+        test::flushDeletions();
+        QCOMPARE(shownWindows(), before);
+        QVERIFY(window->isVisible());
+        QVERIFY(services->launcher.started.isEmpty());
+        QVERIFY(services->messages.shown.isEmpty());
+        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(services->programEnds, 0);
+    }
+
     void disabledPackageItemDoesNothing()
     {
         auto* window = lifecycle::open<MainWindow>();

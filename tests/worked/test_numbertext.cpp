@@ -140,6 +140,10 @@ private slots:
         QTest::newRow("overflow fails") << "1E400" << fails;
         QTest::newRow("hex fails") << "&H10" << fails;
         QTest::newRow("inner blank fails") << "1 2" << fails;
+        QTest::newRow("leading tab fails") << "\t12" << fails;
+        QTest::newRow("trailing line feed fails") << "12\n" << fails;
+        QTest::newRow("trailing CR LF fails") << " 12\r\n" << fails;
+        QTest::newRow("blanks only fail") << "   " << fails;
         QTest::newRow("leading point") << ".5" << std::optional<double>(0.5);
         QTest::newRow("small exponent text") << "1E-05" << std::optional<double>(1e-5);
         QTest::newRow("text of the largest value")
