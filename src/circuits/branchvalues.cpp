@@ -18,6 +18,40 @@ double branchCurrent(const BranchCurrentTerms& terms, const std::array<double, 3
     return terms.less == 0 ? from : subtract(from, mesh[std::size_t(terms.less - 1)]);
 }
 
+// The current and voltage a branch keeps in MODELECT.
+struct KeptValues {
+    double current;
+    double voltage;
+};
+
+KeptValues writeResistorBranch(WorkedText& equationBox, std::size_t k, double r, double c)
+{
+    const double v = multiply(r, c);
+    // R2, R3 and R4 show their voltage with its sign; the others show its magnitude.
+    const double shown = k < 3 ? v : std::fabs(v);
+    const QString ohms = numberText(r);
+    const QString resistor = QStringLiteral(" Ohms Resistor = ");
+    const QString current = QStringLiteral(" --> The Current At The ") + ohms + resistor;
+    const QString voltage = QStringLiteral(" --> The Voltage At The ") + ohms + resistor;
+    appendWorkedLine(equationBox, current + numberText(c) + QStringLiteral(" Amps"), 2);
+    appendWorkedLine(equationBox, voltage + numberText(c) + QStringLiteral(" x ") + ohms, 2);
+    appendWorkedLine(equationBox, voltage + numberText(shown) + QStringLiteral(" Volts"), 2);
+    // R2 keeps its voltage's sign and its current's magnitude; the others the reverse.
+    return {k == 0 ? std::fabs(c) : c, k == 0 ? v : std::fabs(v)};
+}
+
+// A source's voltage is its own value, whatever current it carries.
+KeptValues writeSourceBranch(WorkedText& equationBox, double volts, double c)
+{
+    const QString source = QStringLiteral(" Volts Source");
+    const QString current = QStringLiteral(" --> The Current At The ") + numberText(volts) + source;
+    const QString voltage = QStringLiteral(" --> The Voltage At The ") + numberText(volts) + source;
+    appendWorkedLine(equationBox, current + QStringLiteral(" = ") + numberText(c) + QStringLiteral(" Amps"), 2);
+    appendWorkedLine(equationBox, voltage + QStringLiteral(" Is Its Own = ") + numberText(volts), 2);
+    appendWorkedLine(equationBox, voltage + QStringLiteral(" = ") + numberText(volts) + QStringLiteral(" Volts"), 2);
+    return {c, std::fabs(volts)};
+}
+
 } // namespace
 
 QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QStringList& resistorTexts,
@@ -34,20 +68,8 @@ QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QS
         for (std::size_t k = 0; k < resistance.size(); ++k) {
             const double r = resistance[k];
             const double c = branchCurrent(currents[k], mesh);
-            const double v = multiply(r, c);
-            // R2, R3 and R4 show their voltage with its sign; the others show its magnitude.
-            const double shown = k < 3 ? v : std::fabs(v);
-            const QString ohms = numberText(r);
-            const QString resistor = QStringLiteral(" Ohms Resistor = ");
-            const QString current = QStringLiteral(" --> The Current At The ") + ohms + resistor;
-            const QString voltage = QStringLiteral(" --> The Voltage At The ") + ohms + resistor;
-            appendWorkedLine(equationBox, current + numberText(c) + QStringLiteral(" Amps"), 2);
-            appendWorkedLine(equationBox, voltage + numberText(c) + QStringLiteral(" x ") + ohms, 2);
-            appendWorkedLine(equationBox, voltage + numberText(shown) + QStringLiteral(" Volts"), 2);
-
-            // R2 keeps its voltage's sign and its current's magnitude; the others the reverse.
-            const double keptCurrent = k == 0 ? std::fabs(c) : c;
-            const double keptVoltage = k == 0 ? v : std::fabs(v);
+            const auto [keptCurrent, keptVoltage] = currents[k].source ? writeSourceBranch(equationBox, r, c)
+                                                                       : writeResistorBranch(equationBox, k, r, c);
             modelect().branchCurrent[k] = keptCurrent;
             modelect().branchVoltage[k] = keptVoltage;
             captions.append(formatStandard(keptCurrent) + QStringLiteral(" Amps, ")

@@ -10,10 +10,12 @@
 namespace meshora {
 
 // The mesh currents that make up one resistor's current: I(from) - I(less), meshes
-// numbered 1 to 3; less 0 means the current is I(from) alone.
+// numbered 1 to 3; less 0 means the current is I(from) alone. A source branch holds a voltage
+// source, not a resistor: its voltage is the box value itself.
 struct BranchCurrentTerms {
     int from = 0;
     int less = 0;
+    bool source = false;
 };
 
 // A circuit's branch mapping, resistors R2 to R8 in that order.

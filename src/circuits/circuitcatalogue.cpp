@@ -1,6 +1,7 @@
 #include "circuits/circuitcatalogue.h"
 
 #include "circuits/circuitone.h"
+#include "circuits/circuitthree.h"
 
 namespace meshora {
 
@@ -42,12 +43,28 @@ DrawnCircuit circuitOneDrawing()
     return c;
 }
 
+// Circuit 1 with TXT6 turned into a second source on the right side of mesh 2, driving I2
+// clockwise: its "+" at the bottom, where I2 leaves it.
+DrawnCircuit circuitThreeDrawing()
+{
+    DrawnCircuit c = circuitOneDrawing();
+    c.valueBoxes[5] = QRect(6120, 2520, 855, 375);
+    c.secondSourceUnitPlace = QRect(6960, 2520, 375, 375);
+    c.secondSourceCaptionPlace = QRect(6480, 3960, 855, 615);
+    c.sourceCaptionPlace = QRect(240, 3960, 855, 615);
+    c.meshLabels[0].moveTo(1920, 2640);
+    c.meshLabels[1].moveTo(4560, 2640);
+    c.polarity[5] = {QStringLiteral("V2"), QPoint(6960, 3000), QPoint(6960, 2160)};
+    c.arrowheads[6].tip = QPoint(6840, 2280);
+    return c;
+}
+
 constexpr std::array<BoxRole, 8> kOneSource = {BoxRole::SourceVoltage, BoxRole::Resistance, BoxRole::Resistance,
                                                BoxRole::Resistance,    BoxRole::Resistance, BoxRole::Resistance,
                                                BoxRole::Resistance,    BoxRole::Resistance};
 
-// Screens 1 and 4 to 7 share circuit 1's arithmetic; screens 2 and 3 use it too until their own
-// equations, branch currents and checks are built.
+// Screens 1 and 4 to 7 share circuit 1's arithmetic; the other rows start from it and replace
+// what their circuit does differently.
 CircuitDefinition circuitOneArithmetic(int screen, const QString& windowName, const QString& caption)
 {
     CircuitDefinition row;
@@ -90,6 +107,9 @@ std::array<CircuitDefinition, CircuitCatalogue::kRowCount> makeCatalogue()
                                                 "Supportive Circuit (2 Voltage Source)]:"));
     three.sampleValues = one.sampleValues;
     three.boxRoles[5] = BoxRole::SourceVoltage;
+    three.drawnCircuit = circuitThreeDrawing();
+    three.meshEquations = &tabulateCircuitThree;
+    three.branchCurrents = &kCircuitThreeBranchCurrents;
     three.printSolutions = true;
     three.diagramArrows = true;
 

@@ -56,6 +56,9 @@ struct DrawnCircuit {
     bool sourceUnitLabel = true;     // Label4 " V" right of TXT1
     QRect sourceUnitPlace;
     QRect sourceCaptionPlace; // Label1 "Voltage Souce:"
+    // Label44 " V" and Label45 "Voltage Souce:" beside a second source; null where there is none.
+    QRect secondSourceUnitPlace;
+    QRect secondSourceCaptionPlace;
     std::array<QRect, 3> meshLabels; // LI1..LI3
     std::vector<PolarityMarks> polarity;
     std::vector<Arrowhead> arrowheads;

@@ -220,6 +220,16 @@ void CircuitScreen::buildDrawing(QWidget* client)
     QLabel* source = addLabel(m_drawing, QStringLiteral("Label1"), QStringLiteral("Voltage Souce:"),
                               circuit.sourceCaptionPlace, kRed, false);
     source->setWordWrap(true);
+    if (!circuit.secondSourceUnitPlace.isNull()) {
+        QLabel* unit = addLabel(m_drawing, QStringLiteral("Label44"), QStringLiteral(" V"),
+                                circuit.secondSourceUnitPlace, kCyan, true, 12);
+        unit->setAccessibleName(QStringLiteral("volts of the second source"));
+    }
+    if (!circuit.secondSourceCaptionPlace.isNull()) {
+        QLabel* second = addLabel(m_drawing, QStringLiteral("Label45"), QStringLiteral("Voltage Souce:"),
+                                  circuit.secondSourceCaptionPlace, kRed, false);
+        second->setWordWrap(true);
+    }
 
     for (int mesh = 1; mesh <= 3; ++mesh) {
         QLabel* label = addLabel(m_drawing, QStringLiteral("LI%1").arg(mesh), QString(),

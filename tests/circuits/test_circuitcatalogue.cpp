@@ -1,5 +1,6 @@
 #include "circuits/circuitcatalogue.h"
 #include "circuits/circuitone.h"
+#include "circuits/circuitthree.h"
 
 #include <QTest>
 
@@ -29,6 +30,10 @@ QStringList drawingPieces(const DrawnCircuit& c)
         pieces << QStringLiteral("TXT%1 %2").arg(box + 1).arg(place(c.valueBoxes[box]));
     pieces << (c.sourceUnitLabel ? QStringLiteral("Label4 %1").arg(place(c.sourceUnitPlace)) : QStringLiteral("no Label4"));
     pieces << QStringLiteral("Label1 %1").arg(place(c.sourceCaptionPlace));
+    if (!c.secondSourceUnitPlace.isNull())
+        pieces << QStringLiteral("Label44 %1").arg(place(c.secondSourceUnitPlace));
+    if (!c.secondSourceCaptionPlace.isNull())
+        pieces << QStringLiteral("Label45 %1").arg(place(c.secondSourceCaptionPlace));
     for (int mesh = 0; mesh < 3; ++mesh)
         pieces << QStringLiteral("LI%1 %2").arg(mesh + 1).arg(place(c.meshLabels[mesh]));
     for (const PolarityMarks& marks : c.polarity)
@@ -77,6 +82,28 @@ QStringList circuitOnePieces(const QString& sourceBox, bool unitLabel)
             "arrow 6120,3960 left",
             "arrow 3480,3960 left",
             "arrow 1440,3960 left"};
+}
+
+// Circuit 1 with TXT6 a second source: the box moved and widened, its " V" and caption beside
+// it, its "-" above and "+" below, the arrowhead above it 120 higher, LI1, LI2 and Label1 moved.
+QStringList circuitThreePieces()
+{
+    QStringList pieces = circuitOnePieces(QStringLiteral("TXT1 240,2520 1095x375"), true);
+    const auto replace = [&pieces](const QString& from, const QStringList& to) {
+        const qsizetype at = pieces.indexOf(from);
+        QVERIFY2(at >= 0, qPrintable(from));
+        pieces.removeAt(at);
+        for (qsizetype i = 0; i < to.size(); ++i)
+            pieces.insert(at + i, to[i]);
+    };
+    replace("TXT6 6480,2640 735x375", {"TXT6 6120,2520 855x375"});
+    replace("Label1 120,3360 855x615", {"Label1 240,3960 855x615", "Label44 6960,2520 375x375",
+                                        "Label45 6480,3960 855x615"});
+    replace("LI1 1800,2640 1455x375", {"LI1 1920,2640 1455x375"});
+    replace("LI2 4680,2640 1455x375", {"LI2 4560,2640 1455x375"});
+    replace("R6 + 6960,2280 - 6960,3120", {"V2 + 6960,3000 - 6960,2160"});
+    replace("arrow 6840,2400 down", {"arrow 6840,2280 down"});
+    return pieces;
 }
 
 } // namespace
@@ -145,7 +172,7 @@ private slots:
         QTEST(row.drawnCircuit.valueBoxes[0].left(), "sourceBoxLeft");
         QCOMPARE(CircuitCatalogue::rowForWindow(row.windowName), &row);
         QVERIFY(row.meshEquations);
-        QCOMPARE(row.branchCurrents, &kCircuitOneBranchCurrents);
+        QCOMPARE(row.branchCurrents, screen == 3 ? &kCircuitThreeBranchCurrents : &kCircuitOneBranchCurrents);
         QCOMPARE(row.meshChecks, &circuitOneCheckSums());
     }
 
@@ -169,7 +196,7 @@ private slots:
         const QStringList one = circuitOnePieces(QStringLiteral("TXT1 240,2520 1095x375"), true);
         QTest::newRow("screen 1, as the table draws it") << 1 << one;
         QTest::newRow("screen 2 until its own drawing") << 2 << one;
-        QTest::newRow("screen 3 until its own drawing") << 3 << one;
+        QTest::newRow("screen 3 draws TXT6 as a second source") << 3 << circuitThreePieces();
         for (int screen = 4; screen <= 7; ++screen)
             QTest::newRow(qPrintable(QStringLiteral("screen %1 moves the source box and drops the V").arg(screen)))
                 << screen << circuitOnePieces(QStringLiteral("TXT1 480,2520 1095x375"), false);

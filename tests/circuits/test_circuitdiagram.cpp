@@ -67,8 +67,10 @@ private slots:
                                       "-0.23 Amps, 1.15 V", "2.07 Amps, 6.21 V", "2.07 Amps, 8.28 V",
                                       "2.30 Amps, 6.90 V"};
         QTest::newRow("screen 1 sample values") << 1 << Values{0.05, 0.02, 0.02} << "f5_circuit1_sample.txt" << circuitOne;
-        QTest::newRow("screen 3 shares circuit 1's branch currents")
-            << 3 << Values{0.05, 0.02, 0.02} << "f5_circuit1_sample.txt" << circuitOne;
+        QTest::newRow("screen 3, its second source a source")
+            << 3 << Values{0.20, 0.41, 0.21} << "f5_two_sources_sample.txt"
+            << QStringList{"0.01 Amps, 0.19 V", "-0.21 Amps, 2.10 V", "0.20 Amps, 4.40 V", "0.20 Amps, 5.00 V",
+                           "0.41 Amps, 13.00 V", "0.41 Amps, 5.74 V", "0.21 Amps, 4.83 V"};
         for (int screen = 4; screen <= 7; ++screen) {
             QTest::newRow(qPrintable(QStringLiteral("screen %1 sample values").arg(screen)))
                 << screen << Values{4.30, 2.07, 2.30} << "f5_circuit4_sample.txt" << circuitFour;

@@ -1,9 +1,11 @@
 // The mesh currents the screen works out, checked against a circuit simulator solving the
 // drawn circuit itself.
 #include "circuits/circuitscreen.h"
+#include "circuits/voltcurdiagram.h"
 #include "records/records.h"
 #include "support/testsupport.h"
 #include "worked/numbertext.h"
+#include "worked/workedtextbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,9 +25,12 @@ namespace {
 // the top side), nb (foot of the vertical wire), nrb (bottom right corner), 0 (bottom left
 // corner). E sits on the left side with "+" up. Zero-volt sources measure the clockwise
 // current of each mesh where no other mesh runs: R4 for I1 (leftwards), R6 for I2 (downwards),
-// R8 for I3 (rightwards).
-QString netlist(const QStringList& v)
+// R8 for I3 (rightwards). With two sources, the right side holds the second source instead of
+// R6, its "+" at the bottom so that it drives I2 clockwise.
+QString netlist(const QStringList& v, bool twoSources)
 {
+    const QString rightSide = twoSources ? QStringLiteral("V2 nrb n6 DC %1\n").arg(v[5])
+                                         : QStringLiteral("R6 n6 nrb %1\n").arg(v[5]);
     return QStringLiteral("drawn circuit\n"
                           "V1 nl 0 DC %1\n"
                           "R2 nl nm %2\n"
@@ -34,7 +39,7 @@ QString netlist(const QStringList& v)
                           "R4 n4 0 %4\n"
                           "R5 nm nr %5\n"
                           "VA2 nr n6 0\n"
-                          "R6 n6 nrb %6\n"
+                          "%6"
                           "R7 nrb nb %7\n"
                           "VA3 nl n8 0\n"
                           "R8 n8 nr %8\n"
@@ -44,18 +49,19 @@ QString netlist(const QStringList& v)
                           "print i(va1) i(va2) i(va3)\n"
                           ".endc\n"
                           ".end\n")
-        .arg(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+        .arg(v[0], v[1], v[2], v[3], v[4], rightSide, v[6], v[7]);
 }
 
 // I1, I2, I3 as the simulator finds them; empty when it could not run.
-std::optional<std::array<double, 3>> simulate(const QString& simulator, const QStringList& values)
+std::optional<std::array<double, 3>> simulate(const QString& simulator, const QStringList& values,
+                                              bool twoSources)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("circuit.cir"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return std::nullopt;
-    file.write(netlist(values).toLatin1());
+    file.write(netlist(values, twoSources).toLatin1());
     file.close();
     QProcess process;
     process.start(simulator, {QStringLiteral("-b"), path});
@@ -101,6 +107,11 @@ private slots:
         QTest::newRow("one ohm everywhere") << 1 << QStringList{"12", "1", "1", "1", "1", "1", "1", "1"};
         QTest::newRow("large resistances") << 1 << QStringList{"240", "4700", "3300", "10000", "2200", "6800",
                                                                "1000", "8200"};
+        QTest::newRow("screen 3 sample values, two sources") << 3 << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"};
+        QTest::newRow("screen 3, second source opposing the first")
+            << 3 << QStringList{"12", "1", "1", "1", "1", "-30", "1", "1"};
+        QTest::newRow("screen 3, decimals and a large resistance")
+            << 3 << QStringList{"2.5", "4.7", "2.2", "1", "47000", "1.5", "0.1", "0.2"};
         QRandomGenerator random(20261212);
         for (int set = 1; set <= 36; ++set) {
             QStringList values{QString::number(random.bounded(1, 101))};
@@ -114,7 +125,7 @@ private slots:
     {
         QFETCH(int, screen);
         QFETCH(QStringList, values);
-        const auto expected = simulate(simulator, values);
+        const auto expected = simulate(simulator, values, CircuitCatalogue::row(screen).boxRoles[5] == BoxRole::SourceVoltage);
         QVERIFY2(expected, "the simulator gave no currents");
 
         CircuitScreen* window = CircuitScreen::reference(screen);
@@ -132,6 +143,44 @@ private slots:
             QCOMPARE(window->meshLabel(k)->text(), formatStandard(current) + QStringLiteral(" Amps"));
             QCOMPARE(modelect().meshCurrent[k - 1], strictNumber(formatStandard(current)));
         }
+    }
+
+    // F5 after F1 to F4 on screen 3: the second source carries I2 and keeps its own voltage.
+    void secondSourceCarriesTheSimulatedCurrent_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("sample values") << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"};
+        QRandomGenerator random(20261213);
+        for (int set = 1; set <= 24; ++set) {
+            QStringList values{QString::number(random.bounded(1, 101))};
+            for (int r = 2; r <= 8; ++r)
+                values << QString::number(random.bounded(1, 301));
+            QTest::newRow(qPrintable(QStringLiteral("random set %1: %2").arg(set).arg(values.join(u' '))))
+                << values;
+        }
+    }
+    void secondSourceCarriesTheSimulatedCurrent()
+    {
+        QFETCH(QStringList, values);
+        const auto expected = simulate(simulator, values, true);
+        QVERIFY2(expected, "the simulator gave no currents");
+        CircuitScreen* window = CircuitScreen::reference(3);
+        for (int box = 1; box <= 8; ++box)
+            window->valueBox(box)->setText(values[box - 1]);
+        for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"})
+            test::menuItem(window, QString::fromLatin1(item))->trigger();
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(window->meshLabel(k)->text(), formatStandard((*expected)[k - 1]) + QStringLiteral(" Amps"));
+
+        test::menuItem(window, QStringLiteral("mnuindvoltcurt"))->trigger();
+        const QString i2 = formatStandard((*expected)[1]);
+        const QString v2 = values[5];
+        QCOMPARE(modelect().branchCurrent[4], strictNumber(i2));
+        QCOMPARE(modelect().branchVoltage[4], strictNumber(v2));
+        QCOMPARE(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"))->branchCaption(5),
+                 i2 + QStringLiteral(" Amps, ") + formatStandard(strictNumber(v2)) + QStringLiteral(" V"));
+        QVERIFY(window->equationBox()->text().contains(QStringLiteral(" --> The Current At The %1 Volts Source = %2 Amps")
+                                                           .arg(v2, numberText(strictNumber(i2)))));
     }
 
 private:

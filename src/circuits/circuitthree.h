@@ -1,0 +1,18 @@
+#pragma once
+
+#include "circuits/branchvalues.h"
+#include "circuits/circuitcatalogue.h"
+
+namespace meshora {
+
+// The two-source circuit (circuit screen 3): circuit 1's drawing with TXT6 a second source V2 on
+// the right side of mesh 2, aiding I2; all mesh currents clockwise.
+
+// Kirchhoff's voltage law around each mesh, with V2 driving mesh 2, worked into the equation box.
+void tabulateCircuitThree(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid);
+
+// Circuit 1's branches, with TXT6 the source of mesh 2.
+inline constexpr BranchCurrentMap kCircuitThreeBranchCurrents{
+    {{1, 3}, {1, 2}, {1, 0}, {2, 3}, {2, 0, true}, {2, 0}, {3, 0}}};
+
+} // namespace meshora
