@@ -68,6 +68,14 @@ QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QS
         for (std::size_t k = 0; k < resistance.size(); ++k) {
             const double r = resistance[k];
             const double c = branchCurrent(currents[k], mesh);
+            if (currents[k].bothCurrentsFirst) {
+                appendWorkedLine(equationBox,
+                                 QStringLiteral(" --> The Current At The ") + numberText(r)
+                                     + QStringLiteral(" Ohms Resistor = ")
+                                     + numberText(mesh[std::size_t(currents[k].from - 1)]) + QStringLiteral(" - ")
+                                     + numberText(mesh[std::size_t(currents[k].less - 1)]) + QStringLiteral(" Amps"),
+                                 2);
+            }
             const auto [keptCurrent, keptVoltage] = currents[k].source ? writeSourceBranch(equationBox, r, c)
                                                                        : writeResistorBranch(equationBox, k, r, c);
             modelect().branchCurrent[k] = keptCurrent;

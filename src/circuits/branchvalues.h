@@ -16,6 +16,7 @@ struct BranchCurrentTerms {
     int from = 0;
     int less = 0;
     bool source = false;
+    bool bothCurrentsFirst = false; // a line with I(from) - I(less) side by side before the difference
 };
 
 // A circuit's branch mapping, resistors R2 to R8 in that order.
@@ -27,7 +28,7 @@ inline constexpr BranchCurrentMap kCircuitOneBranchCurrents{
     {{1, 3}, {1, 2}, {1, 0}, {2, 3}, {2, 0}, {2, 0}, {3, 0}}};
 
 // "Individual Voltage And Current": every resistor's current from the mesh currents in
-// MODELECT, its voltage, three worked lines each between two credit lines, and the
+// MODELECT, its voltage, three worked lines each (four where the mapping asks) between two credit lines, and the
 // resistor's BranchCurrent and BranchVoltage in MODELECT. resistorTexts are the texts of
 // TXT2 to TXT8. Returns the captions for the diagram window's branch labels, R2 first;
 // arithmetic that fails stops the command there, so fewer than seven come back.

@@ -2,6 +2,7 @@
 
 #include "circuits/circuitone.h"
 #include "circuits/circuitthree.h"
+#include "circuits/circuittwo.h"
 
 namespace meshora {
 
@@ -59,6 +60,39 @@ DrawnCircuit circuitThreeDrawing()
     return c;
 }
 
+// The step-down circuit: the vertical wire and the diagonal from its foot to the top right corner.
+DrawnCircuit stepDownDrawing()
+{
+    DrawnCircuit c = circuitOneDrawing();
+    c.outline = QRect(1200, 840, 5775, 3135);
+    c.wires = {{QPoint(4080, 3960), QPoint(4080, 840), 2}, {QPoint(4080, 3960), QPoint(6960, 840), 3}};
+    c.valueBoxes = {QRect(360, 2280, 1095, 375), QRect(2280, 720, 855, 330),  QRect(3600, 2280, 855, 330),
+                    QRect(2160, 3840, 855, 375), QRect(4920, 720, 855, 330),  QRect(5040, 2280, 855, 330),
+                    QRect(6600, 2280, 735, 375), QRect(4920, 3840, 855, 375)};
+    c.sourceUnitPlace = QRect(1440, 2280, 375, 375);
+    c.sourceCaptionPlace = QRect(240, 3240, 855, 615);
+    c.meshLabels = {QRect(1920, 2640, 1455, 375), QRect(4320, 1440, 1455, 375), QRect(5160, 3000, 1575, 375)};
+    c.polarity = {
+        {QStringLiteral("E"), QPoint(600, 1920), QPoint(720, 2760)},
+        {QStringLiteral("R2"), QPoint(1560, 960), QPoint(3240, 960)},
+        {QStringLiteral("R3"), QPoint(3720, 1560), QPoint(3840, 2880)},
+        {QStringLiteral("R4"), QPoint(3120, 3600), QPoint(1920, 3600)},
+        {QStringLiteral("R5"), QPoint(4560, 960), QPoint(5880, 960)},
+        {QStringLiteral("R6"), QPoint(5280, 1920), QPoint(4800, 2640)},
+        {QStringLiteral("R7"), QPoint(7080, 1920), QPoint(7080, 2760)},
+        {QStringLiteral("R8"), QPoint(5880, 3600), QPoint(4560, 3600)},
+    };
+    c.arrowheads = {
+        {QPoint(1200, 1560), ArrowDirection::Up},    {QPoint(2280, 840), ArrowDirection::Right},
+        {QPoint(4560, 840), ArrowDirection::Right},  {QPoint(6600, 840), ArrowDirection::Right},
+        {QPoint(6960, 1920), ArrowDirection::Down},  {QPoint(6960, 3720), ArrowDirection::Down},
+        {QPoint(6240, 3960), ArrowDirection::Left},  {QPoint(3600, 3960), ArrowDirection::Left},
+        {QPoint(1440, 3960), ArrowDirection::Left},  {QPoint(4080, 2280), ArrowDirection::Down},
+        {QPoint(5880, 2040), ArrowDirection::DownLeft},
+    };
+    return c;
+}
+
 constexpr std::array<BoxRole, 8> kOneSource = {BoxRole::SourceVoltage, BoxRole::Resistance, BoxRole::Resistance,
                                                BoxRole::Resistance,    BoxRole::Resistance, BoxRole::Resistance,
                                                BoxRole::Resistance,    BoxRole::Resistance};
@@ -95,7 +129,11 @@ std::array<CircuitDefinition, CircuitCatalogue::kRowCount> makeCatalogue()
                                QStringLiteral("Electricity Mesh Method For Circuit [Circuit Screen 2 - Voltage \\ "
                                               "Current Reduction Circuit (Step Down Circuit)]:"));
     two.sampleValues = {"20", "3", "2", "0", "4", "5", "2", "5"};
-    two.layout = {5400, 7095, 7200, 8120};
+    two.layout = {5400, 7095, 7200, 8120, 7620};
+    two.drawnCircuit = stepDownDrawing();
+    two.meshEquations = &tabulateStepDownCircuit;
+    two.branchCurrents = &kStepDownBranchCurrents;
+    two.meshChecks = &stepDownCheckSums();
     two.diagramWindow = QStringLiteral("FrmVoltCurDiag1");
     two.diagramMeshPrefix = {QStringLiteral(" I1 = "), QStringLiteral(" I2 = "), QStringLiteral(" I3 = ")};
     two.nextItem = {true, QStringLiteral("mnunext"), QStringLiteral("Next Screen"), 3, false};

@@ -27,7 +27,7 @@ using MeshEquationsFn = void (*)(const ValueTexts& values, WorkedText& equationB
 
 enum class BoxRole { SourceVoltage, Resistance };
 
-enum class ArrowDirection { Up, Down, Left, Right };
+enum class ArrowDirection { Up, Down, Left, Right, DownLeft };
 
 struct DrawnLine {
     QPoint from;
@@ -70,6 +70,7 @@ struct ScreenLayout {
     int solutionWidth = 7575;    // TSOL
     int drawingLeft = 7680;      // PICVAL, LEQN, TVAL
     int drawingWidth = 7455;
+    int headingWidth = 7455;     // LVAL
 };
 
 // The last items of the Options menu.

@@ -24,6 +24,8 @@ std::pair<QPoint, QPoint> arrowStrokes(ArrowDirection direction)
         return {QPoint(-360, -360), QPoint(360, -360)};
     case ArrowDirection::Left:
         return {QPoint(360, -360), QPoint(360, 360)};
+    case ArrowDirection::DownLeft:
+        return {QPoint(0, -480), QPoint(600, -120)};
     case ArrowDirection::Up:
         break;
     }

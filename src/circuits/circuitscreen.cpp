@@ -187,7 +187,7 @@ void CircuitScreen::buildDrawing(QWidget* client)
     const DrawnCircuit& circuit = m_definition.drawnCircuit;
     m_drawingHeading = addLabel(client, QStringLiteral("LVAL"),
                                 QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"),
-                                QRect(7680, 0, 7455, 375), kGreen, true);
+                                QRect(7680, 0, layout.headingWidth, 375), kGreen, true);
     m_drawingHeading->hide();
 
     m_drawing = new CircuitDrawing(circuit, client);

@@ -194,6 +194,11 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
 
 } // namespace
 
+MeshCheckSum sourceMeshCheckSum(double source, const BranchVoltages& voltage)
+{
+    return circuitOneMeshOne(source, voltage);
+}
+
 const MeshChecks& circuitOneCheckSums()
 {
     static const MeshChecks sums{circuitOneMeshOne, circuitOneMeshTwo, circuitOneMeshThree};

@@ -27,6 +27,8 @@ using MeshChecks = std::array<MeshCheckFormula, 3>;
 
 // The sums of the first circuit, shared by every screen drawn on it.
 const MeshChecks& circuitOneCheckSums();
+// Mesh 1 of a circuit with E, R2, R3 and R4 around it: E - ((V(R3) + V(R2)) + V(R4)).
+MeshCheckSum sourceMeshCheckSum(double source, const BranchVoltages& voltage);
 
 // "Check Solution Stage " (F6): the three mesh sums of the circuit, then, when mesh 2 fails,
 // the chain of alternative sums. Reads the source box strictly and the stored voltages;

@@ -1,6 +1,7 @@
 #include "circuits/circuitcatalogue.h"
 #include "circuits/circuitone.h"
 #include "circuits/circuitthree.h"
+#include "circuits/circuittwo.h"
 
 #include <QTest>
 
@@ -21,7 +22,7 @@ QString place(const QPoint& p)
 // Every piece of a drawn circuit as one line of text, in the catalogue's order.
 QStringList drawingPieces(const DrawnCircuit& c)
 {
-    static const char* const directions[] = {"up", "down", "left", "right"};
+    static const char* const directions[] = {"up", "down", "left", "right", "down-left"};
     QStringList pieces;
     pieces << QStringLiteral("outline %1 width %2").arg(place(c.outline)).arg(c.outlineWidth);
     for (const DrawnLine& wire : c.wires)
@@ -106,6 +107,47 @@ QStringList circuitThreePieces()
     return pieces;
 }
 
+// The step-down circuit as drawn: the vertical wire, the diagonal from its foot to the top right
+// corner, the arrows clockwise and down the diagonal.
+QStringList stepDownPieces()
+{
+    return {"outline 1200,840 5775x3135 width 3",
+            "wire 4080,3960 to 4080,840 width 2",
+            "wire 4080,3960 to 6960,840 width 3",
+            "TXT1 360,2280 1095x375",
+            "TXT2 2280,720 855x330",
+            "TXT3 3600,2280 855x330",
+            "TXT4 2160,3840 855x375",
+            "TXT5 4920,720 855x330",
+            "TXT6 5040,2280 855x330",
+            "TXT7 6600,2280 735x375",
+            "TXT8 4920,3840 855x375",
+            "Label4 1440,2280 375x375",
+            "Label1 240,3240 855x615",
+            "LI1 1920,2640 1455x375",
+            "LI2 4320,1440 1455x375",
+            "LI3 5160,3000 1575x375",
+            "E + 600,1920 - 720,2760",
+            "R2 + 1560,960 - 3240,960",
+            "R3 + 3720,1560 - 3840,2880",
+            "R4 + 3120,3600 - 1920,3600",
+            "R5 + 4560,960 - 5880,960",
+            "R6 + 5280,1920 - 4800,2640",
+            "R7 + 7080,1920 - 7080,2760",
+            "R8 + 5880,3600 - 4560,3600",
+            "arrow 1200,1560 up",
+            "arrow 2280,840 right",
+            "arrow 4560,840 right",
+            "arrow 6600,840 right",
+            "arrow 6960,1920 down",
+            "arrow 6960,3720 down",
+            "arrow 6240,3960 left",
+            "arrow 3600,3960 left",
+            "arrow 1440,3960 left",
+            "arrow 4080,2280 down",
+            "arrow 5880,2040 down-left"};
+}
+
 } // namespace
 
 class CircuitCatalogueTest : public QObject {
@@ -134,7 +176,7 @@ private slots:
             << 2 << "Frm3CircuitA1"
             << "Electricity Mesh Method For Circuit [Circuit Screen 2 - Voltage \\ Current Reduction Circuit (Step Down Circuit)]:"
             << QStringList{"20", "3", "2", "0", "4", "5", "2", "5"} << "mnunext|Next Screen|3|"
-            << "FrmVoltCurDiag1| I1 = | I2 = | I3 = " << true << false << true << 240;
+            << "FrmVoltCurDiag1| I1 = | I2 = | I3 = " << true << false << true << 360;
         QTest::newRow("screen 3, two sources, prints and shows the arrows")
             << 3 << "Frm3CircuitA2"
             << "Electricity Mesh Method For Circuit [Circuit Screen 3 - Voltage Supportive Circuit (2 Voltage Source)]:"
@@ -172,8 +214,14 @@ private slots:
         QTEST(row.drawnCircuit.valueBoxes[0].left(), "sourceBoxLeft");
         QCOMPARE(CircuitCatalogue::rowForWindow(row.windowName), &row);
         QVERIFY(row.meshEquations);
-        QCOMPARE(row.branchCurrents, screen == 3 ? &kCircuitThreeBranchCurrents : &kCircuitOneBranchCurrents);
-        QCOMPARE(row.meshChecks, &circuitOneCheckSums());
+        if (screen == 2) {
+            QVERIFY(row.meshEquations == &tabulateStepDownCircuit);
+            QCOMPARE(row.branchCurrents, &kStepDownBranchCurrents);
+            QCOMPARE(row.meshChecks, &stepDownCheckSums());
+        } else {
+            QCOMPARE(row.branchCurrents, screen == 3 ? &kCircuitThreeBranchCurrents : &kCircuitOneBranchCurrents);
+            QCOMPARE(row.meshChecks, &circuitOneCheckSums());
+        }
     }
 
     void everyRowHasTheSourceInTheFirstBox()
@@ -195,7 +243,7 @@ private slots:
         QTest::addColumn<QStringList>("pieces");
         const QStringList one = circuitOnePieces(QStringLiteral("TXT1 240,2520 1095x375"), true);
         QTest::newRow("screen 1, as the table draws it") << 1 << one;
-        QTest::newRow("screen 2 until its own drawing") << 2 << one;
+        QTest::newRow("screen 2, the step-down circuit with its diagonal") << 2 << stepDownPieces();
         QTest::newRow("screen 3 draws TXT6 as a second source") << 3 << circuitThreePieces();
         for (int screen = 4; screen <= 7; ++screen)
             QTest::newRow(qPrintable(QStringLiteral("screen %1 moves the source box and drops the V").arg(screen)))
@@ -217,11 +265,13 @@ private slots:
         QCOMPARE(two.solutionWidth, 7095);
         QCOMPARE(two.drawingLeft, 7200);
         QCOMPARE(two.drawingWidth, 8120);
+        QCOMPARE(two.headingWidth, 7620);
         const ScreenLayout& one = CircuitCatalogue::row(1).layout;
         QCOMPARE(one.rightButtonsLeft, 5640);
         QCOMPARE(one.solutionWidth, 7575);
         QCOMPARE(one.drawingLeft, 7680);
         QCOMPARE(one.drawingWidth, 7455);
+        QCOMPARE(one.headingWidth, 7455);
     }
 
     void circuitOneDrawingHasEveryPiece()

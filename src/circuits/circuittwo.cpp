@@ -1,0 +1,98 @@
+#include "circuits/circuittwo.h"
+
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+#include "worked/workedtext.h"
+
+namespace meshora {
+
+namespace {
+
+QString n(double value)
+{
+    return numberText(value);
+}
+
+// Indices of V(R2) to V(R8) in the stored branch voltages.
+enum Resistor { R2, R3, R4, R5, R6, R7, R8 };
+
+MeshCheckSum upperTriangle(double, const BranchVoltages& v)
+{
+    MeshCheckSum sum;
+    sum.minuend = v[R3];
+    sum.subtrahend = add(v[R6], v[R5]);
+    sum.difference = subtract(v[R3], sum.subtrahend);
+    sum.terms = n(v[R3]) + QStringLiteral(" - ") + n(v[R5]) + QStringLiteral(" - ") + n(v[R6]);
+    return sum;
+}
+
+MeshCheckSum lowerTriangle(double, const BranchVoltages& v)
+{
+    MeshCheckSum sum;
+    sum.minuend = v[R6];
+    sum.subtrahend = add(v[R7], v[R8]);
+    sum.difference = subtract(v[R6], sum.subtrahend);
+    sum.terms = n(v[R6]) + QStringLiteral(" - ") + n(v[R7]) + QStringLiteral(" - ") + n(v[R8]);
+    return sum;
+}
+
+} // namespace
+
+void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, EquationGrid& grid)
+{
+    double v[8];
+    for (int i = 0; i < 8; ++i)
+        v[i] = lenientNumber(values[i]);
+    const double e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r6 = v[5], r7 = v[6], r8 = v[7];
+    const auto line = [&box](const QString& text) { appendWorkedLine(box, text, 2); };
+    const QString credit = QStringLiteral(" --> Produced by ZYN-TELSARO Program ");
+    const QString minusE = n(multiply(e, -1));
+
+    line(credit);
+    line(QStringLiteral(" --> Solving For The Equation of The Circuit Shown Above"));
+    line(QStringLiteral(" --> The Voltage Source is = %1 Volts").arg(n(e)));
+    line(QStringLiteral(" --> The Current In The Circuit One Is = I1 And The Current In The Circuit Two Is I2"));
+    line(QStringLiteral(" --> The Current In The Circuit Three Is = I3"));
+
+    // Mesh 1: -E + R2 I1 + R3 (I1 - I2) + R4 I1 = 0.
+    line(QStringLiteral(" --> %1 + %2 x I1 + %3 x ( I1 - I2 ) + %4 x I1 = 0 ").arg(minusE, n(r2), n(r3), n(r4)));
+    line(QStringLiteral(" --> %1 + %2I1 + %3I1 - %3I2 + %4I1 = 0 ").arg(minusE, n(r2), n(r3), n(r4)));
+    const double a = add(add(r3, r2), r4);
+    line(QStringLiteral(" --> %1 + %2I1 +  - %3I2  = 0 ").arg(minusE, n(a), n(r3)));
+    line(QStringLiteral(" --> %1I1 - %2I2  = %3  Eqn. (1)").arg(n(a), n(r3), n(e)));
+    grid[0] = n(a);
+    grid[1] = n(multiply(r3, -1));
+    grid[2] = QStringLiteral("0");
+    grid[3] = n(e);
+
+    // Mesh 2, the upper triangle: R3 (I2 - I1) + R5 I2 + R6 (I2 - I3) = 0.
+    line(QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x I2 + %3 x (I2 - I3)  = 0 ").arg(n(r3), n(r5), n(r6)));
+    line(QStringLiteral(" --> %1I2 - %1I1 + %2I2 + %3I2 - %3I3 = 0").arg(n(r3), n(r5), n(r6)));
+    const double b = add(add(r3, r6), r5);
+    line(QStringLiteral(" --> - %1I1 + %2I2 - %3I3 = 0   Eqn(2) ").arg(n(r3), n(b), n(r6)));
+    grid[4] = n(multiply(r3, -1));
+    grid[5] = n(b);
+    grid[6] = n(multiply(r6, -1));
+
+    // Mesh 3, the lower triangle: R6 (I3 - I2) + R7 I3 + R8 I3 = 0.
+    line(QStringLiteral(" --> %1 x ( I3 - I2 ) + %2 x I3 + %3 x I3 = 0 ").arg(n(r6), n(r7), n(r8)));
+    line(QStringLiteral(" --> %1I3 -  %1I2 + %2I3 + %3I3  = 0 ").arg(n(r6), n(r7), n(r8)));
+    const double c = add(add(r6, r7), r8);
+    line(QStringLiteral(" --> %1I3 -  %2I2  = 0  ").arg(n(c), n(r6)));
+    line(QStringLiteral(" --> %1I3 -  %2I2  = 0   Eqn(3)").arg(n(c), n(r6)));
+    line(QStringLiteral(" --> - %1I2 + %2I3  = 0   Eqn(3)").arg(n(r6), n(c)));
+    grid[8] = QStringLiteral("0");
+    grid[9] = n(multiply(r6, -1));
+    grid[10] = n(c);
+    grid[11] = QStringLiteral("0");
+
+    line(credit);
+}
+
+const MeshChecks& stepDownCheckSums()
+{
+    static const MeshChecks sums{sourceMeshCheckSum, upperTriangle, lowerTriangle};
+    return sums;
+}
+
+} // namespace meshora

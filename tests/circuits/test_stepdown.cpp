@@ -1,0 +1,238 @@
+// The step-down circuit of circuit screen 2: its mesh equations, branch currents and mesh sums,
+// alone and through the screen.
+#include "circuits/circuitscreen.h"
+#include "circuits/circuittwo.h"
+#include "circuits/voltcurdiagram.h"
+#include "records/records.h"
+#include "support/testsupport.h"
+#include "worked/failure.h"
+#include "worked/workedtext.h"
+#include "worked/workedtextbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+const QStringList kSample = {"20", "3", "2", "0", "4", "5", "2", "5"};
+
+ValueTexts values(const QStringList& texts)
+{
+    ValueTexts v;
+    for (int i = 0; i < 8; ++i)
+        v[i] = texts.value(i);
+    return v;
+}
+
+EquationGrid gridOf(const QString& text)
+{
+    EquationGrid grid;
+    grid.fill(text);
+    return grid;
+}
+
+QStringList gridList(const EquationGrid& grid)
+{
+    return QStringList(grid.begin(), grid.end());
+}
+
+void run(QWidget* window, const char* item)
+{
+    QAction* action = test::menuItem(window, QString::fromLatin1(item));
+    QVERIFY2(action, item);
+    action->trigger();
+}
+
+QString boxText(QWidget* window, const QString& name)
+{
+    auto* box = test::control<QLineEdit>(window, name);
+    return box ? box->text() : QStringLiteral("<no box %1>").arg(name);
+}
+
+} // namespace
+
+class StepDownTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
+
+    void tabulationIsWhole_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QStringList>("grid");
+        QTest::newRow("sample values: 5, -2, 0, 20 / -2, 11, -5 / 0, -5, 12, 0")
+            << kSample << "circuits/stepdown_tabulate_sample.txt"
+            << QStringList{"5", "-2", "0", "20", "-2", "11", "-5", "old", "0", "-5", "12", "0"};
+        QTest::newRow("fractions, a negative resistance, empty and non-numeric boxes keep their values")
+            << QStringList{"2.5", "", "2.5", "abc", "12abc", "0.5", "-3", "1.5"}
+            << "circuits/stepdown_tabulate_fractional.txt"
+            << QStringList{"2.5", "-2.5", "0", "2.5", "-2.5", "15", "-0.5", "old", "0", "-0.5", "-1", "0"};
+    }
+    void tabulationIsWhole()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, golden);
+        WorkedText box;
+        EquationGrid grid = gridOf(QStringLiteral("old"));
+        tabulateStepDownCircuit(values(boxes), box, grid);
+        MESHORA_COMPARE_TEXT(box.text(), test::golden(golden));
+        QTEST(gridList(grid), "grid");
+    }
+
+    void tabulationOfEmptyBoxesIsAllZero()
+    {
+        WorkedText box;
+        EquationGrid grid = gridOf(QStringLiteral("0"));
+        tabulateStepDownCircuit(values(QStringList(8, QString())), box, grid);
+        QCOMPARE(gridList(grid), QStringList(12, QStringLiteral("0")));
+        QCOMPARE(int(box.text().count(QStringLiteral("\r\n\r\n"))), 18);
+        QVERIFY(!box.text().contains(QStringLiteral("-0")));
+    }
+
+    void largeValuesNeedNoWholeNumberRange()
+    {
+        WorkedText box;
+        EquationGrid grid = gridOf(QStringLiteral("0"));
+        tabulateStepDownCircuit(values({"40000", "47000", "33000", "0.5", "22000", "68000", "1000", "82000"}), box,
+                                grid);
+        QCOMPARE(gridList(grid), QStringList({"80000.5", "-33000", "0", "40000", "-33000", "123000", "-68000", "0",
+                                              "0", "-68000", "151000", "0"}));
+    }
+
+    void tabulationStopsAtASumBeyondRange_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("cellsWritten");
+        QTest::newRow("mesh 1 sum") << QStringList{"20", "1E308", "1E308", "0", "4", "5", "2", "5"} << 7 << 0;
+        QTest::newRow("mesh 2 sum") << QStringList{"20", "3", "2", "0", "1E308", "1E308", "2", "5"} << 11 << 4;
+        QTest::newRow("mesh 3 sum") << QStringList{"20", "3", "2", "0", "4", "1E308", "2", "1E308"} << 14 << 7;
+    }
+    void tabulationStopsAtASumBeyondRange()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(int, lines);
+        QFETCH(int, cellsWritten);
+        WorkedText box;
+        EquationGrid grid = gridOf(QStringLiteral("old"));
+        QVERIFY_THROWS_EXCEPTION(WorkedFailure, tabulateStepDownCircuit(values(boxes), box, grid));
+        QCOMPARE(int(box.text().count(QStringLiteral("\r\n\r\n"))), lines);
+        for (int cell = 0; cell < 12; ++cell)
+            QCOMPARE(grid[cell] != QStringLiteral("old"), cell < cellsWritten);
+    }
+
+    void branchValuesOfTheLadder()
+    {
+        modelect().meshCurrent = {4.39, 0.99, 0.41};
+        WorkedText box;
+        QStringList resistors = kSample.mid(1);
+        const QStringList captions = writeIndividualVoltagesAndCurrents(box, resistors, kStepDownBranchCurrents);
+        MESHORA_COMPARE_TEXT(box.text(), test::golden(QStringLiteral("circuits/stepdown_f5_sample.txt")));
+        QCOMPARE(captions, QStringList({"4.39 Amps, 13.17 V", "3.40 Amps, 6.80 V", "4.39 Amps, 0.00 V",
+                                        "0.99 Amps, 3.96 V", "0.58 Amps, 2.90 V", "0.41 Amps, 0.82 V",
+                                        "0.41 Amps, 2.05 V"}));
+        const std::array<double, 7> voltages = {3 * 4.39, 2 * (4.39 - 0.99), 0, 4 * 0.99, 5 * (0.99 - 0.41),
+                                                2 * 0.41, 5 * 0.41};
+        QCOMPARE(modelect().branchVoltage, voltages);
+    }
+
+    void branchSignsFollowTheStoredRules()
+    {
+        // I1 negative and I2 above I1: R2 keeps its voltage's sign, the rest their magnitudes.
+        modelect().meshCurrent = {-1, 2, 3};
+        WorkedText box;
+        const QStringList captions =
+            writeIndividualVoltagesAndCurrents(box, {"3", "2", "1", "4", "5", "2", "5"}, kStepDownBranchCurrents);
+        QCOMPARE(modelect().branchCurrent, (std::array<double, 7>{1, -3, -1, 2, -1, 3, 3}));
+        QCOMPARE(modelect().branchVoltage, (std::array<double, 7>{-3, 6, 1, 8, 5, 6, 15}));
+        QCOMPARE(captions[0], QStringLiteral("1.00 Amps, 3.00 V"));
+        QCOMPARE(captions[4], QStringLiteral("-1.00 Amps, 5.00 V"));
+        QVERIFY(box.text().contains(QStringLiteral(" --> The Current At The 5 Ohms Resistor = 2 - 3 Amps\r\n\r\n"
+                                                   " --> The Current At The 5 Ohms Resistor = -1 Amps\r\n\r\n")));
+        QVERIFY(box.text().contains(QStringLiteral(" --> The Voltage At The 2 Ohms Resistor = -6 Volts")));
+        QVERIFY(box.text().contains(QStringLiteral(" --> The Voltage At The 5 Ohms Resistor = 5 Volts")));
+    }
+
+    void meshSumsOfTheLadder()
+    {
+        modelect().branchVoltage = {3 * 4.39, 2 * (4.39 - 0.99), 0, 4 * 0.99, 5 * (0.99 - 0.41), 2 * 0.41, 5 * 0.41};
+        modcubic().meshCheckResidual = {7, 7, 7};
+        WorkedText box;
+        QVERIFY(checkSolutionStage(box, u"20", stepDownCheckSums()));
+        MESHORA_COMPARE_TEXT(box.text(), test::golden(QStringLiteral("circuits/stepdown_check_sample.txt")));
+        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
+    }
+
+    void failingMeshSumsOfTheLadder_data()
+    {
+        QTest::addColumn<QList<double>>("voltages");
+        QTest::addColumn<QList<double>>("residuals");
+        QTest::addColumn<bool>("chain");
+        // V(R2)..V(R8)
+        QTest::newRow("mesh 3 fails: no end line, no chain")
+            << QList<double>{10, 10, 0, 4, 6, 1, 1} << QList<double>{0, 0, 4} << false;
+        QTest::newRow("mesh 2 fails by one volt: circuit 1's chain runs")
+            << QList<double>{10, 10, 0, 4, 5, 3, 2} << QList<double>{0, 0, 0} << true;
+    }
+    void failingMeshSumsOfTheLadder()
+    {
+        QFETCH(QList<double>, voltages);
+        QFETCH(QList<double>, residuals);
+        QFETCH(bool, chain);
+        for (int k = 0; k < 7; ++k)
+            modelect().branchVoltage[k] = voltages[k];
+        WorkedText box;
+        QVERIFY(checkSolutionStage(box, u"20", stepDownCheckSums()));
+        const int headers = int(box.text().count(QStringLiteral(" --> Checking Stages To Sum Up")));
+        QCOMPARE(headers > 1, chain);
+        if (!chain) {
+            QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{residuals[0], residuals[1], residuals[2]}));
+            QVERIFY(!box.text().contains(QStringLiteral("End Session")));
+        }
+    }
+
+    void screenSolvesTheSampleCircuit()
+    {
+        CircuitScreen* window = CircuitScreen::open(2);
+        window->inputValues();
+        run(window, "mnutabulate");
+        const QStringList grid = {"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"};
+        for (int cell = 1; cell <= 12; ++cell)
+            QCOMPARE(window->gridBox(cell)->text(), grid[cell - 1]);
+        run(window, "mnugenerate");
+        run(window, "mnuseek");
+        QCOMPARE(boxText(window, QStringLiteral("TDANS")), QStringLiteral("487.00"));
+        run(window, "mnusolve");
+        MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
+                             test::golden(QStringLiteral("circuits/stepdown_solution_sample.txt")));
+        QCOMPARE(window->meshLabel(1)->text(), QStringLiteral("4.39 Amps"));
+        QCOMPARE(window->meshLabel(2)->text(), QStringLiteral("0.99 Amps"));
+        QCOMPARE(window->meshLabel(3)->text(), QStringLiteral("0.41 Amps"));
+        QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{4.39, 0.99, 0.41}));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
+        QVERIFY(diagram && !diagram->isVisible());
+        QCOMPARE(diagram->meshCaption(1), QStringLiteral(" I1 = 4.39 Amps "));
+        QCOMPARE(diagram->meshCaption(3), QStringLiteral(" I3 = 0.41 Amps "));
+
+        run(window, "mnuindvoltcurt");
+        run(window, "mnusolution");
+        MESHORA_COMPARE_TEXT(window->equationBox()->text(),
+                             test::golden(QStringLiteral("circuits/stepdown_tabulate_sample.txt"))
+                                 + test::golden(QStringLiteral("circuits/stepdown_f5_sample.txt"))
+                                 + test::golden(QStringLiteral("circuits/stepdown_check_sample.txt")));
+        QCOMPARE(diagram->branchCaption(5), QStringLiteral("0.58 Amps, 2.90 V"));
+        QVERIFY(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")) == nullptr);
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(StepDownTest)
+#include "test_stepdown.moc"
