@@ -67,11 +67,7 @@ CalculatorWindow::CalculatorWindow()
     setModal(false);
     setBackground(this, QColor(0, 0, 128));
     setFixedSize(twips(8205), twips(8310));
-    const QWidget* owner = QApplication::activeWindow();
-    if (owner)
-        move(owner->frameGeometry().center() - rect().center());
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnOwner(this);
 
     m_left = addBox(this, QStringLiteral("TXT1"), QStringLiteral("left operand"), 240, 240, 3615, 375);
     m_plusMark = addMark(this, QStringLiteral("PICP"), QStringLiteral("plus mark"), '+', 3840, 240, 410, 410, true);

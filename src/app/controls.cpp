@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QFont>
 #include <QGuiApplication>
@@ -31,6 +32,14 @@ QRect twipsRect(int left, int top, int width, int height)
 void placeInTwips(QWidget* control, int left, int top, int width, int height)
 {
     control->setGeometry(twipsRect(left, top, width, height));
+}
+
+void centreOnOwner(QWidget* window)
+{
+    if (const QWidget* owner = QApplication::activeWindow(); owner && owner != window)
+        window->move(owner->frameGeometry().center() - window->rect().center());
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 void nameControl(QWidget* control, const QString& name, const QString& spokenName)

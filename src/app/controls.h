@@ -20,6 +20,9 @@ int twips(int value);
 QRect twipsRect(int left, int top, int width, int height);
 // Places a control at a twips rectangle of its parent.
 void placeInTwips(QWidget* control, int left, int top, int width, int height);
+// Centres a window that is being opened on its owner, the active window, or on the screen
+// when no window is active.
+void centreOnOwner(QWidget* window);
 
 // The name the program shows (objectName, and accessible description, by which outside
 // tools find the control) and, where given, what a person hears (accessible name).

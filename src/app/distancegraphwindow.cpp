@@ -61,11 +61,7 @@ DistanceGraphWindow::DistanceGraphWindow()
                 QKeySequence(Qt::CTRL | Qt::Key_A));
 
     setFixedSize(twips(14940), twips(10425));
-    const QWidget* owner = QApplication::activeWindow();
-    if (owner)
-        move(owner->frameGeometry().center() - rect().center());
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnOwner(this);
 }
 
 } // namespace meshora

@@ -58,11 +58,7 @@ PackageRequirementsWindow::PackageRequirementsWindow()
                 [this] { lifecycle::closeScreen(this); });
 
     setFixedSize(twips(10500), twips(5745) + menuBar()->sizeHint().height());
-    const QWidget* owner = QApplication::activeWindow();
-    if (owner)
-        move(owner->frameGeometry().center() - rect().center());
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnOwner(this);
 }
 
 void PackageRequirementsWindow::onLoad()

@@ -24,14 +24,14 @@ DrawnCircuit circuitOneDrawing()
     c.sourceCaptionPlace = QRect(120, 3360, 855, 615);
     c.meshLabels = {QRect(1800, 2640, 1455, 375), QRect(4680, 2640, 1455, 375), QRect(3240, 1200, 1695, 255)};
     c.polarity = {
-        {QStringLiteral("E"), QPoint(480, 2160), QPoint(600, 3000)},
-        {QStringLiteral("R2"), QPoint(1200, 1560), QPoint(3000, 1560)},
-        {QStringLiteral("R3"), QPoint(3600, 2040), QPoint(3720, 3240)},
-        {QStringLiteral("R4"), QPoint(3240, 3600), QPoint(1920, 3600)},
-        {QStringLiteral("R5"), QPoint(4560, 1560), QPoint(5880, 1560)},
-        {QStringLiteral("R6"), QPoint(6960, 2280), QPoint(6960, 3120)},
-        {QStringLiteral("R7"), QPoint(5760, 3600), QPoint(4440, 3600)},
-        {QStringLiteral("R8"), QPoint(2880, 600), QPoint(4680, 600)},
+        {QStringLiteral("E"), QPoint(480, 2160), QPoint(600, 3000), QStringLiteral("Label9"), QStringLiteral("Label29")},
+        {QStringLiteral("R2"), QPoint(1200, 1560), QPoint(3000, 1560), QStringLiteral("Label30"), QStringLiteral("Label31")},
+        {QStringLiteral("R3"), QPoint(3600, 2040), QPoint(3720, 3240), QStringLiteral("Label34"), QStringLiteral("Label35")},
+        {QStringLiteral("R4"), QPoint(3240, 3600), QPoint(1920, 3600), QStringLiteral("Label36"), QStringLiteral("Label37")},
+        {QStringLiteral("R5"), QPoint(4560, 1560), QPoint(5880, 1560), QStringLiteral("Label32"), QStringLiteral("Label33")},
+        {QStringLiteral("R6"), QPoint(6960, 2280), QPoint(6960, 3120), QStringLiteral("Label40"), QStringLiteral("Label41")},
+        {QStringLiteral("R7"), QPoint(5760, 3600), QPoint(4440, 3600), QStringLiteral("Label38"), QStringLiteral("Label39")},
+        {QStringLiteral("R8"), QPoint(2880, 600), QPoint(4680, 600), QStringLiteral("Label42"), QStringLiteral("Label43")},
     };
     c.arrowheads = {
         {QPoint(1080, 2040), ArrowDirection::Up},    {QPoint(1920, 1920), ArrowDirection::Right},

@@ -39,6 +39,8 @@ struct PolarityMarks {
     QString element; // "E", "R2", ...
     QPoint plus;
     QPoint minus;
+    QString plusName;  // the "+" label's control name, e.g. "Label9"
+    QString minusName; // the "-" label's control name
 };
 
 struct Arrowhead {
@@ -62,6 +64,9 @@ struct DrawnCircuit {
     std::array<QRect, 3> meshLabels; // LI1..LI3
     std::vector<PolarityMarks> polarity;
     std::vector<Arrowhead> arrowheads;
+    int arrowheadWidth = 1; // pixels, each of the two strokes
+    // The value boxes (1..8) in the order the Tab key moves through them.
+    std::array<int, 8> tabOrder = {1, 2, 3, 5, 6, 7, 4, 8};
 };
 
 // Places of the screen's controls that a row may move (twips in the window's client area).

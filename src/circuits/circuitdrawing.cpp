@@ -38,8 +38,8 @@ CircuitDrawing::CircuitDrawing(const DrawnCircuit& circuit, QWidget* parent) : Q
 
 void CircuitDrawing::paintEvent(QPaintEvent*)
 {
+    // Drawn without smoothing, so a stroke is exactly as many pixels wide as the circuit says.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor red(255, 0, 0);
 
     painter.setPen(QPen(red, m_circuit.outlineWidth));
@@ -52,7 +52,7 @@ void CircuitDrawing::paintEvent(QPaintEvent*)
         painter.drawLine(inPixels(wire.from), inPixels(wire.to));
     }
 
-    painter.setPen(QPen(red, 2));
+    painter.setPen(QPen(red, m_circuit.arrowheadWidth));
     for (const Arrowhead& head : m_circuit.arrowheads) {
         const auto [first, second] = arrowStrokes(head.direction);
         painter.drawLine(inPixels(head.tip + first), inPixels(head.tip));

@@ -129,7 +129,10 @@ CircuitScreen::CircuitScreen(const CircuitDefinition& definition) : m_definition
 
     setCentralWidget(client);
     buildMenus();
-    resize(twips(15360), twips(11520));
+    // Restored, the client area under the menu bar is the design size; the controls reach
+    // beyond it, so only the maximised window shows them all.
+    resize(twips(8610), twips(5340) + menuBar()->sizeHint().height());
+    centreOnOwner(this);
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -212,6 +215,8 @@ void CircuitScreen::buildDrawing(QWidget* client)
         setBackground(value, kCyan);
         m_values[box - 1] = value;
     }
+    for (int k = 1; k < 8; ++k)
+        setTabOrder(m_values[circuit.tabOrder[k - 1] - 1], m_values[circuit.tabOrder[k] - 1]);
     if (circuit.sourceUnitLabel) {
         QLabel* unit = addLabel(m_drawing, QStringLiteral("Label4"), QStringLiteral(" V"), circuit.sourceUnitPlace,
                                 kCyan, true, 12);
@@ -240,12 +245,14 @@ void CircuitScreen::buildDrawing(QWidget* client)
     }
 
     for (const PolarityMarks& marks : circuit.polarity) {
-        QLabel* plus = addLabel(m_drawing, QStringLiteral("Plus") + marks.element, QStringLiteral("+"),
-                                QRect(marks.plus, QSize(255, 255)), kBlue, false, 12);
+        const QString plusName = marks.plusName.isEmpty() ? QStringLiteral("Plus") + marks.element : marks.plusName;
+        const QString minusName = marks.minusName.isEmpty() ? QStringLiteral("Minus") + marks.element : marks.minusName;
+        QLabel* plus = addLabel(m_drawing, plusName, QStringLiteral("+"), QRect(marks.plus, QSize(255, 255)), kBlue,
+                                false, 12);
         plus->setAccessibleName(QStringLiteral("positive side of %1").arg(marks.element));
         setTextColour(plus, kRed);
-        QLabel* minus = addLabel(m_drawing, QStringLiteral("Minus") + marks.element, QStringLiteral("-"),
-                                 QRect(marks.minus, QSize(135, 255)), kBlue, false, 12);
+        QLabel* minus = addLabel(m_drawing, minusName, QStringLiteral("-"), QRect(marks.minus, QSize(135, 255)), kBlue,
+                                 false, 12);
         minus->setAccessibleName(QStringLiteral("negative side of %1").arg(marks.element));
         setTextColour(minus, kRed);
     }
@@ -258,50 +265,63 @@ void CircuitScreen::buildFactorFrames(QWidget* client)
     placeInTwips(m_factorPanel, 8880, 10680, 4695, 1935);
     m_factorPanel->hide();
 
+    struct ResultBox {
+        const char* name;
+        const char* label;
+        const char* caption;
+        QPoint place; // the box; its label stands right above it
+    };
     struct Frame {
         const char* caption;
         const char* prefix;
-        const char* answerLabel;
-        int firstRow;
+        QPoint place;
+        QPoint firstBox;
+        ResultBox result;
+        ResultBox frameAnswer;
     };
-    const Frame frames[4] = {{"Determinant:", "TD", " DET = ", 600},
-                             {"X Factors:", "TX", "     X = ", 600},
-                             {"Y Factors:", "TY", "     Y = ", 720},
-                             {"Z Factors:", "TZ", "    Z = ", 720}};
+    const Frame frames[4] = {
+        {"Determinant:", "TD", {360, 0}, {240, 600}, {"TDANS", "Label22", " DET = ", {3480, 960}}, {}},
+        {"X Factors:", "TX", {0, 2040}, {240, 600}, {"TXANS", "Label23", "     X = ", {3480, 600}},
+         {"TAX", "Label26", "X(Ans) = ", {3480, 1320}}},
+        {"Y Factors:", "TY", {0, 4080}, {240, 720}, {"TYANS", "Label24", "     Y = ", {3480, 720}},
+         {"TAY", "Label27", "X(Ans) = ", {3480, 1440}}},
+        {"Z Factors:", "TZ", {0, 6120}, {120, 720}, {"TZANS", "Label25", "    Z = ", {3360, 720}},
+         {"TAZ", "Label28", "X(Ans) = ", {3360, 1440}}},
+    };
     const char* columnSigns[3] = {"     +", "      -", "     +"};
     for (int m = 0; m < 4; ++m) {
         const Frame& f = frames[m];
-        auto* frame = new QGroupBox(QString::fromLatin1(f.caption), m_factorPanel);
-        frame->setObjectName(QStringLiteral("Frame%1").arg(m + 1));
-        placeInTwips(frame, m * 4800, 0, 4695, 1935);
+        const QString caption = QString::fromLatin1(f.caption);
+        const QString prefix = QString::fromLatin1(f.prefix);
+        auto* frame = new QGroupBox(caption, m_factorPanel);
+        nameControl(frame, QStringLiteral("Frame%1").arg(m + 1), caption.chopped(1));
+        placeInTwips(frame, f.place.x(), f.place.y(), 4575, 2055);
         setBackground(frame, kGreen);
         for (int col = 0; col < 3; ++col) {
-            QLabel* sign = addLabel(frame, QStringLiteral("%1Sign%2").arg(QLatin1String(f.prefix)).arg(col + 1),
-                                    QString::fromLatin1(columnSigns[col]), QRect(120 + col * 975, f.firstRow - 360, 975, 375),
-                                    kGreen, false, 12);
-            setTextColour(sign, kCyan);
+            addLabel(frame, QStringLiteral("%1Sign%2").arg(prefix).arg(col + 1), QString::fromLatin1(columnSigns[col]),
+                     QRect(f.firstBox.x() + col * 1080, f.firstBox.y() - 360, 975, 330), kCyan, true, 12);
         }
         for (int box = 0; box < 9; ++box) {
             const bool locked = !(m == DeterminantBoxes::Y && box == 3);
-            m_factors[m][box] =
-                addBox(frame, QStringLiteral("%1%2").arg(QLatin1String(f.prefix)).arg(box + 1),
-                       QStringLiteral("%1 row %2 column %3").arg(QString::fromLatin1(f.caption).chopped(1)).arg(box / 3 + 1).arg(box % 3 + 1),
-                       QRect(120 + (box % 3) * 975, f.firstRow + (box / 3) * 360, 975, 375), locked);
+            m_factors[m][box] = addBox(
+                frame, QStringLiteral("%1%2").arg(prefix).arg(box + 1),
+                QStringLiteral("%1 row %2 column %3").arg(caption.chopped(1)).arg(box / 3 + 1).arg(box % 3 + 1),
+                QRect(f.firstBox + QPoint((box % 3) * 1080, (box / 3) * 360), QSize(975, 375)), locked);
         }
-        addLabel(frame, QStringLiteral("%1AnsLabel").arg(QLatin1String(f.prefix)), QString::fromLatin1(f.answerLabel),
-                 QRect(3120, 240, 1455, 375), kGreen, false);
-        const QString answerName = QStringLiteral("%1ANS").arg(QLatin1String(f.prefix));
-        QLineEdit* answer = addBox(frame, answerName, answerName, QRect(3120, 600, 1455, 375), true);
+        const auto addResult = [frame](const ResultBox& result) {
+            addLabel(frame, QString::fromLatin1(result.label), QString::fromLatin1(result.caption),
+                     QRect(result.place - QPoint(0, 360), QSize(975, 375)), kYellow, true);
+            const QString name = QString::fromLatin1(result.name);
+            return addBox(frame, name, name, QRect(result.place, QSize(975, 375)), true);
+        };
+        QLineEdit* answer = addResult(f.result);
         if (m == DeterminantBoxes::Determinant) {
             answer->setAccessibleName(QStringLiteral("determinant"));
             m_determinantAnswer = answer;
             continue;
         }
         m_factorAnswers[m - 1] = answer;
-        addLabel(frame, QStringLiteral("%1AnsLabel2").arg(QLatin1String(f.prefix)), QStringLiteral("X(Ans) = "),
-                 QRect(3120, 1080, 1455, 375), kGreen, false);
-        const QString frameAnswerName = QStringLiteral("TA%1").arg(QChar(u'X' + (m - 1)));
-        m_frameAnswers[m - 1] = addBox(frame, frameAnswerName, frameAnswerName, QRect(3120, 1440, 1455, 375), true);
+        m_frameAnswers[m - 1] = addResult(f.frameAnswer);
     }
 }
 

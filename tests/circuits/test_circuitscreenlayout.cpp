@@ -1,0 +1,252 @@
+#include "app/controls.h"
+#include "app/lifecycle.h"
+#include "app/topicsscreen.h"
+#include "circuits/circuitscreen.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+QRect twipsPlace(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QColor background(QWidget* control)
+{
+    return control->palette().color(QPalette::Window);
+}
+
+QColor textColour(QWidget* control)
+{
+    return control->palette().color(QPalette::WindowText);
+}
+
+const QColor kBlue(0, 0, 255);
+const QColor kCyan(0, 255, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+
+} // namespace
+
+class CircuitScreenLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
+
+    void opensMaximisedAndRestoresToTheDesignSizeOnItsOwner_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("screen 1") << 1;
+        QTest::newRow("screen 4") << 4;
+        QTest::newRow("screen 7") << 7;
+    }
+    void opensMaximisedAndRestoresToTheDesignSizeOnItsOwner()
+    {
+        QFETCH(int, screen);
+        QWidget* owner = lifecycle::open<TopicsScreen>();
+        owner->setWindowState(Qt::WindowNoState);
+        owner->setGeometry(twips(600), twips(900), twips(6000), twips(4000));
+        owner->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(owner));
+        const QPoint ownerCentre = owner->frameGeometry().center();
+
+        CircuitScreen* window = CircuitScreen::open(screen);
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        window->setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+        QCOMPARE(window->centralWidget()->size(), QSize(twips(8610), twips(5340)));
+        // Centred by its client size: the frame, unknown before the window is shown, may shift it a little.
+        const QPoint offset = window->frameGeometry().center() - ownerCentre;
+        QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4,
+                 qPrintable(QStringLiteral("window centred at %1,%2, owner at %3,%4")
+                                .arg(window->frameGeometry().center().x())
+                                .arg(window->frameGeometry().center().y())
+                                .arg(ownerCentre.x())
+                                .arg(ownerCentre.y())));
+    }
+
+    void valueBoxesTakeTheTabKeyInTheirOrder_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("screen 1") << 1;
+        QTest::newRow("screen 5") << 5;
+        QTest::newRow("screen 6") << 6;
+    }
+    void valueBoxesTakeTheTabKeyInTheirOrder()
+    {
+        QFETCH(int, screen);
+        CircuitScreen* window = CircuitScreen::open(screen);
+        test::menuItem(window, QStringLiteral("mnuinput"))->trigger();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->valueBox(1)->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int step = 0; step < 7; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"TXT1", "TXT2", "TXT3", "TXT5", "TXT6", "TXT7", "TXT4", "TXT8"}));
+    }
+
+    void polarityMarksBearTheirNames_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("sourceLeft");
+        QTest::newRow("screen 6") << 6 << 480;
+        QTest::newRow("screen 4") << 4 << 480;
+        QTest::newRow("screen 1") << 1 << 240;
+    }
+    void polarityMarksBearTheirNames()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, sourceLeft);
+        struct Mark {
+            const char* name;
+            const char* sign;
+            int left, top;
+        };
+        const Mark marks[] = {
+            {"Label9", "+", 480, 2160},   {"Label29", "-", 600, 3000},  {"Label30", "+", 1200, 1560},
+            {"Label31", "-", 3000, 1560}, {"Label34", "+", 3600, 2040}, {"Label35", "-", 3720, 3240},
+            {"Label36", "+", 3240, 3600}, {"Label37", "-", 1920, 3600}, {"Label32", "+", 4560, 1560},
+            {"Label33", "-", 5880, 1560}, {"Label40", "+", 6960, 2280}, {"Label41", "-", 6960, 3120},
+            {"Label38", "+", 5760, 3600}, {"Label39", "-", 4440, 3600}, {"Label42", "+", 2880, 600},
+            {"Label43", "-", 4680, 600},
+        };
+        CircuitScreen* window = CircuitScreen::reference(screen);
+        QWidget* drawing = test::findControl(window, QStringLiteral("PICVAL"));
+        for (const Mark& mark : marks) {
+            auto* label = test::control<QLabel>(window, QString::fromLatin1(mark.name));
+            QVERIFY2(label, mark.name);
+            QCOMPARE(label->parentWidget(), drawing);
+            QCOMPARE(label->text(), QString::fromLatin1(mark.sign));
+            const int width = QByteArray(mark.sign) == "+" ? 255 : 135;
+            QCOMPARE(label->geometry(), twipsPlace(mark.left, mark.top, width, 255));
+            QCOMPARE(background(label), kBlue);
+            QCOMPARE(textColour(label), kRed);
+            QCOMPARE(label->font().pointSizeF(), 12.0);
+            QVERIFY(label->font().bold());
+        }
+        QCOMPARE(test::findControl(window, QStringLiteral("TXT1"))->geometry(), twipsPlace(sourceLeft, 2520, 1095, 375));
+    }
+
+    void hiddenFramesAsDesigned()
+    {
+        CircuitScreen* window = CircuitScreen::reference(6);
+        struct Frame {
+            const char* name;
+            const char* caption;
+            int left, top;
+            const char* firstBox;
+            int boxLeft, boxTop;
+        };
+        const Frame frames[] = {{"Frame1", "Determinant:", 360, 0, "TD1", 240, 600},
+                                {"Frame2", "X Factors:", 0, 2040, "TX1", 240, 600},
+                                {"Frame3", "Y Factors:", 0, 4080, "TY1", 240, 720},
+                                {"Frame4", "Z Factors:", 0, 6120, "TZ1", 120, 720}};
+        QWidget* panel = test::findControl(window, QStringLiteral("Picture2"));
+        QCOMPARE(panel->geometry(), twipsPlace(8880, 10680, 4695, 1935));
+        for (const Frame& f : frames) {
+            auto* frame = test::control<QGroupBox>(window, QString::fromLatin1(f.name));
+            QVERIFY2(frame, f.name);
+            QCOMPARE(frame->parentWidget(), panel);
+            QCOMPARE(frame->title(), QString::fromLatin1(f.caption));
+            QCOMPARE(frame->geometry(), twipsPlace(f.left, f.top, 4575, 2055));
+            QCOMPARE(background(frame), kGreen);
+            const QString prefix = QString::fromLatin1(f.firstBox).chopped(1);
+            for (int box = 1; box <= 9; ++box) {
+                QWidget* grid = test::findControl(frame, prefix + QString::number(box));
+                QVERIFY(grid);
+                QCOMPARE(grid->geometry(), twipsPlace(f.boxLeft + (box - 1) % 3 * 1080, f.boxTop + (box - 1) / 3 * 360, 975, 375));
+            }
+            for (int col = 1; col <= 3; ++col) {
+                auto* heading = test::control<QLabel>(frame, QStringLiteral("%1Sign%2").arg(prefix).arg(col));
+                QVERIFY(heading);
+                QCOMPARE(heading->text(), QString::fromLatin1(col == 2 ? "      -" : "     +"));
+                QCOMPARE(background(heading), kCyan);
+                QCOMPARE(heading->frameShape(), QFrame::Box);
+                QCOMPARE(heading->font().pointSizeF(), 12.0);
+                QVERIFY(heading->geometry().bottom() < grid(frame, prefix)->geometry().top());
+            }
+        }
+
+        struct Result {
+            const char* frame;
+            const char* box;
+            int left, top;
+            const char* label;
+            const char* caption;
+        };
+        const Result results[] = {
+            {"Frame1", "TDANS", 3480, 960, "Label22", " DET = "},   {"Frame2", "TXANS", 3480, 600, "Label23", "     X = "},
+            {"Frame2", "TAX", 3480, 1320, "Label26", "X(Ans) = "},  {"Frame3", "TYANS", 3480, 720, "Label24", "     Y = "},
+            {"Frame3", "TAY", 3480, 1440, "Label27", "X(Ans) = "},  {"Frame4", "TZANS", 3360, 720, "Label25", "    Z = "},
+            {"Frame4", "TAZ", 3360, 1440, "Label28", "X(Ans) = "},
+        };
+        for (const Result& r : results) {
+            QWidget* frame = test::findControl(window, QString::fromLatin1(r.frame));
+            auto* box = test::control<QLineEdit>(frame, QString::fromLatin1(r.box));
+            QVERIFY2(box, r.box);
+            QVERIFY(box->isReadOnly());
+            QCOMPARE(box->pos(), QPoint(twips(r.left), twips(r.top)));
+            auto* label = test::control<QLabel>(frame, QString::fromLatin1(r.label));
+            QVERIFY2(label, r.label);
+            QCOMPARE(label->text(), QString::fromLatin1(r.caption));
+            QCOMPARE(background(label), kYellow);
+            QCOMPARE(label->frameShape(), QFrame::Box);
+            // The label stands right above its box.
+            QCOMPARE(label->x(), box->x());
+            QCOMPARE(label->geometry().bottom() + 1 - box->y(), twips(375) - twips(360));
+        }
+    }
+
+    // Each arrowhead stroke is one pixel wide: a row of pixels crosses the steep strokes of the
+    // upward arrowhead on the source's wire in exactly one red pixel each.
+    void arrowheadStrokesAreOnePixelWide_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("screen 1") << 1;
+        QTest::newRow("screen 7") << 7;
+    }
+    void arrowheadStrokesAreOnePixelWide()
+    {
+        QFETCH(int, screen);
+        CircuitScreen* window = CircuitScreen::open(screen);
+        test::menuItem(window, QStringLiteral("mnuinput"))->trigger();
+        QWidget* drawing = test::findControl(window, QStringLiteral("PICVAL"));
+        const QImage image = drawing->grab().toImage();
+        // The tip stands at 1080,2040; its strokes end at 840,2400 and 1320,2400.
+        const int row = twips(2220);
+        for (int strokeX : {960, 1200}) {
+            int red = 0;
+            for (int x = twips(strokeX) - 4; x <= twips(strokeX) + 4; ++x)
+                red += image.pixelColor(x, row) == kRed ? 1 : 0;
+            QCOMPARE(red, 1);
+        }
+        // The wires stay two pixels wide.
+        int wire = 0;
+        for (int y = twips(1920) - 4; y <= twips(1920) + 4; ++y)
+            wire += image.pixelColor(twips(1500), y) == kRed ? 1 : 0;
+        QCOMPARE(wire, 2);
+    }
+
+private:
+    static QWidget* grid(QWidget* frame, const QString& prefix) { return test::findControl(frame, prefix + u'1'); }
+
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(CircuitScreenLayoutTest)
+#include "test_circuitscreenlayout.moc"

@@ -1,0 +1,181 @@
+#include "app/lifecycle.h"
+#include "circuits/circuitscreen.h"
+#include "circuits/voltcurdiagram.h"
+#include "records/records.h"
+#include "support/testsupport.h"
+#include "worked/workedtextbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace meshora;
+
+// Two of the later circuit screens open at once: each keeps its own boxes and worked texts, and
+// they meet only in the shared records and the one diagram window.
+
+namespace {
+
+const QStringList kSamples = {"30", "4", "6", "2", "5", "3", "4", "3"};
+
+QStringList values(CircuitScreen* window)
+{
+    QStringList texts;
+    for (int box = 1; box <= 8; ++box)
+        texts << window->valueText(box);
+    return texts;
+}
+
+QStringList meshLabels(CircuitScreen* window)
+{
+    return {window->meshLabel(1)->text(), window->meshLabel(2)->text(), window->meshLabel(3)->text()};
+}
+
+void press(CircuitScreen* window, std::initializer_list<Qt::Key> keys)
+{
+    for (Qt::Key key : keys)
+        test::pressShortcut(window, QKeySequence(key));
+}
+
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+void addPairs()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("screens 4 and 5") << 4 << 5;
+    QTest::newRow("screens 5 and 4") << 5 << 4;
+    QTest::newRow("screens 6 and 7") << 6 << 7;
+    QTest::newRow("screens 7 and 6") << 7 << 6;
+}
+
+} // namespace
+
+class CircuitScreensTogetherTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
+
+    void clearAndDeleteOnOneLeaveTheOther_data() { addPairs(); }
+    void clearAndDeleteOnOneLeaveTheOther()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        CircuitScreen* one = CircuitScreen::open(first);
+        CircuitScreen* other = CircuitScreen::open(second);
+        press(one, {Qt::Key_F1, Qt::Key_F2});
+        press(other, {Qt::Key_F1, Qt::Key_F2});
+        const QString equations = other->equationBox()->text();
+        const QString solution = other->solutionBox()->text();
+        QVERIFY(!equations.isEmpty() && !solution.isEmpty());
+
+        test::control<QPushButton>(one, QStringLiteral("Command2"))->click();
+        test::pressShortcut(one, QKeySequence(Qt::CTRL | Qt::Key_D));
+        QCOMPARE(values(one), QStringList(8, QString()));
+        QCOMPARE(one->equationBox()->text(), QString());
+        QCOMPARE(one->solutionBox()->text(), QString());
+
+        QCOMPARE(values(other), kSamples);
+        QCOMPARE(other->equationBox()->text(), equations);
+        QCOMPARE(other->solutionBox()->text(), solution);
+    }
+
+    // F4 on one screen, F5 on the other: the other's resistances with the first one's mesh currents.
+    void solveOnOneThenIndividualValuesOnTheOther_data() { addPairs(); }
+    void solveOnOneThenIndividualValuesOnTheOther()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        CircuitScreen* one = CircuitScreen::open(first);
+        CircuitScreen* other = CircuitScreen::open(second);
+        // The other screen's resistances doubled.
+        const QStringList doubled = {"30", "8", "12", "4", "10", "6", "8", "6"};
+        for (int box = 2; box <= 8; ++box)
+            typeInto(other->valueBox(box), doubled[box - 1]);
+
+        press(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
+        QCOMPARE(meshLabels(one), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
+        press(other, {Qt::Key_F5});
+
+        // The sample's branch currents, each resistor's voltage twice the sample's.
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        QVERIFY(diagram);
+        QStringList captions;
+        for (int k = 1; k <= 7; ++k)
+            captions << diagram->branchCaption(k);
+        QCOMPARE(captions, QStringList({"2.00 Amps, 16.00 V", "2.23 Amps, 26.76 V", "4.30 Amps, 17.20 V",
+                                        "-0.23 Amps, 2.30 V", "2.07 Amps, 12.42 V", "2.07 Amps, 16.56 V",
+                                        "2.30 Amps, 13.80 V"}));
+        const QString r2Line = QStringLiteral(" --> The Voltage At The 8 Ohms Resistor = 2 x 8\r\n\r\n");
+        QVERIFY(other->equationBox()->text().contains(r2Line));
+        QVERIFY(!one->equationBox()->text().contains(QStringLiteral("The Voltage At")));
+        // The other screen's own mesh labels stay as they were.
+        QCOMPARE(meshLabels(other), QStringList(3, QString()));
+        QCOMPARE(modelect().branchVoltage[0], 16.0);
+    }
+
+    void lastDisplayWinsTheDiagramBoxesWhileTheArrowsStay_data() { addPairs(); }
+    void lastDisplayWinsTheDiagramBoxesWhileTheArrowsStay()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        CircuitScreen* one = CircuitScreen::open(first);
+        CircuitScreen* other = CircuitScreen::open(second);
+        press(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F12});
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        QVERIFY(diagram && diagram->isVisible());
+        const QString meshOne = diagram->meshCaption(1);
+        const QString branchOne = diagram->branchCaption(1);
+        QVERIFY(!meshOne.isEmpty() && !branchOne.isEmpty());
+
+        typeInto(other->valueBox(1), QStringLiteral("45"));
+        other->valueBox(8)->clear();
+        press(other, {Qt::Key_F12});
+        QCOMPARE(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")), diagram);
+        QStringList shown;
+        for (int box = 1; box <= 8; ++box)
+            shown << diagram->boxText(box);
+        QCOMPARE(shown, QStringList({"45", "4", "6", "2", "5", "3", "4", ""}));
+        for (int k = 1; k <= 6; ++k)
+            QVERIFY(test::findControl(diagram, QStringLiteral("PIC%1").arg(k))->isVisibleTo(diagram));
+        QCOMPARE(diagram->meshCaption(1), meshOne);
+        QCOMPARE(diagram->branchCaption(1), branchOne);
+    }
+
+    void quitOnOneLeavesTheOther_data() { addPairs(); }
+    void quitOnOneLeavesTheOther()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QPointer<CircuitScreen> one = CircuitScreen::open(first);
+        CircuitScreen* other = CircuitScreen::open(second);
+        typeInto(other->valueBox(2), QStringLiteral("9"));
+        press(other, {Qt::Key_F1});
+        const QString equations = other->equationBox()->text();
+
+        test::pressShortcut(one, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        test::flushDeletions();
+        QVERIFY(one.isNull());
+        CircuitScreen* fresh = CircuitScreen::loaded(first);
+        QVERIFY(fresh && !fresh->isVisible());
+
+        QCOMPARE(CircuitScreen::loaded(second), other);
+        QVERIFY(other->isVisible());
+        QCOMPARE(other->valueText(2), QStringLiteral("9"));
+        QCOMPARE(other->equationBox()->text(), equations);
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(CircuitScreensTogetherTest)
+#include "test_circuitscreenstogether.moc"
