@@ -208,7 +208,7 @@ private slots:
         CircuitScreen* one = CircuitScreen::open(1);
         QVERIFY(!test::control<QLabel>(one, QStringLiteral("Label44")));
         QVERIFY(!test::control<QLabel>(one, QStringLiteral("Label45")));
-        QVERIFY(test::control<QLabel>(one, QStringLiteral("PlusR6")));
+        QVERIFY(test::control<QLabel>(one, QStringLiteral("Label40")));
     }
 
 private:
