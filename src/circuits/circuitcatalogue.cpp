@@ -110,6 +110,8 @@ CircuitDefinition circuitOneArithmetic(int screen, const QString& windowName, co
     row.meshEquations = &tabulateCircuitOne;
     row.branchCurrents = &kCircuitOneBranchCurrents;
     row.meshChecks = &circuitOneCheckSums();
+    row.meshTwoAlternatives = &circuitOneMeshTwoAlternatives();
+    row.firstMeshAlternatives = &circuitOneFirstMeshAlternatives();
     row.diagramWindow = QStringLiteral("FrmVoltCurDiag");
     return row;
 }
@@ -148,6 +150,9 @@ std::array<CircuitDefinition, CircuitCatalogue::kRowCount> makeCatalogue()
     three.drawnCircuit = circuitThreeDrawing();
     three.meshEquations = &tabulateCircuitThree;
     three.branchCurrents = &kCircuitThreeBranchCurrents;
+    three.meshChecks = &circuitThreeCheckSums();
+    three.meshTwoAlternatives = &circuitThreeMeshTwoAlternatives();
+    three.firstMeshAlternatives = &circuitThreeFirstMeshAlternatives();
     three.printSolutions = true;
     three.diagramArrows = true;
 

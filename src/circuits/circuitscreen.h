@@ -71,6 +71,8 @@ private:
     void buildDrawing(QWidget* client);
     void buildFactorFrames(QWidget* client);
     void buildMenus();
+    // F7, F8 or F9 with the row's arrangements of mesh 1.
+    void checkFirstMesh(FirstMeshAlternative alternative);
     // The circuit screens' hand-off of mesh current k (1..3).
     void handOffMeshCurrent(int k, double value);
 

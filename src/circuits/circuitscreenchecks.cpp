@@ -7,24 +7,32 @@ namespace meshora {
 
 void CircuitScreen::checkSolutionStage()
 {
-    if (!m_definition.meshChecks)
+    if (!m_definition.meshChecks || !m_definition.meshTwoAlternatives)
         return;
-    meshora::checkSolutionStage(m_equations->model(), valueText(1), *m_definition.meshChecks);
+    meshora::checkSolutionStage(m_equations->model(), valueText(1), *m_definition.meshChecks,
+                                *m_definition.meshTwoAlternatives);
 }
 
 void CircuitScreen::checkMeshOneAlternativeOne()
 {
-    checkFirstMeshAlternative(m_equations->model(), valueText(1), FirstMeshAlternative::First);
+    checkFirstMesh(FirstMeshAlternative::First);
 }
 
 void CircuitScreen::checkMeshOneAlternativeTwo()
 {
-    checkFirstMeshAlternative(m_equations->model(), valueText(1), FirstMeshAlternative::Second);
+    checkFirstMesh(FirstMeshAlternative::Second);
 }
 
 void CircuitScreen::checkMeshOneAlternativeThree()
 {
-    checkFirstMeshAlternative(m_equations->model(), valueText(1), FirstMeshAlternative::Third);
+    checkFirstMesh(FirstMeshAlternative::Third);
+}
+
+void CircuitScreen::checkFirstMesh(FirstMeshAlternative alternative)
+{
+    if (!m_definition.firstMeshAlternatives)
+        return;
+    checkFirstMeshAlternative(m_equations->model(), valueText(1), alternative, *m_definition.firstMeshAlternatives);
 }
 
 } // namespace meshora

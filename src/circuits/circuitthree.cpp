@@ -13,6 +13,38 @@ QString n(double value)
     return numberText(value);
 }
 
+// Indices of V(R2) to V(R8) in the stored branch voltages; V(R6) is the second source's.
+enum Stored { R2, R3, R4, R5, R6, R7, R8 };
+
+// V(R6) - ((V(R3) + V(R5)) + V(R7)): I2 above I1 and I3.
+MeshCheckSum meshTwo(double, const BranchVoltages& v)
+{
+    return meshCheckSum(v[R6], add(add(v[R3], v[R5]), v[R7]),
+                        QStringLiteral("%1 - %2 - %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+}
+
+// ((V(R6) + V(R3)) + V(R5)) - V(R7): I1 and I3 both above I2, so R3's and R5's voltages aid
+// the source.
+MeshCheckSum meshTwoAltA(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(add(v[R6], v[R3]), v[R5]), v[R7],
+                        QStringLiteral("%1 + %2 + %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+}
+
+// (V(R6) + V(R3)) - (V(R5) + V(R7)): I1 above I2 above I3, so R3's voltage aids the source.
+MeshCheckSum meshTwoAltB(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(v[R6], v[R3]), add(v[R5], v[R7]),
+                        QStringLiteral("%1 + %2 - %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+}
+
+// (E + V(R3)) - (V(R2) + V(R4)): I2 above I1, so R3's current runs against I1.
+MeshCheckSum firstMeshThird(double e, const BranchVoltages& v)
+{
+    return meshCheckSum(add(e, v[R3]), add(v[R2], v[R4]),
+                        QStringLiteral("%1 + %2 - %3 - %4").arg(n(e), n(v[R3]), n(v[R2]), n(v[R4])));
+}
+
 } // namespace
 
 void tabulateCircuitThree(const ValueTexts& values, WorkedText& box, EquationGrid& grid)
@@ -66,6 +98,29 @@ void tabulateCircuitThree(const ValueTexts& values, WorkedText& box, EquationGri
     grid[11] = QStringLiteral("0");
 
     line(credit);
+}
+
+} // namespace meshora
+
+namespace meshora {
+
+const MeshChecks& circuitThreeCheckSums()
+{
+    static const MeshChecks sums{circuitOneCheckSums()[0], meshTwo, circuitOneCheckSums()[2]};
+    return sums;
+}
+
+const MeshTwoAlternatives& circuitThreeMeshTwoAlternatives()
+{
+    static const MeshTwoAlternatives sums{meshTwoAltA, meshTwoAltB};
+    return sums;
+}
+
+const FirstMeshAlternatives& circuitThreeFirstMeshAlternatives()
+{
+    static const FirstMeshAlternatives sums{circuitOneFirstMeshAlternatives()[0],
+                                            circuitOneFirstMeshAlternatives()[1], firstMeshThird};
+    return sums;
 }
 
 } // namespace meshora

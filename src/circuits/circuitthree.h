@@ -15,4 +15,11 @@ void tabulateCircuitThree(const ValueTexts& values, WorkedText& equationBox, Equ
 inline constexpr BranchCurrentMap kCircuitThreeBranchCurrents{
     {{1, 3}, {1, 2}, {1, 0}, {2, 3}, {2, 0, true}, {2, 0}, {3, 0}}};
 
+// The checking stage with V(R6) the second source's own voltage: mesh 2 sums to zero as
+// V2 - V(R3) - V(R5) - V(R7), and mesh 1, where R3's current can run against I1, has its own
+// third arrangement. Meshes 1 and 3 of F6 and F7, F8 are circuit 1's.
+const MeshChecks& circuitThreeCheckSums();
+const MeshTwoAlternatives& circuitThreeMeshTwoAlternatives();
+const FirstMeshAlternatives& circuitThreeFirstMeshAlternatives();
+
 } // namespace meshora

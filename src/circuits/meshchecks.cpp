@@ -93,7 +93,53 @@ MeshCheckSum circuitOneMeshThree(double, const BranchVoltages& v)
     return sum;
 }
 
-void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& sums)
+// The first mesh's other arrangements: (I) V(R2) - ((V(R4) + V(R3)) + E), (II) (E + V(R2)) -
+// (V(R4) + V(R3)), (III) ((V(R3) + V(R2)) + E) - V(R4).
+MeshCheckSum circuitOneFirstMeshFirst(double e, const BranchVoltages& v)
+{
+    return meshCheckSum(v[R2], add(add(v[R4], v[R3]), e),
+                        joined({n(v[R2]), u" - ", n(e), u" - ", n(v[R3]), u" - ", n(v[R4])}));
+}
+
+MeshCheckSum circuitOneFirstMeshSecond(double e, const BranchVoltages& v)
+{
+    return meshCheckSum(add(e, v[R2]), add(v[R4], v[R3]),
+                        joined({n(e), u" + ", n(v[R2]), u" - ", n(v[R3]), u" - ", n(v[R4])}));
+}
+
+MeshCheckSum circuitOneFirstMeshThird(double e, const BranchVoltages& v)
+{
+    // The statement as the lesson writes it; the sum computed is the one above.
+    return meshCheckSum(add(add(v[R3], v[R2]), e), v[R4],
+                        joined({n(v[R4]), u" - ", n(e), u" + ", n(v[R2]), u" + ", n(v[R3])}));
+}
+
+// The chain's arrangements of mesh 2: (V(R5) + V(R3)) - (V(R7) + V(R6)), then
+// V(R5) - ((V(R6) + V(R3)) + V(R7)).
+MeshCheckSum circuitOneMeshTwoAltA(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(v[R5], v[R3]), add(v[R7], v[R6]),
+                        joined({n(v[R3]), u" + ", n(v[R5]), u" - ", n(v[R6]), u" - ", n(v[R7])}));
+}
+
+MeshCheckSum circuitOneMeshTwoAltB(double, const BranchVoltages& v)
+{
+    return meshCheckSum(v[R5], add(add(v[R6], v[R3]), v[R7]),
+                        joined({n(v[R5]), u" - ", n(v[R3]), u" - ", n(v[R6]), u" - ", n(v[R7])}));
+}
+
+// The four sum lines of a passing mesh-2 arrangement, after " --> Sum Of V(I2) = 0 ".
+void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, double r)
+{
+    append(tval, u" --> Sum Of V(I2) = 0 ");
+    append(tval, {kSecondCircuitI2, sum.terms, u"  =  0 "});
+    append(tval, {kSecondCircuitI2, n(sum.minuend), u" - ", n(sum.subtrahend), u"  =  0 "});
+    append(tval, {kSecondCircuitI2, n(sum.difference), u"  =  0 "});
+    append(tval, {kSecondCircuitI2, formatStandard(r), u" Volts "});
+}
+
+void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& sums,
+                    const MeshTwoAlternatives& meshTwo)
 {
     appendHeader(tval);
     const double e = strictNumber(sourceText);
@@ -115,13 +161,8 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& 
     const MeshCheckSum two = sums[1](e, storedVoltages());
     const double r2 = truncateValue(two.difference);
     residual(2) = r2;
-    if (r2 == 0) {
-        append(tval, u" --> Sum Of V(I2) = 0 ");
-        append(tval, {kSecondCircuitI2, two.terms, u"  =  0 "});
-        append(tval, {kSecondCircuitI2, n(two.minuend), u" - ", n(two.subtrahend), u"  =  0 "});
-        append(tval, {kSecondCircuitI2, n(two.difference), u"  =  0 "});
-        append(tval, {kSecondCircuitI2, formatStandard(r2), u" Volts "});
-    }
+    if (r2 == 0)
+        appendMeshTwoBlock(tval, two, r2);
 
     const MeshCheckSum three = sums[2](e, storedVoltages());
     const double r3 = truncateValue(three.difference);
@@ -136,47 +177,18 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& 
     }
 
     if (residual(2) != 0)
-        checkchain::meshTwoAltA(tval);
+        checkchain::meshTwoAltA(tval, meshTwo);
 }
 
-void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative)
+void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative,
+                    const FirstMeshAlternatives& sums)
 {
     appendHeader(tval);
     const double e = strictNumber(sourceText);
-    const BranchVoltages& v = storedVoltages();
-
-    QString title;
-    QString statement;
-    QString partial;
-    double difference = 0;
-    switch (alternative) {
-    case FirstMeshAlternative::First: {
-        const double s = add(add(v[R4], v[R3]), e);
-        difference = subtract(v[R2], s);
-        title = QStringLiteral(" --> Alternative (I) For I1 ");
-        statement = joined({n(v[R2]), u" - ", n(e), u" - ", n(v[R3]), u" - ", n(v[R4])});
-        partial = joined({n(v[R2]), u" - ", n(s)});
-        break;
-    }
-    case FirstMeshAlternative::Second: {
-        const double a = add(e, v[R2]);
-        const double b = add(v[R4], v[R3]);
-        difference = subtract(a, b);
-        title = QStringLiteral(" --> Alternative (II) For I1 ");
-        statement = joined({n(e), u" + ", n(v[R2]), u" - ", n(v[R3]), u" - ", n(v[R4])});
-        partial = joined({n(a), u" - ", n(b)});
-        break;
-    }
-    case FirstMeshAlternative::Third: {
-        const double a = add(add(v[R3], v[R2]), e);
-        difference = subtract(a, v[R4]);
-        title = QStringLiteral(" --> Alternative (III) For I1 ");
-        // The statement as the lesson writes it; the sum computed is the one above.
-        statement = joined({n(v[R4]), u" - ", n(e), u" + ", n(v[R2]), u" + ", n(v[R3])});
-        partial = joined({n(a), u" - ", n(v[R4])});
-        break;
-    }
-    }
+    const MeshCheckSum sum = sums[std::size_t(alternative)](e, storedVoltages());
+    static const QStringView kTitles[] = {u" --> Alternative (I) For I1 ", u" --> Alternative (II) For I1 ",
+                                          u" --> Alternative (III) For I1 "};
+    const double difference = sum.difference;
     const double r = truncateValue(difference);
     residual(1) = r;
     if (r != 0) {
@@ -184,9 +196,9 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
         return;
     }
     append(tval, u" --> Sum Of V(I1) = 0 ");
-    append(tval, title);
-    append(tval, {kFirstCircuit, statement, u"  =  0 "});
-    append(tval, {kFirstCircuit, partial});
+    append(tval, kTitles[std::size_t(alternative)]);
+    append(tval, {kFirstCircuit, sum.terms, u"  =  0 "});
+    append(tval, {kFirstCircuit, n(sum.minuend), u" - ", n(sum.subtrahend)});
     append(tval, {kFirstCircuit, n(alternative == FirstMeshAlternative::First ? difference : r)});
     append(tval, {kFirstCircuit, formatStandard(r), u" Volts"});
     append(tval, kEndLine);
@@ -199,27 +211,46 @@ MeshCheckSum sourceMeshCheckSum(double source, const BranchVoltages& voltage)
     return circuitOneMeshOne(source, voltage);
 }
 
+MeshCheckSum meshCheckSum(double minuend, double subtrahend, const QString& terms)
+{
+    return {minuend, subtrahend, subtract(minuend, subtrahend), terms};
+}
+
 const MeshChecks& circuitOneCheckSums()
 {
     static const MeshChecks sums{circuitOneMeshOne, circuitOneMeshTwo, circuitOneMeshThree};
     return sums;
 }
 
-bool checkSolutionStage(WorkedText& tval, QStringView sourceText, const MeshChecks& sums)
+const MeshTwoAlternatives& circuitOneMeshTwoAlternatives()
+{
+    static const MeshTwoAlternatives sums{circuitOneMeshTwoAltA, circuitOneMeshTwoAltB};
+    return sums;
+}
+
+const FirstMeshAlternatives& circuitOneFirstMeshAlternatives()
+{
+    static const FirstMeshAlternatives sums{circuitOneFirstMeshFirst, circuitOneFirstMeshSecond,
+                                            circuitOneFirstMeshThird};
+    return sums;
+}
+
+bool checkSolutionStage(WorkedText& tval, QStringView sourceText, const MeshChecks& sums,
+                        const MeshTwoAlternatives& meshTwo)
 {
     try {
-        checkAllMeshes(tval, sourceText, sums);
+        checkAllMeshes(tval, sourceText, sums, meshTwo);
         return true;
     } catch (const WorkedFailure&) {
         return false;
     }
 }
 
-bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText,
-                               FirstMeshAlternative alternative)
+bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative,
+                               const FirstMeshAlternatives& sums)
 {
     try {
-        checkFirstMesh(tval, sourceText, alternative);
+        checkFirstMesh(tval, sourceText, alternative, sums);
         return true;
     } catch (const WorkedFailure&) {
         return false;
@@ -228,42 +259,29 @@ bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText,
 
 namespace checkchain {
 
-void meshTwoAltA(WorkedText& tval)
+void meshTwoAltA(WorkedText& tval, const MeshTwoAlternatives& sums)
 {
     appendHeader(tval);
-    const BranchVoltages& v = storedVoltages();
-    const double a = add(v[R5], v[R3]);
-    const double b = add(v[R7], v[R6]);
-    const double d = subtract(a, b);
-    const double r = truncateValue(d);
+    const MeshCheckSum sum = sums[0](0, storedVoltages());
+    const double r = truncateValue(sum.difference);
     if (r == 0) {
-        append(tval, u" --> Sum Of V(I2) = 0 ");
-        append(tval, {kSecondCircuitI2, n(v[R3]), u" + ", n(v[R5]), u" - ", n(v[R6]), u" - ", n(v[R7]), u"  =  0 "});
-        append(tval, {kSecondCircuitI2, n(a), u" - ", n(b), u"  =  0 "});
-        append(tval, {kSecondCircuitI2, n(d), u"  =  0 "});
-        append(tval, {kSecondCircuitI2, formatStandard(r), u" Volts "});
+        appendMeshTwoBlock(tval, sum, r);
         append(tval, kEndLine);
         meshThreeAltA(tval);
     }
     residual(2) = r;
     if (r != 0)
-        meshTwoAltB(tval);
+        meshTwoAltB(tval, sums);
 }
 
-void meshTwoAltB(WorkedText& tval)
+void meshTwoAltB(WorkedText& tval, const MeshTwoAlternatives& sums)
 {
     appendHeader(tval);
-    const BranchVoltages& v = storedVoltages();
-    const double s = add(add(v[R6], v[R3]), v[R7]);
-    const double d = subtract(v[R5], s);
-    const double r = truncateValue(d);
+    const MeshCheckSum sum = sums[1](0, storedVoltages());
+    const double r = truncateValue(sum.difference);
     // Only a passing sum gets its block: a failing one would read as a success.
     if (r == 0) {
-        append(tval, u" --> Sum Of V(I2) = 0 ");
-        append(tval, {kSecondCircuitI2, n(v[R5]), u" - ", n(v[R3]), u" - ", n(v[R6]), u" - ", n(v[R7]), u"  =  0 "});
-        append(tval, {kSecondCircuitI2, n(v[R5]), u" - ", n(s), u"  =  0 "});
-        append(tval, {kSecondCircuitI2, n(d), u"  =  0 "});
-        append(tval, {kSecondCircuitI2, formatStandard(r), u" Volts "});
+        appendMeshTwoBlock(tval, sum, r);
         append(tval, kEndLine);
     }
     residual(2) = r;

@@ -218,9 +218,18 @@ private slots:
             QVERIFY(row.meshEquations == &tabulateStepDownCircuit);
             QCOMPARE(row.branchCurrents, &kStepDownBranchCurrents);
             QCOMPARE(row.meshChecks, &stepDownCheckSums());
+            QCOMPARE(row.meshTwoAlternatives, &circuitOneMeshTwoAlternatives());
+            QCOMPARE(row.firstMeshAlternatives, &circuitOneFirstMeshAlternatives());
+        } else if (screen == 3) {
+            QCOMPARE(row.branchCurrents, &kCircuitThreeBranchCurrents);
+            QCOMPARE(row.meshChecks, &circuitThreeCheckSums());
+            QCOMPARE(row.meshTwoAlternatives, &circuitThreeMeshTwoAlternatives());
+            QCOMPARE(row.firstMeshAlternatives, &circuitThreeFirstMeshAlternatives());
         } else {
-            QCOMPARE(row.branchCurrents, screen == 3 ? &kCircuitThreeBranchCurrents : &kCircuitOneBranchCurrents);
+            QCOMPARE(row.branchCurrents, &kCircuitOneBranchCurrents);
             QCOMPARE(row.meshChecks, &circuitOneCheckSums());
+            QCOMPARE(row.meshTwoAlternatives, &circuitOneMeshTwoAlternatives());
+            QCOMPARE(row.firstMeshAlternatives, &circuitOneFirstMeshAlternatives());
         }
     }
 

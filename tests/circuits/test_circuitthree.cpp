@@ -211,6 +211,62 @@ private slots:
         QVERIFY(test::control<QLabel>(one, QStringLiteral("Label40")));
     }
 
+    // F7 and F8 are circuit 1's; F9 sums mesh 1 with R3's current against I1 and passes.
+    void firstMeshAlternativesOnTheSampleSolution_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<double>("residual");
+        QTest::newRow("F7, alternative (I)") << int(Qt::Key_F7) << "circuits/alternative_fails.txt" << -8.0;
+        QTest::newRow("F8, alternative (II)") << int(Qt::Key_F8) << "circuits/alternative_fails.txt" << -4.0;
+        QTest::newRow("F9, alternative (III) of the two-source circuit")
+            << int(Qt::Key_F9) << "circuits/alternative_three_two_sources.txt" << 0.0;
+    }
+    void firstMeshAlternativesOnTheSampleSolution()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, golden);
+        CircuitScreen* window = CircuitScreen::open(3);
+        pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
+        modcubic().meshCheckResidual[0] = 99;
+        const QString text = appendedBy(window, {Qt::Key(key)});
+        MESHORA_COMPARE_TEXT(text, test::golden(golden));
+        QTEST(modcubic().meshCheckResidual[0], "residual");
+    }
+
+    // The chain's mesh-2 arrangements of the two-source circuit; V2 = 10 V, V(R2) = V(R8) = 0.
+    void meshTwoAlternativesOfTheChain_data()
+    {
+        QTest::addColumn<QList<double>>("voltages"); // V(R3), V(R5), V(R7)
+        QTest::addColumn<QStringList>("lines");      // every line about I2, after its common start
+        QTest::addColumn<double>("residual");
+        QTest::newRow("the main sum passes: I2 above I1 and I3")
+            << QList<double>{3, 2, 5} << QStringList{"10 - 3 - 2 - 5  =  0 ", "10 - 10  =  0 ", "0  =  0 ", "0.00 Volts "}
+            << 0.0;
+        QTest::newRow("alternative A passes: R3 and R5 aid the source")
+            << QList<double>{3, 2, 15}
+            << QStringList{"10 + 3 + 2 - 15  =  0 ", "15 - 15  =  0 ", "0  =  0 ", "0.00 Volts "} << 0.0;
+        QTest::newRow("alternative B passes: R3 aids the source")
+            << QList<double>{3, 5, 8.5}
+            << QStringList{"10 + 3 - 5 - 8.5  =  0 ", "13 - 13.5  =  0 ", "-0.5  =  0 ", "0.00 Volts "} << 0.0;
+        QTest::newRow("no arrangement passes") << QList<double>{3, 20, 1} << QStringList{} << -8.0;
+    }
+    void meshTwoAlternativesOfTheChain()
+    {
+        QFETCH(QList<double>, voltages);
+        modelect().branchVoltage = {0, voltages[0], 0, voltages[1], 10, voltages[2], 0};
+        WorkedText box;
+        QVERIFY(checkSolutionStage(box, u"2", circuitThreeCheckSums(), circuitThreeMeshTwoAlternatives()));
+        const QString start = QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ");
+        QStringList lines;
+        for (const QString& line : box.text().split(QStringLiteral("\r\n\r\n"))) {
+            if (line.startsWith(start))
+                lines << line.mid(start.size());
+        }
+        QTEST(lines, "lines");
+        QTEST(modcubic().meshCheckResidual[1], "residual");
+    }
+
 private:
     std::unique_ptr<test::TestServices> services;
 };
