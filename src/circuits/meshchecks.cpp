@@ -86,10 +86,10 @@ MeshCheckSum circuitOneMeshTwo(double, const BranchVoltages& v)
 MeshCheckSum circuitOneMeshThree(double, const BranchVoltages& v)
 {
     MeshCheckSum sum;
-    sum.minuend = v[R2];
-    sum.subtrahend = add(v[R8], v[R5]);
-    sum.difference = subtract(v[R2], sum.subtrahend);
-    sum.terms = joined({n(v[R8]), u" + ", n(v[R5]), u" - ", n(v[R2])});
+    sum.minuend = v[R8];
+    sum.subtrahend = add(v[R5], v[R2]);
+    sum.difference = subtract(subtract(v[R8], v[R5]), v[R2]);
+    sum.terms = joined({n(v[R8]), u" - ", n(v[R5]), u" - ", n(v[R2])});
     return sum;
 }
 
@@ -294,13 +294,13 @@ void meshThreeAltA(WorkedText& tval)
     appendHeader(tval);
     makeVoltageOfR2Magnitude();
     const BranchVoltages& v = storedVoltages();
-    const double d = subtract(subtract(v[R8], v[R5]), v[R2]);
+    const double s = add(v[R8], v[R5]);
+    const double d = subtract(v[R2], s);
     const double r = truncateValue(d);
     residual(3) = r;
     if (r == 0) {
-        const double b = add(v[R5], v[R2]);
-        append(tval, {kSecondCircuitI3, n(v[R8]), u" - ", n(v[R5]), u" - ", n(v[R2]), u"  =  0 "});
-        append(tval, {kSecondCircuitI3, n(v[R8]), u" - ", n(b), u"  = 0 "});
+        append(tval, {kSecondCircuitI3, n(v[R8]), u" + ", n(v[R5]), u" - ", n(v[R2]), u"  =  0 "});
+        append(tval, {kSecondCircuitI3, n(v[R2]), u" - ", n(s), u"  = 0 "});
         append(tval, {kSecondCircuitI3, formatStandard(r), u" Volts "});
         append(tval, kVerdict);
         append(tval, kEndLine);

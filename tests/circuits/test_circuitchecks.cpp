@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <functional>
@@ -32,6 +33,42 @@ QString appendedBy(CircuitScreen* window, const std::function<void()>& command)
     if (!after.startsWith(before))
         return QStringLiteral("<the command changed earlier text>");
     return after.mid(before.size());
+}
+
+constexpr QStringView kVerdict =
+    u" --> The Sum Of All The Voltages Equal To Zero means That The Values Obtain Are Okay And "
+    u"Correct And The Directions Are Right. ";
+
+// A random circuit-1 value set: E from 10 to 300 V, each resistor from 1 to 40 ohms.
+QStringList randomValues(QRandomGenerator& random)
+{
+    QStringList values{QString::number(random.bounded(10, 301))};
+    for (int k = 0; k < 7; ++k)
+        values.append(QString::number(random.bounded(1, 41)));
+    return values;
+}
+
+void typeValues(CircuitScreen* window, const QStringList& values)
+{
+    for (int box = 1; box <= 8; ++box) {
+        QLineEdit* edit = window->valueBox(box);
+        edit->clear();
+        QTest::keyClicks(edit, values[box - 1]);
+    }
+}
+
+// F1 to F6 on the typed values; currentError is added to I1 after F4. True when the check
+// ends with every residual at 0 and the verdict line.
+bool solvedAndConfirmed(CircuitScreen* window, double currentError = 0)
+{
+    window->deleteWorkedTexts();
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+        test::pressShortcut(window, QKeySequence(key));
+    modelect().meshCurrent[0] += currentError;
+    test::pressShortcut(window, QKeySequence(Qt::Key_F5));
+    const QString check = appendedBy(window, [&] { test::pressShortcut(window, QKeySequence(Qt::Key_F6)); });
+    const auto& r = modcubic().meshCheckResidual;
+    return r[0] == 0 && r[1] == 0 && r[2] == 0 && check.contains(kVerdict);
 }
 
 QString headerOnly()
@@ -66,8 +103,8 @@ private slots:
         QTest::newRow("screen 1: every mesh passes")
             << 1 << "check_screen1_sample.txt" << Residuals{0, 0, 0} << Residuals{-2, 1, 1};
         for (int screen = 4; screen <= 7; ++screen)
-            QTest::addRow("screen %d: mesh 2 goes to the chain", screen)
-                << screen << "check_screens4to7_sample.txt" << Residuals{0, 0, 13}
+            QTest::addRow("screen %d: the chain confirms meshes 2 and 3", screen)
+                << screen << "check_screens4to7_sample.txt" << Residuals{0, 0, 0}
                 << Residuals{-43, 16, 42};
     }
     void sampleValuesSolvedAndChecked()
@@ -91,6 +128,36 @@ private slots:
             const QString text = appendedBy(window, [&] { item->trigger(); });
             MESHORA_COMPARE_TEXT(text, test::golden("circuits/alternative_fails.txt"));
             QCOMPARE(modcubic().meshCheckResidual[0], firstMeshAlternatives[k]);
+        }
+    }
+
+    // The shown currents are rounded to hundredths, so a sum can miss zero by a volt now and
+    // then; nearly every solved circuit must still be confirmed.
+    void solvedCircuitsAreConfirmed()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        QRandomGenerator random(20261212);
+        const int sets = 3000;
+        int confirmed = 0;
+        for (int k = 0; k < sets; ++k) {
+            typeValues(window, randomValues(random));
+            confirmed += solvedAndConfirmed(window);
+        }
+        const double percent = 100.0 * confirmed / sets;
+        qInfo("%d of %d solved value sets confirmed (%.1f%%)", confirmed, sets, percent);
+        QVERIFY2(percent >= 98.0, qPrintable(QString::number(percent)));
+    }
+
+    // I1 one ampere too large moves mesh 1's sum by at least R2 + R3 + R4 >= 3 V, far beyond
+    // the hundredths the shown currents lose, so the check can never confirm it.
+    void aWrongCurrentIsNeverConfirmed()
+    {
+        CircuitScreen* window = CircuitScreen::open(4);
+        QRandomGenerator random(7);
+        for (int k = 0; k < 1000; ++k) {
+            const QStringList values = randomValues(random);
+            typeValues(window, values);
+            QVERIFY2(!solvedAndConfirmed(window, 1.0), qPrintable(values.join(u' ')));
         }
     }
 

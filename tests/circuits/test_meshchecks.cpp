@@ -64,7 +64,9 @@ const Voltages kScreensFourToSevenSample{8.0, 13.379999999999999, 8.6, 1.15, 6.2
 const Voltages kLessonValues{-245.85999999999999, 3.5999999999999943, 251.24, 314.5, 153.14,
                              164.92, 560.28};
 // Mesh 2 and mesh 3 fail in F6 and the chain runs through all four alternatives.
-const Voltages kWholeChain{-3.25, 1.2, 14, 5.5, 2.1, 2.3, 2.4};
+const Voltages kWholeChain{3.25, 1.2, 7.5, 5.5, 2.1, 2.3, 2.4};
+// Mesh 1 passes on a negative V(R2); the chain passes TwoAltA and ThreeAltB.
+const Voltages kNegativeR2Chain{-3.25, 1.2, 14, 5.5, 4.4, 2.3, 2.4};
 
 enum class Routine { F6, F7, F8, F9, TwoAltA, TwoAltB, ThreeAltA, ThreeAltB };
 
@@ -113,14 +115,14 @@ private slots:
         QTest::addColumn<QString>("golden");
         QTest::newRow("F6, screen 1 sample: every mesh passes, no chain")
             << kScreenOneSample << "2" << Routine::F6 << "check_screen1_sample.txt";
-        QTest::newRow("F6, screens 4-7 sample: mesh 2 fails, TwoAltA passes, mesh 3 alternatives fail")
+        QTest::newRow("F6, screens 4-7 sample: meshes 2 and 3 fail, TwoAltA and ThreeAltA pass")
             << kScreensFourToSevenSample << "30" << Routine::F6 << "check_screens4to7_sample.txt";
         QTest::newRow("F6 through every routine of the chain")
             << kWholeChain << "12" << Routine::F6 << "check_whole_chain.txt";
-        QTest::newRow("F6, lesson values: TwoAltA and ThreeAltA pass")
+        QTest::newRow("F6, lesson values: TwoAltA passes, neither mesh-3 alternative does")
             << kLessonValues << "2" << Routine::F6 << "check_lesson_values.txt";
         QTest::newRow("F6, mesh 3 passes, TwoAltA and TwoAltB fail: no block for a failing sum")
-            << Voltages{2.5, 10, 0, 2, 5, 9, 0.5} << "10" << Routine::F6
+            << Voltages{2.5, 10, 0, 2, 5, 9, 4.5} << "10" << Routine::F6
             << "check_two_alt_b_fails.txt";
         QTest::newRow("F6 before anything was derived: all three blocks")
             << Voltages(7, 0.0) << "0" << Routine::F6 << "check_all_zero.txt";
@@ -172,16 +174,18 @@ private slots:
         QTest::newRow("F6, screen 1: all zero, V(R2) keeps its sign")
             << kScreenOneSample << "2" << old << Routine::F6 << Residuals{0, 0, 0}
             << 0.5700000000000001 << 1;
-        QTest::newRow("F6, screens 4-7: TwoAltA, ThreeAltA, ThreeAltB")
-            << kScreensFourToSevenSample << "30" << old << Routine::F6 << Residuals{0, 0, 13} << 8.0
-            << 4;
+        QTest::newRow("F6, screens 4-7: TwoAltA, then ThreeAltA confirms")
+            << kScreensFourToSevenSample << "30" << old << Routine::F6 << Residuals{0, 0, 0} << 8.0
+            << 3;
         QTest::newRow("F6, whole chain: five headers, every alternative once")
             << kWholeChain << "12" << old << Routine::F6 << Residuals{0, 0, 0} << 3.25 << 5;
-        QTest::newRow("F6, lesson values: TwoAltA then ThreeAltA")
-            << kLessonValues << "2" << old << Routine::F6 << Residuals{-6, 0, 0}
-            << 245.85999999999999 << 3;
+        QTest::newRow("F6, negative V(R2): TwoAltA, ThreeAltA, ThreeAltB")
+            << kNegativeR2Chain << "12" << old << Routine::F6 << Residuals{0, 0, 0} << 3.25 << 4;
+        QTest::newRow("F6, lesson values: TwoAltA, ThreeAltA, ThreeAltB")
+            << kLessonValues << "2" << old << Routine::F6 << Residuals{-6, 0, 491}
+            << 245.85999999999999 << 4;
         QTest::newRow("F6, mesh 3 passed: TwoAltB ends the chain")
-            << Voltages{2.5, 10, 0, 2, 5, 9, 0.5} << "10" << old << Routine::F6
+            << Voltages{2.5, 10, 0, 2, 5, 9, 4.5} << "10" << old << Routine::F6
             << Residuals{-2, -22, 0} << 2.5 << 3;
         QTest::newRow("TwoAltA passing runs ThreeAltA even when mesh 3 had passed")
             << Voltages{-3, 10, 0, 2, 5, 7, 8} << "" << Residuals{9, 9, 0} << Routine::TwoAltA
@@ -193,14 +197,14 @@ private slots:
             << Voltages{-3, 10, 0, 2, 5, 9, 2} << "" << Residuals{7, 7, 4} << Routine::TwoAltB
             << Residuals{7, -22, 3} << 3.0 << 3;
         QTest::newRow("ThreeAltA passes: ThreeAltB does not run")
-            << Voltages{3, 0, 0, 5, 0, 0, 8} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
-            << Residuals{7, 7, 0} << 3.0 << 1;
-        QTest::newRow("ThreeAltA fails on the magnitude, ThreeAltB passes")
+            << Voltages{-13, 0, 0, 5, 0, 0, 8} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
+            << Residuals{7, 7, 0} << 13.0 << 1;
+        QTest::newRow("ThreeAltA fails, ThreeAltB passes on the magnitude")
             << Voltages{-3, 0, 0, 5, 0, 0, 2} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
             << Residuals{7, 7, 0} << 3.0 << 2;
         QTest::newRow("neither mesh-3 alternative passes")
-            << Voltages{-10, 0, 0, 4, 0, 0, 6} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
-            << Residuals{7, 7, 12} << 10.0 << 2;
+            << Voltages{-10, 0, 0, 4, 0, 0, 7} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
+            << Residuals{7, 7, 13} << 10.0 << 2;
         QTest::newRow("ThreeAltB ends the chain on a failing sum")
             << Voltages{-10, 0, 0, 4, 0, 0, 6} << "" << Residuals{7, 7, 7} << Routine::ThreeAltB
             << Residuals{7, 7, 12} << 10.0 << 1;
@@ -246,7 +250,7 @@ private slots:
     // The chain leaves V(R2) a magnitude, so mesh 1 now fails where it passed.
     void secondCheckSumsWithTheMagnitudeOfR2()
     {
-        setVoltages(kWholeChain);
+        setVoltages(kNegativeR2Chain);
         WorkedText tval;
         QVERIFY(checkSolutionStage(tval, u"12"));
         QCOMPARE(residuals(), (Residuals{0, 0, 0}));
@@ -363,10 +367,10 @@ private slots:
         QTest::addColumn<int>("headers");
         QTest::addColumn<int>("endLines");
         QTest::newRow("TwoAltA passes, ThreeAltA overflows: element 2 not yet stored")
-            << Routine::TwoAltA << Voltages{-1e308, 0, 0, 1e308, 1e308, 0, 0} << Residuals{9, 9, 9}
+            << Routine::TwoAltA << Voltages{-1e308, 0, 0, 1e308, 1e308, 0, 1e308} << Residuals{9, 9, 9}
             << 1e308 << 2 << 1;
         QTest::newRow("TwoAltB stores element 2 before ThreeAltA overflows")
-            << Routine::TwoAltB << Voltages{-1e308, 0, 0, 1e308, 1e308, 0, 0} << Residuals{9, 0, 9}
+            << Routine::TwoAltB << Voltages{-1e308, 0, 0, 1e308, 1e308, 0, 1e308} << Residuals{9, 0, 9}
             << 1e308 << 2 << 1;
         QTest::newRow("ThreeAltA stores element 3 before ThreeAltB overflows")
             << Routine::ThreeAltA
