@@ -21,16 +21,37 @@ QString generalDateTimeText(const QDateTime& moment, const QLocale& locale)
     return regionalShortDateText(moment.date(), locale) + u' ' + regionalTimeText(moment.time(), locale);
 }
 
-QList<ValuesRecordLine> buildUpCircuitRecord(const BuildUpDiagramValues& values, const QString& dateTime)
+const ValuesRecordLayout& buildUpRecordLayout()
+{
+    static const ValuesRecordLayout layout{
+        QString(27, u'-') + QStringLiteral("> VOLTAGE DEVELOPMENT CIRCUIT [ BUILD UP CIRCUIT ] ") + QString(27, u'-')
+            + QStringLiteral(" > "),
+        false};
+    return layout;
+}
+
+const ValuesRecordLayout& stepDownRecordLayout()
+{
+    static const ValuesRecordLayout layout{
+        QString(28, u'-') + QStringLiteral("> VOLTAGE REDUCTION CIRCUIT [ STEP DOWN CIRCUIT ] ") + QString(27, u'-')
+            + QStringLiteral("> "),
+        true};
+    return layout;
+}
+
+QList<ValuesRecordLine> diagramRecord(const ValuesRecordLayout& layout, const DiagramValues& values,
+                                      const QString& dateTime)
 {
     static const char* const kRowNames[7] = {"I1-R1 = ", "I1-R2 = ", "I1-R3 = ", "I2-R1 = ",
                                              "I2-R2 = ", "I2-R3 = ", "I3-R1 = "};
     const QString dated = QString(36, u'-') + QStringLiteral(">>>>  ") + dateTime;
     QList<ValuesRecordLine> lines;
     lines.append({kEquals});
+    if (layout.titleBeforeDate)
+        lines.append({layout.title});
     lines.append({dated});
-    lines.append({QString(27, u'-') + QStringLiteral("> VOLTAGE DEVELOPMENT CIRCUIT [ BUILD UP CIRCUIT ] ")
-                  + QString(27, u'-') + QStringLiteral(" > ")});
+    if (!layout.titleBeforeDate)
+        lines.append({layout.title});
     lines.append({QStringLiteral(" Voltage Source  = ") + values.boxTexts[0] + QStringLiteral(" Volts")});
     for (std::size_t k = 0; k < 7; ++k) {
         lines.append({QString::fromLatin1(kRowNames[k]), values.boxTexts[k + 1] + QStringLiteral(" Ohms"),
@@ -97,10 +118,10 @@ bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem)
     return true;
 }
 
-bool saveBuildUpCircuitRecord(const BuildUpDiagramValues& values, QString* problem)
+bool saveDiagramRecord(const ValuesRecordLayout& layout, const DiagramValues& values, QString* problem)
 {
     const QString dateTime = generalDateTimeText(platform::clock().now());
-    return appendValuesRecord(buildUpCircuitRecord(values, dateTime), problem);
+    return appendValuesRecord(diagramRecord(layout, values, dateTime), problem);
 }
 
 } // namespace meshora

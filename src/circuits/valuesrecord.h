@@ -11,12 +11,20 @@
 
 namespace meshora {
 
-// What the build-up circuit's diagram window shows, as it shows it.
-struct BuildUpDiagramValues {
+// What a diagram window shows, as it shows it.
+struct DiagramValues {
     std::array<QString, 8> boxTexts;       // TXT1 to TXT8
-    std::array<QString, 7> branchCaptions; // I1 to I7, for R2 to R8
+    std::array<QString, 7> branchCaptions; // for R2 to R8: I1 to I7, or LR1 to LR7
     std::array<QString, 3> meshCaptions;   // LI1 to LI3
 };
+
+// What tells the two diagram windows' records apart; lines, rows and encoding are shared.
+struct ValuesRecordLayout {
+    QString title;        // the line that names the circuit
+    bool titleBeforeDate; // the title is the second line and the dated line the third, not the reverse
+};
+const ValuesRecordLayout& buildUpRecordLayout();
+const ValuesRecordLayout& stepDownRecordLayout();
 
 // One line of a Values.dat record: its items.
 using ValuesRecordLine = QStringList;
@@ -25,8 +33,9 @@ using ValuesRecordLine = QStringList;
 // time-zone name.
 QString generalDateTimeText(const QDateTime& moment, const QLocale& locale = QLocale::system());
 
-// The 16 lines of the build-up circuit's record, dated with the given text.
-QList<ValuesRecordLine> buildUpCircuitRecord(const BuildUpDiagramValues& values, const QString& dateTime);
+// The 16 lines of a diagram window's record, dated with the given text.
+QList<ValuesRecordLine> diagramRecord(const ValuesRecordLayout& layout, const DiagramValues& values,
+                                      const QString& dateTime);
 
 // Every item in double quotes (a quote inside an item stays as it is), items separated by
 // commas, every line ended by CR LF, in the system's character encoding.
@@ -40,8 +49,7 @@ QString valuesFilePath();
 // why, in words for the user.
 bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem);
 
-// "Save Values" of the build-up circuit's diagram window: the clock read once, then the
-// record appended.
-bool saveBuildUpCircuitRecord(const BuildUpDiagramValues& values, QString* problem);
+// "Save Values" of a diagram window: the clock read once, then the record appended.
+bool saveDiagramRecord(const ValuesRecordLayout& layout, const DiagramValues& values, QString* problem);
 
 } // namespace meshora

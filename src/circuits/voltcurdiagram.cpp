@@ -201,6 +201,7 @@ void VoltCurDiagram::buildBuildUpWindow(QWidget* client)
 {
     setWindowTitle(QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And "
                                   "Voltages - Voltatge \\ Current Development - Circuit ] :"));
+    m_record = &buildUpRecordLayout();
     setFixedSize(twips(13065), twips(8985));
 
     QLabel* heading = addLabel(client, QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"),
@@ -288,8 +289,28 @@ void VoltCurDiagram::buildStepDownWindow(QWidget* client)
 {
     setWindowTitle(QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And "
                                   "Voltages - Step Down Circuit ] :"));
-    setFixedSize(twips(13515), twips(9585));
-    auto* drawing = new CircuitDrawing(client, QRect(), {});
+    m_record = &stepDownRecordLayout();
+    setFixedSize(twips(13635), twips(9585)); // wide enough for the whole "Save Values" button
+
+    QLabel* heading = addLabel(client, QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"),
+                               {600, 360, 12315, 375}, 9.75, kGreen, Qt::black);
+    nameControl(heading, QStringLiteral("LVAL"), heading->text());
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFrameShape(QFrame::Box);
+
+    // The rectangle, the middle branch, and the diagonal from its foot to the top right corner.
+    std::vector<Stroke> strokes{{{6000, 7560}, {6000, 360}, 2}, {{6000, 7560}, {11760, 360}, 3}};
+    addArrowhead(strokes, {1200, 3240}, Pointing::Up);
+    for (QPoint tip : {QPoint(3240, 360), QPoint(7200, 360), QPoint(9480, 360)})
+        addArrowhead(strokes, tip, Pointing::Right);
+    for (QPoint tip : {QPoint(11760, 2520), QPoint(11760, 5880), QPoint(6000, 3240)})
+        addArrowhead(strokes, tip, Pointing::Down);
+    for (QPoint tip : {QPoint(9720, 7560), QPoint(4320, 7560), QPoint(1920, 7560)})
+        addArrowhead(strokes, tip, Pointing::Left);
+    // Down and to the left, just above the diagonal; its two strokes do not meet.
+    strokes.push_back({{9120, 3600}, {9120, 3120}, 1});
+    strokes.push_back({{9240, 3600}, {9720, 3480}, 1});
+    auto* drawing = new CircuitDrawing(client, QRect(1200, 360, 10575, 7215), std::move(strokes));
     nameControl(drawing, QStringLiteral("PICVAL"), QStringLiteral("circuit diagram"));
     placeInTwips(drawing, 600, 720, 12315, 8175);
 
@@ -299,6 +320,22 @@ void VoltCurDiagram::buildStepDownWindow(QWidget* client)
     const char* const designTexts[8] = {"20", "3", "2", "0", "4", "5", "2", "5"};
     for (int i = 0; i < 8; ++i)
         m_box[i] = addValueBox(drawing, i + 1, QString::fromLatin1(designTexts[i]), boxes[i]);
+
+    QLabel* volts = addLabel(drawing, QStringLiteral(" V"), {1800, 3840, 375, 375}, 12, kCyan, kRed);
+    nameControl(volts, QStringLiteral("Label4"), QStringLiteral("volts"));
+    volts->setFrameShape(QFrame::Box);
+    QLabel* source = addLabel(drawing, QStringLiteral("Voltage Souce:"), {120, 5280, 855, 615}, 9.75, kRed, Qt::black);
+    nameControl(source, QStringLiteral("Label1"), QStringLiteral("voltage source"));
+    source->setAlignment(Qt::AlignCenter);
+    source->setWordWrap(true);
+
+    const QPoint marks[8][2] = {{{720, 2520}, {840, 4560}},   {{2400, 480}, {4320, 480}},   {{5640, 2520}, {5760, 3960}},
+                                {{3960, 7200}, {2520, 7200}}, {{7440, 480}, {8880, 480}},   {{8520, 3480}, {8160, 4320}},
+                                {{11400, 3000}, {11520, 4080}}, {{9240, 7200}, {7800, 7200}}};
+    for (int i = 0; i < 8; ++i)
+        addPolarity(drawing, i == 0 ? QStringLiteral("the source") : QStringLiteral("R%1").arg(i + 1), marks[i][0],
+                    marks[i][1]);
+
     const Place branches[7] = {{2400, 960, 2895, 495},  {2520, 2880, 2895, 495}, {1920, 6120, 2895, 495},
                                {6840, 840, 2895, 495},  {6480, 2640, 2895, 495}, {8760, 4440, 2895, 495},
                                {7560, 6480, 2895, 495}};
@@ -311,6 +348,12 @@ void VoltCurDiagram::buildStepDownWindow(QWidget* client)
         m_mesh[i] = addLabel(drawing, QString(), meshes[i], 9.75, kGreen, kRed);
         nameControl(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("mesh current %1").arg(i + 1));
     }
+
+    QPushButton* print = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Print"), {0, 9000, 1095, 495});
+    connect(print, &QPushButton::clicked, this, &VoltCurDiagram::printImage);
+    QPushButton* save =
+        addButton(client, QStringLiteral("Command1"), QStringLiteral("&Save Values"), {12480, 9000, 1095, 495}, true);
+    connect(save, &QPushButton::clicked, this, &VoltCurDiagram::saveValues);
 }
 
 VoltCurDiagram* VoltCurDiagram::reference(const QString& windowName)
@@ -370,7 +413,7 @@ QString VoltCurDiagram::boxText(int box) const
 
 void VoltCurDiagram::saveValues()
 {
-    BuildUpDiagramValues values;
+    DiagramValues values;
     for (std::size_t i = 0; i < values.boxTexts.size(); ++i)
         values.boxTexts[i] = m_box[i]->text();
     for (std::size_t i = 0; i < values.branchCaptions.size(); ++i)
@@ -378,7 +421,7 @@ void VoltCurDiagram::saveValues()
     for (std::size_t i = 0; i < values.meshCaptions.size(); ++i)
         values.meshCaptions[i] = m_mesh[i]->text();
     QString problem;
-    if (!saveBuildUpCircuitRecord(values, &problem))
+    if (!saveDiagramRecord(*m_record, values, &problem))
         platform::messages().warn(QStringLiteral("Values Not Saved"), problem);
 }
 

@@ -10,6 +10,8 @@ class QLineEdit;
 
 namespace meshora {
 
+struct ValuesRecordLayout;
+
 // A voltage-and-current diagram window ("FrmVoltCurDiag", or "FrmVoltCurDiag1" for the
 // step-down circuit). Writing one of its labels goes through reference(), which creates the
 // window loaded and hidden when it does not exist.
@@ -54,6 +56,7 @@ private:
     QLabel* m_branch[7] = {};
     QLineEdit* m_box[8] = {};
     QWidget* m_arrow[6] = {};
+    const ValuesRecordLayout* m_record = nullptr;
     bool m_placed = false;
 };
 

@@ -1,5 +1,6 @@
 // The step-down circuit of circuit screen 2: its mesh equations, branch currents and mesh sums,
 // alone and through the screen.
+#include "app/screenhelpers.h"
 #include "circuits/circuitscreen.h"
 #include "circuits/circuittwo.h"
 #include "circuits/voltcurdiagram.h"
@@ -11,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace meshora;
@@ -228,6 +230,56 @@ private slots:
                                  + test::golden(QStringLiteral("circuits/stepdown_check_sample.txt")));
         QCOMPARE(diagram->branchCaption(5), QStringLiteral("0.58 Amps, 2.90 V"));
         QVERIFY(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")) == nullptr);
+    }
+
+    void reachedFromScreenOneAndLeadsToScreenThree()
+    {
+        CircuitScreen* one = CircuitScreen::open(1);
+        test::pressShortcut(one, QKeySequence(Qt::CTRL | Qt::Key_F4));
+        CircuitScreen* two = CircuitScreen::loaded(2);
+        QVERIFY(two && two->isVisible());
+        two->valueBox(2)->setText(QStringLiteral("7"));
+        run(two, "mnutabulate");
+        test::pressShortcut(two, QKeySequence(Qt::Key_F12));
+        test::pressShortcut(two, QKeySequence(Qt::CTRL | Qt::Key_F4));
+        QVERIFY(CircuitScreen::loaded(3) && CircuitScreen::loaded(3)->isVisible());
+        QVERIFY(two->isVisible());
+
+        QPointer<CircuitScreen> closing = two;
+        run(two, "mnuquit");
+        test::flushDeletions();
+        QVERIFY(closing.isNull());
+        QVERIFY(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"))->isVisible());
+        run(one, "mnucicuit");
+        CircuitScreen* again = CircuitScreen::loaded(2);
+        QCOMPARE(again->valueText(2), QStringLiteral("3"));
+        QCOMPARE(again->equationBox()->text(), QString());
+        QCOMPARE(again->gridBox(6)->text(), QStringLiteral("0"));
+    }
+
+    void diagramShowsTheCopiedBoxesWithoutArrows()
+    {
+        CircuitScreen* window = CircuitScreen::open(2);
+        window->valueBox(1)->setText(QStringLiteral("12.5"));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F12));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
+        QVERIFY(diagram && diagram->isVisible());
+        QCOMPARE(diagram->boxText(1), QStringLiteral("12.5"));
+        QCOMPARE(diagram->boxText(8), QStringLiteral("5"));
+        QVERIFY(!test::findControl(diagram, QStringLiteral("PIC1")));
+    }
+
+    void printSolutionsAfterTabulating()
+    {
+        CircuitScreen* window = CircuitScreen::open(2);
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_P));
+        QVERIFY(PrintJob::shared().end());
+        QCOMPARE(services->printer.jobs.size(), 1);
+        const auto& job = services->printer.jobs.first();
+        QCOMPARE(job.size(), 2);
+        QCOMPARE(job[0].text, test::golden(QStringLiteral("circuits/stepdown_tabulate_sample.txt")) + "\r\n");
+        QCOMPARE(job[1].text, QStringLiteral("\r\n"));
     }
 
 private:

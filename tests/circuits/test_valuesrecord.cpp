@@ -27,9 +27,9 @@ public:
     mutable int reads = 0;
 };
 
-BuildUpDiagramValues circuitOneValues()
+DiagramValues circuitOneValues()
 {
-    BuildUpDiagramValues values;
+    DiagramValues values;
     values.boxTexts = {"2", "19", "10", "22", "25", "13", "14", "23"};
     values.branchCaptions = {"0.03 Amps, 0.57 V", "0.03 Amps, 0.30 V", "0.05 Amps, 1.10 V", "0.00 Amps, 0.00 V",
                              "0.02 Amps, 0.26 V", "0.02 Amps, 0.28 V", "0.02 Amps, 0.46 V"};
@@ -52,6 +52,36 @@ const QByteArray kCircuitOneRecord =
     "\" I1 = 0.05 Amps \"\r\n"
     "\" I2 = 0.02 Amps \"\r\n"
     "\" I3 = 0.02 Amps \"\r\n"
+    "\"=================================================================================\"\r\n"
+    "\"------------------------------------>>>>  1/2/2026 3:04:05 PM\"\r\n";
+
+// The step-down window after F4, F5 and F12 on the sample values.
+DiagramValues stepDownValues()
+{
+    DiagramValues values;
+    values.boxTexts = {"20", "3", "2", "0", "4", "5", "2", "5"};
+    values.branchCaptions = {"4.39 Amps, 13.17 V", "3.40 Amps, 6.80 V", "4.39 Amps, 0.00 V", "0.99 Amps, 3.96 V",
+                             "0.58 Amps, 2.90 V",  "0.41 Amps, 0.82 V", "0.41 Amps, 2.05 V"};
+    values.meshCaptions = {" I1 = 4.39 Amps ", " I2 = 0.99 Amps ", " I3 = 0.41 Amps "};
+    return values;
+}
+
+// The title before the dated line, and each mesh line naming its current twice.
+const QByteArray kStepDownRecord =
+    "\"=================================================================================\"\r\n"
+    "\"----------------------------> VOLTAGE REDUCTION CIRCUIT [ STEP DOWN CIRCUIT ] ---------------------------> \"\r\n"
+    "\"------------------------------------>>>>  1/2/2026 3:04:05 PM\"\r\n"
+    "\" Voltage Source  = 20 Volts\"\r\n"
+    "\"I1-R1 = \",\"3 Ohms\",\"4.39 Amps, 13.17 V\"\r\n"
+    "\"I1-R2 = \",\"2 Ohms\",\"3.40 Amps, 6.80 V\"\r\n"
+    "\"I1-R3 = \",\"0 Ohms\",\"4.39 Amps, 0.00 V\"\r\n"
+    "\"I2-R1 = \",\"4 Ohms\",\"0.99 Amps, 3.96 V\"\r\n"
+    "\"I2-R2 = \",\"5 Ohms\",\"0.58 Amps, 2.90 V\"\r\n"
+    "\"I2-R3 = \",\"2 Ohms\",\"0.41 Amps, 0.82 V\"\r\n"
+    "\"I3-R1 = \",\"5 Ohms\",\"0.41 Amps, 2.05 V\"\r\n"
+    "\" I1 =  I1 = 4.39 Amps \"\r\n"
+    "\" I2 =  I2 = 0.99 Amps \"\r\n"
+    "\" I3 =  I3 = 0.41 Amps \"\r\n"
     "\"=================================================================================\"\r\n"
     "\"------------------------------------>>>>  1/2/2026 3:04:05 PM\"\r\n";
 
@@ -102,16 +132,41 @@ private slots:
     {
         clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
         QString problem;
-        QVERIFY(saveBuildUpCircuitRecord(circuitOneValues(), &problem));
+        QVERIFY(saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem));
         QVERIFY(problem.isEmpty());
         QCOMPARE(readAll(folder.folder + QStringLiteral("/Data/Values.dat")), kCircuitOneRecord);
     }
 
+    void stepDownRecordFollowsTheBuildUpRecordInOneFile()
+    {
+        clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
+        QString problem;
+        QVERIFY(saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem));
+        QVERIFY(saveDiagramRecord(stepDownRecordLayout(), stepDownValues(), &problem));
+        QVERIFY(saveDiagramRecord(stepDownRecordLayout(), stepDownValues(), &problem));
+        QCOMPARE(readAll(folder.folder + QStringLiteral("/Data/Values.dat")),
+                 kCircuitOneRecord + kStepDownRecord + kStepDownRecord);
+    }
+
+    void stepDownRecordWithEmptyLabels()
+    {
+        DiagramValues values;
+        values.boxTexts = {"20", "3", "", "0", "4", "5", "2", "5"};
+        const QList<QByteArray> lines =
+            valuesRecordBytes(diagramRecord(stepDownRecordLayout(), values, QStringLiteral("N"))).split('\n');
+        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines[2], QByteArray("\"------------------------------------>>>>  N\"\r"));
+        QCOMPARE(lines[5], QByteArray("\"I1-R2 = \",\" Ohms\",\"\"\r"));
+        QCOMPARE(lines[11], QByteArray("\" I1 = \"\r"));
+        QCOMPARE(lines[13], QByteArray("\" I3 = \"\r"));
+        QCOMPARE(lines[15], lines[2]);
+    }
+
     void emptyLabelsAndQuotesAndCommasStayInsideTheirItems()
     {
-        BuildUpDiagramValues values;
+        DiagramValues values;
         values.boxTexts = {"", "1,5", "say \"ten\"", "", "", "", "", ""};
-        const QByteArray bytes = valuesRecordBytes(buildUpCircuitRecord(values, QStringLiteral("N")));
+        const QByteArray bytes = valuesRecordBytes(diagramRecord(buildUpRecordLayout(), values, QStringLiteral("N")));
         const QList<QByteArray> lines = bytes.split('\n');
         QCOMPARE(lines.size(), 17); // 16 lines and what follows the last line end
         QCOMPARE(lines[3], QByteArray("\" Voltage Source  =  Volts\"\r"));
@@ -127,7 +182,7 @@ private slots:
         TickingClock ticking;
         platform::ClockService::replace(&ticking);
         QString problem;
-        QVERIFY(saveBuildUpCircuitRecord(circuitOneValues(), &problem));
+        QVERIFY(saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem));
         QCOMPARE(ticking.reads, 1);
         const QList<QByteArray> lines = readAll(folder.folder + QStringLiteral("/Data/Values.dat")).split('\n');
         QCOMPARE(lines[1], QByteArray("\"------------------------------------>>>>  1/2/2026 3:04:59 PM\"\r"));
@@ -143,8 +198,8 @@ private slots:
         earlier.close();
 
         QString problem;
-        QVERIFY(saveBuildUpCircuitRecord(circuitOneValues(), &problem));
-        QVERIFY(saveBuildUpCircuitRecord(circuitOneValues(), &problem));
+        QVERIFY(saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem));
+        QVERIFY(saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem));
         const QByteArray content = readAll(path);
         QCOMPARE(content, QByteArray("saved last week\r\n") + kCircuitOneRecord + kCircuitOneRecord);
         QCOMPARE(content.count("\r\n"), 1 + 32);
@@ -195,7 +250,7 @@ private slots:
         }
 
         QString problem;
-        const bool saved = saveBuildUpCircuitRecord(circuitOneValues(), &problem);
+        const bool saved = saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem);
         if (damage == u"size limit")
             setrlimit(RLIMIT_FSIZE, &oldLimit);
 

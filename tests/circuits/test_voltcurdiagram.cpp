@@ -102,6 +102,109 @@ private slots:
         QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
     }
 
+    void stepDownWindowDesign()
+    {
+        VoltCurDiagram* window = VoltCurDiagram::reference(kStepDown);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow "
+                                                       "Of Currents And Voltages - Step Down Circuit ] :"));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY(test::control<QLineEdit>(window, QStringLiteral("TXT%1").arg(i))->isReadOnly());
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(test::control<QLabel>(window, QStringLiteral("LI%1").arg(i))->text(), QString());
+        QCOMPARE(test::control<QLabel>(window, QStringLiteral("LVAL"))->text(),
+                 QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"));
+        QCOMPARE(test::control<QLabel>(window, QStringLiteral("Label1"))->text(), QStringLiteral("Voltage Souce:"));
+        QCOMPARE(test::control<QLabel>(window, QStringLiteral("Label4"))->text(), QStringLiteral(" V"));
+        QCOMPARE(test::control<QPushButton>(window, QStringLiteral("Command1"))->text(), QStringLiteral("&Save Values"));
+        QCOMPARE(test::control<QPushButton>(window, QStringLiteral("Command2"))->text(), QStringLiteral("&Print"));
+        QVERIFY(!test::control<QWidget>(window, QStringLiteral("PIC1")));
+        int marks = 0;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            marks += label->text() == u"+" || label->text() == u"-";
+        QCOMPARE(marks, 16);
+        window->show();
+        const QRect client = window->centralWidget()->rect();
+        for (QWidget* child : window->centralWidget()->findChildren<QWidget*>()) {
+            const QRect place(child->mapTo(window->centralWidget(), QPoint(0, 0)), child->size());
+            QVERIFY2(client.contains(place), qPrintable(child->objectName()));
+        }
+    }
+
+    void stepDownSaveValuesAppendsItsOwnRecord()
+    {
+        const QString path = valuesFile(*services);
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("saved last week\r\n");
+        earlier.close();
+        VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, {"20", "3", "2", "0", "4", "5", "2", "5"}, false);
+        window->setMeshCaption(1, QStringLiteral(" I1 = 4.39 Amps "));
+        window->setBranchCaption(5, QStringLiteral("0.58 Amps, 2.90 V"));
+        services->clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+
+        const QList<QByteArray> lines = readAll(path).split('\n');
+        QCOMPARE(lines.size(), 34);
+        QCOMPARE(lines[0], QByteArray("saved last week\r"));
+        QCOMPARE(lines[2], QByteArray("\"----------------------------> VOLTAGE REDUCTION CIRCUIT [ STEP DOWN CIRCUIT ] "
+                                      "---------------------------> \"\r"));
+        QCOMPARE(lines[3], QByteArray("\"------------------------------------>>>>  1/2/2026 3:04:05 PM\"\r"));
+        QCOMPARE(lines[9], QByteArray("\"I2-R2 = \",\"5 Ohms\",\"0.58 Amps, 2.90 V\"\r"));
+        QCOMPARE(lines[12], QByteArray("\" I1 =  I1 = 4.39 Amps \"\r"));
+        QCOMPARE(lines[13], QByteArray("\" I2 = \"\r"));
+        QCOMPARE(lines[16], lines[3]);
+        QCOMPARE(lines.mid(17, 16), lines.mid(1, 16));
+        QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    void stepDownSaveThatCannotBeWrittenKeepsTheFile_data()
+    {
+        QTest::addColumn<bool>("folderMissing");
+        QTest::newRow("Data folder missing") << true;
+        QTest::newRow("Values.dat read-only") << false;
+    }
+    void stepDownSaveThatCannotBeWrittenKeepsTheFile()
+    {
+        QFETCH(bool, folderMissing);
+        const QString path = valuesFile(*services);
+        if (folderMissing) {
+            QVERIFY(QDir(services->folder.folder + QStringLiteral("/Data")).removeRecursively());
+        } else {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("saved last week\r\n");
+            earlier.close();
+            QVERIFY(earlier.setPermissions(QFileDevice::ReadOwner));
+            QFile probe(path);
+            if (probe.open(QIODevice::Append))
+                QSKIP("running with rights that write a read-only file");
+        }
+        VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, QStringList(8, QStringLiteral("1")), false);
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(services->messages.shown.size(), 1);
+        QVERIFY(services->messages.shown.first().contains(QStringLiteral("not saved")));
+        if (folderMissing)
+            QVERIFY(!QFileInfo::exists(services->folder.folder + QStringLiteral("/Data")));
+        else
+            QCOMPARE(readAll(path), QByteArray("saved last week\r\n"));
+        QCOMPARE(window->boxText(1), QStringLiteral("1"));
+    }
+
+    void stepDownPrintSendsItsImageAndEndsTheJob()
+    {
+        VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, QStringList(8, QStringLiteral("1")), false);
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(services->printer.jobs.size(), 1);
+        QCOMPARE(services->printer.jobs.first().size(), 1);
+        QVERIFY(services->printer.jobs.first().first().isImage());
+        QVERIFY(!PrintJob::shared().isOpen());
+    }
+
     void writingALabelCreatesTheWindowHidden()
     {
         QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
