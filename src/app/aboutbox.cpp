@@ -20,7 +20,7 @@ QLabel* addBoxLabel(QWidget* parent, const QString& name, const QString& spoken,
                     int left, int top, int width, int height)
 {
     auto* label = new QLabel(text, parent);
-    nameControl(label, name, spoken);
+    nameWrittenLabel(label, name, spoken);
     placeInTwips(label, left, top, width, height);
     setBackground(label, QColor(0, 255, 255));
     QPalette palette = label->palette();

@@ -1,11 +1,14 @@
 #include "app/controls.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -15,6 +18,36 @@
 #include <cmath>
 
 namespace meshora {
+
+namespace {
+
+// The dynamic property that marks a label the program writes, holding its spoken topic.
+constexpr char kSpokenTopic[] = "meshoraSpokenTopic";
+
+// A written label as assistive technology sees it: static text named "topic: caption".
+class WrittenLabelAccessible : public QAccessibleWidget {
+public:
+    explicit WrittenLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* label = static_cast<const QLabel*>(object());
+        const QString topic = label->property(kSpokenTopic).toString();
+        const QString caption = label->text().trimmed();
+        return caption.isEmpty() ? topic : topic + QStringLiteral(": ") + caption;
+    }
+};
+
+QAccessibleInterface* writtenLabelFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QLabel") || !object || !object->property(kSpokenTopic).isValid())
+        return nullptr;
+    return new WrittenLabelAccessible(static_cast<QLabel*>(object));
+}
+
+} // namespace
 
 int twips(int value)
 {
@@ -48,6 +81,23 @@ void nameControl(QWidget* control, const QString& name, const QString& spokenNam
     control->setAccessibleDescription(name);
     if (!spokenName.isEmpty())
         control->setAccessibleName(spokenName);
+}
+
+void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&writtenLabelFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    nameControl(label, name);
+    // A fixed accessible name would hide the caption; the topic joins it instead.
+    label->setAccessibleName(QString());
+    label->setProperty(kSpokenTopic, topic);
+    // An interface made before the label was marked (while it was being built) is made afresh.
+    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(label);
+    if (existing && !dynamic_cast<WrittenLabelAccessible*>(existing))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
 void setBackground(QWidget* widget, const QColor& colour)

@@ -9,6 +9,7 @@
 
 class QAction;
 class QColor;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -27,6 +28,11 @@ void centreOnOwner(QWidget* window);
 // The name the program shows (objectName, and accessible description, by which outside
 // tools find the control) and, where given, what a person hears (accessible name).
 void nameControl(QWidget* control, const QString& name, const QString& spokenName = {});
+
+// A label whose caption the program writes (a result, a clock): named as nameControl names a
+// control, and heard as the topic followed by the current caption ("current of mesh 1:
+// 1.31 Amps"), which follows every change of the caption.
+void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic);
 
 void setBackground(QWidget* widget, const QColor& colour);
 

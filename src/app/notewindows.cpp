@@ -21,7 +21,7 @@ NotePopup::NotePopup(const QString& windowName, const QString& caption, const QS
     resize(twips(sizeTwips.width()), twips(sizeTwips.height()));
 
     m_note = new QLabel(this);
-    nameControl(m_note, QStringLiteral("TN1"), QStringLiteral("note"));
+    nameWrittenLabel(m_note, QStringLiteral("TN1"), QStringLiteral("note"));
     placeInTwips(m_note, noteTwips.left(), noteTwips.top(), noteTwips.width(), noteTwips.height());
     setBackground(m_note, QColor(0, 255, 255));
     m_note->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "app/screenhelpers.h"
 
+#include "app/controls.h"
 #include "app/lifecycle.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -18,6 +19,7 @@ void clockTick(QLabel* label, int blanks)
 
 QTimer* startScreenClock(QWidget* window, QLabel* label, int blanks)
 {
+    nameWrittenLabel(label, label->objectName(), QStringLiteral("clock"));
     auto* timer = new QTimer(window);
     timer->setObjectName(QStringLiteral("Timer1"));
     timer->setInterval(1000);

@@ -239,7 +239,7 @@ void CircuitScreen::buildDrawing(QWidget* client)
     for (int mesh = 1; mesh <= 3; ++mesh) {
         QLabel* label = addLabel(m_drawing, QStringLiteral("LI%1").arg(mesh), QString(),
                                  circuit.meshLabels[mesh - 1], kGreen, false);
-        label->setAccessibleName(QStringLiteral("current of %1").arg(meshName(mesh)));
+        nameWrittenLabel(label, QStringLiteral("LI%1").arg(mesh), QStringLiteral("current of %1").arg(meshName(mesh)));
         setTextColour(label, kRed);
         m_meshLabels[mesh - 1] = label;
     }

@@ -249,12 +249,12 @@ void VoltCurDiagram::buildBuildUpWindow(QWidget* client)
                                {3840, 840, 2655, 375}};
     for (int i = 0; i < 7; ++i) {
         m_branch[i] = addLabel(drawing, QString(), branches[i], 8.25, kDarkGreen, Qt::black);
-        nameControl(m_branch[i], QStringLiteral("I%1").arg(i + 1), QStringLiteral("current and voltage of R%1").arg(i + 2));
+        nameWrittenLabel(m_branch[i], QStringLiteral("I%1").arg(i + 1), QStringLiteral("current and voltage of R%1").arg(i + 2));
     }
     const Place meshes[3] = {{2160, 3240, 1935, 375}, {6240, 3000, 2295, 375}, {4080, 1320, 1695, 375}};
     for (int i = 0; i < 3; ++i) {
         m_mesh[i] = addLabel(drawing, QString(), meshes[i], 9.75, kGreen, kRed);
-        nameControl(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("mesh current %1").arg(i + 1));
+        nameWrittenLabel(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("mesh current %1").arg(i + 1));
     }
 
     struct ArrowShape {
@@ -341,12 +341,12 @@ void VoltCurDiagram::buildStepDownWindow(QWidget* client)
                                {7560, 6480, 2895, 495}};
     for (int i = 0; i < 7; ++i) {
         m_branch[i] = addLabel(drawing, QString(), branches[i], 8.25, kDarkGreen, kRed);
-        nameControl(m_branch[i], QStringLiteral("LR%1").arg(i + 1), QStringLiteral("current and voltage of R%1").arg(i + 2));
+        nameWrittenLabel(m_branch[i], QStringLiteral("LR%1").arg(i + 1), QStringLiteral("current and voltage of R%1").arg(i + 2));
     }
     const Place meshes[3] = {{1440, 4680, 3255, 375}, {6720, 1680, 2895, 375}, {8400, 5400, 2655, 375}};
     for (int i = 0; i < 3; ++i) {
         m_mesh[i] = addLabel(drawing, QString(), meshes[i], 9.75, kGreen, kRed);
-        nameControl(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("mesh current %1").arg(i + 1));
+        nameWrittenLabel(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("mesh current %1").arg(i + 1));
     }
 
     QPushButton* print = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Print"), {0, 9000, 1095, 495});
