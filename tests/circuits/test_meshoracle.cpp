@@ -9,12 +9,15 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace meshora;
 
@@ -52,33 +55,72 @@ QString netlist(const QStringList& v, bool twoSources)
         .arg(v[0], v[1], v[2], v[3], v[4], rightSide, v[6], v[7]);
 }
 
-// I1, I2, I3 as the simulator finds them; empty when it could not run.
-std::optional<std::array<double, 3>> simulate(const QString& simulator, const QStringList& values,
-                                              bool twoSources)
+// The step-down drawing: corners tl, tm (top of the vertical wire), tr, br, bm (its foot) and 0
+// (bottom left); E on the left side with "+" up, R6 on the diagonal from tr down to bm. Every
+// resistor has a zero-volt source in series that measures its current in the direction of the
+// drawn arrows, so vr2, vr5 and vr7 measure I1, I2 and I3. A zero resistance is a plain wire (the
+// simulator would take it for a small resistance).
+QString stepDownNetlist(const QStringList& v)
+{
+    QString text = QStringLiteral("step-down circuit\nV1 tl 0 DC %1\n").arg(v[0]);
+    const char* const ends[7][2] = {{"tl", "tm"}, {"tm", "bm"}, {"bm", "0"}, {"tm", "tr"},
+                                    {"tr", "bm"}, {"tr", "br"}, {"br", "bm"}};
+    for (int k = 0; k < 7; ++k) {
+        const QString r = QString::number(k + 2);
+        text += QStringLiteral("VR%1 %2 a%1 0\n").arg(r, QLatin1String(ends[k][0]));
+        const bool wire = strictNumber(v[k + 1]) == 0;
+        text += (wire ? QStringLiteral("VZ%1 a%1 %2 0\n") : QStringLiteral("R%1 a%1 %2 %3\n"))
+                    .arg(r, QLatin1String(ends[k][1]), v[k + 1]);
+    }
+    return text + QStringLiteral(".control\nop\nset numdgt=12\n"
+                                 "print i(vr2) i(vr3) i(vr4) i(vr5) i(vr6) i(vr7) i(vr8)\n.endc\n.end\n");
+}
+
+// Every current the simulator prints, by the name of its measuring source; empty when it
+// could not run.
+std::optional<QMap<QString, double>> simulatedCurrents(const QString& simulator, const QString& netlistText)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("circuit.cir"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return std::nullopt;
-    file.write(netlist(values, twoSources).toLatin1());
+    file.write(netlistText.toLatin1());
     file.close();
     QProcess process;
     process.start(simulator, {QStringLiteral("-b"), path});
     if (!process.waitForFinished(60000))
         return std::nullopt;
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    static const QRegularExpression currentLine(QStringLiteral(R"(i\(va([123])\)\s*=\s*([-+0-9.eE]+))"));
-    std::array<double, 3> currents{};
-    int found = 0;
+    static const QRegularExpression currentLine(QStringLiteral(R"(i\((\w+)\)\s*=\s*([-+0-9.eE]+))"));
+    QMap<QString, double> currents;
     for (auto it = currentLine.globalMatch(output); it.hasNext();) {
         const auto match = it.next();
-        currents[match.captured(1).toInt() - 1] = match.captured(2).toDouble();
-        ++found;
+        currents.insert(match.captured(1), match.captured(2).toDouble());
     }
-    if (found != 3)
-        return std::nullopt;
     return currents;
+}
+
+// I1, I2, I3 as the simulator finds them; empty when it could not run.
+std::optional<std::array<double, 3>> simulate(const QString& simulator, const QStringList& values,
+                                              bool twoSources)
+{
+    const auto currents = simulatedCurrents(simulator, netlist(values, twoSources));
+    if (!currents || !currents->contains(QStringLiteral("va1")) || !currents->contains(QStringLiteral("va2"))
+        || !currents->contains(QStringLiteral("va3")))
+        return std::nullopt;
+    return std::array<double, 3>{currents->value(QStringLiteral("va1")), currents->value(QStringLiteral("va2")),
+                                 currents->value(QStringLiteral("va3"))};
+}
+
+void typeValues(CircuitScreen* window, const QStringList& values)
+{
+    window->inputValues();
+    for (int box = 1; box <= 8; ++box) {
+        QLineEdit* valueBox = window->valueBox(box);
+        valueBox->clear();
+        QTest::keyClicks(valueBox, values[box - 1]);
+    }
 }
 
 } // namespace
@@ -129,12 +171,7 @@ private slots:
         QVERIFY2(expected, "the simulator gave no currents");
 
         CircuitScreen* window = CircuitScreen::reference(screen);
-        window->inputValues();
-        for (int box = 1; box <= 8; ++box) {
-            QLineEdit* valueBox = window->valueBox(box);
-            valueBox->clear();
-            QTest::keyClicks(valueBox, values[box - 1]);
-        }
+        typeValues(window, values);
         for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"})
             test::menuItem(window, QString::fromLatin1(item))->trigger();
 
@@ -181,6 +218,54 @@ private slots:
                  i2 + QStringLiteral(" Amps, ") + formatStandard(strictNumber(v2)) + QStringLiteral(" V"));
         QVERIFY(window->equationBox()->text().contains(QStringLiteral(" --> The Current At The %1 Volts Source = %2 Amps")
                                                            .arg(v2, numberText(strictNumber(i2)))));
+    }
+
+    // The step-down circuit of screen 2, F1 to F5 against the simulator's branch currents.
+    void stepDownAgreesWithTheSimulator_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("sample values, R4 a plain wire") << QStringList{"20", "3", "2", "0", "4", "5", "2", "5"};
+        QTest::newRow("decimals and large resistances")
+            << QStringList{"2.5", "4.7", "2.2", "1", "47000", "1.5", "0.1", "0.2"};
+        QTest::newRow("large values") << QStringList{"240", "4700", "3300", "10000", "2200", "6800", "1000", "8200"};
+        QRandomGenerator random(20261214);
+        for (int set = 1; set <= 30; ++set) {
+            QStringList values{QString::number(random.bounded(1, 101))};
+            for (int r = 2; r <= 8; ++r)
+                values << QString::number(random.bounded(1, 301));
+            QTest::newRow(qPrintable(QStringLiteral("random set %1: %2").arg(set).arg(values.join(u' '))))
+                << values;
+        }
+    }
+    void stepDownAgreesWithTheSimulator()
+    {
+        QFETCH(QStringList, values);
+        const auto simulated = simulatedCurrents(simulator, stepDownNetlist(values));
+        QVERIFY2(simulated && simulated->size() == 7, "the simulator gave no currents");
+        std::array<double, 7> branch{};
+        for (int k = 0; k < 7; ++k)
+            branch[k] = simulated->value(QStringLiteral("vr%1").arg(k + 2));
+        const std::array<double, 3> mesh = {branch[0], branch[3], branch[5]};
+
+        CircuitScreen* window = CircuitScreen::reference(2);
+        typeValues(window, values);
+        for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve", "mnuindvoltcurt"})
+            test::menuItem(window, QString::fromLatin1(item))->trigger();
+
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(window->meshLabel(k)->text(), formatStandard(mesh[k - 1]) + QStringLiteral(" Amps"));
+            QCOMPARE(modelect().meshCurrent[k - 1], strictNumber(formatStandard(mesh[k - 1])));
+        }
+        // F5 works from the mesh currents shown to two decimals: a difference of two of them may
+        // be off by a hundredth.
+        for (int k = 0; k < 7; ++k) {
+            const double r = strictNumber(values[k + 1]);
+            const double tolerance = 0.01 + 1e-9;
+            QVERIFY2(std::fabs(std::fabs(modelect().branchCurrent[k]) - std::fabs(branch[k])) <= tolerance,
+                     qPrintable(QStringLiteral("current of R%1").arg(k + 2)));
+            QVERIFY2(std::fabs(std::fabs(modelect().branchVoltage[k]) - std::fabs(r * branch[k])) <= r * tolerance,
+                     qPrintable(QStringLiteral("voltage of R%1").arg(k + 2)));
+        }
     }
 
 private:
