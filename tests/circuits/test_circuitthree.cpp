@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -265,6 +266,67 @@ private slots:
         }
         QTEST(lines, "lines");
         QTEST(modcubic().meshCheckResidual[1], "residual");
+    }
+
+    // F6 after F1 to F5: mesh 1 fails, meshes 2 and 3 pass with the verdict, no chain.
+    void checkingStageConfirmsTheSampleSolution()
+    {
+        CircuitScreen* window = CircuitScreen::open(3);
+        pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
+        const QString text = appendedBy(window, {Qt::Key_F6});
+        MESHORA_COMPARE_TEXT(text, test::golden(QStringLiteral("circuits/check_two_sources_sample.txt")));
+        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{-4, 0, 0}));
+    }
+
+    // Random two-source circuits solved on the screen: F6 with its chain confirms meshes 2 and 3,
+    // and F6 or one of F7 to F9 confirms mesh 1. With a wrong I2 the check never confirms all three.
+    void checkingStageConfirmsSolvedCircuits_data()
+    {
+        QTest::addColumn<bool>("wrongCurrent");
+        QTest::addColumn<int>("sets");
+        QTest::newRow("currents as solved") << false << 2000;
+        QTest::newRow("I2 one ampere off") << true << 500;
+    }
+    void checkingStageConfirmsSolvedCircuits()
+    {
+        QFETCH(bool, wrongCurrent);
+        QFETCH(int, sets);
+        CircuitScreen* window = CircuitScreen::open(3);
+        QRandomGenerator random(20261214);
+        int twoAndThree = 0;
+        int one = 0;
+        int all = 0;
+        for (int set = 0; set < sets; ++set) {
+            QStringList texts{QString::number(random.bounded(10, 301))};
+            for (int box = 2; box <= 8; ++box)
+                texts << QString::number(box == 6 ? random.bounded(10, 301) : random.bounded(1, 41));
+            typeValues(window, texts);
+            pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
+            if (wrongCurrent)
+                modelect().meshCurrent[1] += 1;
+            pressKeys(window, {Qt::Key_F5, Qt::Key_F6});
+            const std::array<double, 3>& residual = modcubic().meshCheckResidual;
+            const bool meshesConfirmed = residual[1] == 0 && residual[2] == 0;
+            bool meshOneConfirmed = residual[0] == 0;
+            for (Qt::Key key : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) {
+                if (!meshOneConfirmed) {
+                    pressKeys(window, {key});
+                    meshOneConfirmed = residual[0] == 0;
+                }
+            }
+            twoAndThree += meshesConfirmed;
+            one += meshOneConfirmed;
+            all += meshesConfirmed && meshOneConfirmed;
+            window->deleteWorkedTexts();
+        }
+        qInfo("%s: meshes 2 and 3 confirmed for %d of %d, mesh 1 for %d, all three for %d", QTest::currentDataTag(),
+              twoAndThree, sets, one, all);
+        if (wrongCurrent) {
+            QCOMPARE(all, 0);
+        } else {
+            QVERIFY(twoAndThree >= sets * 98 / 100);
+            QCOMPARE(one, sets);
+        }
     }
 
 private:
