@@ -4,6 +4,8 @@
 #include "circuits/circuitthree.h"
 #include "circuits/circuittwo.h"
 
+#include <utility>
+
 namespace meshora {
 
 namespace {
@@ -55,7 +57,10 @@ DrawnCircuit circuitThreeDrawing()
     c.sourceCaptionPlace = QRect(240, 3960, 855, 615);
     c.meshLabels[0].moveTo(1920, 2640);
     c.meshLabels[1].moveTo(4560, 2640);
-    c.polarity[5] = {QStringLiteral("V2"), QPoint(6960, 3000), QPoint(6960, 2160)};
+    c.polarity[5].element = QStringLiteral("V2");
+    std::swap(c.polarity[5].plus, c.polarity[5].minus);
+    c.polarity[5].plus.ry() -= 120;
+    c.polarity[5].minus.ry() -= 120;
     c.arrowheads[6].tip = QPoint(6840, 2280);
     return c;
 }

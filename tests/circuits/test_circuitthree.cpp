@@ -199,17 +199,19 @@ private slots:
         QCOMPARE(unit->geometry().topLeft(), QPoint(twips(6960), twips(2520)));
         QCOMPARE(source->geometry(), twipsRect(6120, 2520, 855, 375));
 
-        auto* plus = test::control<QLabel>(window, QStringLiteral("PlusV2"));
-        auto* minus = test::control<QLabel>(window, QStringLiteral("MinusV2"));
+        auto* plus = test::control<QLabel>(window, QStringLiteral("Label40"));
+        auto* minus = test::control<QLabel>(window, QStringLiteral("Label41"));
         QVERIFY(plus && minus);
+        QCOMPARE(plus->text(), QStringLiteral("+"));
+        QCOMPARE(plus->accessibleName(), QStringLiteral("positive side of V2"));
         QCOMPARE(plus->geometry().topLeft(), QPoint(twips(6960), twips(3000)));
         QCOMPARE(minus->geometry().topLeft(), QPoint(twips(6960), twips(2160)));
-        QVERIFY(!test::control<QLabel>(window, QStringLiteral("PlusR6")));
 
         CircuitScreen* one = CircuitScreen::open(1);
         QVERIFY(!test::control<QLabel>(one, QStringLiteral("Label44")));
         QVERIFY(!test::control<QLabel>(one, QStringLiteral("Label45")));
-        QVERIFY(test::control<QLabel>(one, QStringLiteral("Label40")));
+        QCOMPARE(test::control<QLabel>(one, QStringLiteral("Label40"))->geometry().topLeft(),
+                 QPoint(twips(6960), twips(2280)));
     }
 
     // F7 and F8 are circuit 1's; F9 sums mesh 1 with R3's current against I1 and passes.
