@@ -232,6 +232,36 @@ private slots:
         QVERIFY(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")) == nullptr);
     }
 
+    void solvingWhatCannotBeSolvedHandsOnNoCurrent_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("determinant");
+        QTest::newRow("F4 before F2: nothing to divide") << kSample << QStringList{"mnusolve"} << QString();
+        QTest::newRow("all boxes cleared: determinant 0")
+            << QStringList(8, QString()) << QStringList{"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"}
+            << "0.00";
+        QTest::newRow("no resistance in the triangles: determinant 0")
+            << QStringList{"20", "3", "2", "0", "0", "0", "0", "0"}
+            << QStringList{"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"} << "0.00";
+    }
+    void solvingWhatCannotBeSolvedHandsOnNoCurrent()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, commands);
+        CircuitScreen* window = CircuitScreen::open(2);
+        for (int box = 1; box <= 8; ++box)
+            window->valueBox(box)->setText(boxes[box - 1]);
+        for (const QString& command : commands)
+            run(window, command.toLatin1().constData());
+        QTEST(boxText(window, QStringLiteral("TDANS")), "determinant");
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(window->meshLabel(k)->text(), QString());
+        QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{0, 0, 0}));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
+        QVERIFY(!diagram || diagram->meshCaption(1).isEmpty());
+    }
+
     void reachedFromScreenOneAndLeadsToScreenThree()
     {
         CircuitScreen* one = CircuitScreen::open(1);
