@@ -188,7 +188,7 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::newRow("sample values") << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"};
         QRandomGenerator random(20261213);
-        for (int set = 1; set <= 24; ++set) {
+        for (int set = 1; set <= 36; ++set) {
             QStringList values{QString::number(random.bounded(1, 101))};
             for (int r = 2; r <= 8; ++r)
                 values << QString::number(random.bounded(1, 301));
