@@ -1,0 +1,119 @@
+#include "trig/anglecheck.h"
+
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+
+#include <cmath>
+
+namespace meshora {
+
+namespace {
+
+constexpr double kPi = 22.0 / 7.0;
+
+QString n(double value) { return numberText(value); }
+
+void line(WorkedText& box, const QString& text) { appendWorkedLine(box, text, 2); }
+
+const QString kCredit = QStringLiteral("--> Produced by ZYN-TELSARO Program ");
+
+struct CheckedAngle {
+    double angle = 0;
+    double t = 0, sn = 0, cs = 0;
+    double p1 = 0, p2 = 0, p3 = 0, sum = 0;
+};
+
+CheckedAngle checkAngle(const TrigEquation& e, double angle)
+{
+    CheckedAngle k;
+    k.angle = angle;
+    try {
+        const double rad = multiply(kPi, angle) / 180;
+        k.t = checked(std::tan(rad));
+        k.sn = checked(std::sin(rad));
+        k.cs = checked(std::cos(rad));
+        k.p1 = multiply(k.t, e.a);
+        k.p2 = multiply(e.b, k.sn);
+        k.p3 = multiply(e.c, k.cs);
+        k.sum = add(add(k.p1, k.p2), k.p3);
+    } catch (const WorkedFailure&) {
+        throw TrigStop{QStringLiteral("the check of the angle %1 gives numbers beyond the range of numbers").arg(n(angle))};
+    }
+    return k;
+}
+
+} // namespace
+
+double halfTanAngle(double x)
+{
+    const double denominator = 1 - std::pow(x, 2);
+    // Inside -1 < X < 1 the quotient's arc tangent is already the whole angle.
+    const double radians = denominator > 0 ? std::atan((x + x) / denominator) : std::atan2(x + x, denominator);
+    return (180 / kPi) * radians;
+}
+
+std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<double, 4>& roots)
+{
+    std::array<QString, 4> answers;
+    line(box, kCredit);
+    for (size_t slot = 0; slot < roots.size(); ++slot) {
+        const double angle = halfTanAngle(roots[slot]);
+        line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + n(angle));
+        line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + formatStandard(angle) + QStringLiteral(" Degree"));
+        answers[slot] = n(angle);
+    }
+    const char* const notes[] = {
+        " --> Tangent Is positive Only In The First And The Third Quadrant Only And Negative In Others.",
+        " --> The Negative Values Of Tangent Will Be ( 180 - A ) For The Second Quadrant And ( 360 - A ) For The "
+        "Fourth Quadrant Also.",
+        " --> Sine Is positive Only In The First And The Second Quadrant Only And Negative In Others.",
+        " --> The Negative Values Of Sine Will Be ( 180 + |A| ) For The Third Quadrant And ( 360 - A ) For The "
+        "Fourth Quadrant Also.",
+        " --> Cosine Is positive Only In The First And The Fourth Quadrant Only And Negative In Others.",
+        " --> The Negative Values Of Cosine Will Be ( 180 - A ) For The Second Quadrant And ( 270 - A ) For The "
+        "Third Quadrant Also.",
+    };
+    for (const char* note : notes)
+        line(box, QString::fromLatin1(note));
+    line(box, kCredit);
+    return answers;
+}
+
+void writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& texts)
+{
+    std::array<CheckedAngle, 2> angles;
+    try {
+        const double a1 = readStrictBox(QStringLiteral("TA1"), QStringLiteral("first angle"), texts.angle1);
+        const double a2 = readStrictBox(QStringLiteral("TA2"), QStringLiteral("second angle"), texts.angle2);
+        angles = {checkAngle(e, a1), checkAngle(e, a2)};
+    } catch (const TrigStop& stop) {
+        appendTrigStop(box, stop);
+        return;
+    }
+
+    const QString d = QStringLiteral("-->  ") + n(e.d) + QStringLiteral("  =  ");
+    for (const CheckedAngle& k : angles) {
+        const QString sum = formatStandard(k.sum);
+        line(box, QStringLiteral("-->  CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
+        line(box, d + n(e.a) + QStringLiteral(" ") + texts.tangent + QStringLiteral("A") + texts.sineFactor
+                      + QStringLiteral(" ") + texts.sine + QStringLiteral("A") + n(e.c) + texts.cosine
+                      + QStringLiteral("A"));
+        line(box, d + n(e.a) + QStringLiteral(" x ") + n(k.t) + texts.sineFactor + QStringLiteral(" x ") + n(k.sn)
+                      + n(e.c) + QStringLiteral(" x ") + n(k.cs));
+        line(box, d + n(k.p1) + QStringLiteral(" + ") + n(k.p2) + QStringLiteral(" + ") + n(k.p3));
+        line(box, d + n(k.sum));
+        line(box, d + sum);
+        // The verdict compares d with the sum as its two-decimal text shows it.
+        if (e.d == strictNumber(sum)) {
+            line(box, QStringLiteral("-->  The Required Angle Is = ") + formatStandard(k.angle)
+                          + QStringLiteral(" Angle (A)  =  ") + sum);
+        } else {
+            line(box, QStringLiteral("-->  The Required Angle Is Not = ") + formatStandard(k.angle)
+                          + QStringLiteral(" Angle (A) Is Not [<>] =  ") + sum);
+        }
+        line(box, QStringLiteral("-->  END OF CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
+        line(box, kCredit);
+    }
+}
+
+} // namespace meshora

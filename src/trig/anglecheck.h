@@ -1,0 +1,33 @@
+#pragma once
+
+#include "trig/trigequation.h"
+#include "worked/workedtext.h"
+
+#include <QString>
+
+#include <array>
+
+namespace meshora {
+
+// The angle A in degrees of a root X = tan(A/2): 2·atan(X), with π taken as 22/7 in the
+// conversion to degrees. X = ±1 is a right angle, not a division by zero.
+double halfTanAngle(double x);
+
+// The worked angles of the four roots, in slot order; gives the texts of TA1 to TA4.
+std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<double, 4>& roots);
+
+// What the check reads besides the equation's numbers.
+struct CheckTexts {
+    QString tangent;    // T2
+    QString sineFactor; // T4, as typed
+    QString sine;       // T5
+    QString cosine;     // T8
+    QString angle1;     // TA1
+    QString angle2;     // TA2
+};
+
+// Puts the angles of TA1 and TA2 back into the equation. An angle box that is not a number
+// writes nothing of the check but the line that says so.
+void writeAngleCheck(WorkedText& box, const TrigEquation& equation, const CheckTexts& texts);
+
+} // namespace meshora

@@ -1,0 +1,138 @@
+#include "trig/trigequation.h"
+
+#include "records/records.h"
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+
+namespace meshora {
+
+namespace {
+
+QString n(double value) { return numberText(value); }
+
+void line(WorkedText& box, const QString& text) { appendWorkedLine(box, text, 2); }
+
+double& quarticLeadingCoefficient()
+{
+    static double x4 = 0;
+    return x4;
+}
+
+} // namespace
+
+QString trigStopLine(const QString& reason)
+{
+    return QStringLiteral("--> Stopped: ") + reason + QStringLiteral(" ");
+}
+
+void appendTrigStop(WorkedText& box, const TrigStop& stop)
+{
+    appendWorkedLine(box, trigStopLine(stop.reason), 2);
+}
+
+double readCoefficient(const QString& boxName, const QString& text)
+{
+    try {
+        return lenientNumber(text);
+    } catch (const WorkedFailure&) {
+        throw TrigStop{QStringLiteral("%1 holds \"%2\", a number beyond the range of numbers").arg(boxName, text)};
+    }
+}
+
+double readStrictBox(const QString& boxName, const QString& role, const QString& text)
+{
+    if (const auto value = tryStrictNumber(text))
+        return *value;
+    if (text.trimmed().isEmpty())
+        throw TrigStop{QStringLiteral("%1 (%2) is empty, not a number").arg(boxName, role)};
+    throw TrigStop{QStringLiteral("%1 (%2) holds \"%3\", which cannot be read as a number").arg(boxName, role, text)};
+}
+
+Quartic quarticOf(const TrigEquation& e)
+{
+    try {
+        Quartic q;
+        q.x4 = add(-(-e.d), e.c);
+        q.x3 = add(add(e.a, e.a), add(-e.b, -e.b));
+        q.x2 = multiply(-2.0, e.c);
+        q.x1 = add(add(e.a, e.a), add(e.b, e.b));
+        q.x0 = add(-e.d, e.c);
+        return q;
+    } catch (const WorkedFailure&) {
+        throw TrigStop{QStringLiteral("the coefficients of the quartic are beyond the range of numbers")};
+    }
+}
+
+void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFunctionNames& names, const Quartic& q)
+{
+    const QString a = n(e.a);
+    const QString b = n(e.b);
+    const QString c = n(e.c);
+    const QString d = n(e.d);
+    const QString twoA = n(e.a + e.a);
+    const QString twoB = n(e.b + e.b);
+    const QString minusTwoB = n(-e.b + -e.b);
+    const QString minusD = n(-e.d);
+    const QString rightSide = QStringLiteral("(1+x^2)(1-X^2)");
+
+    line(box, QStringLiteral("--> Produced by ZYN-TELSARO Program "));
+    line(box, QStringLiteral("--> Solving for the roots of the sinosodial(trig) equation "));
+    if (e.b != 0 && e.c != 0) {
+        const QString s1 = e.b > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
+        const QString s2 = e.c > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
+        line(box, QStringLiteral("--> ") + a + names.tangent + names.angle + s1 + b + names.sine + names.angle + s2 + c
+                      + names.cosine + names.angle + QStringLiteral(" = ") + d + QStringLiteral(" ,         Eq(1)"));
+    }
+    line(box, QStringLiteral("--> From the trigonometrical table/identities "));
+    line(box, QStringLiteral("--> F(X) = 2X/(1-X^2) , Cos(A) = (1-X^2)/(1+X^2) , Sin(A) = 2X/(1+X^2)   "));
+    line(box, QStringLiteral("--> Substitute the identity of trigonometrical function into the above "
+                             "equation/function. ,     Eq(1)"));
+    line(box, QStringLiteral("--> ") + a + QStringLiteral("(2x) / (1-X^2) + ") + b + QStringLiteral("(2X) / (1+X^2) ") + c
+                  + QStringLiteral("(1-X^2) / (1+X^2) = ") + d + QStringLiteral(" ,         Eq(2)"));
+    line(box, QStringLiteral("-->  Multiply the entire equation by (1+X^2) and (1-X^2) to eliminate the "
+                             "denominator(fraction). "));
+    line(box, QStringLiteral("--> F(X) = (") + a + QStringLiteral(" * 2X * (1+X^2)) + ") + b
+                  + QStringLiteral("*2x*(1-X^2) ") + c + QStringLiteral(" (1-X^2)^2 = ") + d);
+    line(box, QStringLiteral("--> F(X) = ") + twoA + QStringLiteral("x*(1+X^2) + ") + b + QStringLiteral("*2x*(1-X^2) ")
+                  + c + QStringLiteral(" (1-X^2)^2 = ") + d + rightSide);
+
+    const QString expanded = QStringLiteral("--> F(X) = ") + twoA + QStringLiteral("X + ") + twoA + QStringLiteral("X^3 + ")
+                             + twoB + QStringLiteral("X + ") + minusTwoB + QStringLiteral("X^3");
+    line(box, expanded + QStringLiteral(" ") + c + QStringLiteral(" (1 - X^2 - X^2 + X^4) = ") + d + rightSide);
+    line(box, expanded + QStringLiteral(" ") + c + QStringLiteral(" (1 - 2X^2 + X^4) = ") + d + rightSide);
+    line(box, expanded + QStringLiteral(" + ") + c + QStringLiteral(" + ") + n(q.x2) + QStringLiteral("X^2") + c
+                  + QStringLiteral("X^4 = ") + d + rightSide);
+    line(box, QStringLiteral("--> Combine all like terms together "));
+
+    const QString combined = QStringLiteral("--> F(X) = ") + n(q.x1) + QStringLiteral("X + ") + n(q.x3)
+                             + QStringLiteral("X^3 + ") + c + QStringLiteral(" + ") + n(q.x2) + QStringLiteral("X^2") + c
+                             + QStringLiteral("X^4 = ") + d;
+    line(box, combined + rightSide);
+    line(box, QStringLiteral("--> Expand the right side equation "));
+    line(box, combined + QStringLiteral("(1 + x^2 - X^2 - X^4)"));
+    line(box, combined + QStringLiteral("(1 - X^4)"));
+    line(box, combined + QStringLiteral(" ") + minusD + QStringLiteral("X^4"));
+    line(box, QStringLiteral("--> Combine all like terms together with distributive property "));
+    line(box, QStringLiteral("--> F(X) = ") + n(q.x1) + QStringLiteral("X + ") + n(q.x3) + QStringLiteral("X^3 + ")
+                  + n(q.x0) + QStringLiteral(" + ") + n(q.x2) + QStringLiteral("X^2 + ") + n(q.x4)
+                  + QStringLiteral("X^4 = 0 "));
+    line(box, QStringLiteral("--> F(X) = ") + n(q.x4) + QStringLiteral("X^4 + ") + n(q.x3) + QStringLiteral("X^3 + ")
+                  + n(q.x2) + QStringLiteral("X^2 + ") + n(q.x1) + QStringLiteral("X + ") + n(q.x0)
+                  + QStringLiteral(" = 0 "));
+    line(box, QStringLiteral("--> Solve for the zero(s)/roots of the equation using the fourth power system of "
+                             "equation. "));
+}
+
+void storeQuartic(const Quartic& q)
+{
+    mod2l().quarticCoefficient = {q.x3, q.x2, q.x1, q.x0};
+    quarticLeadingCoefficient() = q.x4;
+}
+
+Quartic storedQuartic()
+{
+    const auto& k = mod2l().quarticCoefficient;
+    return Quartic{quarticLeadingCoefficient(), k[0], k[1], k[2], k[3]};
+}
+
+} // namespace meshora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "worked/workedtext.h"
+
+#include <QString>
+
+namespace meshora {
+
+// a·tan A + b·sin A + c·cos A = d.
+struct TrigEquation {
+    double a = 0, b = 0, c = 0, d = 0;
+};
+
+// The texts the worked lines print as the function names and the angle's name.
+struct TrigFunctionNames {
+    QString tangent; // T2
+    QString angle;   // T3
+    QString sine;    // T5
+    QString cosine;  // T8
+};
+
+// x4·X^4 + x3·X^3 + x2·X^2 + x1·X + x0 = 0 with X = tan(A/2).
+struct Quartic {
+    double x4 = 0, x3 = 0, x2 = 0, x1 = 0, x0 = 0;
+};
+
+// A step of the screen that cannot go on, with what the user is told.
+struct TrigStop {
+    QString reason;
+};
+
+// The line that tells why a command stopped.
+QString trigStopLine(const QString& reason);
+void appendTrigStop(WorkedText& box, const TrigStop& stop);
+
+// Lenient conversion of one coefficient box; a number beyond the 64-bit range throws a
+// TrigStop naming the box.
+double readCoefficient(const QString& boxName, const QString& text);
+// Strict conversion of a box; anything but a number throws a TrigStop saying what the box
+// holds.
+double readStrictBox(const QString& boxName, const QString& role, const QString& text);
+
+// The quartic of the tangent-half-angle substitution; a coefficient beyond the 64-bit range
+// throws a TrigStop.
+Quartic quarticOf(const TrigEquation& equation);
+
+// The worked reduction of the equation to its quartic (23 lines, 22 when b or c is 0),
+// appended to the box.
+void writeQuarticReduction(WorkedText& box, const TrigEquation& equation, const TrigFunctionNames& names,
+                           const Quartic& quartic);
+
+// The quartic "&CALCULATE" derived last: X^3..X^0 in QuarticCoefficient, X^4 kept beside them
+// for the whole run, so that a reopened screen never mixes two equations.
+void storeQuartic(const Quartic& quartic);
+Quartic storedQuartic();
+
+} // namespace meshora

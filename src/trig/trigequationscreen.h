@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/lifecycle.h"
+#include "trig/rootstages.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace meshora {
+
+class WorkedTextBox;
+
+// FrmSinO5: a·tan A + b·sin A + c·cos A = d reduced to a quartic in X = tan(A/2), its roots
+// found stage by stage, turned into angles and checked. No menu of the main window opens it.
+class TrigEquationScreen : public QMainWindow, public lifecycle::LoadHooks {
+    Q_OBJECT
+public:
+    static constexpr const char* kWindowName = "FrmSinO5";
+    TrigEquationScreen();
+
+    void calculate();
+    void quarticStage();
+    void cubicStage();
+    void quadraticStage();
+    void deriveAngles();
+    void check();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TrigEquation equation();
+    RangeTexts rangeTexts() const;
+
+    // T1 to T10 in order.
+    std::array<QLineEdit*, 10> m_strip{};
+    QLineEdit* m_start = nullptr; // TS
+    QLineEdit* m_last = nullptr;  // TL
+    QLineEdit* m_step = nullptr;  // TCT
+    std::array<QLineEdit*, 4> m_answers{}; // TA1..TA4
+    QPushButton* m_calculate = nullptr;
+    QLabel* m_clock = nullptr;
+    WorkedTextBox* m_solution = nullptr;
+    // The polynomials the quartic and cubic stages handed on; zero until they have run.
+    Polynomial m_cubic = Polynomial(4, 0.0);
+    Polynomial m_quadratic = Polynomial(3, 0.0);
+    bool m_placed = false;
+};
+
+} // namespace meshora

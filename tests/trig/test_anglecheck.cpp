@@ -1,0 +1,144 @@
+#include "support/testsupport.h"
+#include "trig/anglecheck.h"
+#include "worked/numbertext.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace meshora;
+
+namespace {
+
+const double kDegreesPerRadian = 180 / (22.0 / 7.0);
+
+CheckTexts designCheckTexts(const QString& angle1, const QString& angle2)
+{
+    return CheckTexts{QStringLiteral("Tan"), QStringLiteral("+2"), QStringLiteral("Sin"), QStringLiteral("Cos"),
+                      angle1, angle2};
+}
+
+} // namespace
+
+class AngleCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Inside -1 < X < 1 the angle is the arc tangent of 2X / (1 - X^2), to the last digit.
+    void angleInsideTheUnitRange_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("a half") << 0.5;
+        QTest::newRow("design root") << 0.510400000001866;
+        QTest::newRow("negative") << -0.75;
+    }
+    void angleInsideTheUnitRange()
+    {
+        QFETCH(double, x);
+        QCOMPARE(halfTanAngle(x), kDegreesPerRadian * std::atan((x + x) / (1 - std::pow(x, 2))));
+    }
+
+    // Beyond it the angle is still 2·atan(X), in the second or third quadrant.
+    void angleBeyondTheUnitRange_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("X = 1 is a right angle") << 1.0 << "89.96";
+        QTest::newRow("X = -1") << -1.0 << "-89.96";
+        QTest::newRow("X = 2") << 2.0 << "126.82";
+        QTest::newRow("design cubic root") << -2.12339999999815 << "-129.51";
+    }
+    void angleBeyondTheUnitRange()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, shown);
+        const double angle = halfTanAngle(x);
+        QVERIFY(std::abs(angle - kDegreesPerRadian * 2 * std::atan(x)) < 1e-12);
+        QCOMPARE(formatStandard(angle), shown);
+    }
+
+    void halfOfAnAngleGivesFiftyThreeDegrees()
+    {
+        QCOMPARE(formatStandard(halfTanAngle(0.5)), QStringLiteral("53.11"));
+    }
+
+    void designAnglesAreWorkedLineByLine()
+    {
+        WorkedText box;
+        const auto answers = writeDerivedAngles(box, {0.510400000001866, -2.12339999999815, 0, 0});
+        MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/angles-design.txt"));
+        QCOMPARE(answers, (std::array<QString, 4>{"54.057774455483", "-129.512362262974", "0", "0"}));
+    }
+
+    void zeroRootsGiveZeroAngles()
+    {
+        WorkedText box;
+        const auto answers = writeDerivedAngles(box, {0, 0, 0, 0});
+        QCOMPARE(answers, (std::array<QString, 4>{"0", "0", "0", "0"}));
+        const QString text = box.text();
+        QCOMPARE(text.count(QStringLiteral(" --> The Result Of The Angle Is = 0\r\n")), 4);
+        QCOMPARE(text.count(QStringLiteral(" --> The Result Of The Angle Is = 0.00 Degree\r\n")), 4);
+    }
+
+    void designCheckConfirmsBothAngles()
+    {
+        WorkedText box;
+        writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts("54.057774455483", "-129.512362262974"));
+        MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/check-design.txt"));
+    }
+
+    // The verdict compares d with the sum as its two-decimal text shows it.
+    void verdict_data()
+    {
+        QTest::addColumn<double>("d");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("d equals the rounded sum") << 4.0 << "-->  The Required Angle Is = 54.06 Angle (A)  =  4.00";
+        QTest::newRow("d differs") << 5.0 << "-->  The Required Angle Is Not = 54.06 Angle (A) Is Not [<>] =  4.00";
+        QTest::newRow("d equals the sum but not its rounding")
+            << 4.0009013616474 << "-->  The Required Angle Is Not = 54.06 Angle (A) Is Not [<>] =  4.00";
+    }
+    void verdict()
+    {
+        QFETCH(double, d);
+        QFETCH(QString, verdict);
+        WorkedText box;
+        writeAngleCheck(box, TrigEquation{3, 2, -3, d}, designCheckTexts("54.057774455483", "54.057774455483"));
+        const QStringList lines = box.text().split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(lines.at(6), verdict);
+        QCOMPARE(lines.at(15), verdict);
+    }
+
+    void angleBoxesThatAreNotNumbersStop_data()
+    {
+        QTest::addColumn<QString>("angle1");
+        QTest::addColumn<QString>("angle2");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("TA1 empty") << "" << "12" << "--> Stopped: TA1 (first angle) is empty, not a number ";
+        QTest::newRow("TA2 not a number") << "12" << "12 deg"
+                                          << "--> Stopped: TA2 (second angle) holds \"12 deg\", which cannot be read as a number ";
+        QTest::newRow("TA1 is read first") << "x" << ""
+                                           << "--> Stopped: TA1 (first angle) holds \"x\", which cannot be read as a number ";
+    }
+    void angleBoxesThatAreNotNumbersStop()
+    {
+        QFETCH(QString, angle1);
+        QFETCH(QString, angle2);
+        QFETCH(QString, line);
+        WorkedText box;
+        box.setText(QStringLiteral("before\r\n"));
+        writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts(angle1, angle2));
+        MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("before\r\n") + line + QStringLiteral("\r\n\r\n"));
+    }
+
+    void angleBeyondTheRangeOfNumbersStops()
+    {
+        WorkedText box;
+        writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts("1", "1E+308"));
+        MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("--> Stopped: the check of the angle 1E+308 gives numbers beyond "
+                                                        "the range of numbers \r\n\r\n"));
+    }
+};
+
+QTEST_MAIN(AngleCheckTest)
+#include "test_anglecheck.moc"

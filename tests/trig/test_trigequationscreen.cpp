@@ -1,0 +1,5 @@
+#include "trig/trigequationscreen.h"
+#include <QTest>
+class T : public QObject { Q_OBJECT };
+QTEST_MAIN(T)
+#include "test_trigequationscreen.moc"

@@ -1,0 +1,169 @@
+#include "records/records.h"
+#include "support/testsupport.h"
+#include "trig/trigequation.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace meshora;
+
+namespace {
+
+const TrigFunctionNames kDesignNames{QStringLiteral("Tan"), QStringLiteral("A"), QStringLiteral("Sin"),
+                                     QStringLiteral("Cos")};
+
+QString reduction(const TrigEquation& e, const TrigFunctionNames& names = kDesignNames)
+{
+    WorkedText box;
+    writeQuarticReduction(box, e, names, quarticOf(e));
+    return box.text();
+}
+
+QStringList lines(const QString& text)
+{
+    QStringList all = text.split(QStringLiteral("\r\n\r\n"));
+    all.removeLast();
+    return all;
+}
+
+} // namespace
+
+class TrigReductionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void designQuartic()
+    {
+        const Quartic q = quarticOf(TrigEquation{3, 2, -3, 4});
+        QCOMPARE(q.x4, 1.0);
+        QCOMPARE(q.x3, 2.0);
+        QCOMPARE(q.x2, 6.0);
+        QCOMPARE(q.x1, 10.0);
+        QCOMPARE(q.x0, -7.0);
+    }
+
+    // The quartic must vanish where the equation holds: X = tan(A/2) of a chosen angle.
+    void quarticHasTheHalfTangentOfASolution_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("first quadrant") << 3.0 << 2.0 << -3.0 << 40.0;
+        QTest::newRow("second quadrant") << -1.0 << 4.0 << 2.5 << 130.0;
+        QTest::newRow("negative angle") << 2.0 << -1.0 << 5.0 << -70.0;
+    }
+    void quarticHasTheHalfTangentOfASolution()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, c);
+        QFETCH(double, degrees);
+        const double angle = degrees * M_PI / 180;
+        const double d = a * std::tan(angle) + b * std::sin(angle) + c * std::cos(angle);
+        const Quartic q = quarticOf(TrigEquation{a, b, c, d});
+        const double x = std::tan(angle / 2);
+        const double f = (((q.x4 * x + q.x3) * x + q.x2) * x + q.x1) * x + q.x0;
+        QVERIFY2(std::abs(f) < 1e-9, qPrintable(QString::number(f)));
+    }
+
+    void designReductionIsWrittenWhole()
+    {
+        WorkedText box;
+        box.setText(QStringLiteral("earlier text\r\n"));
+        const TrigEquation design{3, 2, -3, 4};
+        writeQuarticReduction(box, design, kDesignNames, quarticOf(design));
+        MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("earlier text\r\n") + test::golden("trig/calculate-design.txt"));
+    }
+
+    void zeroSineCoefficientLeavesOutTheEquationLine()
+    {
+        const QString text = reduction(TrigEquation{3, 0, -3, 4});
+        MESHORA_COMPARE_TEXT(text, test::golden("trig/calculate-no-sine.txt"));
+        QCOMPARE(lines(text).size(), 22);
+    }
+
+    void equationLineSigns_data()
+    {
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("b > 0, c < 0") << 2.0 << -3.0 << "--> 3TanA + 2SinA -3CosA = 4 ,         Eq(1)";
+        QTest::newRow("b > 0, c > 0") << 2.0 << 3.0 << "--> 3TanA + 2SinA + 3CosA = 4 ,         Eq(1)";
+        QTest::newRow("b < 0, c < 0") << -2.0 << -0.5 << "--> 3TanA -2SinA -0.5CosA = 4 ,         Eq(1)";
+        QTest::newRow("b < 0, c > 0") << -2.0 << 3.0 << "--> 3TanA -2SinA + 3CosA = 4 ,         Eq(1)";
+        QTest::newRow("c = 0: no equation line")
+            << 2.0 << 0.0 << "--> From the trigonometrical table/identities ";
+    }
+    void equationLineSigns()
+    {
+        QFETCH(double, b);
+        QFETCH(double, c);
+        QFETCH(QString, expected);
+        const QStringList written = lines(reduction(TrigEquation{3, b, c, 4}));
+        QCOMPARE(written.at(2), expected);
+        QCOMPARE(written.size(), c == 0 ? 22 : 23);
+    }
+
+    // The names are printed only: another word changes the equation line, not the numbers.
+    void renamedFunctionChangesOnlyTheEquationLine()
+    {
+        TrigFunctionNames names = kDesignNames;
+        names.tangent = QStringLiteral("Cot");
+        names.angle = QStringLiteral("B");
+        QStringList expected = lines(test::golden("trig/calculate-design.txt"));
+        expected[2] = QStringLiteral("--> 3CotB + 2SinB -3CosB = 4 ,         Eq(1)");
+        QCOMPARE(lines(reduction(TrigEquation{3, 2, -3, 4}, names)), expected);
+    }
+
+    void quarticBeyondTheRangeOfNumbersStops()
+    {
+        try {
+            quarticOf(TrigEquation{1e308, 0, 0, 0});
+            QFAIL("no stop");
+        } catch (const TrigStop& stop) {
+            QCOMPARE(trigStopLine(stop.reason),
+                     QStringLiteral("--> Stopped: the coefficients of the quartic are beyond the range of numbers "));
+        }
+    }
+
+    void coefficientReads_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("sign kept") << "+2" << 2.0;
+        QTest::newRow("empty is zero") << "" << 0.0;
+        QTest::newRow("leading number") << "3abc" << 3.0;
+        QTest::newRow("no number is zero") << "Tan" << 0.0;
+    }
+    void coefficientReads()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(readCoefficient(QStringLiteral("T1"), text), value);
+    }
+
+    void coefficientBeyondTheRangeOfNumbersStops()
+    {
+        try {
+            readCoefficient(QStringLiteral("T7"), QStringLiteral("1E+999"));
+            QFAIL("no stop");
+        } catch (const TrigStop& stop) {
+            QCOMPARE(stop.reason, QStringLiteral("T7 holds \"1E+999\", a number beyond the range of numbers"));
+        }
+    }
+
+    void storedQuarticKeepsItsLeadingCoefficientBesideTheRecord()
+    {
+        resetRecords();
+        storeQuartic(Quartic{-2, 0, 6, 4, -4});
+        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{0, 6, 4, -4}));
+        const Quartic back = storedQuartic();
+        QCOMPARE(back.x4, -2.0);
+        QCOMPARE(back.x0, -4.0);
+    }
+};
+
+QTEST_MAIN(TrigReductionTest)
+#include "test_trigreduction.moc"
