@@ -1,5 +1,484 @@
+#include "app/lifecycle.h"
+#include "records/records.h"
+#include "support/testsupport.h"
+#include "trig/trigequation.h"
 #include "trig/trigequationscreen.h"
+#include "worked/numbertext.h"
+#include "worked/regionaltext.h"
+#include "worked/workedtextbox.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+#include <cmath>
+
+using namespace meshora;
+
+namespace {
+
+const QStringList kStripDesign{"3", "Tan", "A", "+2", "Sin", "A", "-3", "Cos", "A", "4"};
+const QStringList kAnswerBoxes{"TA1", "TA2", "TA3", "TA4"};
+
+QString designChain()
+{
+    QString text;
+    for (const char* part : {"calculate-design", "quartic-stage-design", "cubic-stage-design",
+                             "quadratic-stage-design", "angles-design", "check-design"})
+        text += test::golden(QStringLiteral("trig/%1.txt").arg(QLatin1String(part)));
+    return text;
+}
+
+} // namespace
+
+class TrigEquationScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        services = std::make_unique<test::TestServices>();
+        storeQuartic(Quartic{});
+    }
+    void cleanup() { services.reset(); }
+
+    void designState()
+    {
+        TrigEquationScreen* screen = openScreen();
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Technical Math 4 Screen (Trigonometrical Equation):"));
+        QVERIFY(!(screen->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(screen->minimumSize(), screen->maximumSize());
+        QCOMPARE(strip(screen), kStripDesign);
+        QCOMPARE(texts(screen, {"TS", "TL", "TCT"}), (QStringList{"-3.00", "6.00", "0.0001"}));
+        QCOMPARE(texts(screen, kAnswerBoxes), QStringList(4, QString()));
+        QCOMPARE(readOnly(screen, kAnswerBoxes), (QList<bool>{false, false, true, true}));
+        QVERIFY(solution(screen)->text().isEmpty());
+        QVERIFY(solution(screen)->isReadOnly());
+        QCOMPARE(solution(screen)->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QVERIFY(test::control<QLabel>(screen, "LBTIME")->text().isEmpty());
+        QCOMPARE(screen->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 0));
+
+        const QList<std::pair<const char*, const char*>> captions{
+            {"Label1", "    TRIG     EQUATION         5"},
+            {"Label4", " ="},
+            {"Label3", "  Y"},
+            {"Label6", " ="},
+            {"Label11", "START:"},
+            {"Label10", "LAST:"},
+            {"Label9", "COUNTER:"},
+            {"Label2", "&SOLUTION TO QUESTION ABOVE (TRIG FUNCTION):"},
+            {"Label5", " Answer:"},
+            {"Label8", "  Roots:"},
+            {"Label7", "      Thita:"},
+        };
+        for (const auto& [name, caption] : captions)
+            QCOMPARE(test::control<QLabel>(screen, name)->text(), QString::fromLatin1(caption));
+        QCOMPARE(test::control<QLabel>(screen, "Label11")->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QCOMPARE(test::control<QLabel>(screen, "Label1")->palette().color(QPalette::Window), QColor(255, 0, 255));
+        QCOMPARE(test::control<QLabel>(screen, "Label5")->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QCOMPARE(test::control<QLabel>(screen, "Label2")->buddy(), solution(screen));
+        QCOMPARE(test::control<QGroupBox>(screen, "Frame1")->title(), QStringLiteral("Trig. Function/Equation:"));
+        QCOMPARE(test::control<QGroupBox>(screen, "Frame2")->title(), QStringLiteral("RANGE:"));
+        QCOMPARE(test::control<QPushButton>(screen, "Command1")->text(), QStringLiteral("&CALCULATE"));
+        QCOMPARE(box(screen, "T1")->font().pointSizeF(), 12.0);
+        QCOMPARE(box(screen, "T2")->font().pointSizeF(), 9.75);
+
+        auto* question = test::control<WorkedTextBox>(screen, "TQST");
+        QCOMPARE(question->text(), QStringLiteral("\r\n--> Solve for the values of X on the given interval if \r\n\r\n"
+                                                  "--> X falls between -Inf to +Inf.\r\n\r\n"
+                                                  "--> i.e -Inf <= X <= +Inf\r\n\r\n"
+                                                  "--> Y = 7CosX + 3SinX \r\n\r\n"
+                                                  "--> Y = 0\r\n"));
+        QVERIFY(question->isReadOnly());
+    }
+
+    void menuTable()
+    {
+        TrigEquationScreen* screen = openScreen();
+        const QStringList expected{
+            "mnuexecute|&Execute",
+            "&Execute|mnudelete|Delete|Ctrl+D",
+            "&Execute|-",
+            "&Execute|mnusaveas|Save As|Ctrl+Y",
+            "&Execute|-",
+            "&Execute|mnusave|Save|Ctrl+S",
+            "&Execute|-",
+            "&Execute|mnuprint|Print|Ctrl+P",
+            "&Execute|-",
+            "&Execute|mnuquit|Quit|Ctrl+Q",
+            "mnuoption|&Option",
+            "&Option|mnufont|Font|Ctrl+F",
+            "&Option|-",
+            "&Option|mnucolor|Color|Ctrl+L",
+            "&Option|-",
+            "&Option|mnuvalueselection|Value Selection|F1",
+            "&Option|-",
+            "&Option|mnusolve|Solve Value|F2",
+            "&Option|-",
+            "&Option|mnucheck|Check (Cheking Process)|F3",
+            "&Option|-",
+            "&Option|mnucalculator|Calculator|F5",
+            "&Option|-",
+            "&Option|mnuplot|Plot Graph/Fuction|F4",
+            "&Option|-",
+            "&Option|mnuprevious|Previous Question (Screen)|F6",
+            "&Option|-",
+            "&Option|mnunext|Next Question (Screen)|F7",
+            "&Option|-",
+            "&Option|mnulastscreen|Last Question (Screen)|F8",
+            "&Option|-",
+            "&Option|mnulist|Trigonometrical Table(List)|Ctrl+T",
+            "&Option|-",
+            "&Option|mnufourth|Fourth Zero()/Root|F11",
+            "&Option|-",
+            "&Option|mnufianl|Third Zero/root|F9",
+            "&Option|-",
+            "&Option|mnulast|Last Roots/Zeros|F12",
+            "MNUTOOLS|&Tools",
+            "&Tools|mnuforthscr|Fourth Degree Screen|Ctrl+F1",
+            "&Tools|-",
+            "&Tools|mnu3rddegree|Third Degree Screen|Ctrl+F2",
+            "&Tools|-",
+            "&Tools|mnuderiveangle|Derive Angle(s)|Ctrl+A",
+        };
+        QCOMPARE(test::menuTable(screen), expected);
+    }
+
+    // Enter, F11, F9, F12, Ctrl+A and F3 on the design equation and range.
+    void designEquationIsSolvedAndChecked()
+    {
+        TrigEquationScreen* screen = openScreen();
+        box(screen, "T10")->setFocus();
+        QTest::keyClick(box(screen, "T10"), Qt::Key_Return);
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("trig/calculate-design.txt"));
+        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{2, 6, 10, -7}));
+
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510400000001866"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
+        QCOMPARE(box(screen, "TA2")->text(), QStringLiteral("-2.12339999999815"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
+        QStringList roots;
+        for (double root : modcubic().halfTanRoot)
+            roots << numberText(root);
+        QCOMPARE(roots, (QStringList{"0.510400000001866", "-2.12339999999815", "0", "0"}));
+
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(texts(screen, kAnswerBoxes), (QStringList{"54.057774455483", "-129.512362262974", "0", "0"}));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), designChain());
+        QCOMPARE(strip(screen), kStripDesign);
+    }
+
+    // The default button: Enter runs "&CALCULATE" wherever the focus is on the window.
+    void enterCalculates_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("range box") << "TS";
+        QTest::newRow("answer box") << "TA2";
+        QTest::newRow("worked text") << "TSOL";
+        QTest::newRow("the button itself") << "Command1";
+    }
+    void enterCalculates()
+    {
+        QFETCH(QString, focus);
+        TrigEquationScreen* screen = openScreen();
+        QWidget* control = test::findControl(screen, focus);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Enter);
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("trig/calculate-design.txt"));
+    }
+
+    void quadraticStageFillsTheLastTwoSlots()
+    {
+        TrigEquationScreen* screen = openScreen();
+        // (X - 2)(X - 1)(X^2 - X - 6): the roots 2, then 1, then 3 and -2.
+        storeQuartic(Quartic{1, -4, -1, 16, -12});
+        typeInto(box(screen, "TS"), QStringLiteral("-1"));
+        typeInto(box(screen, "TL"), QStringLiteral("2.5"));
+        typeInto(box(screen, "TCT"), QStringLiteral("0.125"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("2"));
+        typeInto(box(screen, "TL"), QStringLiteral("1.5"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
+        QCOMPARE(box(screen, "TA2")->text(), QStringLiteral("1"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
+        QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{2, 1, 3, -2}));
+    }
+
+    // Equations built from a chosen angle: every root the stages find is a root of the quartic,
+    // and the check confirms both angles derived from them.
+    void chosenAnglesAreFoundAndConfirmed_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("40 degrees") << 3.0 << 2.0 << 4.0 << 40.0;
+        QTest::newRow("120 degrees") << 1.0 << -2.0 << 1.0 << 120.0;
+        QTest::newRow("-60 degrees") << 2.0 << 1.0 << -1.0 << -60.0;
+        QTest::newRow("75 degrees, negative tangent coefficient") << -1.0 << 3.0 << 2.0 << 75.0;
+        QTest::newRow("-150 degrees") << 2.0 << 3.0 << 1.0 << -150.0;
+    }
+    void chosenAnglesAreFoundAndConfirmed()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, d);
+        QFETCH(double, degrees);
+        const double angle = degrees * M_PI / 180;
+        const double c = (d - a * std::tan(angle) - b * std::sin(angle)) / std::cos(angle);
+
+        TrigEquationScreen* screen = openScreen();
+        typeInto(box(screen, "T1"), numberText(a));
+        typeInto(box(screen, "T4"), numberText(b));
+        typeInto(box(screen, "T7"), numberText(c));
+        typeInto(box(screen, "T10"), numberText(d));
+        QTest::keyClick(box(screen, "T10"), Qt::Key_Return);
+        for (const auto key : {Qt::Key_F11, Qt::Key_F9, Qt::Key_F12})
+            test::pressShortcut(screen, QKeySequence(key));
+
+        const double tanHalf = std::tan(angle / 2);
+        const Quartic q = storedQuartic();
+        const auto f = [&q](double x) { return (((q.x4 * x + q.x3) * x + q.x2) * x + q.x1) * x + q.x0; };
+        QVERIFY2(std::abs(f(tanHalf)) < 1e-9, "the chosen angle's half tangent is a root of the derived quartic");
+        for (int slot = 0; slot < 2; ++slot) {
+            const double root = modcubic().halfTanRoot[slot];
+            const double around = 2e-4;
+            const bool bracketed = std::abs(f(root)) <= 0.001 || (f(root - around) < 0) != (f(root + around) < 0);
+            QVERIFY2(bracketed, qPrintable(QStringLiteral("slot %1 holds %2, no root of the quartic")
+                                               .arg(slot)
+                                               .arg(numberText(root))));
+        }
+
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_A));
+        const qsizetype before = solution(screen)->text().size();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        const QString check = solution(screen)->text().mid(before);
+        QCOMPARE(check.count(QStringLiteral("-->  The Required Angle Is = ")), 2);
+        QVERIFY(!check.contains(QStringLiteral("Is Not")));
+    }
+
+    // A stage that cannot run says why in one line, at once, and changes nothing else.
+    void stoppedStagesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("zero step") << "-3" << "6" << "0"
+                                   << "--> Stopped: COUNTER (TCT) is 0, so X would never move from START ";
+        QTest::newRow("step away from LAST") << "-3" << "6" << "-0.0001"
+            << "--> Stopped: COUNTER (TCT) = -0.0001 leads away from LAST = 6, starting at START = -3 ";
+        QTest::newRow("step too small") << "1E+17" << "2E+17" << "1"
+            << "--> Stopped: COUNTER (TCT) = 1 is too small to move X from 1E+17 ";
+        QTest::newRow("too many steps") << "-3" << "6" << "1E-09"
+            << "--> Stopped: the scan from -3 to 6 by 1E-09 would take more than 10,000,000 steps ";
+        QTest::newRow("LAST not a number") << "-3" << "end" << "0.0001"
+            << "--> Stopped: TL (LAST) holds \"end\", which cannot be read as a number ";
+        QTest::newRow("COUNTER empty") << "-3" << "6" << "" << "--> Stopped: TCT (COUNTER) is empty, not a number ";
+        QTest::newRow("no root in the range") << "-1" << "0.5" << "0.0001"
+            << "--> No Root Was Found Between X = -1 And X = 0.5 ";
+    }
+    void stoppedStagesChangeNothing()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, last);
+        QFETCH(QString, step);
+        QFETCH(QString, line);
+        TrigEquationScreen* screen = openScreen();
+        box(screen, "T1")->setFocus();
+        QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
+        const QStringList answers = texts(screen, kAnswerBoxes);
+        const auto roots = modcubic().halfTanRoot;
+
+        typeInto(box(screen, "TS"), start);
+        typeInto(box(screen, "TL"), last);
+        typeInto(box(screen, "TCT"), step);
+        for (const auto key : {Qt::Key_F11, Qt::Key_F9}) {
+            const QString before = solution(screen)->text();
+            QElapsedTimer clock;
+            clock.start();
+            test::pressShortcut(screen, QKeySequence(key));
+            QVERIFY(clock.elapsed() < 10000);
+            MESHORA_COMPARE_TEXT(solution(screen)->text(), before + line + QStringLiteral("\r\n\r\n"));
+            QCOMPARE(texts(screen, kAnswerBoxes), answers);
+            QCOMPARE(modcubic().halfTanRoot, roots);
+        }
+        // The polynomial handed on is still the one the last successful stage left.
+        const qsizetype before = solution(screen)->text().size();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
+        QVERIFY(solution(screen)->text().mid(before).startsWith(
+            QStringLiteral("--> 1X^2 + 0.387000000003716X + 6.45955235999846\r\n")));
+    }
+
+    void quadraticStageOnAFreshScreenStops()
+    {
+        TrigEquationScreen* screen = openScreen();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(),
+                             QStringLiteral("--> 0X^2 + 0X + 0\r\n\r\n--> Stopped: a = 0: this is no quadratic, and "
+                                            "the formula cannot divide by 2a = 0 \r\n\r\n"));
+        QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{}));
+    }
+
+    void checkWithAnEmptyAngleBoxSaysWhich()
+    {
+        TrigEquationScreen* screen = openScreen();
+        typeInto(box(screen, "TA1"), QStringLiteral("30"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(),
+                             QStringLiteral("--> Stopped: TA2 (second angle) is empty, not a number \r\n\r\n"));
+    }
+
+    void calculateWithACoefficientBeyondRangeStops()
+    {
+        TrigEquationScreen* screen = openScreen();
+        storeQuartic(Quartic{1, 2, 3, 4, 5});
+        typeInto(box(screen, "T4"), QStringLiteral("1E+308"));
+        test::control<QPushButton>(screen, "Command1")->click();
+        MESHORA_COMPARE_TEXT(solution(screen)->text(),
+                             QStringLiteral("--> Stopped: the coefficients of the quartic are beyond the range of "
+                                            "numbers \r\n\r\n"));
+        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{2, 3, 4, 5}));
+    }
+
+    void deleteEmptiesOnlyTheSolution()
+    {
+        TrigEquationScreen* screen = openScreen();
+        test::control<QPushButton>(screen, "Command1")->click();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_D));
+        QVERIFY(solution(screen)->text().isEmpty());
+        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510400000001866"));
+        QCOMPARE(strip(screen), kStripDesign);
+        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{2, 6, 10, -7}));
+    }
+
+    // The quartic outlives the screen whole: a reopened screen scans the last derived one.
+    void quitAndReopenKeepsTheWholeQuartic()
+    {
+        TrigEquationScreen* screen = openScreen();
+        typeInto(box(screen, "T1"), QStringLiteral("1"));
+        typeInto(box(screen, "T4"), QStringLiteral("1"));
+        typeInto(box(screen, "T7"), QStringLiteral("-3"));
+        typeInto(box(screen, "T10"), QStringLiteral("1"));
+        test::control<QPushButton>(screen, "Command1")->click();
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        test::flushDeletions();
+
+        TrigEquationScreen* fresh = lifecycle::loaded<TrigEquationScreen>();
+        QVERIFY(fresh && fresh != screen);
+        QVERIFY(!fresh->isVisible());
+        fresh = openScreen();
+        QCOMPARE(strip(fresh), kStripDesign);
+        QVERIFY(solution(fresh)->text().isEmpty());
+        test::pressShortcut(fresh, QKeySequence(Qt::Key_F11));
+        // -2X^4 + 6X^2 + 4X - 4 has its larger root near 1.8702.
+        QVERIFY(std::abs(lenientNumber(box(fresh, "TA1")->text()) - 1.8702) < 2e-4);
+        QVERIFY(solution(fresh)->text().contains(QStringLiteral("--> F(X) = -2X^3 + ")));
+    }
+
+    void nextQuestionClosesTheScreen()
+    {
+        TrigEquationScreen* screen = openScreen();
+        typeInto(box(screen, "T1"), QStringLiteral("9"));
+        test::control<QPushButton>(screen, "Command1")->click();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F7));
+        test::flushDeletions();
+        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FrmSinO5")));
+        TrigEquationScreen* fresh = openScreen();
+        QCOMPARE(strip(fresh), kStripDesign);
+        QVERIFY(solution(fresh)->text().isEmpty());
+        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{14, 6, 22, -7}));
+    }
+
+    void itemsWithoutActionChangeNothing()
+    {
+        TrigEquationScreen* screen = openScreen();
+        test::control<QPushButton>(screen, "Command1")->click();
+        const QString text = solution(screen)->text();
+        for (const char* name : {"mnusaveas", "mnusave", "mnuprint", "mnufont", "mnucolor", "mnuvalueselection",
+                                 "mnusolve", "mnuplot", "mnuprevious", "mnulastscreen", "mnulist", "mnuforthscr",
+                                 "mnu3rddegree"})
+            test::menuItem(screen, QString::fromLatin1(name))->trigger();
+        QCOMPARE(solution(screen)->text(), text);
+        QVERIFY(screen->isVisible());
+        QCOMPARE(lifecycle::loaded<TrigEquationScreen>(), screen);
+        QVERIFY(services->printer.jobs.isEmpty());
+    }
+
+    void calculatorStartsTheSystemCalculator()
+    {
+        TrigEquationScreen* screen = openScreen();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F5));
+        QCOMPARE(services->launcher.started, QStringList{QStringLiteral("CALC.EXE")});
+        QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    // The clock's caption is what a screen reader reads, before and after each tick.
+    void clockShowsSeventeenBlanksAndTheTime()
+    {
+        TrigEquationScreen* screen = openScreen();
+        auto* clock = test::control<QLabel>(screen, "LBTIME");
+        const QString expected = QString(17, u' ') + regionalTimeText(services->clock.time.time());
+        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), expected, 2500);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(clock);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name).trimmed(), expected.trimmed());
+    }
+
+private:
+    static TrigEquationScreen* openScreen() { return lifecycle::open<TrigEquationScreen>(); }
+    static QLineEdit* box(QWidget* screen, const QString& name)
+    {
+        auto* found = test::control<QLineEdit>(screen, name);
+        if (!found)
+            qFatal("no box %s", qPrintable(name));
+        return found;
+    }
+    static WorkedTextBox* solution(QWidget* screen) { return test::control<WorkedTextBox>(screen, "TSOL"); }
+    static QStringList texts(QWidget* screen, const QStringList& names)
+    {
+        QStringList all;
+        for (const QString& name : names)
+            all << box(screen, name)->text();
+        return all;
+    }
+    static QList<bool> readOnly(QWidget* screen, const QStringList& names)
+    {
+        QList<bool> all;
+        for (const QString& name : names)
+            all << box(screen, name)->isReadOnly();
+        return all;
+    }
+    static QStringList strip(QWidget* screen)
+    {
+        QStringList all;
+        for (int i = 1; i <= 10; ++i)
+            all << box(screen, QStringLiteral("T%1").arg(i))->text();
+        return all;
+    }
+    // As a user does: click into the box, select what it holds, type over it.
+    static void typeInto(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(TrigEquationScreenTest)
 #include "test_trigequationscreen.moc"
