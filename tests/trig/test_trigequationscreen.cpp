@@ -1,5 +1,6 @@
 #include "app/lifecycle.h"
 #include "records/records.h"
+#include "scanstops.h"
 #include "support/testsupport.h"
 #include "trig/trigequation.h"
 #include "trig/trigequationscreen.h"
@@ -267,23 +268,7 @@ private slots:
     // A stage that cannot run says why in one line, at once, and changes nothing else.
     void stoppedStagesChangeNothing_data()
     {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("last");
-        QTest::addColumn<QString>("step");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("zero step") << "-3" << "6" << "0"
-                                   << "--> Stopped: COUNTER (TCT) is 0, so X would never move from START ";
-        QTest::newRow("step away from LAST") << "-3" << "6" << "-0.0001"
-            << "--> Stopped: COUNTER (TCT) = -0.0001 leads away from LAST = 6, starting at START = -3 ";
-        QTest::newRow("step too small") << "1E+17" << "2E+17" << "1"
-            << "--> Stopped: COUNTER (TCT) = 1 is too small to move X from 1E+17 ";
-        QTest::newRow("too many steps") << "-3" << "6" << "1E-09"
-            << "--> Stopped: the scan from -3 to 6 by 1E-09 would take more than 10,000,000 steps ";
-        QTest::newRow("LAST not a number") << "-3" << "end" << "0.0001"
-            << "--> Stopped: TL (LAST) holds \"end\", which cannot be read as a number ";
-        QTest::newRow("COUNTER empty") << "-3" << "6" << "" << "--> Stopped: TCT (COUNTER) is empty, not a number ";
-        QTest::newRow("no root in the range") << "-1" << "0.5" << "0.0001"
-            << "--> No Root Was Found Between X = -1 And X = 0.5 ";
+        addScanStopRows();
     }
     void stoppedStagesChangeNothing()
     {
