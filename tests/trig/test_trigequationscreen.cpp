@@ -417,7 +417,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(clock->text(), expected, 2500);
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(clock);
         QVERIFY(spoken);
-        QCOMPARE(spoken->text(QAccessible::Name).trimmed(), expected.trimmed());
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("clock: ") + expected.trimmed());
     }
 
 private:
