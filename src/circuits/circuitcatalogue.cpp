@@ -78,14 +78,14 @@ DrawnCircuit stepDownDrawing()
     c.sourceCaptionPlace = QRect(240, 3240, 855, 615);
     c.meshLabels = {QRect(1920, 2640, 1455, 375), QRect(4320, 1440, 1455, 375), QRect(5160, 3000, 1575, 375)};
     c.polarity = {
-        {QStringLiteral("E"), QPoint(600, 1920), QPoint(720, 2760)},
-        {QStringLiteral("R2"), QPoint(1560, 960), QPoint(3240, 960)},
-        {QStringLiteral("R3"), QPoint(3720, 1560), QPoint(3840, 2880)},
-        {QStringLiteral("R4"), QPoint(3120, 3600), QPoint(1920, 3600)},
-        {QStringLiteral("R5"), QPoint(4560, 960), QPoint(5880, 960)},
-        {QStringLiteral("R6"), QPoint(5280, 1920), QPoint(4800, 2640)},
-        {QStringLiteral("R7"), QPoint(7080, 1920), QPoint(7080, 2760)},
-        {QStringLiteral("R8"), QPoint(5880, 3600), QPoint(4560, 3600)},
+        {QStringLiteral("E"), QPoint(600, 1920), QPoint(720, 2760), QStringLiteral("Label9"), QStringLiteral("Label29")},
+        {QStringLiteral("R2"), QPoint(1560, 960), QPoint(3240, 960), QStringLiteral("Label30"), QStringLiteral("Label31")},
+        {QStringLiteral("R3"), QPoint(3720, 1560), QPoint(3840, 2880), QStringLiteral("Label34"), QStringLiteral("Label35")},
+        {QStringLiteral("R4"), QPoint(3120, 3600), QPoint(1920, 3600), QStringLiteral("Label36"), QStringLiteral("Label37")},
+        {QStringLiteral("R5"), QPoint(4560, 960), QPoint(5880, 960), QStringLiteral("Label32"), QStringLiteral("Label33")},
+        {QStringLiteral("R6"), QPoint(5280, 1920), QPoint(4800, 2640), QStringLiteral("Label43"), QStringLiteral("Label42")},
+        {QStringLiteral("R7"), QPoint(7080, 1920), QPoint(7080, 2760), QStringLiteral("Label40"), QStringLiteral("Label41")},
+        {QStringLiteral("R8"), QPoint(5880, 3600), QPoint(4560, 3600), QStringLiteral("Label38"), QStringLiteral("Label39")},
     };
     c.arrowheads = {
         {QPoint(1200, 1560), ArrowDirection::Up},    {QPoint(2280, 840), ArrowDirection::Right},

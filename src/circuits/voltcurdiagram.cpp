@@ -151,7 +151,8 @@ QLineEdit* addValueBox(QWidget* parent, int number, const QString& designText, P
 }
 
 // "+" and "-" marks beside an element, red on blue.
-void addPolarity(QWidget* parent, const QString& element, QPoint plus, QPoint minus)
+void addPolarity(QWidget* parent, const QString& element, QPoint plus, QPoint minus, const QString& plusName = {},
+                 const QString& minusName = {})
 {
     QLabel* p = addLabel(parent, QStringLiteral("+"), {plus.x(), plus.y(), 255, 255}, 12, kBlue, kRed);
     p->setAccessibleName(QStringLiteral("positive end of %1").arg(element));
@@ -159,6 +160,10 @@ void addPolarity(QWidget* parent, const QString& element, QPoint plus, QPoint mi
     QLabel* m = addLabel(parent, QStringLiteral("-"), {minus.x(), minus.y(), 135, 255}, 12, kBlue, kRed);
     m->setAccessibleName(QStringLiteral("negative end of %1").arg(element));
     m->setAlignment(Qt::AlignCenter);
+    if (!plusName.isEmpty()) {
+        nameControl(p, plusName, p->accessibleName());
+        nameControl(m, minusName, m->accessibleName());
+    }
 }
 
 // A button keeps its right edge where rightAligned is set; it widens to show its whole caption.
@@ -332,9 +337,12 @@ void VoltCurDiagram::buildStepDownWindow(QWidget* client)
     const QPoint marks[8][2] = {{{720, 2520}, {840, 4560}},   {{2400, 480}, {4320, 480}},   {{5640, 2520}, {5760, 3960}},
                                 {{3960, 7200}, {2520, 7200}}, {{7440, 480}, {8880, 480}},   {{8520, 3480}, {8160, 4320}},
                                 {{11400, 3000}, {11520, 4080}}, {{9240, 7200}, {7800, 7200}}};
+    const char* const markNames[8][2] = {{"Label9", "Label29"},  {"Label30", "Label31"}, {"Label34", "Label35"},
+                                         {"Label36", "Label37"}, {"Label32", "Label33"}, {"Label43", "Label42"},
+                                         {"Label40", "Label41"}, {"Label38", "Label39"}};
     for (int i = 0; i < 8; ++i)
         addPolarity(drawing, i == 0 ? QStringLiteral("the source") : QStringLiteral("R%1").arg(i + 1), marks[i][0],
-                    marks[i][1]);
+                    marks[i][1], QString::fromLatin1(markNames[i][0]), QString::fromLatin1(markNames[i][1]));
 
     const Place branches[7] = {{2400, 960, 2895, 495},  {2520, 2880, 2895, 495}, {1920, 6120, 2895, 495},
                                {6840, 840, 2895, 495},  {6480, 2640, 2895, 495}, {8760, 4440, 2895, 495},

@@ -287,6 +287,25 @@ private slots:
         QCOMPARE(again->gridBox(6)->text(), QStringLiteral("0"));
     }
 
+    void polarityMarksHaveTheirDesignedNames()
+    {
+        // "+" then "-" of E, R2, ..., R8, on the screen's drawing and on the diagram window alike.
+        const QStringList names = {"Label9",  "Label29", "Label30", "Label31", "Label34", "Label35",
+                                   "Label36", "Label37", "Label32", "Label33", "Label43", "Label42",
+                                   "Label40", "Label41", "Label38", "Label39"};
+        QWidget* windows[2] = {CircuitScreen::reference(2), VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag1"))};
+        for (QWidget* window : windows) {
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                auto* mark = test::control<QLabel>(window, names[i]);
+                QVERIFY2(mark, qPrintable(names[i]));
+                QCOMPARE(mark->text(), i % 2 == 0 ? QStringLiteral("+") : QStringLiteral("-"));
+            }
+        }
+        const QPoint r6Plus = test::control<QLabel>(windows[0], QStringLiteral("Label43"))->pos();
+        const QPoint r6Minus = test::control<QLabel>(windows[0], QStringLiteral("Label42"))->pos();
+        QVERIFY(r6Plus.x() > r6Minus.x() && r6Plus.y() < r6Minus.y()); // "+" at the upper right of the diagonal
+    }
+
     void diagramShowsTheCopiedBoxesWithoutArrows()
     {
         CircuitScreen* window = CircuitScreen::open(2);
