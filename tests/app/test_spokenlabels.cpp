@@ -17,6 +17,7 @@
 #include "solvers/frmsimul.h"
 #include "solvers/twoequationscreen.h"
 #include "support/testsupport.h"
+#include "trig/trigequationscreen.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -125,6 +126,8 @@ std::vector<WindowWalk> windowWalks()
              clockTicks(QStringLiteral("LB3"))(window);
          },
          {"LB3"}},
+        {"trigonometric screen", [] { return lifecycle::open<TrigEquationScreen>(); },
+         clockTicks(QStringLiteral("LBTIME")), {"LBTIME"}},
         {"frames designer", [] { navigation::openFramesDesigner(); return lifecycle::loaded(QStringLiteral("FrmCirSetups")); },
          nothing, {}},
         {"circuit screen 1", [] { return openCircuitScreen(1); }, solveTheCircuit, buildUp},
