@@ -2,35 +2,391 @@
 
 #include "app/controls.h"
 #include "app/pictures.h"
+#include "app/systeminfo.h"
+#include "frames/designersheets.h"
+#include "frames/framepictures.h"
+#include "frames/gridsheetfile.h"
+#include "frames/gridsheetview.h"
+#include "frames/savequestion.h"
+#include "frames/tworowtabs.h"
+#include "platform/messages.h"
 
-#include <QTabWidget>
-#include <QTableWidget>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace meshora {
+
+namespace {
+
+const QColor kDarkBlue(0, 0, 0x40);
+const QColor kGreen(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// A caption label beside a box: bordered, green. Its caption is what a person hears.
+QLabel* addCaption(QWidget* parent, const QString& caption, int left, int top, int width)
+{
+    auto* label = new QLabel(caption, parent);
+    setBackground(label, kGreen);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placeInTwips(label, left, top, width, 315);
+    return label;
+}
+
+// A yellow box; a maximum of 0 leaves its length free.
+QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, const QString& designText,
+                  int maxLength, int left, int top, int width, QLabel* caption = nullptr)
+{
+    auto* box = new QLineEdit(designText, parent);
+    nameControl(box, name, spoken);
+    setBackground(box, kYellow);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    placeInTwips(box, left, top, width, 315);
+    if (caption)
+        caption->setBuddy(box);
+    return box;
+}
+
+// A caption label and its box on one line.
+QLineEdit* addLabelledBox(QWidget* parent, const QString& caption, int labelWidth, const QString& name,
+                          const QString& designText, int maxLength, int left, int top, int boxWidth)
+{
+    QLabel* label = addCaption(parent, caption, left, top, labelWidth);
+    QString spoken = caption.trimmed();
+    if (spoken.endsWith(u':'))
+        spoken = spoken.chopped(1).trimmed();
+    return addBox(parent, name, spoken, designText, maxLength, left + labelWidth + 60, top, boxWidth, label);
+}
+
+// A centred heading over a sheet: yellow with blue text.
+QLabel* addSheetHeading(QWidget* parent, const QString& caption, int left, int top, int width)
+{
+    auto* label = new QLabel(caption, parent);
+    setBackground(label, kYellow);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kBlue);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignCenter);
+    placeInTwips(label, left, top, width, 315);
+    return label;
+}
+
+QGroupBox* addFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    placeInTwips(frame, left, top, width, height);
+    return frame;
+}
+
+QLabel* addPicture(QWidget* parent, const QString& name, const QString& spoken, const QPixmap& picture, int left,
+                   int top)
+{
+    auto* label = new QLabel(parent);
+    nameControl(label, name, spoken);
+    label->setPixmap(picture);
+    label->move(twips(left), twips(top));
+    label->resize(picture.size());
+    return label;
+}
+
+// An option button standing alone: a click sets it, and only the program clears it.
+class LoneOption : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
+QSize twipsSize(int width, int height)
+{
+    return QSize(twips(width), twips(height));
+}
+
+} // namespace
 
 FramesDesigner::FramesDesigner()
 {
     nameControl(this, QStringLiteral("FrmCirSetups"), QStringLiteral("frames and forces designer"));
     setWindowTitle(QStringLiteral("Circuits And Body Designs:"));
     setWindowIcon(pictures::programIcon());
-    auto* tabs = new QTabWidget(this);
-    nameControl(tabs, QStringLiteral("SSTab1"), QStringLiteral("designer tabs"));
-    const QString spoken[3] = {QStringLiteral("frame values sheet"), QStringLiteral("second sheet"),
-                               QStringLiteral("third sheet")};
-    for (int i = 0; i < 3; ++i) {
-        m_sheets[i] = new QTableWidget(tabs);
-        nameControl(m_sheets[i], QStringLiteral("Flex%1").arg(i + 1), spoken[i]);
-        tabs->addTab(m_sheets[i], QStringLiteral("Sheet %1").arg(i + 1));
+
+    auto* client = new QWidget(this);
+    setBackground(client, kDarkBlue);
+    client->setFont(screenFont(8.25, false));
+
+    m_values = new QPlainTextEdit(client);
+    nameControl(m_values, QStringLiteral("TVAL"), QStringLiteral("frame notes"));
+    m_values->setReadOnly(true);
+    m_values->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_values->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_values->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_values->setFont(screenFont(9.75, true));
+    placeInTwips(m_values, 60, 60, 8055, 10575);
+
+    auto* tools = addFrame(client, QStringLiteral("[Frame Tools]:"), 8175, 0, 7160, 10860);
+    setBackground(tools, Qt::black);
+    QPalette toolsPalette = tools->palette();
+    toolsPalette.setColor(QPalette::WindowText, kRed);
+    tools->setPalette(toolsPalette);
+
+    m_tabs = new TwoRowTabs(tools);
+    nameControl(m_tabs, QStringLiteral("SSTab1"), QStringLiteral("frame tools tabs"));
+    placeInTwips(m_tabs, 120, 300, 6920, 10455);
+    // The tabs keep the desktop's own colours, not the black and red of the frame around them.
+    QPalette tabsPalette = m_tabs->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        tabsPalette.setColor(role, QApplication::palette().color(role));
+    m_tabs->setPalette(tabsPalette);
+    m_tabs->setAutoFillBackground(true);
+
+    // Tab 0: the three frame types, each option standing alone in a frame of its own.
+    QWidget* page = m_tabs->addTab(QStringLiteral("Frame Types :"), 6800, 9600);
+    auto* types = addFrame(page, QStringLiteral("Frame-Types And Principles :"), 60, 60, 6700, 9500);
+    struct OptionDesign {
+        const char* frame;
+        const char* name;
+        const char* caption;
+        const char* picture;
+        const char* spokenPicture;
+        QPixmap (*draw)(const QSize&);
+        QRect place;   // the frame, in twips
+        QSize picSize; // in twips
+    };
+    const OptionDesign options[3] = {
+        {"2L-Base Frame", "OPT1", "2LB-Option", "Picture1", "one-storey frame, joints 1 to 4",
+         framepictures::oneStoreyFrame, QRect(120, 300, 3120, 3600), QSize(2880, 2700)},
+        {"4L-Base Frame", "Opt2", "4LB-Option", "Picture2", "two-storey frame, joints 1 to 8",
+         framepictures::twoStoreyFrame, QRect(120, 4020, 3120, 5280), QSize(2880, 4380)},
+        {"Converge Frame :", "Opt3", "Co\\Cv-Option", "Picture3", "converge frame of six storeys",
+         framepictures::convergeFrame, QRect(3360, 300, 3240, 9000), QSize(3000, 8100)},
+    };
+    for (int k = 0; k < 3; ++k) {
+        const OptionDesign& d = options[k];
+        auto* frame = addFrame(types, QString::fromLatin1(d.frame), d.place.x(), d.place.y(), d.place.width(),
+                               d.place.height());
+        addPicture(frame, QString::fromLatin1(d.picture), QString::fromLatin1(d.spokenPicture),
+                   d.draw(twipsSize(d.picSize.width(), d.picSize.height())), 120, 240);
+        m_options[k] = new LoneOption(QString::fromLatin1(d.caption), frame);
+        nameControl(m_options[k], QString::fromLatin1(d.name));
+        // As wide as its caption: a click beside the caption is no click on the option.
+        placeInTwips(m_options[k], 120, 300 + d.picSize.height(), 0, 375);
+        m_options[k]->resize(m_options[k]->sizeHint().width(), m_options[k]->height());
     }
-    setCentralWidget(tabs);
-    resize(800, 600);
+    connect(m_options[2], &QRadioButton::clicked, this, [this] { enableFrameCommands(true); });
+
+    // Tab 1: the frame values sheet.
+    page = m_tabs->addTab(QStringLiteral("Frame Values :"), 6800, 9600);
+    auto* valuesFrame = addFrame(page, QString(), 30, 0, 6765, 9915);
+    m_sheets[0] = new GridSheetModel(designersheets::frameValuesDesign(), this);
+    m_views[0] = new GridSheetView(m_sheets[0], true, valuesFrame);
+    nameControl(m_views[0], QStringLiteral("Flex1"), QStringLiteral("frame values sheet"));
+    placeInTwips(m_views[0], 30, 30, 6705, 9855);
+
+    // Tab 2: units, the file-name details, the load types and the frame lettering sheet.
+    page = m_tabs->addTab(QStringLiteral("Frame Setups \\ Style:"), 6800, 9600);
+    auto* setups = addFrame(page, QString(), 30, 0, 6765, 9915);
+    addLabelledBox(setups, QStringLiteral("Distance Unit :"), 1500, QStringLiteral("TDU"), QStringLiteral("Metre"), 0,
+                   90, 180, 1380);
+    addLabelledBox(setups, QStringLiteral("Force Unit :"), 1500, QStringLiteral("TFU"), QStringLiteral("Newton"), 0, 90,
+                   570, 1380);
+    addLabelledBox(setups, QStringLiteral("Load Unit :"), 1500, QStringLiteral("TLU"), QStringLiteral("N / M"), 0, 90,
+                   960, 1380);
+    auto* preference = addFrame(setups, QStringLiteral("Save Prefrence:"), 3180, 60, 3495, 1260);
+    m_detail1 = addLabelledBox(preference, QStringLiteral("Detail 1 :"), 1080, QStringLiteral("PR1"),
+                               QStringLiteral("StabFFiles"), 10, 90, 330, 2160);
+    addLabelledBox(preference, QStringLiteral("Detail 2 :"), 1080, QStringLiteral("PR2"), QStringLiteral("StabFTypes"),
+                   10, 90, 750, 2160);
+
+    auto* loads = addFrame(setups, QStringLiteral("Load Type : [F = Full , Rt = Right , Lf = Left "), 90, 1410, 6585,
+                           1620);
+    for (int k = 0; k < 2; ++k) {
+        const int top = 330 + 420 * k;
+        const QString n = QString::number(k + 1);
+        addLabelledBox(loads, QStringLiteral("Load (P%1) Length :").arg(n), 1860, QStringLiteral("TPL") + n,
+                       k == 0 ? QStringLiteral("9.00") : QStringLiteral("7.00"), 0, 90, top, 645);
+        addBox(loads, QStringLiteral("Tsp") + n, QStringLiteral("Load (P%1) span").arg(n),
+               k == 0 ? QStringLiteral("se") : QStringLiteral("es"), 0, 2715, top, 450);
+        addLabelledBox(loads, QStringLiteral("B. Side :"), 900, QStringLiteral("Ts") + n,
+                       k == 0 ? QStringLiteral("Rt") : QStringLiteral("Lf"), 0, 3225, top, 450);
+        addLabelledBox(loads, k == 0 ? QStringLiteral("Ratio:") : QStringLiteral("Ratio :"), 795, QStringLiteral("Tr") + n,
+                       QStringLiteral("Prt"), 0, 4695, top, 600);
+    }
+    for (int k = 0; k < 2; ++k) {
+        QLineEdit* distance = addLabelledBox(loads, QStringLiteral("Dist %1:").arg(k + 1), 735,
+                                             QStringLiteral("TDA%1").arg(k + 1), QString(), 0, 90 + 3240 * k, 1170, 2250);
+        distance->setReadOnly(true);
+    }
+
+    addSheetHeading(setups, QStringLiteral("Frame Lettering :"), 75, 3150, 6615);
+    m_sheets[1] = new GridSheetModel(designersheets::letteringDesign(), this);
+    m_views[1] = new GridSheetView(m_sheets[1], true, setups);
+    nameControl(m_views[1], QStringLiteral("Flex2"), QStringLiteral("frame lettering sheet"));
+    placeInTwips(m_views[1], 75, 3525, 6615, 5895);
+
+    // Tab 3: the converged frames sheet, which takes no keys.
+    page = m_tabs->addTab(QStringLiteral("Frame(s)-Converge"), 6800, 9600);
+    addSheetHeading(page, QStringLiteral("Converged Frames Result Display :"), 105, 120, 6615);
+    m_sheets[2] = new GridSheetModel(designersheets::convergedDesign(), this);
+    m_views[2] = new GridSheetView(m_sheets[2], false, page);
+    nameControl(m_views[2], QStringLiteral("Flex3"), QStringLiteral("converged frames sheet"));
+    placeInTwips(m_views[2], 105, 495, 6615, 9015);
+
+    // Tab 4: the sheet size, RESET SCREEN and DISPLAY SCREEN, and the frame maxima.
+    page = m_tabs->addTab(QStringLiteral("Step Options \\ Frames:"), 6800, 9600);
+    auto* steps = addFrame(page, QStringLiteral("Save Prefrence:"), 30, 0, 6765, 9915);
+    m_columns = addLabelledBox(steps, QStringLiteral("Set Colums :"), 1500, QStringLiteral("TCO"), QStringLiteral("50"),
+                               10, 120, 360, 1200);
+    m_rows = addLabelledBox(steps, QStringLiteral("Set Rows :"), 1500, QStringLiteral("TRO"), QStringLiteral("50"), 10,
+                            120, 780, 1200);
+    addLabelledBox(steps, QStringLiteral("Number Of Segements \\ Sections (Frames) :"), 4140, QStringLiteral("TSegNum"),
+                   QStringLiteral("10"), 10, 120, 1200, 1200);
+    m_reset = new QPushButton(QStringLiteral("&RESET SCREEN"), steps);
+    nameControl(m_reset, QStringLiteral("Command1"));
+    m_reset->setFont(screenFont(12, true));
+    placeInTwips(m_reset, 120, 1740, 3120, 615);
+    m_display = new QPushButton(QStringLiteral("&DISPLAY SCREEN"), steps);
+    nameControl(m_display, QStringLiteral("Command2"));
+    placeInTwips(m_display, 3420, 1740, 3120, 615);
+    connect(m_reset, &QPushButton::clicked, this, [this] { resetScreen(); });
+    // DISPLAY SCREEN leads only to a screen outside this program: it changes nothing here.
+
+    auto* maxima = addFrame(steps, QStringLiteral("Screen \\ Data Setup For Frames:"), 120, 2580, 6525, 2040);
+    addLabelledBox(maxima, QStringLiteral("Maximum Top Force(s) :"), 2880, QStringLiteral("Text1"), QStringLiteral("6"),
+                   10, 120, 330, 1200);
+    addLabelledBox(maxima, QStringLiteral("Maximum Side Force(s) :"), 2880, QStringLiteral("TSF"), QStringLiteral("7"),
+                   10, 120, 750, 1200);
+    addLabelledBox(maxima, QStringLiteral("Maximum Top Load(s) :"), 2880, QStringLiteral("Text3"), QStringLiteral("3"),
+                   1, 120, 1170, 1200);
+    addLabelledBox(maxima, QStringLiteral("Maximum Side Load(s) :"), 2880, QStringLiteral("Text4"), QStringLiteral("3"),
+                   1, 120, 1590, 1200);
+
+    // Tab 5: the moment sign convention.
+    page = m_tabs->addTab(QStringLiteral("Option-2 Open"), 6800, 9600);
+    auto* forces = addFrame(page, QStringLiteral("Forces And Directions:"), 30, 0, 6765, 4980);
+    addPicture(forces, QStringLiteral("Picture4"), QStringLiteral("moment sign convention table"),
+               framepictures::momentSignTable(twipsSize(6465, 4440)), 150, 360);
+
+    m_tabs->setCurrentIndex(0);
+    setCentralWidget(client);
+
+    QMenu* execute = addTopMenu(menuBar(), QStringLiteral("mnuexecute"), QStringLiteral("&Execute"));
+    addMenuItem(execute, QStringLiteral("Nbunewtext"), QStringLiteral("New Texts"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                [this] { m_values->clear(); });
+    execute->addSeparator();
+    // The commands that lead to frame screens outside this program open nothing.
+    addMenuItem(execute, QStringLiteral("Mnuloaddata"), QStringLiteral("Load Data"),
+                QKeySequence(Qt::CTRL | Qt::Key_L));
+    execute->addSeparator();
+    addMenuItem(execute, QStringLiteral("MnuSEtinvalues"), QStringLiteral("Set In Values"),
+                QKeySequence(Qt::CTRL | Qt::Key_S), [this] { setInValues(); });
+    execute->addSeparator();
+    addMenuItem(execute, QStringLiteral("Mnuprint"), QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    execute->addSeparator();
+    addMenuItem(execute, QStringLiteral("Mnuexitscreen"), QStringLiteral("Exit Screen"),
+                QKeySequence(Qt::CTRL | Qt::Key_E), [this] { lifecycle::closeScreen(this); });
+
+    QMenu* tools2 = addTopMenu(menuBar(), QStringLiteral("mnutools"), QStringLiteral("&Tools"));
+    addMenuItem(tools2, QStringLiteral("MnuAnalyseBode"), QStringLiteral("Analyse Frame"), QKeySequence(Qt::Key_F5));
+    tools2->addSeparator();
+    addMenuItem(tools2, QStringLiteral("MnudataExtension"), QStringLiteral("Data Extension [Recursives]"),
+                QKeySequence(Qt::CTRL | Qt::Key_X), [this] { extendData(); });
+    tools2->addSeparator();
+    addMenuItem(tools2, QStringLiteral("Mnurecursivenotes"), QStringLiteral("Recursive Note Analysis [Converge-Frames]"),
+                QKeySequence(Qt::Key_F1));
+    tools2->addSeparator();
+    addMenuItem(tools2, QStringLiteral("Mnurefresh"), QStringLiteral("Refresh Screen"),
+                QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { refreshScreen(); });
+    tools2->addSeparator();
+    addMenuItem(tools2, QStringLiteral("MnufreeOptions"), QStringLiteral("Free Options"), QKeySequence(Qt::Key_F9),
+                [this] { freeOptions(); });
+    tools2->addSeparator();
+    addMenuItem(tools2, QStringLiteral("MnuForceDiagrams"), QStringLiteral("Force Diagram-Entire-Frame Bodies"));
+    tools2->addSeparator();
+    m_frameDataScreen = addMenuItem(tools2, QStringLiteral("MnuFramedatascreen"), QStringLiteral("Frame Data Screen"));
+
+    enableFrameCommands(false);
+    resize(twips(14970), twips(9675));
     setWindowState(Qt::WindowMaximized);
 }
 
 void FramesDesigner::onLoad()
 {
-    m_sheets[0]->setRowCount(20);
-    m_sheets[1]->setRowCount(15);
+    m_sheets[0]->rebuild(designersheets::loadFrameValues);
+    m_sheets[1]->rebuild(designersheets::loadLettering);
+    m_sheets[2]->rebuild(designersheets::loadConverged);
+}
+
+void FramesDesigner::enableFrameCommands(bool enabled)
+{
+    m_frameDataScreen->setEnabled(enabled);
+    m_reset->setEnabled(enabled);
+    m_display->setEnabled(enabled);
+}
+
+void FramesDesigner::freeOptions()
+{
+    for (QRadioButton* option : m_options)
+        option->setChecked(false);
+    enableFrameCommands(false);
+}
+
+void FramesDesigner::resetScreen()
+{
+    QString problem;
+    const auto size = designersheets::resetSize(m_rows->text(), m_columns->text(), &problem);
+    if (!size) {
+        platform::messages().warn(kProgramTitle, problem);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_sheets[0]->setRowCount(size->rows);
+    m_sheets[0]->setColumnCount(size->columns);
+    QApplication::restoreOverrideCursor();
+}
+
+void FramesDesigner::extendData()
+{
+    // A full sheet stops growing; the other still grows.
+    m_sheets[0]->setRowCount(m_sheets[0]->sheet().rowCount() + 1);
+    m_sheets[1]->setRowCount(m_sheets[1]->sheet().rowCount() + 1);
+}
+
+void FramesDesigner::refreshScreen()
+{
+    m_sheets[2]->rebuild(designersheets::refreshConverged);
+}
+
+void FramesDesigner::setInValues()
+{
+    const QString detail = m_detail1->text();
+    QString problem;
+    if (!isPlainSheetDetail(detail, &problem)) {
+        platform::messages().warn(kProgramTitle, problem);
+        return;
+    }
+    const QString question = QStringLiteral("Save the frame values sheet as \"%1\" in the StabFiles folder?")
+                                 .arg(gridSheetFileName(detail));
+    if (!saveQuestion().ask(kProgramTitle, question))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = saveGridSheetFile(m_sheets[0]->sheet(), detail, &problem);
+    QApplication::restoreOverrideCursor();
+    if (!saved)
+        platform::messages().warn(kProgramTitle, problem);
 }
 
 } // namespace meshora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frames/gridsheet.h"
+
+#include <QString>
+
+class QIODevice;
+
+namespace meshora {
+
+// The sheet file's name: the detail text as it stands, the digit 1 and ".Dat".
+QString gridSheetFileName(const QString& detail);
+
+// Whether the detail text makes a plain file name inside StabFiles: letters, digits, blanks,
+// "_", "-" and "." only, and neither "." nor ".."; the empty text is allowed. When it does
+// not, *problem says so in words for the user.
+bool isPlainSheetDetail(const QString& detail, QString* problem = nullptr);
+
+// StabFiles under the program's folder.
+QString stabFilesFolder();
+
+// The sheet in the sheet file's layout: the header "rows - 1,columns - 1", then one line per
+// row with every cell in double quotes followed by a comma, each line ended by CR LF, in the
+// system's character encoding. Written a row at a time; false when the device refuses a write.
+bool writeGridSheet(const GridSheet& sheet, QIODevice& device);
+
+// "Set In Values" after its question: the sheet saved as StabFiles/<detail>1.Dat. The file is
+// written beside its final place and put there only when whole, so a failed save leaves what
+// the old file held. The folder is never created. A name that would leave StabFiles, a place
+// taken by something that is not a plain file (a folder, a pipe, a device) and a read-only
+// file are refused without writing. On failure *problem says why, in words for the user.
+bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* problem);
+
+} // namespace meshora

@@ -1,0 +1,266 @@
+#include "frames/gridsheetview.h"
+
+#include <QColor>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace meshora {
+
+namespace {
+
+const QColor kHeadingGrey(192, 192, 192);
+
+// The character a key gives, as the grid's key rules see it; empty for keys without one.
+QString typedCharacters(const QKeyEvent* event)
+{
+    // Alt combinations belong to the menus, and Delete types nothing.
+    if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier) || event->key() == Qt::Key_Delete)
+        return {};
+    if (!event->text().isEmpty())
+        return event->text();
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+GridSheetModel::GridSheetModel(GridSheet sheet, QObject* parent) : QAbstractTableModel(parent), m_sheet(std::move(sheet))
+{
+}
+
+int GridSheetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_sheet.rowCount();
+}
+
+int GridSheetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_sheet.columnCount();
+}
+
+QVariant GridSheetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return m_sheet.text(index.row(), index.column());
+    case Qt::BackgroundRole:
+        return m_sheet.isFixed(index.row(), index.column()) ? kHeadingGrey : QColor(Qt::white);
+    case Qt::ForegroundRole:
+        return QColor(Qt::black);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags GridSheetModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+bool GridSheetModel::setRowCount(int rows)
+{
+    const int before = m_sheet.rowCount();
+    if (rows < GridSheet::kFixedRows || rows > GridSheet::kCapacity)
+        return false;
+    const int row = m_sheet.currentRow();
+    const int column = m_sheet.currentColumn();
+    if (rows > before) {
+        beginInsertRows({}, before, rows - 1);
+        m_sheet.setRowCount(rows);
+        endInsertRows();
+    } else if (rows < before) {
+        beginRemoveRows({}, rows, before - 1);
+        m_sheet.setRowCount(rows);
+        endRemoveRows();
+    }
+    announceCurrent(row, column);
+    return true;
+}
+
+bool GridSheetModel::setColumnCount(int columns)
+{
+    const int before = m_sheet.columnCount();
+    if (columns < GridSheet::kFixedColumns || columns > GridSheet::kCapacity)
+        return false;
+    const int row = m_sheet.currentRow();
+    const int column = m_sheet.currentColumn();
+    if (columns > before) {
+        beginInsertColumns({}, before, columns - 1);
+        m_sheet.setColumnCount(columns);
+        endInsertColumns();
+    } else if (columns < before) {
+        beginRemoveColumns({}, columns, before - 1);
+        m_sheet.setColumnCount(columns);
+        endRemoveColumns();
+    }
+    announceCurrent(row, column);
+    return true;
+}
+
+bool GridSheetModel::addRow(QStringView tabSeparated)
+{
+    const int row = m_sheet.rowCount();
+    if (row >= GridSheet::kCapacity)
+        return false;
+    beginInsertRows({}, row, row);
+    m_sheet.addRow(tabSeparated);
+    endInsertRows();
+    return true;
+}
+
+void GridSheetModel::clear()
+{
+    m_sheet.clear();
+    emit dataChanged(index(0, 0), index(m_sheet.rowCount() - 1, m_sheet.columnCount() - 1), {Qt::DisplayRole});
+}
+
+void GridSheetModel::setText(int row, int column, const QString& text)
+{
+    if (!m_sheet.contains(row, column))
+        return;
+    m_sheet.setText(row, column, text);
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+bool GridSheetModel::setCurrentCell(int row, int column)
+{
+    const int oldRow = m_sheet.currentRow();
+    const int oldColumn = m_sheet.currentColumn();
+    if (!m_sheet.setCurrentCell(row, column))
+        return false;
+    announceCurrent(oldRow, oldColumn);
+    return true;
+}
+
+void GridSheetModel::keyEdit(QChar key)
+{
+    const int row = m_sheet.currentRow();
+    const int column = m_sheet.currentColumn();
+    const QString before = m_sheet.currentText();
+    gridKeyEdit(m_sheet, key);
+    if (m_sheet.text(row, column) != before) {
+        const QModelIndex cell = index(row, column);
+        emit dataChanged(cell, cell, {Qt::DisplayRole});
+    }
+    announceCurrent(row, column);
+}
+
+void GridSheetModel::announceCurrent(int row, int column)
+{
+    if (row != m_sheet.currentRow() || column != m_sheet.currentColumn())
+        emit currentCellChanged(m_sheet.currentRow(), m_sheet.currentColumn());
+}
+
+GridSheetView::GridSheetView(GridSheetModel* model, bool keyEditing, QWidget* parent)
+    : QTableView(parent), m_model(model), m_keyEditing(keyEditing)
+{
+    setModel(model);
+    // The headings are the sheet's own grey row and column, drawn as cells.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setDefaultSectionSize(fontMetrics().averageCharWidth() * 14);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    connect(model, &GridSheetModel::currentCellChanged, this, &GridSheetView::showCurrent);
+    connect(model, &QAbstractItemModel::modelReset, this,
+            [this] { showCurrent(m_model->sheet().currentRow(), m_model->sheet().currentColumn()); });
+    showCurrent(model->sheet().currentRow(), model->sheet().currentColumn());
+}
+
+void GridSheetView::showCurrent(int row, int column)
+{
+    const QModelIndex cell = m_model->index(row, column);
+    if (cell != currentIndex())
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    // Before the view is shown it has no size to scroll by.
+    if (isVisible())
+        scrollTo(cell);
+}
+
+void GridSheetView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier)) {
+        focusNextChild();
+        return;
+    }
+    const QString typed = typedCharacters(event);
+    if (typed.isEmpty()) {
+        QTableView::keyPressEvent(event); // the arrow and page keys
+        return;
+    }
+    if (m_keyEditing) {
+        for (QChar key : typed)
+            m_model->keyEdit(key);
+    }
+    event->accept();
+}
+
+bool GridSheetView::focusNextPrevChild(bool next)
+{
+    // Tab belongs to the sheet's key rules; Shift+Tab leaves the grid.
+    if (m_keyEditing && next)
+        return false;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void GridSheetView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (cell.isValid() && !m_model->sheet().isFixed(cell.row(), cell.column()))
+        m_model->setCurrentCell(cell.row(), cell.column());
+    event->accept();
+}
+
+void GridSheetView::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void GridSheetView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+QModelIndex GridSheetView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    QModelIndex target = QTableView::moveCursor(action, modifiers);
+    if (!target.isValid())
+        return target;
+    const GridSheet& sheet = m_model->sheet();
+    // The heading cells are reached by Tab only.
+    const int row = sheet.rowCount() > GridSheet::kFixedRows ? std::max(target.row(), GridSheet::kFixedRows) : target.row();
+    const int column = sheet.columnCount() > GridSheet::kFixedColumns
+                           ? std::max(target.column(), GridSheet::kFixedColumns)
+                           : target.column();
+    return m_model->index(row, column);
+}
+
+void GridSheetView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        m_model->setCurrentCell(current.row(), current.column());
+}
+
+} // namespace meshora

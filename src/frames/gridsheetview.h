@@ -1,0 +1,77 @@
+#pragma once
+
+#include "frames/gridsheet.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+namespace meshora {
+
+// A grid sheet as an item model: every cell of the sheet is an item (the fixed heading row and
+// column are ordinary grey items), and every change goes through here so that views follow.
+class GridSheetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridSheetModel(GridSheet sheet, QObject* parent = nullptr);
+
+    const GridSheet& sheet() const { return m_sheet; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    bool setRowCount(int rows);
+    bool setColumnCount(int columns);
+    bool addRow(QStringView tabSeparated);
+    void clear();
+    void setText(int row, int column, const QString& text);
+    bool setCurrentCell(int row, int column);
+    void keyEdit(QChar key);
+    // Any change made straight to the sheet (loading, rebuilding), then the views start over.
+    template <class Change>
+    void rebuild(Change change)
+    {
+        beginResetModel();
+        change(m_sheet);
+        endResetModel();
+        emit currentCellChanged(m_sheet.currentRow(), m_sheet.currentColumn());
+    }
+
+signals:
+    void currentCellChanged(int row, int column);
+
+private:
+    void announceCurrent(int row, int column);
+
+    GridSheet m_sheet;
+};
+
+// The view of a grid sheet. A click selects a cell outside the headings; with key editing on,
+// every typed character goes to the current cell by the sheet's key rules, Tab included
+// (Shift+Tab and Ctrl+Tab leave the grid); without it typing changes nothing. The arrow and
+// page keys move the current cell outside the headings.
+class GridSheetView : public QTableView {
+    Q_OBJECT
+public:
+    GridSheetView(GridSheetModel* model, bool keyEditing, QWidget* parent = nullptr);
+    GridSheetModel* sheetModel() const { return m_model; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyboardSearch(const QString&) override {}
+
+private:
+    void showCurrent(int row, int column);
+
+    GridSheetModel* m_model;
+    bool m_keyEditing;
+};
+
+} // namespace meshora

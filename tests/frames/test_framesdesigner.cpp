@@ -1,0 +1,726 @@
+#include "app/lifecycle.h"
+#include "app/navigation.h"
+#include "frames/framesdesigner.h"
+#include "frames/gridsheetview.h"
+#include "frames/savequestion.h"
+#include "frames/tworowtabs.h"
+#include "support/testsupport.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray goldenBytes(const QString& name)
+{
+    return readAll(qEnvironmentVariable("MESHORA_GOLDEN_DIR") + QStringLiteral("/frames/") + name);
+}
+
+} // namespace
+
+class FramesDesignerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        services = std::make_unique<test::TestServices>();
+        SaveQuestionService::replace(&question);
+        question = FakeSaveQuestion();
+        navigation::openFramesDesigner();
+        window = lifecycle::loaded<FramesDesigner>();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup()
+    {
+        SaveQuestionService::replace(nullptr);
+        services.reset();
+    }
+
+    void opensMaximisedWithItsDesign()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Circuits And Body Designs:"));
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        auto* text = test::control<QPlainTextEdit>(window, "TVAL");
+        QVERIFY(text && text->isReadOnly() && text->toPlainText().isEmpty());
+        QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 0x40));
+        auto* tools = text->parentWidget()->findChild<QGroupBox*>();
+        QCOMPARE(tools->title(), QStringLiteral("[Frame Tools]:"));
+        QCOMPARE(tools->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
+            auto* picture = test::control<QLabel>(window, name);
+            QVERIFY2(picture && !picture->pixmap().isNull(), name);
+            QVERIFY(!picture->accessibleName().isEmpty());
+        }
+    }
+
+    void sixTabsStandInTwoRowsOfThree()
+    {
+        auto* tabs = test::control<TwoRowTabs>(window, "SSTab1");
+        QVERIFY(tabs);
+        const QStringList captions{"Frame Types :",          "Frame Values :", "Frame Setups \\ Style:",
+                                   "Frame(s)-Converge",      "Step Options \\ Frames:", "Option-2 Open"};
+        QCOMPARE(tabs->count(), 6);
+        QList<QAbstractButton*> buttons;
+        for (int k = 0; k < 6; ++k) {
+            QCOMPARE(tabs->tabText(k), captions[k]);
+            for (QAbstractButton* each : tabs->findChildren<QAbstractButton*>()) {
+                if (each->text() == captions[k])
+                    buttons << each;
+            }
+        }
+        QCOMPARE(buttons.size(), 6);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(buttons[0]->isChecked());
+        for (int k = 0; k < 6; ++k) {
+            QVERIFY(buttons[k]->isVisible());
+            QCOMPARE(buttons[k]->y(), buttons[k / 3 * 3]->y());
+            if (k % 3)
+                QVERIFY(buttons[k]->x() > buttons[k - 1]->x());
+        }
+        QVERIFY(buttons[3]->y() > buttons[0]->y());
+        // A click on a tab of the other row shows its page.
+        QTest::mouseClick(buttons[4], Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 4);
+        QVERIFY(test::control<QPushButton>(window, "Command1")->isVisible());
+        QVERIFY(!test::control<QRadioButton>(window, "OPT1")->isVisible());
+        QVERIFY(!buttons[0]->isChecked());
+    }
+
+    void everyBoxHasItsLabelDesignTextAndLength_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("designText");
+        QTest::addColumn<int>("maxLength"); // 0: no limit
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("TDU") << "TDU" << "Distance Unit :" << "Metre" << 0 << false;
+        QTest::newRow("TFU") << "TFU" << "Force Unit :" << "Newton" << 0 << false;
+        QTest::newRow("TLU") << "TLU" << "Load Unit :" << "N / M" << 0 << false;
+        QTest::newRow("PR1") << "PR1" << "Detail 1 :" << "StabFFiles" << 10 << false;
+        QTest::newRow("PR2") << "PR2" << "Detail 2 :" << "StabFTypes" << 10 << false;
+        QTest::newRow("TCO") << "TCO" << "Set Colums :" << "50" << 10 << false;
+        QTest::newRow("TRO") << "TRO" << "Set Rows :" << "50" << 10 << false;
+        QTest::newRow("TSegNum") << "TSegNum" << "Number Of Segements \\ Sections (Frames) :" << "10" << 10 << false;
+        QTest::newRow("Text1") << "Text1" << "Maximum Top Force(s) :" << "6" << 10 << false;
+        QTest::newRow("TSF") << "TSF" << "Maximum Side Force(s) :" << "7" << 10 << false;
+        QTest::newRow("Text3") << "Text3" << "Maximum Top Load(s) :" << "3" << 1 << false;
+        QTest::newRow("Text4") << "Text4" << "Maximum Side Load(s) :" << "3" << 1 << false;
+        QTest::newRow("TPL1") << "TPL1" << "Load (P1) Length :" << "9.00" << 0 << false;
+        QTest::newRow("Tsp1") << "Tsp1" << "" << "se" << 0 << false;
+        QTest::newRow("Ts1") << "Ts1" << "B. Side :" << "Rt" << 0 << false;
+        QTest::newRow("Tr1") << "Tr1" << "Ratio:" << "Prt" << 0 << false;
+        QTest::newRow("TPL2") << "TPL2" << "Load (P2) Length :" << "7.00" << 0 << false;
+        QTest::newRow("Tsp2") << "Tsp2" << "" << "es" << 0 << false;
+        QTest::newRow("Ts2") << "Ts2" << "B. Side :" << "Lf" << 0 << false;
+        QTest::newRow("Tr2") << "Tr2" << "Ratio :" << "Prt" << 0 << false;
+        QTest::newRow("TDA1") << "TDA1" << "Dist 1:" << "" << 0 << true;
+        QTest::newRow("TDA2") << "TDA2" << "Dist 2:" << "" << 0 << true;
+    }
+    void everyBoxHasItsLabelDesignTextAndLength()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(QString, designText);
+        QFETCH(int, maxLength);
+        QFETCH(bool, readOnly);
+        auto* box = test::control<QLineEdit>(window, name);
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), name);
+        QCOMPARE(box->text(), designText);
+        QCOMPARE(box->maxLength(), maxLength ? maxLength : 32767);
+        QCOMPARE(box->isReadOnly(), readOnly);
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QVERIFY(!box->accessibleName().isEmpty());
+        if (label.isEmpty())
+            return;
+        QLabel* caption = nullptr;
+        for (QLabel* each : window->findChildren<QLabel*>()) {
+            if (each->buddy() == box)
+                caption = each;
+        }
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), label);
+        QCOMPARE(caption->palette().color(QPalette::Window), QColor(0, 255, 0));
+        QVERIFY(caption->frameShape() == QFrame::Box);
+        // The caption is what a person hears, of the label and of its box.
+        QVERIFY(caption->accessibleName().isEmpty());
+        QVERIFY2(label.startsWith(box->accessibleName()), qPrintable(box->accessibleName()));
+    }
+
+    void everyCaptionShowsWhole()
+    {
+        for (int t = 0; t < 6; ++t) {
+            showTab(t);
+            for (QLabel* each : window->findChildren<QLabel*>()) {
+                if (each->isVisible() && !each->text().isEmpty())
+                    QVERIFY2(each->width() >= each->sizeHint().width(), qPrintable(each->text()));
+            }
+            for (QAbstractButton* each : window->findChildren<QAbstractButton*>()) {
+                if (each->isVisible())
+                    QVERIFY2(each->width() >= each->sizeHint().width(), qPrintable(each->text()));
+            }
+        }
+    }
+
+    void theLabelsOverTheSheetsAndTheOptions()
+    {
+        for (const QString caption : {"Frame Lettering :", "Converged Frames Result Display :"}) {
+            QLabel* label = nullptr;
+            for (QLabel* each : window->findChildren<QLabel*>()) {
+                if (each->text() == caption)
+                    label = each;
+            }
+            QVERIFY2(label, qPrintable(caption));
+            QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 255, 0));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QVERIFY(label->alignment() & Qt::AlignHCenter);
+        }
+        const QStringList frames{"2L-Base Frame", "4L-Base Frame", "Converge Frame :"};
+        const QStringList names{"OPT1", "Opt2", "Opt3"};
+        const QStringList captions{"2LB-Option", "4LB-Option", "Co\\Cv-Option"};
+        for (int k = 0; k < 3; ++k) {
+            auto* option = test::control<QRadioButton>(window, names[k]);
+            QVERIFY(option);
+            QCOMPARE(option->text(), captions[k]);
+            QVERIFY(!option->isChecked());
+            auto* frame = qobject_cast<QGroupBox*>(option->parentWidget());
+            QVERIFY(frame);
+            QCOMPARE(frame->title(), frames[k]);
+            QCOMPARE(qobject_cast<QGroupBox*>(frame->parentWidget())->title(), QStringLiteral("Frame-Types And Principles :"));
+        }
+        auto* reset = test::control<QPushButton>(window, "Command1");
+        auto* display = test::control<QPushButton>(window, "Command2");
+        QCOMPARE(reset->text(), QStringLiteral("&RESET SCREEN"));
+        QCOMPARE(reset->font().pointSizeF(), 12.0);
+        QCOMPARE(display->text(), QStringLiteral("&DISPLAY SCREEN"));
+        QCOMPARE(qobject_cast<QGroupBox*>(reset->parentWidget())->title(), QStringLiteral("Save Prefrence:"));
+        QCOMPARE(qobject_cast<QGroupBox*>(test::control<QLineEdit>(window, "PR1")->parentWidget())->title(),
+                 QStringLiteral("Save Prefrence:"));
+        QCOMPARE(qobject_cast<QGroupBox*>(test::control<QLineEdit>(window, "TSF")->parentWidget())->title(),
+                 QStringLiteral("Screen \\ Data Setup For Frames:"));
+        QCOMPARE(qobject_cast<QGroupBox*>(test::control<QLineEdit>(window, "TPL1")->parentWidget())->title(),
+                 QStringLiteral("Load Type : [F = Full , Rt = Right , Lf = Left "));
+        QCOMPARE(qobject_cast<QGroupBox*>(test::control<QLabel>(window, "Picture4")->parentWidget())->title(),
+                 QStringLiteral("Forces And Directions:"));
+    }
+
+    void theMenus()
+    {
+        const QStringList expected{
+            "mnuexecute|&Execute",
+            "&Execute|Nbunewtext|New Texts|Ctrl+N",
+            "&Execute|-",
+            "&Execute|Mnuloaddata|Load Data|Ctrl+L",
+            "&Execute|-",
+            "&Execute|MnuSEtinvalues|Set In Values|Ctrl+S",
+            "&Execute|-",
+            "&Execute|Mnuprint|Print|Ctrl+P",
+            "&Execute|-",
+            "&Execute|Mnuexitscreen|Exit Screen|Ctrl+E",
+            "mnutools|&Tools",
+            "&Tools|MnuAnalyseBode|Analyse Frame|F5",
+            "&Tools|-",
+            "&Tools|MnudataExtension|Data Extension [Recursives]|Ctrl+X",
+            "&Tools|-",
+            "&Tools|Mnurecursivenotes|Recursive Note Analysis [Converge-Frames]|F1",
+            "&Tools|-",
+            "&Tools|Mnurefresh|Refresh Screen|Ctrl+F4",
+            "&Tools|-",
+            "&Tools|MnufreeOptions|Free Options|F9",
+            "&Tools|-",
+            "&Tools|MnuForceDiagrams|Force Diagram-Entire-Frame Bodies|",
+            "&Tools|-",
+            "&Tools|MnuFramedatascreen|Frame Data Screen||off",
+        };
+        QCOMPARE(test::menuTable(window), expected);
+    }
+
+    void theSheetsOfAFreshWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("Flex1") << "Flex1" << 20 << 18
+                               << QStringList{"Postn:",        "B-SetUp",    " Tot-Hz-Dist",    "Tot-Vt-Dist",
+                                              "Lt-Hz-Dist-Ct.", "Rt-Hz-Dt-Ct.", "Cnt-Frc",       "Load-Type",
+                                              "Cnt-Load",       "Vrt-Frcs-Bm", "P-Act-Dist",     "Rest-Frc",
+                                              "Hz-Act-Ang",     "Lft-Hz-Act-Dist", "Rt-Hz-Act-Dist", "Act-Hz-Frcs",
+                                              "Act-Vt-Dt",      "Leg-Side"};
+        QTest::newRow("Flex2") << "Flex2" << 15 << 7
+                               << QStringList{"B-SetUp", " Leg-1 ", " Leg-2 ", "Vrt-Frc-Bm-Lg", " Act - Side ",
+                                              "Act-Perp-Dist", ""};
+        QTest::newRow("Flex3") << "Flex3" << 2 << 20
+                               << (QStringList{"B-Frame-SetUp", " Frame-Convg-Results", "Frame Height",
+                                               "Horizontalal-Rxn-Forces", "Horizontalal-Rxn-Forces",
+                                               "Vertical-Rxn-Forces"}
+                                   << QStringList(14, QString()));
+    }
+    void theSheetsOfAFreshWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(QStringList, headings);
+        GridSheetView* view = sheetView(name);
+        QVERIFY(view);
+        const QAbstractItemModel* model = view->model();
+        QCOMPARE(model->rowCount(), rows);
+        QCOMPARE(model->columnCount(), columns);
+        for (int c = 0; c < columns; ++c) {
+            QCOMPARE(model->index(0, c).data().toString(), QString()); // the empty fixed row
+            QCOMPARE(model->index(1, c).data().toString(), headings[c]);
+            QCOMPARE(model->index(0, c).data(Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192));
+            QCOMPARE(model->index(1, c).data(Qt::BackgroundRole).value<QColor>(),
+                     c == 0 ? QColor(192, 192, 192) : QColor(Qt::white));
+        }
+        QCOMPARE(view->sheetModel()->sheet().currentRow(), 1);
+        QCOMPARE(view->sheetModel()->sheet().currentColumn(), 1);
+        QCOMPARE(view->currentIndex(), model->index(1, 1));
+        QVERIFY(view->horizontalHeader()->isHidden() && view->verticalHeader()->isHidden());
+        if (name == u"Flex1") {
+            QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral(" ----Space----"));
+            QCOMPARE(model->index(9, 0).data().toString(), QStringLiteral(" Cnt-Load :"));
+            QCOMPARE(model->index(10, 0).data().toString(), QString());
+            QCOMPARE(view->sheetModel()->sheet().filledCellCount(), 18 + 8);
+        }
+    }
+
+    void typingIntoTheSheetsFollowsTheKeyRules()
+    {
+        showTab(1);
+        GridSheetView* view = sheetView("Flex1");
+        clickCell(view, 3, 2);
+        QTest::keyClicks(view, "12,5");
+        QTest::keyClick(view, Qt::Key_Backspace);
+        QCOMPARE(cellText(view, 3, 2), QStringLiteral("12,"));
+        QTest::keyClick(view, Qt::Key_Return);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCOMPARE(cellText(view, 3, 2), QStringLiteral("12,\r\x1b"));
+        QCOMPARE(view->currentIndex(), view->model()->index(3, 2));
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(view->currentIndex(), view->model()->index(3, 3));
+        QVERIFY(view->hasFocus() || !QApplication::focusWidget() || QApplication::focusWidget() == view);
+        QTest::keyClicks(view, "x");
+        QCOMPARE(cellText(view, 3, 3), QStringLiteral("x"));
+
+        // The last column wraps to column 0 of the next row; the last cell to row 0, column 0.
+        clickCell(view, 5, 17);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(current(view), qMakePair(6, 0));
+        clickCell(view, 19, 17);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(current(view), qMakePair(0, 0));
+        QTest::keyClicks(view, "H");
+        QCOMPARE(cellText(view, 0, 0), QStringLiteral("H"));
+
+        // The lettering sheet edits the same way.
+        showTab(2);
+        GridSheetView* lettering = sheetView("Flex2");
+        clickCell(lettering, 2, 1);
+        QTest::keyClicks(lettering, "A1");
+        QTest::keyClick(lettering, Qt::Key_Tab);
+        QTest::keyClicks(lettering, "B");
+        QCOMPARE(cellText(lettering, 2, 1), QStringLiteral("A1"));
+        QCOMPARE(cellText(lettering, 2, 2), QStringLiteral("B"));
+    }
+
+    void aClickSelectsACellOutsideTheHeadingsAndChangesNoText()
+    {
+        showTab(1);
+        GridSheetView* view = sheetView("Flex1");
+        const QStringList before = allTexts(view);
+        clickCell(view, 4, 3);
+        QCOMPARE(current(view), qMakePair(4, 3));
+        clickCell(view, 0, 5); // the fixed row
+        QCOMPARE(current(view), qMakePair(4, 3));
+        clickCell(view, 6, 0); // the fixed column
+        QCOMPARE(current(view), qMakePair(4, 3));
+        QCOMPARE(allTexts(view), before);
+        // The arrow keys move within the cells outside the headings.
+        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(current(view), qMakePair(4, 1));
+        QCOMPARE(allTexts(view), before);
+    }
+
+    void theConvergedSheetTakesNoKeys()
+    {
+        showTab(3);
+        GridSheetView* view = sheetView("Flex3");
+        const QStringList before = allTexts(view);
+        clickCell(view, 1, 2);
+        QTest::keyClicks(view, "abc");
+        QTest::keyClick(view, Qt::Key_Backspace);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(allTexts(view), before);
+        QCOMPARE(current(view), qMakePair(1, 2));
+    }
+
+    void onlyTheConvergeOptionEnablesTheFrameCommands()
+    {
+        showTab(0);
+        const QList<QRadioButton*> options = optionButtons();
+        QTest::mouseClick(options[0], Qt::LeftButton);
+        QTest::mouseClick(options[1], Qt::LeftButton);
+        QVERIFY(options[0]->isChecked() && options[1]->isChecked()); // they do not exclude each other
+        QVERIFY(!frameCommandsEnabled(true));
+        QTest::mouseClick(options[2], Qt::LeftButton);
+        QVERIFY(frameCommandsEnabled(true));
+        QTest::mouseClick(options[0], Qt::LeftButton); // a set option stays set
+        QVERIFY(options[0]->isChecked() && options[2]->isChecked());
+        QVERIFY(frameCommandsEnabled(true));
+
+        test::menuItem(window, "MnufreeOptions")->trigger();
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(!options[k]->isChecked());
+        QVERIFY(frameCommandsEnabled(false));
+        QTest::mouseClick(options[2], Qt::LeftButton);
+        QVERIFY(options[2]->isChecked());
+        QVERIFY(frameCommandsEnabled(true));
+    }
+
+    void freeOptionsOnAFreshWindowDisablesTheCommands()
+    {
+        QVERIFY(frameCommandsEnabled(false));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F9));
+        QVERIFY(frameCommandsEnabled(false));
+        for (QRadioButton* option : optionButtons())
+            QVERIFY(!option->isChecked());
+    }
+
+    void resetScreenSizesTheFrameValuesSheet_data()
+    {
+        QTest::addColumn<QString>("rowsText");
+        QTest::addColumn<QString>("columnsText");
+        QTest::addColumn<int>("rows"); // 0: refused
+        QTest::addColumn<int>("columns");
+        QTest::newRow("12.5 rows and 3.5 columns give 12 x 4") << "12.5" << "3.5" << 12 << 4;
+        QTest::newRow("the design texts give 50 x 50") << "design" << "design" << 50 << 50;
+        QTest::newRow("an empty box is refused") << "" << "9" << 0 << 0;
+        QTest::newRow("a box without a number is refused") << "rows" << "9" << 0 << 0;
+        QTest::newRow("one row is refused") << "1" << "9" << 0 << 0;
+        QTest::newRow("32,768 columns are refused") << "9" << "32768" << 0 << 0;
+    }
+    void resetScreenSizesTheFrameValuesSheet()
+    {
+        QFETCH(QString, rowsText);
+        QFETCH(QString, columnsText);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        GridSheetView* view = sheetView("Flex1");
+        view->sheetModel()->setText(19, 17, QStringLiteral("far corner"));
+        const QStringList before = allTexts(view);
+        showTab(0);
+        QTest::mouseClick(optionButtons()[2], Qt::LeftButton);
+        showTab(4);
+        if (rowsText != u"design")
+            typeInto("TRO", rowsText);
+        if (columnsText != u"design")
+            typeInto("TCO", columnsText);
+        QTest::mouseClick(test::control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        if (rows == 0) {
+            QCOMPARE(services->messages.shown.size(), 1);
+            QCOMPARE(services->messages.titles, QStringList({"MESHORA"}));
+            QVERIFY(services->messages.shown[0].startsWith(QStringLiteral("The sheet keeps its size")));
+            QCOMPARE(view->model()->rowCount(), 20);
+            QCOMPARE(view->model()->columnCount(), 18);
+            QCOMPARE(allTexts(view), before);
+            return;
+        }
+        QVERIFY(services->messages.shown.isEmpty());
+        QCOMPARE(view->model()->rowCount(), rows);
+        QCOMPARE(view->model()->columnCount(), columns);
+        QCOMPARE(cellText(view, 1, 0), QStringLiteral("Postn:"));
+        QCOMPARE(cellText(view, 1, 3), QStringLiteral("Tot-Vt-Dist"));
+        QCOMPARE(cellText(view, 9, 0), QStringLiteral(" Cnt-Load :"));
+        QCOMPARE(cellText(view, 19, 17), rows > 19 && columns > 17 ? QStringLiteral("far corner") : QString());
+        const auto [row, column] = current(view);
+        QVERIFY(row < rows && column < columns);
+        QCOMPARE(sheetView("Flex2")->model()->rowCount(), 15);
+    }
+
+    void dataExtensionAddsARowToTheFirstTwoSheets()
+    {
+        GridSheetView* values = sheetView("Flex1");
+        values->sheetModel()->setText(19, 1, QStringLiteral("last"));
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_X));
+        test::menuItem(window, "MnudataExtension")->trigger();
+        QCOMPARE(values->model()->rowCount(), 22);
+        QCOMPARE(values->model()->columnCount(), 18);
+        QCOMPARE(sheetView("Flex2")->model()->rowCount(), 17);
+        QCOMPARE(sheetView("Flex3")->model()->rowCount(), 2);
+        QCOMPARE(cellText(values, 19, 1), QStringLiteral("last"));
+        QVERIFY(cellText(values, 20, 1).isEmpty() && cellText(values, 21, 0).isEmpty());
+    }
+
+    void dataExtensionStopsAtTheCapacity()
+    {
+        enableAndReset(QStringLiteral("32767"), QStringLiteral("3"));
+        GridSheetView* values = sheetView("Flex1");
+        QCOMPARE(values->model()->rowCount(), 32767);
+        test::menuItem(window, "MnudataExtension")->trigger();
+        QCOMPARE(values->model()->rowCount(), 32767);
+        QCOMPARE(sheetView("Flex2")->model()->rowCount(), 16);
+    }
+
+    void refreshRebuildsTheConvergedSheet()
+    {
+        GridSheetView* converged = sheetView("Flex3");
+        const QStringList atLoad = allTexts(converged);
+        enableAndReset(QStringLiteral("12"), QStringLiteral("4"));
+        converged->sheetModel()->setRowCount(5);
+        converged->sheetModel()->setText(4, 19, QStringLiteral("stale"));
+        converged->sheetModel()->setText(1, 3, QStringLiteral("changed"));
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_F4));
+        QCOMPARE(converged->model()->rowCount(), 2);
+        QCOMPARE(converged->model()->columnCount(), 20);
+        QCOMPARE(allTexts(converged), atLoad);
+        QCOMPARE(current(converged), qMakePair(1, 1));
+        QCOMPARE(sheetView("Flex1")->model()->rowCount(), 12); // the other sheets are not touched
+    }
+
+    void newTextsEmptiesTheNotes()
+    {
+        auto* text = test::control<QPlainTextEdit>(window, "TVAL");
+        text->setPlainText(QStringLiteral("notes"));
+        test::menuItem(window, "Nbunewtext")->trigger();
+        QVERIFY(text->toPlainText().isEmpty());
+    }
+
+    void commandsThatLeadOutsideOpenNothingAndChangeNothing()
+    {
+        enableAndReset(QStringLiteral("30"), QStringLiteral("20"));
+        const QStringList before = allTexts(sheetView("Flex1"));
+        const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
+        QTest::mouseClick(optionButtons()[0], Qt::LeftButton);
+        for (const char* item : {"Mnuloaddata", "Mnuprint", "MnuAnalyseBode", "Mnurecursivenotes", "MnuForceDiagrams",
+                                 "MnuFramedatascreen"})
+            test::menuItem(window, item)->trigger();
+        showTab(4);
+        QTest::mouseClick(test::control<QPushButton>(window, "Command2"), Qt::LeftButton);
+        QCOMPARE(allTexts(sheetView("Flex1")), before);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore.size());
+        QVERIFY(services->messages.shown.isEmpty());
+        QVERIFY(services->launcher.started.isEmpty());
+    }
+
+    void setInValuesAsksThenWritesTheSheetFile()
+    {
+        const QString path = services->folder.folder + QStringLiteral("/StabFiles/StabFFiles1.Dat");
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(question.titles, QStringList({"MESHORA"}));
+        QCOMPARE(question.asked, QStringList({"Save the frame values sheet as \"StabFFiles1.Dat\" in the StabFiles folder?"}));
+        QCOMPARE(readAll(path), goldenBytes(QStringLiteral("fresh_sheet.dat")));
+        QVERIFY(services->messages.shown.isEmpty());
+
+        // After one Data Extension the same name is written again.
+        test::menuItem(window, "MnudataExtension")->trigger();
+        test::menuItem(window, "MnuSEtinvalues")->trigger();
+        QCOMPARE(readAll(path), goldenBytes(QStringLiteral("one_extension.dat")));
+        QCOMPARE(QDir(services->folder.folder + QStringLiteral("/StabFiles")).entryList(QDir::Files),
+                 QStringList({"StabFFiles1.Dat"}));
+        QCOMPARE(sheetView("Flex1")->model()->rowCount(), 21); // the window is unchanged by the save
+    }
+
+    void answeringNoWritesNothing()
+    {
+        question.answer = false;
+        test::menuItem(window, "MnuSEtinvalues")->trigger();
+        QCOMPARE(question.asked.size(), 1);
+        QVERIFY(QDir(services->folder.folder + QStringLiteral("/StabFiles")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    void anEmptyDetailSavesAs1Dat()
+    {
+        typeInto("PR1", QString());
+        test::menuItem(window, "MnuSEtinvalues")->trigger();
+        QCOMPARE(readAll(services->folder.folder + QStringLiteral("/StabFiles/1.Dat")),
+                 goldenBytes(QStringLiteral("fresh_sheet.dat")));
+    }
+
+    void aNameThatWouldLeaveStabFilesIsRefusedBeforeTheQuestion_data()
+    {
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("up one folder") << "../x";
+        QTest::newRow("a subfolder") << "a/b";
+        QTest::newRow("two dots") << "..";
+        QTest::newRow("an absolute path") << "/etc/x";
+        QTest::newRow("ten characters up two folders") << "../../evi";
+    }
+    void aNameThatWouldLeaveStabFilesIsRefusedBeforeTheQuestion()
+    {
+        QFETCH(QString, detail);
+        QDir(services->folder.folder).mkpath(QStringLiteral("StabFiles/a"));
+        typeInto("PR1", detail);
+        QCOMPARE(test::control<QLineEdit>(window, "PR1")->text(), detail);
+        const QStringList before = QDir(services->folderRoot.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        test::menuItem(window, "MnuSEtinvalues")->trigger();
+        QVERIFY(question.asked.isEmpty());
+        QCOMPARE(services->messages.shown.size(), 1);
+        QCOMPARE(services->messages.titles, QStringList({"MESHORA"}));
+        QVERIFY(services->messages.shown[0].startsWith(QStringLiteral("The sheet was not saved: \"") + detail));
+        QCOMPARE(QDir(services->folderRoot.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QVERIFY(QDir(services->folder.folder + QStringLiteral("/StabFiles/a")).isEmpty());
+        QCOMPARE(QDir(services->folder.folder + QStringLiteral("/StabFiles")).entryList(QDir::Files), QStringList());
+    }
+
+    void aMissingFolderIsToldInOneMessage()
+    {
+        const QString stab = services->folder.folder + QStringLiteral("/StabFiles");
+        QVERIFY(QDir(stab).removeRecursively());
+        test::menuItem(window, "MnuSEtinvalues")->trigger();
+        QCOMPARE(question.asked.size(), 1);
+        QCOMPARE(services->messages.shown.size(), 1);
+        QCOMPARE(services->messages.shown[0],
+                 QStringLiteral("The sheet was not saved: the folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(stab)));
+        QVERIFY(!QFileInfo::exists(stab));
+    }
+
+    void theLargestSheetResetsScrollsAndEdits()
+    {
+        enableAndReset(QStringLiteral("32767"), QStringLiteral("32767"));
+        showTab(1);
+        GridSheetView* view = sheetView("Flex1");
+        QCOMPARE(view->model()->rowCount(), 32767);
+        QCOMPARE(view->model()->columnCount(), 32767);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        clickCell(view, 32766, 32766);
+        QCOMPARE(current(view), qMakePair(32766, 32766));
+        QTest::keyClicks(view, "far");
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(current(view), qMakePair(0, 0));
+        QCOMPARE(cellText(view, 32766, 32766), QStringLiteral("far"));
+        QCOMPARE(view->sheetModel()->sheet().filledCellCount(), 18 + 8 + 1);
+        // And back to the design size: what lay beyond it is gone.
+        enableAndReset(QStringLiteral("50"), QStringLiteral("50"));
+        QCOMPARE(view->sheetModel()->sheet().filledCellCount(), 18 + 8);
+    }
+
+    void exitScreenStartsAgainFromTheDesign()
+    {
+        typeInto("PR1", QStringLiteral("mine"));
+        sheetView("Flex1")->sheetModel()->setText(5, 5, QStringLiteral("typed"));
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_E));
+        test::flushDeletions();
+        auto* fresh = lifecycle::loaded<FramesDesigner>();
+        QVERIFY(fresh && !fresh->isVisible());
+        navigation::openFramesDesigner();
+        window = lifecycle::loaded<FramesDesigner>();
+        QCOMPARE(window, fresh);
+        QCOMPARE(test::control<QLineEdit>(window, "PR1")->text(), QStringLiteral("StabFFiles"));
+        QCOMPARE(cellText(sheetView("Flex1"), 5, 5), QString());
+        QCOMPARE(sheetView("Flex1")->model()->rowCount(), 20); // the load ran once
+    }
+
+    void theCloseBoxUnloads()
+    {
+        QVERIFY(window->close());
+        test::flushDeletions();
+        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FrmCirSetups")));
+    }
+
+private:
+    GridSheetView* sheetView(const QString& name) { return test::control<GridSheetView>(window, name); }
+
+    void showTab(int index)
+    {
+        test::control<TwoRowTabs>(window, "SSTab1")->setCurrentIndex(index);
+        QApplication::processEvents();
+    }
+
+    QList<QRadioButton*> optionButtons()
+    {
+        return {test::control<QRadioButton>(window, "OPT1"), test::control<QRadioButton>(window, "Opt2"),
+                test::control<QRadioButton>(window, "Opt3")};
+    }
+
+    bool frameCommandsEnabled(bool enabled)
+    {
+        return test::control<QPushButton>(window, "Command1")->isEnabled() == enabled
+               && test::control<QPushButton>(window, "Command2")->isEnabled() == enabled
+               && test::menuItem(window, "MnuFramedatascreen")->isEnabled() == enabled;
+    }
+
+    void typeInto(const QString& name, const QString& text)
+    {
+        auto* box = test::control<QLineEdit>(window, name);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    void enableAndReset(const QString& rows, const QString& columns)
+    {
+        showTab(0);
+        QTest::mouseClick(optionButtons()[2], Qt::LeftButton);
+        showTab(4);
+        typeInto("TRO", rows);
+        typeInto("TCO", columns);
+        QTest::mouseClick(test::control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    }
+
+    void clickCell(GridSheetView* view, int row, int column)
+    {
+        const QModelIndex cell = view->model()->index(row, column);
+        view->scrollTo(cell);
+        QApplication::processEvents();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    }
+
+    static QString cellText(GridSheetView* view, int row, int column)
+    {
+        return view->model()->index(row, column).data().toString();
+    }
+
+    static QPair<int, int> current(GridSheetView* view)
+    {
+        const GridSheet& sheet = view->sheetModel()->sheet();
+        const QModelIndex shown = view->currentIndex();
+        if (shown.row() != sheet.currentRow() || shown.column() != sheet.currentColumn())
+            return {-1, -1}; // the view shows another cell than the sheet's current one
+        return {sheet.currentRow(), sheet.currentColumn()};
+    }
+
+    static QStringList allTexts(GridSheetView* view)
+    {
+        QStringList texts;
+        const GridSheet& sheet = view->sheetModel()->sheet();
+        for (int row = 0; row < sheet.rowCount(); ++row) {
+            for (const auto& [column, text] : sheet.rowCells(row))
+                texts << QStringLiteral("%1,%2=%3").arg(row).arg(column).arg(text);
+        }
+        return texts;
+    }
+
+    std::unique_ptr<test::TestServices> services;
+    FakeSaveQuestion question;
+    FramesDesigner* window = nullptr;
+};
+
+QTEST_MAIN(FramesDesignerTest)
+#include "test_framesdesigner.moc"
