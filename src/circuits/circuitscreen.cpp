@@ -457,17 +457,21 @@ void CircuitScreen::tabulateCircuit()
     if (!m_definition.meshEquations)
         return;
     const ValueTexts values = valueTexts();
+    // Cells the equations do not write stay null: they keep their text, unless F1 stops, when
+    // they are emptied so the grid holds no equation of other values.
     EquationGrid grid;
-    for (int cell = 0; cell < 12; ++cell)
-        grid[cell] = m_grid[cell]->text();
+    bool stopped = false;
     try {
         m_definition.meshEquations(values, m_equations->model(), grid);
-    } catch (const WorkedFailure&) {
+    } catch (const WorkedFailure& failure) {
         // Stops where the coefficient failed; the lines and grid texts written so far stay.
+        appendStopLine(m_equations->model(), kEquationStop, failure);
+        stopped = true;
     }
     for (int cell = 0; cell < 12; ++cell) {
-        if (m_grid[cell]->text() != grid[cell])
-            m_grid[cell]->setText(grid[cell]);
+        const QString text = grid[cell].isNull() ? (stopped ? QString() : m_grid[cell]->text()) : grid[cell];
+        if (m_grid[cell]->text() != text)
+            m_grid[cell]->setText(text);
     }
 }
 

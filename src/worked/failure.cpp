@@ -1,8 +1,28 @@
 #include "worked/failure.h"
 
+#include "worked/numbertext.h"
+#include "worked/workedtext.h"
+
 #include <cmath>
 
 namespace meshora {
+
+namespace {
+
+// What a box holds, as a reason quotes it: blanks-only and empty texts say so.
+QString holding(QStringView box, QStringView text, QStringView what)
+{
+    if (text.trimmed().isEmpty())
+        return box.toString() + QStringLiteral(" Is Empty, So It Holds No Number.");
+    // Keep the line one line: a pasted line break shows as a blank.
+    QString shown = text.toString();
+    shown.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
+    if (shown.size() > 40)
+        shown = shown.left(40) + QStringLiteral("...");
+    return box.toString() + QStringLiteral(" Holds \"") + shown + QStringLiteral("\", Which ") + what.toString();
+}
+
+} // namespace
 
 const char* WorkedFailure::what() const noexcept
 {
@@ -13,6 +33,47 @@ const char* WorkedFailure::what() const noexcept
     case Kind::InvalidOperation: return "invalid operation";
     }
     return "failure";
+}
+
+QString WorkedFailure::reason() const
+{
+    if (!m_reason.isEmpty())
+        return m_reason;
+    switch (m_kind) {
+    case Kind::TypeMismatch: return QStringLiteral("A Value Is Not A Number.");
+    case Kind::Overflow: return QStringLiteral("A Value Is Too Large To Work With.");
+    case Kind::DivisionByZero: return QStringLiteral("A Division By 0 Has No Result.");
+    case Kind::InvalidOperation: return QStringLiteral("A Step Of The Arithmetic Has No Result.");
+    }
+    return QStringLiteral("A Step Of The Arithmetic Has No Result.");
+}
+
+double strictNumberOf(QStringView box, QStringView text)
+{
+    const auto value = tryStrictNumber(text);
+    if (!value)
+        throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, holding(box, text, u"Is Not A Number."));
+    return *value;
+}
+
+double lenientNumberOf(QStringView box, QStringView text)
+{
+    try {
+        return lenientNumber(text);
+    } catch (WorkedFailure& failure) {
+        failure.giveReason(holding(box, text, u"Is Too Large To Work With."));
+        throw;
+    }
+}
+
+QString stopLine(QStringView opening, const WorkedFailure& failure)
+{
+    return opening.toString() + QStringLiteral("Stopped: ") + failure.reason() + u' ';
+}
+
+void appendStopLine(WorkedText& box, QStringView opening, const WorkedFailure& failure, int crLfPairs)
+{
+    appendWorkedLine(box, stopLine(opening, failure), crLfPairs);
 }
 
 double checked(double value)

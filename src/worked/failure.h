@@ -1,22 +1,80 @@
 #pragma once
 
+#include <QString>
+#include <QStringView>
+
 #include <exception>
+#include <utility>
 
 namespace meshora {
 
+class WorkedText;
+
 // A step of a command that cannot go on: a text that is not a number, a value out of
-// range, or arithmetic that fails. Commands catch it, stop, and keep what they wrote.
+// range, or arithmetic that fails. Commands catch it, stop, keep what they wrote, and say
+// why in their worked text.
+//
+// How a command says why it stopped:
+//  1. Where the failure is thrown or first understood, give it a reason: one sentence in
+//     the program's own words, capitalised like the worked lines and ending in ".", e.g.
+//     "The Determinant Is 0, So The Equations Have No Single Solution."
+//       - reading a box: strictNumberOf(u"T5", text) / lenientNumberOf(u"TXT3", text) fail
+//         with "T5 Holds \"abc\", Which Is Not A Number." and the like;
+//       - around a step: explained(reason, [&] { return add(a, b); }) gives a failure from
+//         the step that reason unless an inner step already gave one;
+//       - by hand: catch (WorkedFailure& f) { f.giveReason(...); throw; }.
+//     A failure nobody explained still reads sensibly: reason() then names its kind.
+//  2. Where the command catches it, append the stop line to the command's own box:
+//       appendStopLine(box, kEquationStop, failure);  // " --> Stopped: ... " (circuit TVAL)
+//       appendStopLine(box, kSolutionStop, failure);  // "--> Stopped: ... " (solution boxes)
+//     and empty what the stopped command would have written, so nothing stale stays.
 class WorkedFailure : public std::exception {
 public:
     enum class Kind { TypeMismatch, Overflow, DivisionByZero, InvalidOperation };
 
-    explicit WorkedFailure(Kind kind) : m_kind(kind) {}
+    explicit WorkedFailure(Kind kind, QString reason = {}) : m_kind(kind), m_reason(std::move(reason)) {}
     Kind kind() const { return m_kind; }
     const char* what() const noexcept override;
 
+    // Why the command stopped: the reason given, or a general sentence for the kind.
+    QString reason() const;
+    bool hasReason() const { return !m_reason.isEmpty(); }
+    // Sets the reason unless the failure already has one (the innermost reason is the most exact).
+    void giveReason(const QString& reason)
+    {
+        if (m_reason.isEmpty())
+            m_reason = reason;
+    }
+
 private:
     Kind m_kind;
+    QString m_reason;
 };
+
+// Runs step; a WorkedFailure leaving it without a reason leaves with this one.
+template <class Step>
+decltype(auto) explained(const QString& reason, Step&& step)
+{
+    try {
+        return std::forward<Step>(step)();
+    } catch (WorkedFailure& failure) {
+        failure.giveReason(reason);
+        throw;
+    }
+}
+
+// The conversions of a named box's text whose failure names the box and what it holds.
+double strictNumberOf(QStringView box, QStringView text);
+double lenientNumberOf(QStringView box, QStringView text);
+
+// The openings of a stop line, in the style of the box it goes to.
+inline constexpr QStringView kEquationStop = u" --> "; // circuit screens' equation box (TVAL)
+inline constexpr QStringView kSolutionStop = u"--> ";  // solution boxes (TSOL)
+
+// The line saying why a command stopped: "{opening}Stopped: {reason} ".
+QString stopLine(QStringView opening, const WorkedFailure& failure);
+// Appends it to the box, with the box's usual ending (two CR LF pairs unless told otherwise).
+void appendStopLine(WorkedText& box, QStringView opening, const WorkedFailure& failure, int crLfPairs = 2);
 
 // Checked 64-bit arithmetic: an infinite result is an overflow, a NaN an invalid operation.
 double checked(double value);

@@ -240,21 +240,27 @@ private slots:
         trigger(window, "mnuinput");
         QLineEdit* r8 = window->valueBox(8);
         r8->selectAll();
-        QTest::keyClicks(r8, QStringLiteral("32723"));
+        QTest::keyClicks(r8, QStringLiteral("47000"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
-        QCOMPARE(text(window, QStringLiteral("T11")), QStringLiteral("32767"));
-        r8->selectAll();
-        QTest::keyClicks(r8, QStringLiteral("32724"));
-        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
-        // The failed run keeps its first fourteen lines and the first two grid rows.
-        QCOMPARE(int(window->equationBox()->text().count(QStringLiteral("\r\n\r\n"))), 17 + 14);
-        QCOMPARE(text(window, QStringLiteral("T11")), QStringLiteral("32767"));
+        QCOMPARE(text(window, QStringLiteral("T11")), QStringLiteral("47044"));
 
         test::pressShortcut(window, QKeySequence(Qt::Key_F2));
-        const QStringList x = {"2", "-10", "-19", "0", "62", "-25", "0", "-25", "32767"};
+        const QStringList x = {"2", "-10", "-19", "0", "62", "-25", "0", "-25", "47044"};
         for (int box = 1; box <= 9; ++box)
             QCOMPARE(text(window, QStringLiteral("TX%1").arg(box)), x[box - 1]);
         QVERIFY(window->solutionBox()->text().endsWith(QStringLiteral("--> Ready To Continue Other Options. \r\n\r\n")));
+
+        // A value beyond the 64-bit range stops F1 before it writes: it says why, and no cell
+        // keeps the equations of the previous values.
+        r8->selectAll();
+        QTest::keyClicks(r8, QStringLiteral("1E400"));
+        const int before = int(window->equationBox()->text().count(QStringLiteral("\r\n\r\n")));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        QVERIFY(window->equationBox()->text().endsWith(
+            QStringLiteral(" --> Stopped: TXT8 Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
+        QCOMPARE(int(window->equationBox()->text().count(QStringLiteral("\r\n\r\n"))), before + 1);
+        for (int cell = 1; cell <= 12; ++cell)
+            QCOMPARE(text(window, QStringLiteral("T%1").arg(cell)), QString());
     }
 
     void quitAndReopenGivesDesignValuesButKeepsTheRecords_data()

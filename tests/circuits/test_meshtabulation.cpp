@@ -66,9 +66,19 @@ private slots:
         QTest::newRow("circuit screens 4 to 7 sample values")
             << QStringList{"30", "4", "6", "2", "5", "3", "4", "3"}
             << QStringList{"12", "-6", "-4", "30", "-6", "18", "-5", "0", "-4", "-5", "12", "0"};
-        QTest::newRow("R3 half-way rounds to even in the diagonal but shows whole off it")
+        QTest::newRow("decimal values keep their value in every coefficient")
             << QStringList{"2.5", "", "2.5", "abc", "12abc", "0.5", "-3", "1.5"}
-            << QStringList{"2", "-2.5", "0", "2", "-2.5", "12", "-12", "0", "0", "-12", "14", "0"};
+            << QStringList{"2.5", "-2.5", "0", "2.5", "-2.5", "12", "-12", "0", "0", "-12", "13.5", "0"};
+        QTest::newRow("all eight 1.5: the circuit's own equations")
+            << QStringList{"1.5", "1.5", "1.5", "1.5", "1.5", "1.5", "1.5", "1.5"}
+            << QStringList{"4.5", "-1.5", "-1.5", "1.5", "-1.5", "6", "-1.5", "0", "-1.5", "-1.5", "4.5", "0"};
+        QTest::newRow("values beyond 16 bits are tabulated as they are")
+            << QStringList{"40000", "19", "47000", "22", "25", "13", "14", "32724"}
+            << QStringList{"47041", "-47000", "-19", "40000", "-47000", "47052", "-25", "0", "-19", "-25",
+                           "32768", "0"};
+        QTest::newRow("sums of decimals add in the order of the worked lines")
+            << QStringList{"1", "0.1", "0.2", "0.3", "0.1", "0.2", "0.3", "0.4"}
+            << QStringList{"0.6", "-0.2", "-0.1", "1", "-0.2", "0.8", "-0.1", "0", "-0.1", "-0.1", "0.6", "0"};
         QTest::newRow("empty boxes after Clear give zero everywhere, no minus zero")
             << QStringList{"", "", "", "", "", "", "", ""}
             << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
@@ -90,39 +100,43 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("cellsWritten");
-        QTest::newRow("mesh 1 coefficient beyond 16 bits")
-            << QStringList{"2", "19", "40000", "22", "25", "13", "14", "23"} << 7 << 0;
-        QTest::newRow("source beyond 16 bits") << QStringList{"40000", "19", "10", "22", "25", "13", "14", "23"} << 8 << 0;
-        QTest::newRow("R3 alone beyond 16 bits, mesh 1 still fits")
-            << QStringList{"2", "-40000", "40000", "22", "25", "13", "14", "23"} << 9 << 4;
-        QTest::newRow("mesh 2 coefficient beyond 16 bits")
-            << QStringList{"2", "19", "10", "22", "25", "32719", "14", "23"} << 11 << 4;
-        QTest::newRow("mesh 3 coefficient beyond 16 bits")
-            << QStringList{"2", "19", "10", "22", "25", "13", "14", "32724"} << 14 << 8;
-        QTest::newRow("mesh 3 coefficient at the top of the range")
-            << QStringList{"2", "19", "10", "22", "25", "13", "14", "32723"} << 17 << 12;
-        QTest::newRow("mesh 3 coefficient at the bottom of the range")
-            << QStringList{"2", "19", "10", "22", "25", "13", "14", "-32812"} << 17 << 12;
-        QTest::newRow("sum beyond the 64-bit range")
-            << QStringList{"2", "1E308", "1E308", "22", "25", "13", "14", "23"} << 7 << 0;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a box beyond the 64-bit range: nothing written")
+            << QStringList{"2", "19", "10", "22", "1E400", "13", "14", "23"} << 0 << 0
+            << "TXT5 Holds \"1E400\", Which Is Too Large To Work With.";
+        QTest::newRow("mesh 1 sum beyond the 64-bit range")
+            << QStringList{"2", "1E308", "1E308", "22", "25", "13", "14", "23"} << 7 << 0
+            << "The Coefficient Of I1 In Eqn. (1) Is Too Large To Work With.";
+        QTest::newRow("mesh 2 sum beyond the 64-bit range")
+            << QStringList{"2", "19", "10", "22", "25", "1.7E308", "1.7E308", "23"} << 11 << 4
+            << "The Coefficient Of I2 In Eqn(2) Is Too Large To Work With.";
+        QTest::newRow("mesh 3 sum beyond the 64-bit range")
+            << QStringList{"2", "1.7E308", "10", "22", "25", "13", "14", "1.7E308"} << 14 << 8
+            << "The Coefficient Of I3 In Eqn(3) Is Too Large To Work With.";
+        QTest::newRow("sums at the top of the 64-bit range still tabulate")
+            << QStringList{"2", "19", "10", "22", "25", "13", "14", "1.7E308"} << 17 << 12 << "";
     }
     void failureStopsWhereTheCoefficientFails()
     {
         QFETCH(QStringList, boxes);
         QFETCH(int, lines);
         QFETCH(int, cellsWritten);
+        QFETCH(QString, reason);
         WorkedText box;
         box.setText(QStringLiteral("kept\r\n"));
         EquationGrid grid;
         grid.fill(QStringLiteral("old"));
-        bool failed = false;
+        QString stoppedBecause;
         try {
             tabulateCircuitOne(values(boxes), box, grid);
-        } catch (const WorkedFailure&) {
-            failed = true;
+        } catch (const WorkedFailure& failure) {
+            stoppedBecause = failure.reason();
         }
-        QCOMPARE(failed, lines < 17);
-        QVERIFY(box.text().startsWith(QStringLiteral("kept\r\n --> Produced by ZYN-TELSARO Program \r\n\r\n")));
+        QCOMPARE(stoppedBecause, reason);
+        if (lines > 0)
+            QVERIFY(box.text().startsWith(QStringLiteral("kept\r\n --> Produced by ZYN-TELSARO Program \r\n\r\n")));
+        else
+            QCOMPARE(box.text(), QStringLiteral("kept\r\n"));
         QCOMPARE(int(box.text().count(QStringLiteral("\r\n\r\n"))), lines);
         for (int cell = 0; cell < 12; ++cell)
             QCOMPARE(grid[cell] != QStringLiteral("old"), cell < cellsWritten);
