@@ -67,6 +67,13 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
     return frame;
 }
 
+// A long number shows from its first digit.
+void showAnswer(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 const char* const kQuestion = "\r\n"
                               "--> Solve for the values of X on the given interval if \r\n\r\n"
                               "--> X falls between -Inf to +Inf.\r\n\r\n"
@@ -264,7 +271,7 @@ void TrigEquationScreen::quarticStage()
     const auto result = runQuarticStage(m_solution->model(), storedQuartic(), rangeTexts());
     if (!result)
         return;
-    m_answers[0]->setText(numberText(result->root));
+    showAnswer(m_answers[0], numberText(result->root));
     modcubic().halfTanRoot[0] = result->root;
     m_cubic = result->cubic;
 }
@@ -274,7 +281,7 @@ void TrigEquationScreen::cubicStage()
     const auto result = runCubicStage(m_solution->model(), m_cubic, rangeTexts());
     if (!result)
         return;
-    m_answers[1]->setText(result->answerText);
+    showAnswer(m_answers[1], result->answerText);
     modcubic().halfTanRoot[1] = result->root;
     m_quadratic = result->quadratic;
 }
@@ -292,7 +299,7 @@ void TrigEquationScreen::deriveAngles()
 {
     const std::array<QString, 4> angles = writeDerivedAngles(m_solution->model(), modcubic().halfTanRoot);
     for (int i = 0; i < 4; ++i)
-        m_answers[i]->setText(angles[i]);
+        showAnswer(m_answers[i], angles[i]);
 }
 
 void TrigEquationScreen::check()

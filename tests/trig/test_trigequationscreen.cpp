@@ -171,6 +171,8 @@ private slots:
 
         test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(texts(screen, kAnswerBoxes), (QStringList{"54.057774455483", "-129.512362262974", "0", "0"}));
+        // Longer than the box is wide: shown from the first digit.
+        QCOMPARE(box(screen, "TA2")->cursorPosition(), 0);
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         MESHORA_COMPARE_TEXT(solution(screen)->text(), designChain());
         QCOMPARE(strip(screen), kStripDesign);
