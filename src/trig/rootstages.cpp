@@ -210,27 +210,29 @@ std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const Po
 
     const QString sb = n(b);
     const QString over2a = QStringLiteral(") / ") + n(twoA);
+    const QString plus = QStringLiteral(" + ");
+    const QString minus = QStringLiteral(" - ");
+    // "--> X = - b + Sqrt(radicand) / divisor", or with " - ".
+    const auto rootLine = [&](const QString& sign, const QString& radicand, const QString& divisor) {
+        line(box, QStringLiteral("--> X = - ") + sb + sign + QStringLiteral("Sqrt(") + radicand
+                      + QStringLiteral(") / ") + divisor);
+    };
+    const QString twoTimesA = QStringLiteral("2 * ") + n(a);
+    const QString radicandByLetters = sb + QStringLiteral("^2 - 4 * ") + n(a) + QStringLiteral(" * ") + n(c);
+    const QString radicandByProducts = n(bSquared) + QStringLiteral(" - 4 * ") + n(ac);
+
     line(box, QStringLiteral("--> The quadratic formula is  X = (-b (+&-1) Sqrt(b^2 - 4ac) ) / 2a "));
     line(box, QStringLiteral("--> a = ") + n(a) + QStringLiteral(" , b = ") + sb + QStringLiteral(" c = ") + n(c));
-    for (const QString& sign : {QStringLiteral(" + "), QStringLiteral(" - ")}) {
-        line(box, QStringLiteral("--> X = - ") + sb + sign + QStringLiteral("Sqrt(") + sb + QStringLiteral("^2 - 4 * ")
-                      + n(a) + QStringLiteral(" * ") + n(c) + QStringLiteral(") / 2 * ") + n(a));
-    }
-    line(box, QStringLiteral("--> X = - ") + sb + QStringLiteral(" + Sqrt(") + n(bSquared) + QStringLiteral(" - 4 * ")
-                  + n(ac) + QStringLiteral(") / 2 * ") + n(a));
-    const auto bSquaredLines = [&] {
-        for (const QString& sign : {QStringLiteral(" + "), QStringLiteral(" - ")}) {
-            line(box, QStringLiteral("--> X = - ") + sb + sign + QStringLiteral("Sqrt(") + n(bSquared)
-                          + QStringLiteral(" - 4 * ") + n(ac) + over2a);
-        }
-    };
-    line(box, QStringLiteral("--> X = - ") + sb + QStringLiteral(" - Sqrt(") + n(bSquared) + QStringLiteral(" - 4 * ")
-                  + n(ac) + over2a);
+    rootLine(plus, radicandByLetters, twoTimesA);
+    rootLine(minus, radicandByLetters, twoTimesA);
+    rootLine(plus, radicandByProducts, twoTimesA);
+    rootLine(minus, radicandByProducts, n(twoA));
     line(box, kCredit);
-    bSquaredLines();
+    rootLine(plus, radicandByProducts, n(twoA));
+    rootLine(minus, radicandByProducts, n(twoA));
     const auto discLines = [&] {
-        for (const QString& sign : {QStringLiteral(" + "), QStringLiteral(" - ")})
-            line(box, QStringLiteral("--> X = - ") + sb + sign + QStringLiteral("Sqrt(") + n(disc) + over2a);
+        rootLine(plus, n(disc), n(twoA));
+        rootLine(minus, n(disc), n(twoA));
     };
     discLines();
 
@@ -253,10 +255,8 @@ std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const Po
         line(box, imaginary);
 
     if (fourAc < 0) {
-        for (const QString& sign : {QStringLiteral(" + "), QStringLiteral(" - ")}) {
-            line(box, QStringLiteral("--> X = - ") + sb + sign + QStringLiteral("Sqrt(") + n(bSquared)
-                          + QStringLiteral(" + ") + n(fourAc) + over2a);
-        }
+        rootLine(plus, n(bSquared) + plus + n(fourAc), n(twoA));
+        rootLine(minus, n(bSquared) + plus + n(fourAc), n(twoA));
         discLines();
         realRootLines();
     } else {
