@@ -1,0 +1,165 @@
+// The designer's grid sheets are sparse: RESET SCREEN to the largest sheet (32,767 x 32,767)
+// must cost little time and memory, and so must scrolling to its far corner and typing there.
+// The save of a 2,000 x 2,000 sheet (about 12 MB of file) writes row by row, so its peak memory
+// stays near one row line whatever the file's size.
+// Run: QT_QPA_PLATFORM=offscreen build/bench_gridsheet
+#include "app/lifecycle.h"
+#include "frames/designersheets.h"
+#include "frames/framesdesigner.h"
+#include "frames/gridsheetfile.h"
+#include "frames/gridsheetview.h"
+#include "frames/tworowtabs.h"
+#include "platform/programfolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace meshora;
+
+namespace {
+
+// Peak resident memory of the process in KiB, as the kernel counts it.
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+)")).match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toLong() : -1;
+}
+
+long currentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmRSS:\\s+(\\d+)")).match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toLong() : -1;
+}
+
+// Starts a new peak from the memory in use now; false where the kernel does not allow it.
+bool restartPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+struct Phase {
+    QElapsedTimer timer;
+    long startKiB = 0;
+    bool peakRestarted = false;
+    void start()
+    {
+        QApplication::processEvents();
+        peakRestarted = restartPeak();
+        startKiB = currentKiB();
+        timer.start();
+    }
+    void report(const char* what)
+    {
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        std::printf("%-58s %9.1f ms   peak %+8.1f MB%s\n", what, ms, double(peakKiB() - startKiB) / 1024.0,
+                    peakRestarted ? "" : " (peak since start: clear_refs not allowed)");
+    }
+};
+
+template <class T>
+T* child(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+void benchResetToTheLargestSheet()
+{
+    auto* window = lifecycle::open<FramesDesigner>();
+    window->resize(1400, 900);
+    QApplication::processEvents();
+    child<QRadioButton>(window, "Opt3")->click();
+    child<QLineEdit>(window, "TRO")->setText(QStringLiteral("32767"));
+    child<QLineEdit>(window, "TCO")->setText(QStringLiteral("32767"));
+    auto* view = child<GridSheetView>(window, "Flex1");
+    child<TwoRowTabs>(window, "SSTab1")->setCurrentIndex(1);
+    QApplication::processEvents();
+    // Each step ends with the sheet painted, so the cost of showing it is counted too.
+    auto painted = [view] { view->viewport()->repaint(); QApplication::processEvents(); };
+
+    Phase phase;
+    phase.start();
+    child<QPushButton>(window, "Command1")->click();
+    painted();
+    phase.report("RESET SCREEN to 32,767 x 32,767, with repaint");
+
+    phase.start();
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    painted();
+    phase.report("scroll to the far corner, with repaint");
+
+    phase.start();
+    view->sheetModel()->setCurrentCell(32766, 32766);
+    QTest::keyClicks(view, QStringLiteral("12.5"));
+    QTest::keyClick(view, Qt::Key_Tab);
+    painted();
+    phase.report("type 4 characters and Tab at the far corner, with repaint");
+
+    phase.start();
+    child<QLineEdit>(window, "TRO")->setText(QStringLiteral("50"));
+    child<QLineEdit>(window, "TCO")->setText(QStringLiteral("50"));
+    child<QPushButton>(window, "Command1")->click();
+    painted();
+    phase.report("RESET SCREEN back to 50 x 50, with repaint");
+    std::printf("%-58s %9lld cells\n", "cells holding text after all that",
+                static_cast<long long>(view->sheetModel()->sheet().filledCellCount()));
+    lifecycle::unload(window);
+}
+
+void benchSave(const char* what, int filledEvery)
+{
+    QTemporaryDir root;
+    platform::FixedProgramFolder folder(root.path());
+    platform::ProgramFolderService::replace(&folder);
+    QDir(root.path()).mkpath(QStringLiteral("StabFiles"));
+
+    GridSheet sheet = designersheets::frameValuesDesign();
+    designersheets::loadFrameValues(sheet);
+    sheet.setRowCount(2000);
+    sheet.setColumnCount(2000);
+    for (int row = 2; row < 2000; row += filledEvery) {
+        for (int column = 1; column < 2000; ++column)
+            sheet.setText(row, column, QStringLiteral("%1.5").arg(column));
+    }
+
+    Phase phase;
+    phase.start();
+    QString problem;
+    const bool saved = saveGridSheetFile(sheet, QStringLiteral("StabFFiles"), &problem);
+    phase.report(what);
+    const qint64 bytes = QFileInfo(root.filePath(QStringLiteral("StabFiles/StabFFiles1.Dat"))).size();
+    std::printf("%-58s %9.1f MB (%lld bytes)%s\n", "  file written", double(bytes) / 1e6, static_cast<long long>(bytes),
+                saved ? "" : qPrintable(QStringLiteral("  NOT SAVED: ") + problem));
+    platform::ProgramFolderService::replace(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    std::printf("memory in use at start: %.1f MB\n", double(currentKiB()) / 1024.0);
+    benchSave("save 2,000 x 2,000, headings only", 1 << 30);
+    benchSave("save 2,000 x 2,000, every 10th row filled", 10);
+    benchResetToTheLargestSheet();
+    return 0;
+}
