@@ -1,7 +1,9 @@
 #include "app/controls.h"
 #include "worked/workedtextbox.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -32,6 +34,29 @@ private slots:
         QLineEdit value;
         setBackground(&value, QColor(0, 255, 255));
         QCOMPARE(value.palette().color(QPalette::Base), QColor(0, 255, 255));
+    }
+
+    // Marked after assistive technology already looked at it, a written label is still heard
+    // with its caption; a label the program never writes keeps the name it was given.
+    void writtenLabelIsHeardWithItsCaptionEvenWhenLookedAtBefore()
+    {
+        QWidget window;
+        auto* result = new QLabel(QStringLiteral("design text"), &window);
+        nameControl(result, QStringLiteral("LI1"), QStringLiteral("fixed name"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), QStringLiteral("fixed name"));
+        nameWrittenLabel(result, QStringLiteral("LI1"), QStringLiteral("current of mesh 1"));
+        result->setText(QStringLiteral("  1.31 Amps"));
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(result);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("current of mesh 1: 1.31 Amps"));
+        QCOMPARE(heard->text(QAccessible::Description), QStringLiteral("LI1"));
+        QCOMPARE(result->objectName(), QStringLiteral("LI1"));
+        result->clear();
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("current of mesh 1"));
+
+        auto* fixed = new QLabel(QStringLiteral("+"), &window);
+        nameControl(fixed, QStringLiteral("Label9"), QStringLiteral("positive side of E"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(fixed)->text(QAccessible::Name),
+                 QStringLiteral("positive side of E"));
     }
 
     void twipsFollowFifteenToAPixelAtNinetySixDpi()

@@ -88,7 +88,8 @@ private slots:
         QCOMPARE(other->solutionBox()->text(), solution);
     }
 
-    // F4 on one screen, F5 on the other: the other's resistances with the first one's mesh currents.
+    // F4 on one screen, F5 on the other: the other's resistances with the first one's mesh currents;
+    // F6 back on the first: its own source with the voltages the other stored.
     void solveOnOneThenIndividualValuesOnTheOther_data() { addPairs(); }
     void solveOnOneThenIndividualValuesOnTheOther()
     {
@@ -120,6 +121,12 @@ private slots:
         // The other screen's own mesh labels stay as they were.
         QCOMPARE(meshLabels(other), QStringList(3, QString()));
         QCOMPARE(modelect().branchVoltage[0], 16.0);
+
+        // Checked on the first screen: its own source with the other screen's voltages.
+        typeInto(one->valueBox(1), QStringLiteral("60"));
+        press(one, {Qt::Key_F6});
+        QVERIFY(one->equationBox()->text().contains(QStringLiteral(
+            " --> Sum Of All The Voltages In The First Circuit Of I1 = 60 - 16 - 26.76 - 17.2  =  0 \r\n\r\n")));
     }
 
     void lastDisplayWinsTheDiagramBoxesWhileTheArrowsStay_data() { addPairs(); }
