@@ -1,5 +1,6 @@
 #include "circuits/circuittwo.h"
 
+#include "circuits/valueboxes.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
@@ -18,46 +19,31 @@ enum Resistor { R2, R3, R4, R5, R6, R7, R8 };
 
 MeshCheckSum upperTriangle(double, const BranchVoltages& v)
 {
-    MeshCheckSum sum;
-    sum.minuend = v[R3];
-    sum.subtrahend = add(v[R6], v[R5]);
-    sum.difference = subtract(v[R3], sum.subtrahend);
-    sum.terms = n(v[R3]) + QStringLiteral(" - ") + n(v[R5]) + QStringLiteral(" - ") + n(v[R6]);
-    return sum;
+    return meshCheckSum(v[R3], add(v[R6], v[R5]),
+                        QStringLiteral("%1 - %2 - %3").arg(n(v[R3]), n(v[R5]), n(v[R6])));
 }
 
 MeshCheckSum lowerTriangle(double, const BranchVoltages& v)
 {
-    MeshCheckSum sum;
-    sum.minuend = v[R6];
-    sum.subtrahend = add(v[R7], v[R8]);
-    sum.difference = subtract(v[R6], sum.subtrahend);
-    sum.terms = n(v[R6]) + QStringLiteral(" - ") + n(v[R7]) + QStringLiteral(" - ") + n(v[R8]);
-    return sum;
+    return meshCheckSum(v[R6], add(v[R7], v[R8]),
+                        QStringLiteral("%1 - %2 - %3").arg(n(v[R6]), n(v[R7]), n(v[R8])));
 }
 
 } // namespace
 
 void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, EquationGrid& grid)
 {
-    double v[8];
-    for (int i = 0; i < 8; ++i)
-        v[i] = lenientNumber(values[i]);
+    const std::array<double, 8> v = readValueBoxes(values);
     const double e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r6 = v[5], r7 = v[6], r8 = v[7];
     const auto line = [&box](const QString& text) { appendWorkedLine(box, text, 2); };
-    const QString credit = QStringLiteral(" --> Produced by ZYN-TELSARO Program ");
     const QString minusE = n(multiply(e, -1));
 
-    line(credit);
-    line(QStringLiteral(" --> Solving For The Equation of The Circuit Shown Above"));
-    line(QStringLiteral(" --> The Voltage Source is = %1 Volts").arg(n(e)));
-    line(QStringLiteral(" --> The Current In The Circuit One Is = I1 And The Current In The Circuit Two Is I2"));
-    line(QStringLiteral(" --> The Current In The Circuit Three Is = I3"));
+    openTabulation(box, e);
 
     // Mesh 1: -E + R2 I1 + R3 (I1 - I2) + R4 I1 = 0.
     line(QStringLiteral(" --> %1 + %2 x I1 + %3 x ( I1 - I2 ) + %4 x I1 = 0 ").arg(minusE, n(r2), n(r3), n(r4)));
     line(QStringLiteral(" --> %1 + %2I1 + %3I1 - %3I2 + %4I1 = 0 ").arg(minusE, n(r2), n(r3), n(r4)));
-    const double a = add(add(r3, r2), r4);
+    const double a = equationCoefficient(u"The Coefficient Of I1 In Eqn. (1)", [&] { return add(add(r3, r2), r4); });
     line(QStringLiteral(" --> %1 + %2I1 +  - %3I2  = 0 ").arg(minusE, n(a), n(r3)));
     line(QStringLiteral(" --> %1I1 - %2I2  = %3  Eqn. (1)").arg(n(a), n(r3), n(e)));
     grid[0] = n(a);
@@ -68,7 +54,7 @@ void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, Equation
     // Mesh 2, the upper triangle: R3 (I2 - I1) + R5 I2 + R6 (I2 - I3) = 0.
     line(QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x I2 + %3 x (I2 - I3)  = 0 ").arg(n(r3), n(r5), n(r6)));
     line(QStringLiteral(" --> %1I2 - %1I1 + %2I2 + %3I2 - %3I3 = 0").arg(n(r3), n(r5), n(r6)));
-    const double b = add(add(r3, r6), r5);
+    const double b = equationCoefficient(u"The Coefficient Of I2 In Eqn(2)", [&] { return add(add(r3, r6), r5); });
     line(QStringLiteral(" --> - %1I1 + %2I2 - %3I3 = 0   Eqn(2) ").arg(n(r3), n(b), n(r6)));
     grid[4] = n(multiply(r3, -1));
     grid[5] = n(b);
@@ -77,7 +63,7 @@ void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, Equation
     // Mesh 3, the lower triangle: R6 (I3 - I2) + R7 I3 + R8 I3 = 0.
     line(QStringLiteral(" --> %1 x ( I3 - I2 ) + %2 x I3 + %3 x I3 = 0 ").arg(n(r6), n(r7), n(r8)));
     line(QStringLiteral(" --> %1I3 -  %1I2 + %2I3 + %3I3  = 0 ").arg(n(r6), n(r7), n(r8)));
-    const double c = add(add(r6, r7), r8);
+    const double c = equationCoefficient(u"The Coefficient Of I3 In Eqn(3)", [&] { return add(add(r6, r7), r8); });
     line(QStringLiteral(" --> %1I3 -  %2I2  = 0  ").arg(n(c), n(r6)));
     line(QStringLiteral(" --> %1I3 -  %2I2  = 0   Eqn(3)").arg(n(c), n(r6)));
     line(QStringLiteral(" --> - %1I2 + %2I3  = 0   Eqn(3)").arg(n(r6), n(c)));
@@ -86,7 +72,7 @@ void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, Equation
     grid[10] = n(c);
     grid[11] = QStringLiteral("0");
 
-    line(credit);
+    line(kTabulationCredit.toString());
 }
 
 const MeshChecks& stepDownCheckSums()

@@ -1,6 +1,8 @@
 #include "circuits/valueboxes.h"
 
 #include "worked/failure.h"
+#include "worked/numbertext.h"
+#include "worked/workedtext.h"
 
 namespace meshora {
 
@@ -15,6 +17,15 @@ std::array<double, 8> readValueBoxes(const ValueTexts& values)
     for (int i = 0; i < 8; ++i)
         numbers[std::size_t(i)] = lenientNumberOf(valueBoxName(i + 1), values[std::size_t(i)]);
     return numbers;
+}
+
+void openTabulation(WorkedText& box, double source)
+{
+    appendWorkedLine(box, kTabulationCredit, 2);
+    appendWorkedLine(box, u" --> Solving For The Equation of The Circuit Shown Above", 2);
+    appendWorkedLine(box, QStringLiteral(" --> The Voltage Source is = %1 Volts").arg(numberText(source)), 2);
+    appendWorkedLine(box, u" --> The Current In The Circuit One Is = I1 And The Current In The Circuit Two Is I2", 2);
+    appendWorkedLine(box, u" --> The Current In The Circuit Three Is = I3", 2);
 }
 
 } // namespace meshora

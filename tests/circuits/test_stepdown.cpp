@@ -129,6 +129,39 @@ private slots:
             QCOMPARE(grid[cell] != QStringLiteral("old"), cell < cellsWritten);
     }
 
+    void stoppedTabulationSaysWhyAndLeavesNoOldEquation_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QStringList>("grid");
+        const QStringList none(12, QString());
+        QStringList meshOne = none;
+        for (int cell = 0; cell < 4; ++cell)
+            meshOne[cell] = QStringList{"5", "-2", "0", "20"}[cell];
+        QTest::newRow("a box beyond the 64-bit range")
+            << QStringList{"20", "3", "2", "0", "4", "1E400", "2", "5"}
+            << " --> Stopped: TXT6 Holds \"1E400\", Which Is Too Large To Work With. " << none;
+        QTest::newRow("the upper triangle's sum beyond range")
+            << QStringList{"20", "3", "2", "0", "1E308", "1E308", "2", "5"}
+            << " --> Stopped: The Coefficient Of I2 In Eqn(2) Is Too Large To Work With. " << meshOne;
+    }
+    void stoppedTabulationSaysWhyAndLeavesNoOldEquation()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, why);
+        CircuitScreen* window = CircuitScreen::open(2);
+        run(window, "mnutabulate"); // the sample values' equations first
+        for (int box = 1; box <= 8; ++box)
+            window->valueBox(box)->setText(boxes[box - 1]);
+        run(window, "mnutabulate");
+        QVERIFY2(window->equationBox()->text().endsWith(why + QStringLiteral("\r\n\r\n")),
+                 qPrintable(window->equationBox()->text().right(200)));
+        QStringList grid;
+        for (int cell = 1; cell <= 12; ++cell)
+            grid << window->gridBox(cell)->text();
+        QTEST(grid, "grid");
+    }
+
     void branchValuesOfTheLadder()
     {
         modelect().meshCurrent = {4.39, 0.99, 0.41};
