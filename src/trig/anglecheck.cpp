@@ -25,9 +25,10 @@ struct CheckedAngle {
 
 CheckedAngle checkAngle(const TrigEquation& e, double angle)
 {
-    CheckedAngle k;
-    k.angle = angle;
-    try {
+    const QString reason = QStringLiteral("The Check Of The Angle %1 Gives Numbers Too Large To Work With.").arg(n(angle));
+    return explained(reason, [&] {
+        CheckedAngle k;
+        k.angle = angle;
         const double rad = multiply(kPi, angle) / 180;
         k.t = checked(std::tan(rad));
         k.sn = checked(std::sin(rad));
@@ -36,10 +37,8 @@ CheckedAngle checkAngle(const TrigEquation& e, double angle)
         k.p2 = multiply(e.b, k.sn);
         k.p3 = multiply(e.c, k.cs);
         k.sum = add(add(k.p1, k.p2), k.p3);
-    } catch (const WorkedFailure&) {
-        throw TrigStop{QStringLiteral("the check of the angle %1 gives numbers beyond the range of numbers").arg(n(angle))};
-    }
-    return k;
+        return k;
+    });
 }
 
 } // namespace
@@ -83,11 +82,11 @@ void writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& t
 {
     std::array<CheckedAngle, 2> angles;
     try {
-        const double a1 = readStrictBox(QStringLiteral("TA1"), QStringLiteral("first angle"), texts.angle1);
-        const double a2 = readStrictBox(QStringLiteral("TA2"), QStringLiteral("second angle"), texts.angle2);
+        const double a1 = strictNumberOf(u"TA1", texts.angle1);
+        const double a2 = strictNumberOf(u"TA2", texts.angle2);
         angles = {checkAngle(e, a1), checkAngle(e, a2)};
-    } catch (const TrigStop& stop) {
-        appendTrigStop(box, stop);
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(box, kSolutionStop, failure);
         return;
     }
 

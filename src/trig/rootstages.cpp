@@ -15,6 +15,12 @@ void line(WorkedText& box, const QString& text, int pairs = 2) { appendWorkedLin
 
 const QString kCredit = QStringLiteral("--> Produced by ZYN-TELSARO Program ");
 
+// A scan that could not end: it is refused before it starts, or stopped where X stops moving.
+WorkedFailure cannotScan(const QString& reason)
+{
+    return WorkedFailure(WorkedFailure::Kind::InvalidOperation, reason);
+}
+
 bool oppositeSigns(double f, double g) { return (f < 0 && g > 0) || (f > 0 && g < 0); }
 
 // The last hit of the scan over the boxes' range; the no-root line and nullopt without one.
@@ -40,9 +46,9 @@ QString divisorText(double root)
 ScanRange readScanRange(const RangeTexts& texts)
 {
     ScanRange range;
-    range.start = readCoefficient(QStringLiteral("TS (START)"), texts.start);
-    range.last = readStrictBox(QStringLiteral("TL"), QStringLiteral("LAST"), texts.last);
-    range.step = readStrictBox(QStringLiteral("TCT"), QStringLiteral("COUNTER"), texts.step);
+    range.start = lenientNumberOf(u"TS", texts.start);
+    range.last = strictNumberOf(u"TL", texts.last);
+    range.step = strictNumberOf(u"TCT", texts.step);
     return range;
 }
 
@@ -61,19 +67,19 @@ std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& ra
     const double last = range.last;
     const double step = range.step;
     if (step == 0)
-        throw TrigStop{QStringLiteral("COUNTER (TCT) is 0, so X would never move from START")};
+        throw cannotScan(QStringLiteral("TCT Is 0, So X Would Never Move From START."));
     if ((step > 0 && start > last) || (step < 0 && start < last)) {
-        throw TrigStop{QStringLiteral("COUNTER (TCT) = %1 leads away from LAST = %2, starting at START = %3")
-                           .arg(n(step), n(last), n(start))};
+        throw cannotScan(QStringLiteral("TCT = %1 Leads Away From LAST = %2, Starting At START = %3.")
+                             .arg(n(step), n(last), n(start)));
     }
     const auto tooSmall = [step](double x) {
-        return TrigStop{QStringLiteral("COUNTER (TCT) = %1 is too small to move X from %2").arg(n(step), n(x))};
+        return cannotScan(QStringLiteral("TCT = %1 Is Too Small To Move X From %2.").arg(n(step), n(x)));
     };
     if (start + step == start)
         throw tooSmall(start);
     const auto tooLong = [&] {
-        return TrigStop{QStringLiteral("the scan from %1 to %2 by %3 would take more than 10,000,000 steps")
-                            .arg(n(start), n(last), n(step))};
+        return cannotScan(QStringLiteral("The Scan From %1 To %2 By %3 Would Take More Than 10,000,000 Steps.")
+                              .arg(n(start), n(last), n(step)));
     };
     if (!(std::abs((last - start) / step) < double(kMaxScanPasses)))
         throw tooLong();
@@ -88,7 +94,8 @@ std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& ra
             throw tooLong();
         const double f = evaluateByPowers(polynomial, x);
         if (!std::isfinite(f))
-            throw TrigStop{QStringLiteral("F(X) is beyond the range of numbers at X = %1").arg(n(x))};
+            throw WorkedFailure(WorkedFailure::Kind::Overflow,
+                                QStringLiteral("F(X) Is Too Large To Work With At X = %1.").arg(n(x)));
         if (std::abs(f) <= 0.001)
             hit = x;
         else if (passes > 1 && oppositeSigns(previousF, f))
@@ -112,8 +119,9 @@ Polynomial deflateByRoot(const Polynomial& polynomial, double s)
         quotient.push_back(polynomial[0]);
         for (size_t k = 1; k + 1 < polynomial.size(); ++k)
             quotient.push_back(add(polynomial[k], multiply(s, quotient.back())));
-    } catch (const WorkedFailure&) {
-        throw TrigStop{QStringLiteral("dividing by the root gives numbers beyond the range of numbers")};
+    } catch (WorkedFailure& failure) {
+        failure.giveReason(QStringLiteral("Dividing By The Root Gives Numbers Too Large To Work With."));
+        throw;
     }
     return quotient;
 }
@@ -128,8 +136,8 @@ std::optional<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic
             return std::nullopt;
         r = *root;
         cubic = deflateByRoot(Polynomial{q.x4, q.x3, q.x2, q.x1, q.x0}, r);
-    } catch (const TrigStop& stop) {
-        appendTrigStop(box, stop);
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(box, kSolutionStop, failure);
         return std::nullopt;
     }
     const QString cubicLine = QStringLiteral("--> F(X) = ") + n(cubic[0]) + QStringLiteral("X^3 + ") + n(cubic[1])
@@ -159,8 +167,8 @@ std::optional<CubicStageResult> runCubicStage(WorkedText& box, const Polynomial&
         result.answerText = n(*hit);
         result.root = lenientNumber(result.answerText);
         result.quadratic = deflateByRoot(cubic, result.root);
-    } catch (const TrigStop& stop) {
-        appendTrigStop(box, stop);
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(box, kSolutionStop, failure);
         return std::nullopt;
     }
     const QString quadraticLine = QStringLiteral("--> F(X) = ") + n(result.quadratic[0]) + QStringLiteral("X^2 + ")
@@ -185,7 +193,9 @@ std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const Po
     const double c = quadratic[2];
     line(box, QStringLiteral("--> ") + n(a) + QStringLiteral("X^2 + ") + n(b) + QStringLiteral("X + ") + n(c));
     if (a == 0) {
-        appendTrigStop(box, TrigStop{QStringLiteral("a = 0: this is no quadratic, and the formula cannot divide by 2a = 0")});
+        appendStopLine(box, kSolutionStop,
+                       WorkedFailure(WorkedFailure::Kind::DivisionByZero,
+                                     QStringLiteral("a = 0, So This Is No Quadratic And The Formula Cannot Divide By 2a = 0.")));
         return std::nullopt;
     }
 
@@ -203,8 +213,9 @@ std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const Po
             x1 = divide(add(-b, sq2), twoA);
             x2 = divide(subtract(-b, sq2), twoA);
         }
-    } catch (const WorkedFailure&) {
-        appendTrigStop(box, TrigStop{QStringLiteral("the quadratic formula gives numbers beyond the range of numbers")});
+    } catch (WorkedFailure& failure) {
+        failure.giveReason(QStringLiteral("The Quadratic Formula Gives Numbers Too Large To Work With."));
+        appendStopLine(box, kSolutionStop, failure);
         return std::nullopt;
     }
 

@@ -29,7 +29,7 @@ struct ScanRange {
 inline constexpr long long kMaxScanPasses = 10'000'000;
 
 // START leniently from TS, then LAST strictly from TL, then STEP strictly from TCT; a box
-// that cannot be read throws a TrigStop saying which box holds what.
+// that cannot be read throws a WorkedFailure saying which box holds what.
 ScanRange readScanRange(const RangeTexts& texts);
 
 // f(X) by powers (X^n by exponentiation), summed from the highest power down.
@@ -37,8 +37,8 @@ double evaluateByPowers(const Polynomial& polynomial, double x);
 
 // Steps X from START towards LAST by repeated addition of STEP. A hit is |f(X)| <= 0.001, or a
 // change of sign between two consecutive X (the one with the smaller |f| is taken); the last
-// hit wins. No hit gives nullopt. A scan that could not end, or an f beyond the range of
-// numbers, throws a TrigStop before anything changes.
+// hit wins. No hit gives nullopt. A scan that could not end, or an f too large to work with,
+// throws a WorkedFailure saying why before anything changes.
 std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& range);
 
 // Synthetic division by (X - s); the remainder is not worked out.

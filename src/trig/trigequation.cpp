@@ -20,37 +20,9 @@ double& quarticLeadingCoefficient()
 
 } // namespace
 
-QString trigStopLine(const QString& reason)
-{
-    return QStringLiteral("--> Stopped: ") + reason + QStringLiteral(" ");
-}
-
-void appendTrigStop(WorkedText& box, const TrigStop& stop)
-{
-    appendWorkedLine(box, trigStopLine(stop.reason), 2);
-}
-
-double readCoefficient(const QString& boxName, const QString& text)
-{
-    try {
-        return lenientNumber(text);
-    } catch (const WorkedFailure&) {
-        throw TrigStop{QStringLiteral("%1 holds \"%2\", a number beyond the range of numbers").arg(boxName, text)};
-    }
-}
-
-double readStrictBox(const QString& boxName, const QString& role, const QString& text)
-{
-    if (const auto value = tryStrictNumber(text))
-        return *value;
-    if (text.trimmed().isEmpty())
-        throw TrigStop{QStringLiteral("%1 (%2) is empty, not a number").arg(boxName, role)};
-    throw TrigStop{QStringLiteral("%1 (%2) holds \"%3\", which cannot be read as a number").arg(boxName, role, text)};
-}
-
 Quartic quarticOf(const TrigEquation& e)
 {
-    try {
+    return explained(QStringLiteral("The Coefficients Of The Quartic Are Too Large To Work With."), [&e] {
         Quartic q;
         q.x4 = add(-(-e.d), e.c);
         q.x3 = add(add(e.a, e.a), add(-e.b, -e.b));
@@ -58,9 +30,7 @@ Quartic quarticOf(const TrigEquation& e)
         q.x1 = add(add(e.a, e.a), add(e.b, e.b));
         q.x0 = add(-e.d, e.c);
         return q;
-    } catch (const WorkedFailure&) {
-        throw TrigStop{QStringLiteral("the coefficients of the quartic are beyond the range of numbers")};
-    }
+    });
 }
 
 void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFunctionNames& names, const Quartic& q)

@@ -24,24 +24,8 @@ struct Quartic {
     double x4 = 0, x3 = 0, x2 = 0, x1 = 0, x0 = 0;
 };
 
-// A step of the screen that cannot go on, with what the user is told.
-struct TrigStop {
-    QString reason;
-};
-
-// The line that tells why a command stopped.
-QString trigStopLine(const QString& reason);
-void appendTrigStop(WorkedText& box, const TrigStop& stop);
-
-// Lenient conversion of one coefficient box; a number beyond the 64-bit range throws a
-// TrigStop naming the box.
-double readCoefficient(const QString& boxName, const QString& text);
-// Strict conversion of a box; anything but a number throws a TrigStop saying what the box
-// holds.
-double readStrictBox(const QString& boxName, const QString& role, const QString& text);
-
 // The quartic of the tangent-half-angle substitution; a coefficient beyond the 64-bit range
-// throws a TrigStop.
+// throws a WorkedFailure that says so.
 Quartic quarticOf(const TrigEquation& equation);
 
 // The worked reduction of the equation to its quartic (23 lines, 22 when b or c is 0),

@@ -4,6 +4,7 @@
 #include "app/screenhelpers.h"
 #include "records/records.h"
 #include "trig/anglecheck.h"
+#include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtextbox.h"
 
@@ -241,10 +242,8 @@ TrigEquationScreen::TrigEquationScreen()
 
 TrigEquation TrigEquationScreen::equation()
 {
-    return TrigEquation{readCoefficient(QStringLiteral("T1"), m_strip[0]->text()),
-                        readCoefficient(QStringLiteral("T4"), m_strip[3]->text()),
-                        readCoefficient(QStringLiteral("T7"), m_strip[6]->text()),
-                        readCoefficient(QStringLiteral("T10"), m_strip[9]->text())};
+    return TrigEquation{lenientNumberOf(u"T1", m_strip[0]->text()), lenientNumberOf(u"T4", m_strip[3]->text()),
+                        lenientNumberOf(u"T7", m_strip[6]->text()), lenientNumberOf(u"T10", m_strip[9]->text())};
 }
 
 RangeTexts TrigEquationScreen::rangeTexts() const
@@ -261,8 +260,8 @@ void TrigEquationScreen::calculate()
         const TrigFunctionNames names{m_strip[1]->text(), m_strip[2]->text(), m_strip[4]->text(), m_strip[7]->text()};
         writeQuarticReduction(box, e, names, quartic);
         storeQuartic(quartic);
-    } catch (const TrigStop& stop) {
-        appendTrigStop(box, stop);
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(box, kSolutionStop, failure);
     }
 }
 
@@ -310,8 +309,8 @@ void TrigEquationScreen::check()
         writeAngleCheck(box, e,
                         CheckTexts{m_strip[1]->text(), m_strip[3]->text(), m_strip[4]->text(), m_strip[7]->text(),
                                    m_answers[0]->text(), m_answers[1]->text()});
-    } catch (const TrigStop& stop) {
-        appendTrigStop(box, stop);
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(box, kSolutionStop, failure);
     }
 }
 

@@ -114,11 +114,11 @@ private slots:
         QTest::addColumn<QString>("angle1");
         QTest::addColumn<QString>("angle2");
         QTest::addColumn<QString>("line");
-        QTest::newRow("TA1 empty") << "" << "12" << "--> Stopped: TA1 (first angle) is empty, not a number ";
+        QTest::newRow("TA1 empty") << "" << "12" << "--> Stopped: TA1 Is Empty, So It Holds No Number. ";
         QTest::newRow("TA2 not a number") << "12" << "12 deg"
-                                          << "--> Stopped: TA2 (second angle) holds \"12 deg\", which cannot be read as a number ";
+                                          << "--> Stopped: TA2 Holds \"12 deg\", Which Is Not A Number. ";
         QTest::newRow("TA1 is read first") << "x" << ""
-                                           << "--> Stopped: TA1 (first angle) holds \"x\", which cannot be read as a number ";
+                                           << "--> Stopped: TA1 Holds \"x\", Which Is Not A Number. ";
     }
     void angleBoxesThatAreNotNumbersStop()
     {
@@ -135,8 +135,8 @@ private slots:
     {
         WorkedText box;
         writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts("1", "1E+308"));
-        MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("--> Stopped: the check of the angle 1E+308 gives numbers beyond "
-                                                        "the range of numbers \r\n\r\n"));
+        MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("--> Stopped: The Check Of The Angle 1E+308 Gives Numbers Too Large "
+                                                        "To Work With. \r\n\r\n"));
     }
 };
 

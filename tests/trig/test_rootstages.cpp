@@ -210,8 +210,8 @@ private slots:
         QVERIFY(!runQuadraticStage(box, Polynomial{0, 2, -4}));
         MESHORA_COMPARE_TEXT(box.text(),
                              QStringLiteral("before\r\n--> 0X^2 + 2X + -4\r\n\r\n"
-                                            "--> Stopped: a = 0: this is no quadratic, and the formula cannot divide "
-                                            "by 2a = 0 \r\n\r\n"));
+                                            "--> Stopped: a = 0, So This Is No Quadratic And The Formula Cannot "
+                                            "Divide By 2a = 0. \r\n\r\n"));
     }
 };
 

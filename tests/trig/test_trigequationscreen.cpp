@@ -311,8 +311,8 @@ private slots:
         TrigEquationScreen* screen = openScreen();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
-                             QStringLiteral("--> 0X^2 + 0X + 0\r\n\r\n--> Stopped: a = 0: this is no quadratic, and "
-                                            "the formula cannot divide by 2a = 0 \r\n\r\n"));
+                             QStringLiteral("--> 0X^2 + 0X + 0\r\n\r\n--> Stopped: a = 0, So This Is No Quadratic "
+                                            "And The Formula Cannot Divide By 2a = 0. \r\n\r\n"));
         QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{}));
     }
 
@@ -322,7 +322,37 @@ private slots:
         typeInto(box(screen, "TA1"), QStringLiteral("30"));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
-                             QStringLiteral("--> Stopped: TA2 (second angle) is empty, not a number \r\n\r\n"));
+                             QStringLiteral("--> Stopped: TA2 Is Empty, So It Holds No Number. \r\n\r\n"));
+    }
+
+    void coefficientsAreReadLeniently_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("x3");
+        QTest::newRow("sign kept") << "+2" << 2.0;
+        QTest::newRow("empty is zero") << "" << 6.0;
+        QTest::newRow("leading number") << "2abc" << 2.0;
+        QTest::newRow("no number is zero") << "Sin" << 6.0;
+        QTest::newRow("comma ends the number") << "1,5" << 4.0;
+    }
+    void coefficientsAreReadLeniently()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, x3);
+        TrigEquationScreen* screen = openScreen();
+        typeInto(box(screen, "T4"), typed);
+        test::control<QPushButton>(screen, "Command1")->click();
+        QCOMPARE(mod2l().quarticCoefficient[0], x3);
+    }
+
+    void coefficientTooLargeToReadStops()
+    {
+        TrigEquationScreen* screen = openScreen();
+        typeInto(box(screen, "T7"), QStringLiteral("1E+999"));
+        test::control<QPushButton>(screen, "Command1")->click();
+        MESHORA_COMPARE_TEXT(solution(screen)->text(),
+                             QStringLiteral("--> Stopped: T7 Holds \"1E+999\", Which Is Too Large To Work With. \r\n\r\n"));
+        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{}));
     }
 
     void calculateWithACoefficientBeyondRangeStops()
@@ -332,8 +362,8 @@ private slots:
         typeInto(box(screen, "T4"), QStringLiteral("1E+308"));
         test::control<QPushButton>(screen, "Command1")->click();
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
-                             QStringLiteral("--> Stopped: the coefficients of the quartic are beyond the range of "
-                                            "numbers \r\n\r\n"));
+                             QStringLiteral("--> Stopped: The Coefficients Of The Quartic Are Too Large To Work "
+                                            "With. \r\n\r\n"));
         QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{2, 3, 4, 5}));
     }
 

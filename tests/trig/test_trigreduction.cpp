@@ -1,6 +1,7 @@
 #include "records/records.h"
 #include "support/testsupport.h"
 #include "trig/trigequation.h"
+#include "worked/failure.h"
 
 #include <QTest>
 
@@ -122,35 +123,9 @@ private slots:
         try {
             quarticOf(TrigEquation{1e308, 0, 0, 0});
             QFAIL("no stop");
-        } catch (const TrigStop& stop) {
-            QCOMPARE(trigStopLine(stop.reason),
-                     QStringLiteral("--> Stopped: the coefficients of the quartic are beyond the range of numbers "));
-        }
-    }
-
-    void coefficientReads_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("value");
-        QTest::newRow("sign kept") << "+2" << 2.0;
-        QTest::newRow("empty is zero") << "" << 0.0;
-        QTest::newRow("leading number") << "3abc" << 3.0;
-        QTest::newRow("no number is zero") << "Tan" << 0.0;
-    }
-    void coefficientReads()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, value);
-        QCOMPARE(readCoefficient(QStringLiteral("T1"), text), value);
-    }
-
-    void coefficientBeyondTheRangeOfNumbersStops()
-    {
-        try {
-            readCoefficient(QStringLiteral("T7"), QStringLiteral("1E+999"));
-            QFAIL("no stop");
-        } catch (const TrigStop& stop) {
-            QCOMPARE(stop.reason, QStringLiteral("T7 holds \"1E+999\", a number beyond the range of numbers"));
+        } catch (const WorkedFailure& failure) {
+            QCOMPARE(stopLine(kSolutionStop, failure),
+                     QStringLiteral("--> Stopped: The Coefficients Of The Quartic Are Too Large To Work With. "));
         }
     }
 
