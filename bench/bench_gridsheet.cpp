@@ -30,23 +30,25 @@ using namespace meshora;
 
 namespace {
 
-// Peak resident memory of the process in KiB, as the kernel counts it.
-long peakKiB()
+// A memory figure of the process from the kernel, in KiB: "VmHWM" the peak, "VmRSS" the present.
+long statusKiB(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+)")).match(QString::fromLatin1(status.readAll()));
+    const QRegularExpression pattern(QString::fromLatin1(field) + QStringLiteral(":\\s+(\\d+)"));
+    const QRegularExpressionMatch m = pattern.match(QString::fromLatin1(status.readAll()));
     return m.hasMatch() ? m.captured(1).toLong() : -1;
+}
+
+long peakKiB()
+{
+    return statusKiB("VmHWM");
 }
 
 long currentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmRSS:\\s+(\\d+)")).match(QString::fromLatin1(status.readAll()));
-    return m.hasMatch() ? m.captured(1).toLong() : -1;
+    return statusKiB("VmRSS");
 }
 
 // Starts a new peak from the memory in use now; false where the kernel does not allow it.

@@ -58,6 +58,18 @@ void drawStoreys(QPainter& p, const QRectF& area, int storeys, const int numbers
 
 const int kCorners[2][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}};
 
+// A picture of storeys inside the given part of it (fractions of its width and height).
+QPixmap storeyPicture(const QSize& size, const QRectF& part, int storeys, int numberSets)
+{
+    QPixmap pixmap = blank(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(size.width() * part.x(), size.height() * part.y(), size.width() * part.width(),
+                      size.height() * part.height());
+    drawStoreys(p, area, storeys, kCorners, numberSets);
+    return pixmap;
+}
+
 void arrow(QPainter& p, const QPointF& from, const QPointF& to)
 {
     p.drawLine(from, to);
@@ -110,33 +122,20 @@ void turning(QPainter& p, const QRectF& cell, bool clockwise)
 
 QPixmap oneStoreyFrame(const QSize& size)
 {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(size.width() * 0.15, size.height() * 0.12, size.width() * 0.7, size.height() * 0.72);
-    drawStoreys(p, area, 1, kCorners, 1);
-    return pixmap;
+    return storeyPicture(size, QRectF(0.15, 0.12, 0.7, 0.72), 1, 1);
 }
 
 QPixmap twoStoreyFrame(const QSize& size)
 {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(size.width() * 0.15, size.height() * 0.06, size.width() * 0.7, size.height() * 0.84);
-    drawStoreys(p, area, 2, kCorners, 2);
-    return pixmap;
+    return storeyPicture(size, QRectF(0.15, 0.06, 0.7, 0.84), 2, 2);
 }
 
 QPixmap convergeFrame(const QSize& size)
 {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal captionHeight = 36;
-    const QRectF area(size.width() * 0.2, size.height() * 0.03, size.width() * 0.6,
-                      size.height() * 0.97 - captionHeight - 14);
-    drawStoreys(p, area, 6, kCorners, 2);
+    const qreal bottom = (size.height() - captionHeight - 14) / qreal(size.height());
+    QPixmap pixmap = storeyPicture(size, QRectF(0.2, 0.03, 0.6, bottom - 0.03), 6, 2);
+    QPainter p(&pixmap);
     p.setPen(kLines);
     p.drawText(QRectF(0, size.height() - captionHeight, size.width(), captionHeight), Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("Continuous / Converge Frame"));

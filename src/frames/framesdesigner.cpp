@@ -191,10 +191,8 @@ FramesDesigner::FramesDesigner()
     // Tab 1: the frame values sheet.
     page = m_tabs->addTab(QStringLiteral("Frame Values :"), 6800, 9600);
     auto* valuesFrame = addFrame(page, QString(), 30, 0, 6765, 9915);
-    m_sheets[0] = new GridSheetModel(designersheets::frameValuesDesign(), this);
-    m_views[0] = new GridSheetView(m_sheets[0], true, valuesFrame);
-    nameControl(m_views[0], QStringLiteral("Flex1"), QStringLiteral("frame values sheet"));
-    placeInTwips(m_views[0], 30, 30, 6705, 9855);
+    addSheet(0, designersheets::frameValuesDesign(), true, valuesFrame, QStringLiteral("frame values sheet"),
+             QRect(30, 30, 6705, 9855));
 
     // Tab 2: units, the file-name details, the load types and the frame lettering sheet.
     page = m_tabs->addTab(QStringLiteral("Frame Setups \\ Style:"), 6800, 9600);
@@ -232,18 +230,14 @@ FramesDesigner::FramesDesigner()
     }
 
     addSheetHeading(setups, QStringLiteral("Frame Lettering :"), 75, 3150, 6615);
-    m_sheets[1] = new GridSheetModel(designersheets::letteringDesign(), this);
-    m_views[1] = new GridSheetView(m_sheets[1], true, setups);
-    nameControl(m_views[1], QStringLiteral("Flex2"), QStringLiteral("frame lettering sheet"));
-    placeInTwips(m_views[1], 75, 3525, 6615, 5895);
+    addSheet(1, designersheets::letteringDesign(), true, setups, QStringLiteral("frame lettering sheet"),
+             QRect(75, 3525, 6615, 5895));
 
     // Tab 3: the converged frames sheet, which takes no keys.
     page = m_tabs->addTab(QStringLiteral("Frame(s)-Converge"), 6800, 9600);
     addSheetHeading(page, QStringLiteral("Converged Frames Result Display :"), 105, 120, 6615);
-    m_sheets[2] = new GridSheetModel(designersheets::convergedDesign(), this);
-    m_views[2] = new GridSheetView(m_sheets[2], false, page);
-    nameControl(m_views[2], QStringLiteral("Flex3"), QStringLiteral("converged frames sheet"));
-    placeInTwips(m_views[2], 105, 495, 6615, 9015);
+    addSheet(2, designersheets::convergedDesign(), false, page, QStringLiteral("converged frames sheet"),
+             QRect(105, 495, 6615, 9015));
 
     // Tab 4: the sheet size, RESET SCREEN and DISPLAY SCREEN, and the frame maxima.
     page = m_tabs->addTab(QStringLiteral("Step Options \\ Frames:"), 6800, 9600);
@@ -321,6 +315,15 @@ FramesDesigner::FramesDesigner()
     enableFrameCommands(false);
     resize(twips(14970), twips(9675));
     setWindowState(Qt::WindowMaximized);
+}
+
+void FramesDesigner::addSheet(int k, GridSheet design, bool keyEditing, QWidget* parent, const QString& spoken,
+                              const QRect& twipsPlace)
+{
+    m_sheets[k] = new GridSheetModel(std::move(design), this);
+    m_views[k] = new GridSheetView(m_sheets[k], keyEditing, parent);
+    nameControl(m_views[k], QStringLiteral("Flex%1").arg(k + 1), spoken);
+    placeInTwips(m_views[k], twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
 }
 
 void FramesDesigner::onLoad()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lifecycle.h"
+#include "frames/gridsheet.h"
 
 #include <QMainWindow>
 
@@ -29,6 +30,8 @@ public:
     void onLoad() override;
 
 private:
+    void addSheet(int k, GridSheet design, bool keyEditing, QWidget* parent, const QString& spoken,
+                  const QRect& twipsPlace);
     void setInValues();
     void resetScreen();
     void extendData();

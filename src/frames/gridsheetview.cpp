@@ -74,40 +74,32 @@ Qt::ItemFlags GridSheetModel::flags(const QModelIndex& index) const
 
 bool GridSheetModel::setRowCount(int rows)
 {
-    const int before = m_sheet.rowCount();
-    if (rows < GridSheet::kFixedRows || rows > GridSheet::kCapacity)
-        return false;
-    const int row = m_sheet.currentRow();
-    const int column = m_sheet.currentColumn();
-    if (rows > before) {
-        beginInsertRows({}, before, rows - 1);
-        m_sheet.setRowCount(rows);
-        endInsertRows();
-    } else if (rows < before) {
-        beginRemoveRows({}, rows, before - 1);
-        m_sheet.setRowCount(rows);
-        endRemoveRows();
-    }
-    announceCurrent(row, column);
-    return true;
+    return resizeSheet(Qt::Vertical, rows);
 }
 
 bool GridSheetModel::setColumnCount(int columns)
 {
-    const int before = m_sheet.columnCount();
-    if (columns < GridSheet::kFixedColumns || columns > GridSheet::kCapacity)
+    return resizeSheet(Qt::Horizontal, columns);
+}
+
+bool GridSheetModel::resizeSheet(Qt::Orientation along, int count)
+{
+    const bool rows = along == Qt::Vertical;
+    const int before = rows ? m_sheet.rowCount() : m_sheet.columnCount();
+    const int least = rows ? GridSheet::kFixedRows : GridSheet::kFixedColumns;
+    if (count < least || count > GridSheet::kCapacity)
         return false;
     const int row = m_sheet.currentRow();
     const int column = m_sheet.currentColumn();
-    if (columns > before) {
-        beginInsertColumns({}, before, columns - 1);
-        m_sheet.setColumnCount(columns);
-        endInsertColumns();
-    } else if (columns < before) {
-        beginRemoveColumns({}, columns, before - 1);
-        m_sheet.setColumnCount(columns);
-        endRemoveColumns();
-    }
+    if (count > before)
+        rows ? beginInsertRows({}, before, count - 1) : beginInsertColumns({}, before, count - 1);
+    else if (count < before)
+        rows ? beginRemoveRows({}, count, before - 1) : beginRemoveColumns({}, count, before - 1);
+    rows ? m_sheet.setRowCount(count) : m_sheet.setColumnCount(count);
+    if (count > before)
+        rows ? endInsertRows() : endInsertColumns();
+    else if (count < before)
+        rows ? endRemoveRows() : endRemoveColumns();
     announceCurrent(row, column);
     return true;
 }

@@ -42,6 +42,7 @@ signals:
     void currentCellChanged(int row, int column);
 
 private:
+    bool resizeSheet(Qt::Orientation along, int count);
     void announceCurrent(int row, int column);
 
     GridSheet m_sheet;

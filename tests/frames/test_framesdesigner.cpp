@@ -29,11 +29,6 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QByteArray goldenBytes(const QString& name)
-{
-    return readAll(qEnvironmentVariable("MESHORA_GOLDEN_DIR") + QStringLiteral("/frames/") + name);
-}
-
 } // namespace
 
 class FramesDesignerTest : public QObject {
@@ -532,13 +527,13 @@ private slots:
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(question.titles, QStringList({"MESHORA"}));
         QCOMPARE(question.asked, QStringList({"Save the frame values sheet as \"StabFFiles1.Dat\" in the StabFiles folder?"}));
-        QCOMPARE(readAll(path), goldenBytes(QStringLiteral("fresh_sheet.dat")));
+        QCOMPARE(readAll(path), test::golden(QStringLiteral("frames/fresh_sheet.dat")).toLatin1());
         QVERIFY(services->messages.shown.isEmpty());
 
         // After one Data Extension the same name is written again.
         test::menuItem(window, "MnudataExtension")->trigger();
         test::menuItem(window, "MnuSEtinvalues")->trigger();
-        QCOMPARE(readAll(path), goldenBytes(QStringLiteral("one_extension.dat")));
+        QCOMPARE(readAll(path), test::golden(QStringLiteral("frames/one_extension.dat")).toLatin1());
         QCOMPARE(QDir(services->folder.folder + QStringLiteral("/StabFiles")).entryList(QDir::Files),
                  QStringList({"StabFFiles1.Dat"}));
         QCOMPARE(sheetView("Flex1")->model()->rowCount(), 21); // the window is unchanged by the save
@@ -558,7 +553,7 @@ private slots:
         typeInto("PR1", QString());
         test::menuItem(window, "MnuSEtinvalues")->trigger();
         QCOMPARE(readAll(services->folder.folder + QStringLiteral("/StabFiles/1.Dat")),
-                 goldenBytes(QStringLiteral("fresh_sheet.dat")));
+                 test::golden(QStringLiteral("frames/fresh_sheet.dat")).toLatin1());
     }
 
     void aNameThatWouldLeaveStabFilesIsRefusedBeforeTheQuestion_data()
