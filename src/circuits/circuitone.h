@@ -2,6 +2,8 @@
 
 #include "circuits/circuitcatalogue.h"
 
+#include <array>
+
 namespace meshora {
 
 // The first circuit (circuit screens 1 and 4 to 7): E on the left side of mesh 1 (lower left),
@@ -10,5 +12,14 @@ namespace meshora {
 
 // Kirchhoff's voltage law around each mesh, worked line by line into the equation box.
 void tabulateCircuitOne(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid);
+
+// The lines of mesh 2 (lines 10 to 12) and grid row 2 of a circuit drawn on the first circuit's
+// meshes, from the values of TXT1..TXT8.
+using MeshTwoTabulation = void (*)(const std::array<double, 8>& value, WorkedText& equationBox, EquationGrid& grid);
+
+// The first circuit's tabulation with another mesh 2: the opening lines, mesh 1, the given
+// mesh 2, mesh 3 and the closing line.
+void tabulateOnCircuitOneMeshes(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid,
+                                MeshTwoTabulation meshTwo);
 
 } // namespace meshora

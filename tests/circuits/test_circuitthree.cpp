@@ -104,6 +104,22 @@ private slots:
         QTEST(gridTexts(window), "grid");
     }
 
+    // A second-mesh coefficient beyond the number range stops F1 after mesh 1: the stop line
+    // says why, and the grid keeps no cell of other values.
+    void tabulationStopsAtTheSecondMesh()
+    {
+        CircuitScreen* window = CircuitScreen::open(3);
+        typeValues(window, {"2", "19", "1E308", "22", "25", "13", "1E308", "23"});
+        for (int cell = 1; cell <= 12; ++cell)
+            window->gridBox(cell)->setText(QStringLiteral("7"));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        const QStringList lines = window->equationBox()->text().split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(lines.size(), 13); // nine lines, the two lines of mesh 2, the stop line, then ""
+        QCOMPARE(lines[11],
+                 QStringLiteral(" --> Stopped: The Coefficient Of I2 In Eqn(2) Is Too Large To Work With. "));
+        QCOMPARE(gridTexts(window), (QStringList{"1E+308", "-1E+308", "-19", "2", "", "", "", "", "", "", "", ""}));
+    }
+
     // 101669 I1 = 20201, 101669 I2 = 42018, 101669 I3 = 21407.
     void sampleValuesSolveToThePhysicalCurrents()
     {
