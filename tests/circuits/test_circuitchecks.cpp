@@ -102,6 +102,8 @@ private slots:
         QTest::addColumn<Residuals>("firstMeshAlternatives");
         QTest::newRow("screen 1: every mesh passes")
             << 1 << "check_screen1_sample.txt" << Residuals{0, 0, 0} << Residuals{-2, 1, 1};
+        QTest::newRow("screen 2, the step-down circuit: every mesh passes; F7 to F9 are circuit 1's")
+            << 2 << "stepdown_check_sample.txt" << Residuals{0, 0, 0} << Residuals{-13, 26, 39};
         for (int screen = 4; screen <= 7; ++screen)
             QTest::addRow("screen %d: the chain confirms meshes 2 and 3", screen)
                 << screen << "check_screens4to7_sample.txt" << Residuals{0, 0, 0}
@@ -133,11 +135,19 @@ private slots:
 
     // The shown currents are rounded to hundredths, so a sum can miss zero by a volt now and
     // then; nearly every solved circuit must still be confirmed.
+    void solvedCircuitsAreConfirmed_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("sets");
+        QTest::newRow("circuit 1") << 1 << 3000;
+        QTest::newRow("the step-down circuit") << 2 << 1000;
+    }
     void solvedCircuitsAreConfirmed()
     {
-        CircuitScreen* window = CircuitScreen::open(1);
+        QFETCH(int, screen);
+        QFETCH(int, sets);
+        CircuitScreen* window = CircuitScreen::open(screen);
         QRandomGenerator random(20261212);
-        const int sets = 3000;
         int confirmed = 0;
         for (int k = 0; k < sets; ++k) {
             typeValues(window, randomValues(random));
