@@ -2,22 +2,27 @@
 // must cost little time and memory, and so must scrolling to its far corner and typing there.
 // The save of a 2,000 x 2,000 sheet (about 12 MB of file) writes row by row, so its peak memory
 // stays near one row line whatever the file's size.
-// Run: QT_QPA_PLATFORM=offscreen build/bench_gridsheet
+// Run: QT_QPA_PLATFORM=offscreen build/bench_gridsheet [--largest-save]
+// --largest-save also saves the 32,767 x 32,767 sheet: about 3.2 GB written to the temporary folder.
 #include "app/lifecycle.h"
 #include "frames/designersheets.h"
 #include "frames/framesdesigner.h"
 #include "frames/gridsheetfile.h"
 #include "frames/gridsheetview.h"
+#include "frames/savequestion.h"
 #include "frames/tworowtabs.h"
 #include "platform/programfolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -83,6 +88,34 @@ T* child(QWidget* window, const char* name)
     return window->findChild<T*>(QString::fromLatin1(name));
 }
 
+// The largest sheet saved through the window: the progress dialog keeps the screen painted.
+void saveTheLargestSheetFromTheWindow(QWidget* window)
+{
+    QTemporaryDir root;
+    platform::FixedProgramFolder folder(root.path());
+    platform::ProgramFolderService::replace(&folder);
+    QDir(root.path()).mkpath(QStringLiteral("StabFiles"));
+    FakeSaveQuestion yes;
+    SaveQuestionService::replace(&yes);
+    int progressShown = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&progressShown] {
+        if (qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+            ++progressShown;
+    });
+    watch.start(100);
+
+    Phase phase;
+    phase.start();
+    window->findChild<QAction*>(QStringLiteral("MnuSEtinvalues"))->trigger();
+    phase.report("Set In Values of 32,767 x 32,767 from the window");
+    std::printf("%-58s %9.1f MB, progress seen at %d ticks of 100 ms\n", "  file written",
+                double(QFileInfo(root.filePath(QStringLiteral("StabFiles/StabFFiles1.Dat"))).size()) / 1e6,
+                progressShown);
+    SaveQuestionService::replace(nullptr);
+    platform::ProgramFolderService::replace(nullptr);
+}
+
 void benchResetToTheLargestSheet()
 {
     auto* window = lifecycle::open<FramesDesigner>();
@@ -116,6 +149,9 @@ void benchResetToTheLargestSheet()
     painted();
     phase.report("type 4 characters and Tab at the far corner, with repaint");
 
+    if (QCoreApplication::arguments().contains(QStringLiteral("--largest-save")))
+        saveTheLargestSheetFromTheWindow(window);
+
     phase.start();
     child<QLineEdit>(window, "TRO")->setText(QStringLiteral("50"));
     child<QLineEdit>(window, "TCO")->setText(QStringLiteral("50"));
@@ -127,7 +163,7 @@ void benchResetToTheLargestSheet()
     lifecycle::unload(window);
 }
 
-void benchSave(const char* what, int filledEvery)
+void benchSave(const char* what, int size, int filledEvery)
 {
     QTemporaryDir root;
     platform::FixedProgramFolder folder(root.path());
@@ -136,10 +172,10 @@ void benchSave(const char* what, int filledEvery)
 
     GridSheet sheet = designersheets::frameValuesDesign();
     designersheets::loadFrameValues(sheet);
-    sheet.setRowCount(2000);
-    sheet.setColumnCount(2000);
-    for (int row = 2; row < 2000; row += filledEvery) {
-        for (int column = 1; column < 2000; ++column)
+    sheet.setRowCount(size);
+    sheet.setColumnCount(size);
+    for (int row = 2; filledEvery > 0 && row < size; row += filledEvery) {
+        for (int column = 1; column < size; ++column)
             sheet.setText(row, column, QStringLiteral("%1.5").arg(column));
     }
 
@@ -160,8 +196,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     std::printf("memory in use at start: %.1f MB\n", double(currentKiB()) / 1024.0);
-    benchSave("save 2,000 x 2,000, headings only", 1 << 30);
-    benchSave("save 2,000 x 2,000, every 10th row filled", 10);
+    benchSave("save 2,000 x 2,000, headings only", 2000, 0);
+    benchSave("save 2,000 x 2,000, every 10th row filled", 2000, 10);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--largest-save")))
+        benchSave("save 32,767 x 32,767, headings only", GridSheet::kCapacity, 0);
     benchResetToTheLargestSheet();
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -385,9 +386,20 @@ void FramesDesigner::setInValues()
                                  .arg(gridSheetFileName(detail));
     if (!saveQuestion().ask(kProgramTitle, question))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = saveGridSheetFile(m_sheets[0]->sheet(), detail, &problem);
-    QApplication::restoreOverrideCursor();
+    // A long save shows its progress and can be stopped. The dialog holds every window until the
+    // save ends, and no event is handled before it shows, so the sheet cannot change meanwhile.
+    QProgressDialog progress(QStringLiteral("Saving the frame values sheet..."), QStringLiteral("&Stop"), 0,
+                             m_sheets[0]->sheet().rowCount(), this);
+    progress.setWindowTitle(kProgramTitle);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    const auto showProgress = [&progress](int written, int rows) {
+        if (written % 64 == 0 || written == rows)
+            progress.setValue(written);
+        return !progress.wasCanceled();
+    };
+    const bool saved = saveGridSheetFile(m_sheets[0]->sheet(), detail, &problem, showProgress);
+    progress.reset();
     if (!saved)
         platform::messages().warn(kProgramTitle, problem);
 }

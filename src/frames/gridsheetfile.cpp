@@ -56,7 +56,7 @@ QString stabFilesFolder()
     return QDir(platform::programFolder()).filePath(QStringLiteral("StabFiles"));
 }
 
-bool writeGridSheet(const GridSheet& sheet, QIODevice& device)
+bool writeGridSheet(const GridSheet& sheet, QIODevice& device, const SheetWriteProgress& progress)
 {
     const int rows = sheet.rowCount();
     const int columns = sheet.columnCount();
@@ -69,6 +69,8 @@ bool writeGridSheet(const GridSheet& sheet, QIODevice& device)
     QByteArray emptyRow = QByteArrayLiteral("\"\",").repeated(columns) + QByteArrayLiteral("\r\n");
     QByteArray line;
     for (int row = 0; row < rows; ++row) {
+        if (progress && !progress(row, rows))
+            return false;
         const GridSheet::RowCells& cells = sheet.rowCells(row);
         if (cells.empty()) {
             if (device.write(emptyRow) != emptyRow.size())
@@ -86,10 +88,11 @@ bool writeGridSheet(const GridSheet& sheet, QIODevice& device)
         if (device.write(line) != line.size())
             return false;
     }
-    return true;
+    return !progress || progress(rows, rows);
 }
 
-bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* problem)
+bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* problem,
+                       const SheetWriteProgress& progress)
 {
     if (!isPlainSheetDetail(detail, problem))
         return false;
@@ -118,8 +121,18 @@ bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* p
         return fail(problem, QStringLiteral("\"%1\" cannot be written (%2). What the file held before is unchanged.")
                                  .arg(shown(path), file.errorString()));
     }
+    bool stopped = false;
+    const SheetWriteProgress watched = [&](int written, int rows) {
+        stopped = progress && !progress(written, rows);
+        return !stopped;
+    };
     // The explicit flush catches a write that fails at the end, which the commit would not see.
-    if (!writeGridSheet(sheet, file) || !file.flush() || !file.commit()) {
+    if (!writeGridSheet(sheet, file, watched) || !file.flush() || !file.commit()) {
+        if (stopped) {
+            file.cancelWriting();
+            return fail(problem, QStringLiteral("the save of \"%1\" was stopped. What the file held before is unchanged.")
+                                     .arg(shown(path)));
+        }
         QString reason = file.errorString();
         if (file.error() == QFileDevice::NoError || reason.isEmpty() || reason == u"Unknown error")
             reason = QStringLiteral("only part of the sheet could be written");

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 namespace meshora {
@@ -19,16 +21,23 @@ bool isPlainSheetDetail(const QString& detail, QString* problem = nullptr);
 // StabFiles under the program's folder.
 QString stabFilesFolder();
 
+// Told before each row line, and once at the end, how many of the sheet's rows are written;
+// false stops the writing.
+using SheetWriteProgress = std::function<bool(int rowsWritten, int rows)>;
+
 // The sheet in the sheet file's layout: the header "rows - 1,columns - 1", then one line per
 // row with every cell in double quotes followed by a comma, each line ended by CR LF, in the
-// system's character encoding. Written a row at a time; false when the device refuses a write.
-bool writeGridSheet(const GridSheet& sheet, QIODevice& device);
+// system's character encoding. Written a row at a time; false when the device refuses a write
+// or the progress stops it.
+bool writeGridSheet(const GridSheet& sheet, QIODevice& device, const SheetWriteProgress& progress = {});
 
 // "Set In Values" after its question: the sheet saved as StabFiles/<detail>1.Dat. The file is
 // written beside its final place and put there only when whole, so a failed save leaves what
 // the old file held. The folder is never created. A name that would leave StabFiles, a place
 // taken by something that is not a plain file (a folder, a pipe, a device) and a read-only
-// file are refused without writing. On failure *problem says why, in words for the user.
-bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* problem);
+// file are refused without writing. A save the progress stops is not saved either. On failure
+// *problem says why, in words for the user.
+bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* problem,
+                       const SheetWriteProgress& progress = {});
 
 } // namespace meshora

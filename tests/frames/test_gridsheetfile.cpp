@@ -349,6 +349,39 @@ private slots:
             QVERIFY(!QFileInfo::exists(outside));
     }
 
+    void aStoppedSaveKeepsWhatWasThere()
+    {
+        const QString path = stab + QStringLiteral("/StabFFiles1.Dat");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("19,17\r\n");
+        old.close();
+        QList<int> told;
+        QString problem;
+        const bool saved = saveGridSheetFile(freshFrameValues(), QStringLiteral("StabFFiles"), &problem,
+                                             [&told](int written, int rows) {
+                                                 told << written;
+                                                 return !(written == 12 && rows == 20);
+                                             });
+        QVERIFY(!saved);
+        QCOMPARE(told, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        QCOMPARE(problem, QStringLiteral("The sheet was not saved: the save of \"%1\" was stopped. What the file held "
+                                         "before is unchanged.")
+                              .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(readAll(path), QByteArray("19,17\r\n"));
+        QCOMPARE(everythingUnder(stab), QStringList({"StabFFiles1.Dat"}));
+
+        // Told to the end, the save goes through.
+        told.clear();
+        QVERIFY(saveGridSheetFile(freshFrameValues(), QStringLiteral("StabFFiles"), &problem, [&told](int written, int) {
+            told << written;
+            return true;
+        }));
+        QCOMPARE(told.size(), 21);
+        QCOMPARE(told.last(), 20);
+        QCOMPARE(readAll(path).size(), 1419);
+    }
+
     void aLinkToAFileInStabFilesIsFollowed()
     {
         const QString real = stab + QStringLiteral("/real1.Dat");
