@@ -95,6 +95,8 @@ DrawnCircuit stepDownDrawing()
         {QPoint(1440, 3960), ArrowDirection::Left},  {QPoint(4080, 2280), ArrowDirection::Down},
         {QPoint(5880, 2040), ArrowDirection::DownLeft},
     };
+    // Around each mesh in turn, clockwise: the boxes are numbered so.
+    c.tabOrder = {1, 2, 3, 4, 5, 6, 7, 8};
     return c;
 }
 

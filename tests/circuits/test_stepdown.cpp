@@ -10,6 +10,7 @@
 #include "worked/workedtext.h"
 #include "worked/workedtextbox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -337,6 +338,18 @@ private slots:
         const QPoint r6Plus = test::control<QLabel>(windows[0], QStringLiteral("Label43"))->pos();
         const QPoint r6Minus = test::control<QLabel>(windows[0], QStringLiteral("Label42"))->pos();
         QVERIFY(r6Plus.x() > r6Minus.x() && r6Plus.y() < r6Minus.y()); // "+" at the upper right of the diagonal
+    }
+
+    void tabGoesAroundEachMeshInTurn()
+    {
+        CircuitScreen* window = CircuitScreen::open(2);
+        window->inputValues();
+        QApplication::setActiveWindow(window);
+        window->valueBox(1)->setFocus();
+        for (int box = 2; box <= 8; ++box) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), window->valueBox(box));
+        }
     }
 
     void diagramShowsTheCopiedBoxesWithoutArrows()
