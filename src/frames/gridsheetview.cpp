@@ -192,7 +192,7 @@ void GridSheetView::showCurrent(int row, int column)
 void GridSheetView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier)) {
-        focusNextChild();
+        QWidget::focusNextPrevChild(true); // past this view's own hold on Tab
         return;
     }
     const QString typed = typedCharacters(event);

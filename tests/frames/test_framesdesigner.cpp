@@ -340,6 +340,28 @@ private slots:
         QCOMPARE(cellText(lettering, 2, 2), QStringLiteral("B"));
     }
 
+    void shiftTabAndCtrlTabLeaveTheSheet_data()
+    {
+        QTest::addColumn<int>("modifier");
+        QTest::newRow("Shift+Tab") << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Tab") << int(Qt::ControlModifier);
+    }
+    void shiftTabAndCtrlTabLeaveTheSheet()
+    {
+        QFETCH(int, modifier);
+        showTab(1);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        GridSheetView* view = sheetView("Flex1");
+        clickCell(view, 2, 3);
+        QVERIFY(view->hasFocus());
+        const QStringList before = allTexts(view);
+        QTest::keyClick(view, Qt::Key_Tab, Qt::KeyboardModifiers(modifier));
+        QVERIFY(!view->hasFocus());
+        QCOMPARE(current(view), qMakePair(2, 3));
+        QCOMPARE(allTexts(view), before);
+    }
+
     void aClickSelectsACellOutsideTheHeadingsAndChangesNoText()
     {
         showTab(1);
