@@ -1,5 +1,6 @@
 #include "circuits/branchvalues.h"
 
+#include "circuits/valueboxes.h"
 #include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
@@ -61,13 +62,16 @@ QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QS
     try {
         std::array<double, 7> resistance{};
         for (std::size_t k = 0; k < resistance.size(); ++k)
-            resistance[k] = lenientNumber(resistorTexts.value(qsizetype(k)));
+            resistance[k] = lenientNumberOf(valueBoxName(int(k) + 2), resistorTexts.value(qsizetype(k)));
         const std::array<double, 3> mesh = modelect().meshCurrent;
 
         appendWorkedLine(equationBox, kCredit, 2);
         for (std::size_t k = 0; k < resistance.size(); ++k) {
             const double r = resistance[k];
-            const double c = branchCurrent(currents[k], mesh);
+            const QString element = numberText(r)
+                + (currents[k].source ? QStringLiteral(" Volts Source") : QStringLiteral(" Ohms Resistor"));
+            const double c = explained(QStringLiteral("The Current At The %1 Is Too Large To Work With.").arg(element),
+                                       [&] { return branchCurrent(currents[k], mesh); });
             if (currents[k].bothCurrentsFirst) {
                 appendWorkedLine(equationBox,
                                  QStringLiteral(" --> The Current At The ") + numberText(r)
@@ -76,15 +80,24 @@ QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QS
                                      + numberText(mesh[std::size_t(currents[k].less - 1)]) + QStringLiteral(" Amps"),
                                  2);
             }
-            const auto [keptCurrent, keptVoltage] = currents[k].source ? writeSourceBranch(equationBox, r, c)
-                                                                       : writeResistorBranch(equationBox, k, r, c);
+            const auto [keptCurrent, keptVoltage] =
+                explained(QStringLiteral("The Voltage At The %1 Is Too Large To Work With.").arg(element), [&] {
+                    return currents[k].source ? writeSourceBranch(equationBox, r, c)
+                                              : writeResistorBranch(equationBox, k, r, c);
+                });
             modelect().branchCurrent[k] = keptCurrent;
             modelect().branchVoltage[k] = keptVoltage;
             captions.append(formatStandard(keptCurrent) + QStringLiteral(" Amps, ")
                             + formatStandard(std::fabs(keptVoltage)) + QStringLiteral(" V"));
         }
         appendWorkedLine(equationBox, kCredit, 2);
-    } catch (const WorkedFailure&) {
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(equationBox, kEquationStop, failure);
+        // The branches not reached hold no values of other currents: the check then fails.
+        for (auto k = std::size_t(captions.size()); k < 7; ++k) {
+            modelect().branchCurrent[k] = 0;
+            modelect().branchVoltage[k] = 0;
+        }
     }
     return captions;
 }

@@ -31,7 +31,8 @@ inline constexpr BranchCurrentMap kCircuitOneBranchCurrents{
 // MODELECT, its voltage, three worked lines each (four where the mapping asks) between two credit lines, and the
 // resistor's BranchCurrent and BranchVoltage in MODELECT. resistorTexts are the texts of
 // TXT2 to TXT8. Returns the captions for the diagram window's branch labels, R2 first;
-// arithmetic that fails stops the command there, so fewer than seven come back.
+// arithmetic that fails stops the command there with a stop line, so fewer than seven come
+// back, and the branches not reached keep 0 in MODELECT.
 QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QStringList& resistorTexts,
                                                const BranchCurrentMap& currents);
 

@@ -485,6 +485,8 @@ void CircuitScreen::generateAllValues()
         for (int box = 0; box < 9; ++box)
             m_factors[m][box]->setText(matrices[m][box]);
     }
+    // The determinant belonged to the previous matrices: F4 now needs F3 first.
+    m_determinantAnswer->clear();
 }
 
 void CircuitScreen::seekTheCommonValue()
@@ -494,7 +496,17 @@ void CircuitScreen::seekTheCommonValue()
 
 void CircuitScreen::solveCircuitCompletely()
 {
-    solveByCramer(*m_boxes, OpeningMode::Append, [this](int k, double v) { handOffMeshCurrent(k, v); });
+    solveByCramer(
+        *m_boxes, OpeningMode::Append, [this](int k, double v) { handOffMeshCurrent(k, v); },
+        [this](int k) { withdrawMeshCurrent(k); });
+}
+
+void CircuitScreen::withdrawMeshCurrent(int k)
+{
+    m_meshLabels[k - 1]->clear();
+    modelect().meshCurrent[k - 1] = 0;
+    if (VoltCurDiagram* diagram = VoltCurDiagram::loaded(m_definition.diagramWindow))
+        diagram->setMeshCaption(k, QString());
 }
 
 void CircuitScreen::handOffMeshCurrent(int k, double value)

@@ -75,6 +75,8 @@ private:
     void checkFirstMesh(FirstMeshAlternative alternative);
     // The circuit screens' hand-off of mesh current k (1..3).
     void handOffMeshCurrent(int k, double value);
+    // A stopped step of F4: no label, diagram caption or stored current of other values.
+    void withdrawMeshCurrent(int k);
 
     const CircuitDefinition& m_definition;
     std::array<QLineEdit*, 12> m_grid{};

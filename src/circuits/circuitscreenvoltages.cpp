@@ -15,11 +15,13 @@ void CircuitScreen::individualVoltageAndCurrent()
         resistors.append(valueText(box));
     const QStringList captions =
         writeIndividualVoltagesAndCurrents(m_equations->model(), resistors, *m_definition.branchCurrents);
-    if (captions.isEmpty())
+    // A stopped F5 empties the labels of the branches it did not reach.
+    VoltCurDiagram* diagram = captions.isEmpty() ? VoltCurDiagram::loaded(m_definition.diagramWindow)
+                                                 : VoltCurDiagram::reference(m_definition.diagramWindow);
+    if (!diagram)
         return;
-    VoltCurDiagram* diagram = VoltCurDiagram::reference(m_definition.diagramWindow);
-    for (qsizetype k = 0; k < captions.size(); ++k)
-        diagram->setBranchCaption(int(k) + 1, captions[k]);
+    for (int k = 0; k < 7; ++k)
+        diagram->setBranchCaption(k + 1, captions.value(k));
 }
 
 void CircuitScreen::displayVoltageAndCurrentDiagram()

@@ -138,15 +138,28 @@ void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, double r)
     append(tval, {kSecondCircuitI2, formatStandard(r), u" Volts "});
 }
 
+// A sum of the mesh that overflows stops the check naming the mesh.
+template <class Sum>
+decltype(auto) meshSum(int mesh, Sum&& sum)
+{
+    return explained(QStringLiteral("A Voltage Sum Of Mesh %1 Is Too Large To Work With.").arg(mesh),
+                     std::forward<Sum>(sum));
+}
+
+double sourceVoltage(QStringView sourceText) { return strictNumberOf(u"TXT1", sourceText); }
+
 void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& sums,
                     const MeshTwoAlternatives& meshTwo)
 {
     appendHeader(tval);
-    const double e = strictNumber(sourceText);
+    const double e = sourceVoltage(sourceText);
 
-    const MeshCheckSum one = sums[0](e, storedVoltages());
+    const MeshCheckSum one = meshSum(1, [&] { return sums[0](e, storedVoltages()); });
     const double r1 = truncateValue(one.difference);
-    round16(r1); // a residual beyond 16 bits stops the check before it is stored
+    // A residual beyond 16 bits stops the check before it is stored.
+    explained(QStringLiteral("The Voltage Sum Of Mesh 1 Is %1, Beyond The Check's Range Of -32,768 To 32,767.")
+                  .arg(n(r1)),
+              [&] { return round16(r1); });
     residual(1) = r1;
     if (r1 == 0) {
         append(tval, u" --> Sum Of V(I1) = 0 ");
@@ -158,13 +171,13 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& 
     if (residual(1) != 0)
         append(tval, u" --> Check For Other Alternative Options That Are Available For Circuit One (1). ");
 
-    const MeshCheckSum two = sums[1](e, storedVoltages());
+    const MeshCheckSum two = meshSum(2, [&] { return sums[1](e, storedVoltages()); });
     const double r2 = truncateValue(two.difference);
     residual(2) = r2;
     if (r2 == 0)
         appendMeshTwoBlock(tval, two, r2);
 
-    const MeshCheckSum three = sums[2](e, storedVoltages());
+    const MeshCheckSum three = meshSum(3, [&] { return sums[2](e, storedVoltages()); });
     const double r3 = truncateValue(three.difference);
     residual(3) = r3;
     if (r3 == 0) {
@@ -184,8 +197,8 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
                     const FirstMeshAlternatives& sums)
 {
     appendHeader(tval);
-    const double e = strictNumber(sourceText);
-    const MeshCheckSum sum = sums[std::size_t(alternative)](e, storedVoltages());
+    const double e = sourceVoltage(sourceText);
+    const MeshCheckSum sum = meshSum(1, [&] { return sums[std::size_t(alternative)](e, storedVoltages()); });
     static const QStringView kTitles[] = {u" --> Alternative (I) For I1 ", u" --> Alternative (II) For I1 ",
                                           u" --> Alternative (III) For I1 "};
     const double difference = sum.difference;
@@ -241,7 +254,8 @@ bool checkSolutionStage(WorkedText& tval, QStringView sourceText, const MeshChec
     try {
         checkAllMeshes(tval, sourceText, sums, meshTwo);
         return true;
-    } catch (const WorkedFailure&) {
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(tval, kEquationStop, failure);
         return false;
     }
 }
@@ -252,7 +266,8 @@ bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMe
     try {
         checkFirstMesh(tval, sourceText, alternative, sums);
         return true;
-    } catch (const WorkedFailure&) {
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(tval, kEquationStop, failure);
         return false;
     }
 }
@@ -262,7 +277,7 @@ namespace checkchain {
 void meshTwoAltA(WorkedText& tval, const MeshTwoAlternatives& sums)
 {
     appendHeader(tval);
-    const MeshCheckSum sum = sums[0](0, storedVoltages());
+    const MeshCheckSum sum = meshSum(2, [&] { return sums[0](0, storedVoltages()); });
     const double r = truncateValue(sum.difference);
     if (r == 0) {
         appendMeshTwoBlock(tval, sum, r);
@@ -277,7 +292,7 @@ void meshTwoAltA(WorkedText& tval, const MeshTwoAlternatives& sums)
 void meshTwoAltB(WorkedText& tval, const MeshTwoAlternatives& sums)
 {
     appendHeader(tval);
-    const MeshCheckSum sum = sums[1](0, storedVoltages());
+    const MeshCheckSum sum = meshSum(2, [&] { return sums[1](0, storedVoltages()); });
     const double r = truncateValue(sum.difference);
     // Only a passing sum gets its block: a failing one would read as a success.
     if (r == 0) {
@@ -294,8 +309,8 @@ void meshThreeAltA(WorkedText& tval)
     appendHeader(tval);
     makeVoltageOfR2Magnitude();
     const BranchVoltages& v = storedVoltages();
-    const double s = add(v[R8], v[R5]);
-    const double d = subtract(v[R2], s);
+    const double s = meshSum(3, [&] { return add(v[R8], v[R5]); });
+    const double d = meshSum(3, [&] { return subtract(v[R2], s); });
     const double r = truncateValue(d);
     residual(3) = r;
     if (r == 0) {
@@ -314,8 +329,8 @@ void meshThreeAltB(WorkedText& tval)
     appendHeader(tval);
     makeVoltageOfR2Magnitude();
     const BranchVoltages& v = storedVoltages();
-    const double a = add(v[R8], v[R2]);
-    const double d = subtract(a, v[R5]);
+    const double a = meshSum(3, [&] { return add(v[R8], v[R2]); });
+    const double d = meshSum(3, [&] { return subtract(a, v[R5]); });
     const double r = truncateValue(d);
     residual(3) = r;
     if (r == 0) {

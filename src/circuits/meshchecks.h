@@ -42,7 +42,7 @@ MeshCheckSum sourceMeshCheckSum(double source, const BranchVoltages& voltage);
 
 // "Check Solution Stage " (F6): the three mesh sums of the circuit, then, when mesh 2 fails,
 // the chain of alternative sums. Reads the source box strictly and the stored voltages;
-// writes the residuals. A failure stops it silently, keeping what it wrote: returns false.
+// writes the residuals. A failure stops it, keeping what it wrote, with a stop line: returns false.
 bool checkSolutionStage(WorkedText& tval, QStringView sourceText,
                         const MeshChecks& sums = circuitOneCheckSums(),
                         const MeshTwoAlternatives& meshTwo = circuitOneMeshTwoAlternatives());

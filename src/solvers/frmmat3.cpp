@@ -222,9 +222,10 @@ void FrmMat3::setValues()
     ThreeEquations t{};
     try {
         for (int i = 0; i < 12; ++i)
-            t[i] = lenientNumber(m_equations[i]->text());
-    } catch (const WorkedFailure&) {
+            t[i] = lenientNumberOf(QStringLiteral("T%1").arg(i + 1), m_equations[i]->text());
+    } catch (const WorkedFailure& failure) {
         // A number beyond the 64-bit range: nothing is laid out, rather than a half-filled grid.
+        appendStopLine(m_solution->model(), kSolutionStop, failure);
         return;
     }
     const std::array<Matrix3, 4> matrices = layOutCramerMatrices(t);
@@ -232,6 +233,8 @@ void FrmMat3::setValues()
         for (int i = 0; i < 9; ++i)
             m_factors[m][i]->setText(numberText(matrices[m][i]));
     }
+    // The determinant belonged to the previous matrices: Solve now needs Determinant first.
+    m_determinant->clear();
 }
 
 void FrmMat3::workDeterminant()
@@ -243,11 +246,17 @@ void FrmMat3::workDeterminant()
 void FrmMat3::solve()
 {
     ScreenBoxes boxes(m_factors, m_determinant, m_factorAnswers, m_solution);
-    solveByCramer(boxes, OpeningMode::Replace, [this](int k, double v) {
-        const QString text = formatStandard(v);
-        m_answers[k - 1]->setText(text);
-        m_frameAnswers[k - 1]->setText(text);
-    });
+    solveByCramer(
+        boxes, OpeningMode::Replace,
+        [this](int k, double v) {
+            const QString text = formatStandard(v);
+            m_answers[k - 1]->setText(text);
+            m_frameAnswers[k - 1]->setText(text);
+        },
+        [this](int k) {
+            m_answers[k - 1]->clear();
+            m_frameAnswers[k - 1]->clear();
+        });
 }
 
 void FrmMat3::deleteFactors()

@@ -94,10 +94,20 @@ double writeDivisionForY(Lines& line, double d, double nValue)
     line(QStringLiteral("--> ") + n(d) + QStringLiteral("Y / ") + n(d) + QStringLiteral(" = ") + n(nValue)
          + QStringLiteral(" / ") + n(d));
     line(QStringLiteral("--> Y = ") + n(nValue) + QStringLiteral(" / ") + n(d));
-    const double y = divide(nValue, d);
+    const double y = explained(d == 0 ? QStringLiteral("The Y Coefficient Is 0, So The Equations Have No Single Solution.")
+                                      : QStringLiteral("Y Is Too Large To Work With."),
+                               [&] { return divide(nValue, d); });
     line(QStringLiteral("--> Y = ") + n(y));
     line(QStringLiteral("--> Y = ") + f(y));
     return y;
+}
+
+// X = S / a1 from EQ(3); it fails when EQ(1) has no X.
+double divideForX(double sValue, double a1)
+{
+    return explained(a1 == 0 ? QStringLiteral("The X Coefficient Of EQ(1) Is 0, So X Cannot Be Found From EQ(3).")
+                             : QStringLiteral("X Is Too Large To Work With."),
+                     [&] { return divide(sValue, a1); });
 }
 
 } // namespace
@@ -176,7 +186,7 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
     line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(m) + QStringLiteral(" ) / ") + n(s.a1)
          + kEq3);
     const double sValue = add(m, s.c1);
-    const double x = divide(sValue, s.a1);
+    const double x = divideForX(sValue, s.a1);
     line.credit();
     line(QStringLiteral("--> X = ( ") + n(sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
     line(QStringLiteral("--> X = ") + n(x));
@@ -252,7 +262,7 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
     line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(m) + QStringLiteral(" ) / ") + n(s.a1)
          + kEq3);
     const double sValue = add(m, s.c1);
-    const double x = divide(sValue, s.a1);
+    const double x = divideForX(sValue, s.a1);
     line(QStringLiteral("--> X = ( ") + n(sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
     line(QStringLiteral("--> X = ") + n(x));
     line.credit();

@@ -147,25 +147,35 @@ TwoEquationScreen::TwoEquationScreen()
 
 void TwoEquationScreen::solve()
 {
-    // Read all six boxes before writing, so a box that is not a number changes nothing.
+    // Read all six boxes before writing, so a box that is not a number writes only why.
     double values[6];
     for (int i = 0; i < 6; ++i) {
-        const std::optional<double> value = tryStrictNumber(m_coefficients[i]->text());
-        if (!value) {
+        try {
+            values[i] = strictNumberOf(QStringLiteral("T%1").arg(i + 1), m_coefficients[i]->text());
+        } catch (const WorkedFailure& failure) {
+            m_solution->model().open(OpeningMode::Replace, stopLine(kSolutionStop, failure));
+            m_answerX->clear();
+            m_answerY->clear();
             m_coefficients[i]->setFocus();
             m_coefficients[i]->selectAll();
             return;
         }
-        values[i] = *value;
     }
     const TwoEquationSystem system{values[0], values[1], values[2], values[3], values[4], values[5]};
+    bool answered = false;
     try {
-        writeSubstitution(m_solution->model(), system, [this](const QString& x, const QString& y) {
+        writeSubstitution(m_solution->model(), system, [this, &answered](const QString& x, const QString& y) {
             m_answerX->setText(x);
             m_answerY->setText(y);
+            answered = true;
         });
-    } catch (const WorkedFailure&) {
-        // The worked text stops at the step that failed; what it shows so far stays.
+    } catch (const WorkedFailure& failure) {
+        // The worked text stops at the step that failed, keeps what it shows and says why.
+        appendStopLine(m_solution->model(), kSolutionStop, failure);
+        if (!answered) {
+            m_answerX->clear();
+            m_answerY->clear();
+        }
     }
 }
 

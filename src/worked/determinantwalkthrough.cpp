@@ -192,10 +192,22 @@ QString line(const Pieces&... pieces)
 std::array<double, 9> readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes::Matrix matrix,
                                  const std::array<int, 9>& order)
 {
+    static constexpr char16_t kLetters[] = u"DXYZ";
     std::array<double, 9> entries{};
-    for (int box : order)
-        entries[box - 1] = strictNumber(boxes.matrixText(matrix, box));
+    for (int box : order) {
+        const QString name = QStringLiteral("T") + QChar(kLetters[matrix]) + QString::number(box);
+        entries[box - 1] = strictNumberOf(name, boxes.matrixText(matrix, box));
+    }
     return entries;
+}
+
+// The step's stop line: it opens the box as the step would have when the step wrote nothing.
+void writeStopLine(WorkedText& box, const WorkedFailure& failure, OpeningMode opening, bool opened)
+{
+    if (opened)
+        appendStopLine(box, kSolutionStop, failure);
+    else
+        box.open(opening, stopLine(kSolutionStop, failure));
 }
 
 // Stages 0 to 4: opening, matrix, cofactor layout, expansion and combination.
@@ -269,20 +281,29 @@ void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, Openi
     }
 }
 
-// One Cramer step; false when it stopped at a failure.
+// One Cramer step; false when it stopped at a failure, after saying why and withdrawing the
+// results it would have written.
 bool runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode opening,
-                   const ResultHandOff& handOff)
+                   const ResultHandOff& handOff, const ResultWithdrawal& withdraw)
 {
+    static constexpr QStringView kUnknowns[] = {u"X", u"Y", u"Z"};
+    const QString unknown = kUnknowns[step.k - 1].toString();
+    bool opened = false;
     try {
-        const Expansion e(readMatrix(boxes, step.matrix, step.readOrder));
+        const Expansion e = explained(QStringLiteral("The %1 Factor Is Too Large To Work With.").arg(unknown), [&] {
+            return Expansion(readMatrix(boxes, step.matrix, step.readOrder));
+        });
         boxes.setFactorText(step.k, numberText(e.det));
         WorkedText& box = boxes.solution();
+        opened = true;
         writeStages(box, step.labels, e, opening);
 
-        const double d = strictNumber(boxes.determinantText());
+        const double d = strictNumberOf(u"TDANS", boxes.determinantText());
         appendWorkedLine(box, line(step.closingLabel, u"(X Factor) / (Determinant) "), 1);
         appendWorkedLine(box, line(step.closingLabel, n(e.det), u" / ", n(d)), 1);
-        const double v = divide(e.det, d);
+        const double v = explained(d == 0 ? QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.")
+                                          : QStringLiteral("%1 Is Too Large To Work With.").arg(unknown),
+                                   [&] { return divide(e.det, d); });
         appendWorkedLine(box, line(step.closingLabel, n(v)), 1);
         appendWorkedLine(box, line(step.closingLabel, formatStandard(v)), 1);
         if (handOff)
@@ -291,7 +312,13 @@ bool runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode 
         if (step.newValueBelow)
             appendWorkedLine(box, kNewValueBelow, 2);
         return true;
-    } catch (const WorkedFailure&) {
+    } catch (const WorkedFailure& failure) {
+        writeStopLine(boxes.solution(), failure, opening, opened);
+        // The factor box keeps this step's own factor once written; before, it held another's.
+        if (!opened)
+            boxes.setFactorText(step.k, QString());
+        if (withdraw)
+            withdraw(step.k);
         return false;
     }
 }
@@ -301,23 +328,34 @@ bool runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode 
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
 {
     try {
-        const Expansion e(readMatrix(boxes, DeterminantBoxes::Determinant, kRowByRow));
+        const Expansion e = explained(QStringLiteral("The Determinant Is Too Large To Work With."), [&] {
+            return Expansion(readMatrix(boxes, DeterminantBoxes::Determinant, kRowByRow));
+        });
         WorkedText& box = boxes.solution();
         writeStages(box, kDeterminantLabels, e, opening);
         appendWorkedLine(box, kCreditLine, 2);
         appendWorkedLine(box, kNewValueBelow, 2);
         boxes.setDeterminantText(formatStandard(e.det));
-    } catch (const WorkedFailure&) {
-        // The step stops where it failed and keeps what it wrote.
+    } catch (const WorkedFailure& failure) {
+        // The step writes nothing before it has the determinant: it says why it stopped, and
+        // TDANS no longer holds a determinant of other matrices.
+        writeStopLine(boxes.solution(), failure, opening, false);
+        boxes.setDeterminantText(QString());
     }
 }
 
-void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff)
+void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff,
+                   const ResultWithdrawal& withdraw)
 {
-    runCramerStep(boxes, kCramerSteps[0], xOpening, handOff);
-    if (!runCramerStep(boxes, kCramerSteps[1], OpeningMode::CrLfBefore, handOff))
+    runCramerStep(boxes, kCramerSteps[0], xOpening, handOff, withdraw);
+    if (!runCramerStep(boxes, kCramerSteps[1], OpeningMode::CrLfBefore, handOff, withdraw)) {
+        // Z is not reached: what it showed belongs to other values.
+        boxes.setFactorText(3, QString());
+        if (withdraw)
+            withdraw(3);
         return;
-    if (!runCramerStep(boxes, kCramerSteps[2], OpeningMode::CrLfBefore, handOff)) {
+    }
+    if (!runCramerStep(boxes, kCramerSteps[2], OpeningMode::CrLfBefore, handOff, withdraw)) {
         boxes.focusAfterFailedZ();
         return;
     }

@@ -53,13 +53,19 @@ public:
 
 // What a Cramer step does with its value v for unknown k (1 = X, 2 = Y, 3 = Z).
 using ResultHandOff = std::function<void(int k, double v)>;
+// What a screen empties for unknown k when its Cramer step stopped, or was never reached because
+// an earlier step ended the chain: the results the hand-off would have written.
+using ResultWithdrawal = std::function<void(int k)>;
 
-// The worked determinant of TD1..TD9 into TSOL, its result into TDANS.
+// The worked determinant of TD1..TD9 into TSOL, its result into TDANS. A step that stops says
+// why in TSOL ("--> Stopped: ... ") and empties TDANS.
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening);
 
 // The worked X, Y and Z by Cramer's rule as one chain: X (opening as given), then Y and Z
 // (each opening with one CR LF pair in front). A failure in X still hands on to Y; a
-// failure in Y or Z ends the chain.
-void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff);
+// failure in Y or Z ends the chain. A step that stops says why in TSOL, empties its factor box
+// if it had not written it, and withdraws its result (as does Z when the chain ends before it).
+void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff,
+                   const ResultWithdrawal& withdraw = {});
 
 } // namespace meshora

@@ -141,25 +141,30 @@ private slots:
         WorkedText box;
         const QStringList written = writeIndividualVoltagesAndCurrents(
             box, {"19", "10", "22", "1E308", "13", "14", "23"}, kCircuitOneBranchCurrents);
-        const QString expected = golden(QStringLiteral("f5_overflow_at_r5.txt"));
+        const QString expected = golden(QStringLiteral("f5_overflow_at_r5.txt"))
+            + QStringLiteral(" --> Stopped: The Voltage At The 1E+308 Ohms Resistor Is Too Large To Work With. \r\n\r\n");
         QVERIFY2(box.text() == expected, qPrintable(firstDifference(box.text(), expected)));
         QCOMPARE(written, (QStringList{"6.60 Amps, 125.40 V", "2.23 Amps, 22.30 V", "4.30 Amps, 94.60 V"}));
         QCOMPARE(modelect().branchVoltage[2], 22 * 4.3);
+        // The branches not reached hold nothing of the previous currents.
         for (std::size_t k = 3; k < 7; ++k) {
-            QCOMPARE(modelect().branchCurrent[k], 99.0);
-            QCOMPARE(modelect().branchVoltage[k], 99.0);
+            QCOMPARE(modelect().branchCurrent[k], 0.0);
+            QCOMPARE(modelect().branchVoltage[k], 0.0);
         }
     }
 
-    void aResistanceBeyondTheNumberRangeWritesNothing()
+    void aResistanceBeyondTheNumberRangeWritesOnlyWhy()
     {
         modelect().meshCurrent = {1, 2, 3};
+        modelect().branchVoltage.fill(99);
         WorkedText box;
         const QStringList written = writeIndividualVoltagesAndCurrents(
             box, {"19", "10", "22", "25", "13", "14", "1E999"}, kCircuitOneBranchCurrents);
         QVERIFY(written.isEmpty());
-        QVERIFY(box.text().isEmpty());
-        QCOMPARE(modelect().branchVoltage[0], 0.0);
+        QCOMPARE(box.text(),
+                 QStringLiteral(" --> Stopped: TXT8 Holds \"1E999\", Which Is Too Large To Work With. \r\n\r\n"));
+        for (double v : modelect().branchVoltage)
+            QCOMPARE(v, 0.0);
     }
 
     void circuitOneMappingFollowsTheClockwiseMeshes()

@@ -191,8 +191,8 @@ private slots:
         QCOMPARE(modcubic().meshCheckResidual[0], firstMeshResidual);
     }
 
-    // Clear leaves the source box empty: every check writes its header and stops.
-    void emptySourceBoxStopsAfterTheHeader_data()
+    // Clear leaves the source box empty: every check writes its header and says why it stops.
+    void emptySourceBoxStopsAfterTheHeaderSayingWhy_data()
     {
         QTest::addColumn<int>("key");
         QTest::newRow("F6") << int(Qt::Key_F6);
@@ -200,7 +200,7 @@ private slots:
         QTest::newRow("F8") << int(Qt::Key_F8);
         QTest::newRow("F9") << int(Qt::Key_F9);
     }
-    void emptySourceBoxStopsAfterTheHeader()
+    void emptySourceBoxStopsAfterTheHeaderSayingWhy()
     {
         QFETCH(int, key);
         CircuitScreen* window = CircuitScreen::open(4);
@@ -209,7 +209,8 @@ private slots:
         clear->click();
         modcubic().meshCheckResidual = {5, 6, 7};
         const QString text = appendedBy(window, [&] { test::pressShortcut(window, QKeySequence(key)); });
-        MESHORA_COMPARE_TEXT(text, headerOnly());
+        MESHORA_COMPARE_TEXT(text, headerOnly()
+                                       + QStringLiteral(" --> Stopped: TXT1 Is Empty, So It Holds No Number. \r\n\r\n"));
         QCOMPARE(residuals(), (Residuals{5, 6, 7}));
     }
 

@@ -284,39 +284,52 @@ private slots:
         QCOMPARE(tval.text().contains(QStringLiteral("Check For Other Alternative Options")), !passes);
     }
 
+    // The header, then the line that says why the check stopped.
     void failureKeepsTheHeaderOnly_data()
     {
         QTest::addColumn<Routine>("routine");
         QTest::addColumn<QString>("source");
         QTest::addColumn<Voltages>("voltages");
+        QTest::addColumn<QString>("reason");
         const Voltages zero(7, 0.0);
         for (Routine routine : {Routine::F6, Routine::F7, Routine::F8, Routine::F9}) {
             const char* name = routine == Routine::F6   ? "F6"
                                : routine == Routine::F7 ? "F7"
                                : routine == Routine::F8 ? "F8"
                                                         : "F9";
-            QTest::addRow("%s, empty source box", name) << routine << "" << zero;
-            QTest::addRow("%s, blanks only", name) << routine << "   " << zero;
-            QTest::addRow("%s, not a number", name) << routine << "abc" << zero;
-            QTest::addRow("%s, number then letters", name) << routine << "12abc" << zero;
+            QTest::addRow("%s, empty source box", name)
+                << routine << "" << zero << "TXT1 Is Empty, So It Holds No Number.";
+            QTest::addRow("%s, blanks only", name)
+                << routine << "   " << zero << "TXT1 Is Empty, So It Holds No Number.";
+            QTest::addRow("%s, not a number", name)
+                << routine << "abc" << zero << "TXT1 Holds \"abc\", Which Is Not A Number.";
+            QTest::addRow("%s, number then letters", name)
+                << routine << "12abc" << zero << "TXT1 Holds \"12abc\", Which Is Not A Number.";
             QTest::addRow("%s, overflowing sum", name)
-                << routine << "1E+308" << Voltages{1e308, 1.5e308, 1e308, 0, 0, 0, 0};
+                << routine << "1E+308" << Voltages{1e308, 1.5e308, 1e308, 0, 0, 0, 0}
+                << "A Voltage Sum Of Mesh 1 Is Too Large To Work With.";
         }
-        QTest::newRow("F6, mesh-1 residual beyond 16 bits") << Routine::F6 << "40000" << zero;
-        QTest::newRow("F6, mesh-1 residual just beyond 16 bits") << Routine::F6 << "32768" << zero;
-        QTest::newRow("F6, mesh-1 residual just below 16 bits") << Routine::F6 << "-32769" << zero;
+        const QString range = QStringLiteral("The Voltage Sum Of Mesh 1 Is %1, Beyond The Check's Range Of "
+                                             "-32,768 To 32,767.");
+        QTest::newRow("F6, mesh-1 residual beyond 16 bits") << Routine::F6 << "40000" << zero << range.arg("40000");
+        QTest::newRow("F6, mesh-1 residual just beyond 16 bits")
+            << Routine::F6 << "32768" << zero << range.arg("32768");
+        QTest::newRow("F6, mesh-1 residual just below 16 bits")
+            << Routine::F6 << "-32769" << zero << range.arg("-32769");
     }
     void failureKeepsTheHeaderOnly()
     {
         QFETCH(Routine, routine);
         QFETCH(QString, source);
         QFETCH(Voltages, voltages);
+        QFETCH(QString, reason);
         setVoltages(voltages);
         setResiduals({5, 6, 7});
         WorkedText tval;
         tval.setText(QStringLiteral(" --> kept\r\n\r\n"));
         QVERIFY(!run(routine, tval, source));
-        MESHORA_COMPARE_TEXT(tval.text(), QStringLiteral(" --> kept\r\n\r\n") + header());
+        MESHORA_COMPARE_TEXT(tval.text(), QStringLiteral(" --> kept\r\n\r\n") + header()
+                                              + lines({QStringLiteral(" --> Stopped: ") + reason + u' '}));
         QCOMPARE(residuals(), (Residuals{5, 6, 7}));
     }
 
@@ -331,7 +344,8 @@ private slots:
         const QString expected = header()
             + lines({QStringLiteral(" --> Sum Of V(I1) = 0 "), p1 + QStringLiteral("0 - 0 - 0 - 0  =  0 "),
                      p1 + QStringLiteral("0 - 0"), p1 + QStringLiteral("0"),
-                     p1 + QStringLiteral("0.00 Volts")});
+                     p1 + QStringLiteral("0.00 Volts"),
+                     QStringLiteral(" --> Stopped: A Voltage Sum Of Mesh 2 Is Too Large To Work With. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
         QCOMPARE(residuals(), (Residuals{0, 6, 7}));
     }
@@ -350,7 +364,7 @@ private slots:
                      p1 + QStringLiteral("1.5E+308 - 1.5E+308"),
                      p1 + QStringLiteral("0"),
                      p1 + QStringLiteral("0.00 Volts")})
-            + header();
+            + header() + lines({QStringLiteral(" --> Stopped: A Voltage Sum Of Mesh 2 Is Too Large To Work With. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
         QCOMPARE(residuals(), (Residuals{0, 5e307, -1e308}));
         QCOMPARE(modelect().branchVoltage[0], 0.0);

@@ -187,8 +187,9 @@ private slots:
         QCOMPARE(text(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
         QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
         QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
-        const std::array<double, 3> kept = {7, 8, 9};
-        QCOMPARE(modelect().meshCurrent, kept);
+        // No step reached its current: none of the previous ones is left for F5.
+        const std::array<double, 3> withdrawn = {0, 0, 0};
+        QCOMPARE(modelect().meshCurrent, withdrawn);
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
     }
 
@@ -201,20 +202,25 @@ private slots:
         window->solveCircuitCompletely();
         const QString solution = window->solutionBox()->text();
         QVERIFY(solution.contains(QStringLiteral("--> Value of X = 7,058.00\r\n")));
-        QVERIFY(solution.endsWith(QStringLiteral("--> Y of the matrix = 2,290.00\r\n")));
+        QVERIFY(solution.endsWith(QStringLiteral("--> Y of the matrix = 2,290.00\r\n"
+                                                 "--> Stopped: TDANS Is Empty, So It Holds No Number. \r\n\r\n")));
         QVERIFY(!solution.contains(QStringLiteral("value of the matrix")));
         QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
         QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
     }
 
-    void nothingHappensBeforeGenerate()
+    void nothingIsSolvedBeforeGenerate()
     {
         CircuitScreen* window = CircuitScreen::open(1);
         run(window, "mnutabulate");
         const QString equations = window->equationBox()->text();
         run(window, "mnuseek");
         run(window, "mnusolve");
-        QCOMPARE(window->solutionBox()->text(), QString());
+        // Each step says why it stopped: the factor boxes are still empty.
+        QCOMPARE(window->solutionBox()->text(),
+                 QStringLiteral("\r\n--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n"
+                                "--> Stopped: TX1 Is Empty, So It Holds No Number. \r\n\r\n"
+                                "--> Stopped: TY1 Is Empty, So It Holds No Number. \r\n\r\n"));
         QCOMPARE(window->equationBox()->text(), equations);
         for (const char* name : {"TDANS", "TXANS", "TYANS", "TZANS"})
             QCOMPARE(text(window, QString::fromLatin1(name)), QString());

@@ -205,8 +205,10 @@ private slots:
     {
         FrmMat3* screen = openScreen();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        QCOMPARE(solution(screen)->text(), QStringLiteral("--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n"));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
-        QVERIFY(solution(screen)->text().isEmpty());
+        QCOMPARE(solution(screen)->text(), QStringLiteral("\r\n--> Stopped: TX1 Is Empty, So It Holds No Number. \r\n\r\n"
+                                                          "--> Stopped: TY1 Is Empty, So It Holds No Number. \r\n\r\n"));
         for (const QString& name : kResultBoxes)
             QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
     }
@@ -218,7 +220,9 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
         typeInto(box(screen, "TY4"), QStringLiteral("abc"));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
-        MESHORA_COMPARE_TEXT(solution(screen)->text(), designXWalkthrough());
+        MESHORA_COMPARE_TEXT(solution(screen)->text(),
+                             QStringLiteral("\r\n") + designXWalkthrough()
+                                 + QStringLiteral("--> Stopped: TY4 Holds \"abc\", Which Is Not A Number. \r\n\r\n"));
         QCOMPARE(resultTexts(screen), (QStringList{"-17.00", "-16", "", "", "0.94", "", "", "0.94", "", ""}));
         QCOMPARE(QApplication::focusWidget(), box(screen, "TY4"));
     }
@@ -235,6 +239,32 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), solution(screen));
     }
 
+    // New values: the old determinant and answers do not stay to be divided or read.
+    void setValuesAndStopsLeaveNoResultOfOtherValues()
+    {
+        FrmMat3* screen = openScreen();
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
+            test::pressShortcut(screen, QKeySequence(key));
+        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.94"));
+        const QStringList singular{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"};
+        for (int i = 0; i < 12; ++i)
+            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), singular[i]);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        QCOMPARE(box(screen, "TDANS")->text(), QString());
+        // Solve without Determinant stops as on a fresh window, and empties every answer.
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        QVERIFY(solution(screen)->text().endsWith(
+            QStringLiteral("--> Stopped: TDANS Is Empty, So It Holds No Number. \r\n\r\n")));
+        for (const char* name : {"TA1", "TA2", "TA3", "TAX", "TAY", "TAZ", "TZANS"})
+            QVERIFY2(box(screen, QString::fromLatin1(name))->text().isEmpty(), name);
+
+        // A box beyond the 64-bit range: Set Values lays out nothing and says why.
+        typeInto(box(screen, "T7"), QStringLiteral("1E400"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        QVERIFY(solution(screen)->text().endsWith(
+            QStringLiteral("--> Stopped: T7 Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
+    }
+
     // Three equations with no single solution: the text stops at each division, nothing crashes.
     void singularSystemStopsAtTheDivision()
     {
@@ -249,11 +279,12 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         const QString text = solution(screen)->text();
         QVERIFY2(text.startsWith(QStringLiteral("\r\n--> Produced By ZYN-TELSARO Program \r\n")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("-->  X value of the matrix = 0 / 0\r\n"
-                                              "--> Produced by ZYN-TELSARO Program \r\n\r\n"
-                                              "--> Solving for the value of Y")),
+        const QString stop = QStringLiteral("--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. \r\n\r\n");
+        QVERIFY2(text.contains(QStringLiteral("-->  X value of the matrix = 0 / 0\r\n") + stop
+                               + QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n\r\n"
+                                                "--> Solving for the value of Y")),
                  qPrintable(text));
-        QVERIFY2(text.endsWith(QStringLiteral("-->  y value of the matrix = 0 / 0\r\n")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("-->  y value of the matrix = 0 / 0\r\n") + stop), qPrintable(text));
         QCOMPARE(resultTexts(screen), (QStringList{"0.00", "0", "0", "", "", "", "", "", "", ""}));
         QVERIFY(screen->isVisible());
     }

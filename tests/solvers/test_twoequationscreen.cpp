@@ -234,31 +234,41 @@ private slots:
         QCOMPARE(lines[4], QStringLiteral("--> 1000X + 4Y = 3"));
     }
 
-    // Each row starts from a solved design system, changes the boxes, and solves again.
+    // Each row starts from a solved design system, changes the boxes, and solves again: the
+    // worked text says why it stopped and the previous answers are gone.
     void stops_data()
     {
         QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QString>("lastLine");   // empty: the worked text is left as it was
+        QTest::addColumn<QString>("lastLine");   // empty: the worked text holds the stop line alone
+        QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("focusBox");   // the box the focus moves to, if any
 
-        QTest::newRow("empty first box") << QStringList{"", "-3", "-4", "3", "4", "3"} << "" << "T1";
-        QTest::newRow("empty last box") << QStringList{"2", "-3", "-4", "3", "4", ""} << "" << "T6";
-        QTest::newRow("blanks only") << QStringList{"2", "-3", "-4", "  ", "4", "3"} << "" << "T4";
-        QTest::newRow("non-numeric Y coefficient") << QStringList{"2", "abc", "-4", "3", "4", "3"} << "" << "T2";
-        QTest::newRow("number followed by letters") << QStringList{"2", "-3", "-4", "3", "4x", "3"} << "" << "T5";
+        const QString zeroY = QStringLiteral("The Y Coefficient Is 0, So The Equations Have No Single Solution.");
+        const QString zeroX = QStringLiteral("The X Coefficient Of EQ(1) Is 0, So X Cannot Be Found From EQ(3).");
+        QTest::newRow("empty first box") << QStringList{"", "-3", "-4", "3", "4", "3"} << ""
+                                         << "T1 Is Empty, So It Holds No Number." << "T1";
+        QTest::newRow("empty last box") << QStringList{"2", "-3", "-4", "3", "4", ""} << ""
+                                        << "T6 Is Empty, So It Holds No Number." << "T6";
+        QTest::newRow("blanks only") << QStringList{"2", "-3", "-4", "  ", "4", "3"} << ""
+                                     << "T4 Is Empty, So It Holds No Number." << "T4";
+        QTest::newRow("non-numeric Y coefficient") << QStringList{"2", "abc", "-4", "3", "4", "3"} << ""
+                                                   << "T2 Holds \"abc\", Which Is Not A Number." << "T2";
+        QTest::newRow("number followed by letters") << QStringList{"2", "-3", "-4", "3", "4x", "3"} << ""
+                                                    << "T5 Holds \"4x\", Which Is Not A Number." << "T5";
         QTest::newRow("zero denominator, negative first Y")
-            << QStringList{"2", "-3", "-4", "4", "-6", "1"} << "--> Y = 18 / 0" << "";
+            << QStringList{"2", "-3", "-4", "4", "-6", "1"} << "--> Y = 18 / 0" << zeroY << "";
         QTest::newRow("zero denominator, non-negative first Y")
-            << QStringList{"2", "3", "8", "4", "6", "1"} << "--> Y = -30 / 0" << "";
+            << QStringList{"2", "3", "8", "4", "6", "1"} << "--> Y = -30 / 0" << zeroY << "";
         QTest::newRow("zero first X coefficient, negative first Y")
-            << QStringList{"0", "-3", "-6", "3", "4", "3"} << "--> X = ( -6 + 6 ) / 0  EQ(3) " << "";
+            << QStringList{"0", "-3", "-6", "3", "4", "3"} << "--> X = ( -6 + 6 ) / 0  EQ(3) " << zeroX << "";
         QTest::newRow("zero first X coefficient, non-negative first Y")
-            << QStringList{"0", "2", "4", "3", "4", "10"} << "--> X = ( 4 + -4 ) / 0  EQ(3) " << "";
+            << QStringList{"0", "2", "4", "3", "4", "10"} << "--> X = ( 4 + -4 ) / 0  EQ(3) " << zeroX << "";
     }
     void stops()
     {
         QFETCH(QStringList, texts);
         QFETCH(QString, lastLine);
+        QFETCH(QString, reason);
         QFETCH(QString, focusBox);
         auto* window = lifecycle::open<TwoEquationScreen>();
         auto* solution = test::control<WorkedTextBox>(window, "TSOL");
@@ -274,16 +284,17 @@ private slots:
 
         test::menuItem(window, "MNUSOLVE")->trigger();
 
+        const QString stopLine = QStringLiteral("--> Stopped: ") + reason + u' ';
         if (lastLine.isEmpty()) {
-            QCOMPARE(solution->text(), before);
+            QCOMPARE(solution->text(), stopLine + QStringLiteral("\r\n\r\n"));
         } else {
-            QVERIFY(solution->text() != before);
             const QStringList lines = workedLines(solution->text());
             QCOMPARE(lines.first(), kCredit);
-            QCOMPARE(lines.last(), lastLine);
+            QCOMPARE(lines.at(lines.size() - 2), lastLine);
+            QCOMPARE(lines.last(), stopLine);
         }
-        QCOMPARE(ta1->text(), QStringLiteral("-0.41"));
-        QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), QStringLiteral("1.06"));
+        QCOMPARE(ta1->text(), QString());
+        QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), QString());
         for (int i = 0; i < 6; ++i)
             QCOMPARE(test::control<QLineEdit>(window, kBoxes[i])->text(), texts[i]);
         QWidget* expectedFocus = focusBox.isEmpty() ? ta1 : test::control<QWidget>(window, focusBox);
@@ -324,9 +335,11 @@ private slots:
         QCOMPARE(test::control<WorkedTextBox>(window, "TSOL")->text(), solved);
         QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QStringLiteral("-0.41"));
         QCOMPARE(QApplication::focusWidget(), test::control<QWidget>(window, "T1"));
-        // With every box empty the solve changes nothing.
+        // With every box empty the solve says so, and the answers of the old system go.
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
-        QCOMPARE(test::control<WorkedTextBox>(window, "TSOL")->text(), solved);
+        QCOMPARE(test::control<WorkedTextBox>(window, "TSOL")->text(),
+                 QStringLiteral("--> Stopped: T1 Is Empty, So It Holds No Number. \r\n\r\n"));
+        QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QString());
     }
 
     void eliminationAndWordProblemsChangeNothing()

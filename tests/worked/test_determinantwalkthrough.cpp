@@ -39,11 +39,22 @@ void layOut(PlainDeterminantBoxes& boxes, const Equations& t)
 
 struct HandOffs {
     std::vector<std::pair<int, double>> calls;
+    QList<int> withdrawn;
     ResultHandOff handOff()
     {
         return [this](int k, double v) { calls.emplace_back(k, v); };
     }
+    ResultWithdrawal withdrawal()
+    {
+        return [this](int k) { withdrawn << k; };
+    }
 };
+
+// The line a stopped step writes into the solution box.
+QString stopped(const QString& reason)
+{
+    return QStringLiteral("--> Stopped: ") + reason + QStringLiteral(" \r\n\r\n");
+}
 
 // The X, Y and Z walkthroughs of a golden chain text, each from its credit line on.
 struct ChainParts {
@@ -213,28 +224,40 @@ private slots:
         QVERIFY2(lines.contains(combinationLine), qPrintable(boxes.text.text()));
     }
 
+    // The step opens the box with its stop line and leaves no determinant of other matrices.
     void determinantFailures_data()
     {
         QTest::addColumn<QList<int>>("badBoxes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty box") << QList<int>{5} << "";
-        QTest::newRow("not a number") << QList<int>{9} << "abc";
-        QTest::newRow("lenient-only text") << QList<int>{1} << "12abc";
-        QTest::newRow("products overflow") << QList<int>{5, 9} << "1E+200";
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<QString>("expected");
+        const int replace = int(OpeningMode::Replace);
+        QTest::newRow("empty box") << QList<int>{5} << "" << replace
+                                   << stopped("TD5 Is Empty, So It Holds No Number.");
+        QTest::newRow("not a number") << QList<int>{9} << "abc" << replace
+                                      << stopped("TD9 Holds \"abc\", Which Is Not A Number.");
+        QTest::newRow("lenient-only text") << QList<int>{1} << "12abc" << replace
+                                           << stopped("TD1 Holds \"12abc\", Which Is Not A Number.");
+        QTest::newRow("products overflow") << QList<int>{5, 9} << "1E+200" << replace
+                                           << stopped("The Determinant Is Too Large To Work With.");
+        QTest::newRow("appended after the old text") << QList<int>{2} << "x" << int(OpeningMode::Append)
+                                                     << kOld + stopped("TD2 Holds \"x\", Which Is Not A Number.");
     }
     void determinantFailures()
     {
         QFETCH(QList<int>, badBoxes);
         QFETCH(QString, text);
+        QFETCH(int, opening);
+        QFETCH(QString, expected);
         PlainDeterminantBoxes boxes;
         layOut(boxes, kDesign);
         for (int box : badBoxes)
             boxes.matrices[DeterminantBoxes::Determinant][box - 1] = text;
         boxes.text.setText(kOld);
         boxes.determinant = QStringLiteral("9.00");
-        workDeterminant(boxes, OpeningMode::Replace);
-        QCOMPARE(boxes.text.text(), kOld);
-        QCOMPARE(boxes.determinant, QStringLiteral("9.00"));
+        workDeterminant(boxes, OpeningMode(opening));
+        MESHORA_COMPARE_TEXT(boxes.text.text(), expected);
+        QCOMPARE(boxes.determinant, QString());
     }
 
     // What the chain leaves when a step fails, built from the design walkthroughs.
@@ -248,32 +271,42 @@ private slots:
         QTest::addColumn<int>("focusedAtEnd");
         QTest::addColumn<int>("focusedAfterFailedZ");
 
+        QTest::addColumn<QList<int>>("withdrawn");
         const ChainParts p = splitChain(test::golden("worked/cramer-design.txt"));
         const QString crlf = QStringLiteral("\r\n");
+        const QString notANumber = QStringLiteral("%1 Holds \"x\", Which Is Not A Number.");
+        const QString zero = QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.");
         QTest::newRow("bad box in the X matrix: Y and Z still run")
-            << int(DeterminantBoxes::X) << "-17.00" << crlf + crlf + kOld + p.y + p.z
-            << QStringList{"o1", "-42", "-32"} << QList<int>{2, 3} << 1 << 0;
+            << int(DeterminantBoxes::X) << "-17.00" << crlf + crlf + stopped(notANumber.arg("TX5")) + p.y + p.z
+            << QStringList{"", "-42", "-32"} << QList<int>{2, 3} << 1 << 0 << QList<int>{1};
         QTest::newRow("bad box in the Y matrix: the chain ends after X")
-            << int(DeterminantBoxes::Y) << "-17.00" << p.x << QStringList{"-16", "o2", "o3"} << QList<int>{1} << 0
-            << 0;
+            << int(DeterminantBoxes::Y) << "-17.00" << crlf + p.x + stopped(notANumber.arg("TY5"))
+            << QStringList{"-16", "", ""} << QList<int>{1} << 0 << 0 << QList<int>{2, 3};
         QTest::newRow("bad box in the Z matrix: the chain ends, focus as at the end")
-            << int(DeterminantBoxes::Z) << "-17.00" << crlf + p.x + p.y << QStringList{"-16", "-42", "o3"}
-            << QList<int>{1, 2} << 0 << 1;
+            << int(DeterminantBoxes::Z) << "-17.00" << crlf + crlf + p.x + p.y + stopped(notANumber.arg("TZ5"))
+            << QStringList{"-16", "-42", ""} << QList<int>{1, 2} << 0 << 1 << QList<int>{3};
         QTest::newRow("zero determinant: X and Y stop after dividing, Z does not run")
             << -1 << "0.00"
             << crlf + upToLine(p.x, "-->  X value of the matrix = (X Factor)")
-                   + "-->  X value of the matrix = -16 / 0\r\n"
+                   + "-->  X value of the matrix = -16 / 0\r\n" + stopped(zero)
                    + upToLine(p.y, "-->  y value of the matrix = (X Factor)")
-                   + "-->  y value of the matrix = -42 / 0\r\n"
-            << QStringList{"-16", "-42", "o3"} << QList<int>{} << 0 << 0;
+                   + "-->  y value of the matrix = -42 / 0\r\n" + stopped(zero)
+            << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
         QTest::newRow("empty determinant: X and Y stop after their last value line")
-            << -1 << "" << crlf + upToLine(p.x, "--> Value of X = -16.00") + upToLine(p.y, "--> Y of the matrix = -42.00")
-            << QStringList{"-16", "-42", "o3"} << QList<int>{} << 0 << 0;
+            << -1 << ""
+            << crlf + upToLine(p.x, "--> Value of X = -16.00") + stopped("TDANS Is Empty, So It Holds No Number.")
+                   + upToLine(p.y, "--> Y of the matrix = -42.00") + stopped("TDANS Is Empty, So It Holds No Number.")
+            << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
         QTest::newRow("determinant not a number")
-            << -1 << "abc" << crlf + upToLine(p.x, "--> Value of X = -16.00") + upToLine(p.y, "--> Y of the matrix = -42.00")
-            << QStringList{"-16", "-42", "o3"} << QList<int>{} << 0 << 0;
-        QTest::newRow("every factor box empty: nothing changes")
-            << -2 << "-17.00" << kOld << QStringList{"o1", "o2", "o3"} << QList<int>{} << 0 << 0;
+            << -1 << "abc"
+            << crlf + upToLine(p.x, "--> Value of X = -16.00") + stopped("TDANS Holds \"abc\", Which Is Not A Number.")
+                   + upToLine(p.y, "--> Y of the matrix = -42.00")
+                   + stopped("TDANS Holds \"abc\", Which Is Not A Number.")
+            << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
+        QTest::newRow("every factor box empty: each step says why")
+            << -2 << "-17.00"
+            << crlf + stopped("TX1 Is Empty, So It Holds No Number.") + stopped("TY1 Is Empty, So It Holds No Number.")
+            << QStringList{"", "", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
     }
     void chainFailures()
     {
@@ -284,6 +317,7 @@ private slots:
         QFETCH(QList<int>, handedOff);
         QFETCH(int, focusedAtEnd);
         QFETCH(int, focusedAfterFailedZ);
+        QFETCH(QList<int>, withdrawn);
 
         PlainDeterminantBoxes boxes;
         layOut(boxes, kDesign);
@@ -297,7 +331,7 @@ private slots:
         boxes.factors = {QStringLiteral("o1"), QStringLiteral("o2"), QStringLiteral("o3")};
         boxes.text.setText(kOld);
         HandOffs handOffs;
-        solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
+        solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff(), handOffs.withdrawal());
 
         MESHORA_COMPARE_TEXT(boxes.text.text(), expected);
         QCOMPARE(QStringList(boxes.factors.begin(), boxes.factors.end()), factors);
@@ -308,9 +342,10 @@ private slots:
         QCOMPARE(boxes.solutionFocused, focusedAtEnd);
         QCOMPARE(boxes.focusedAfterFailedZ, focusedAfterFailedZ);
         QCOMPARE(boxes.determinant, determinant);
+        QCOMPARE(handOffs.withdrawn, withdrawn);
     }
 
-    // An X factor beyond the 64-bit range: the X step writes nothing, not even its factor box.
+    // An X factor beyond the 64-bit range: the X step writes only why, and empties its factor box.
     void factorOverflowWritesNothing()
     {
         PlainDeterminantBoxes boxes;
@@ -323,8 +358,9 @@ private slots:
         HandOffs handOffs;
         solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
         const ChainParts p = splitChain(test::golden("worked/cramer-design.txt"));
-        MESHORA_COMPARE_TEXT(boxes.text.text(), QStringLiteral("\r\n\r\n") + kOld + p.y + p.z);
-        QCOMPARE(QStringList(boxes.factors.begin(), boxes.factors.end()), (QStringList{"o1", "-42", "-32"}));
+        MESHORA_COMPARE_TEXT(boxes.text.text(), QStringLiteral("\r\n\r\n")
+                                                    + stopped("The X Factor Is Too Large To Work With.") + p.y + p.z);
+        QCOMPARE(QStringList(boxes.factors.begin(), boxes.factors.end()), (QStringList{"", "-42", "-32"}));
         QCOMPARE(handOffs.calls.size(), size_t(2));
         QCOMPARE(handOffs.calls[0].first, 2);
     }
@@ -339,6 +375,7 @@ private slots:
         solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
         const QString text = boxes.text.text();
         QVERIFY2(text.contains(QStringLiteral("-->  X value of the matrix = 1E+307 / 0.01\r\n"
+                                              "--> Stopped: X Is Too Large To Work With. \r\n\r\n"
                                               "--> Produced by ZYN-TELSARO Program \r\n\r\n"
                                               "--> Solving for the value of Y")),
                  qPrintable(text));
