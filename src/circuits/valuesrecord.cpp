@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/programfolder.h"
+#include "platform/regularfile.h"
 #include "worked/regionaltext.h"
 
 #include <QDir>
@@ -96,11 +97,14 @@ bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem)
         return fail(QStringLiteral("The values were not saved: the folder \"%1\" does not exist.")
                         .arg(QDir::toNativeSeparators(dataFolder)));
     }
-    QFile file(valuesFilePath());
-    const QString shownPath = QDir::toNativeSeparators(file.fileName());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    QFile file;
+    const QString shownPath = QDir::toNativeSeparators(valuesFilePath());
+    QString why;
+    // A named pipe or device in its place would block or swallow the record: only a file is written.
+    if (!platform::openRegularFileForWriting(file, valuesFilePath(),
+                                             QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, &why)) {
         return fail(QStringLiteral("The values were not saved: \"%1\" cannot be opened for writing (%2).")
-                        .arg(shownPath, file.errorString()));
+                        .arg(shownPath, why));
     }
     const qint64 sizeBefore = file.size();
     if (file.write(bytes) != bytes.size()) {

@@ -9,7 +9,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace meshora;
 
@@ -211,7 +214,9 @@ private slots:
         QTest::newRow("Data folder missing") << "no Data";
         QTest::newRow("Data is a file, not a folder") << "Data file";
         QTest::newRow("Values.dat cannot be opened") << "Values.dat folder";
-        QTest::newRow("disk full") << "dev full";
+        QTest::newRow("a device in its place (/dev/full)") << "dev full";
+        QTest::newRow("a named pipe nobody reads: returns at once") << "fifo";
+        QTest::newRow("a named pipe with a reader: nothing reaches it") << "fifo with reader";
         QTest::newRow("only part of the record fits") << "size limit";
     }
     void aSaveThatCannotBeWrittenAddsNothing()
@@ -227,7 +232,12 @@ private slots:
         };
 
         rlimit oldLimit{};
-        if (damage == u"no Data") {
+        int reader = -1;
+        if (damage.startsWith(u"fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            if (damage == u"fifo with reader")
+                reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        } else if (damage == u"no Data") {
             QVERIFY(QDir(data).removeRecursively());
         } else if (damage == u"Data file") {
             QVERIFY(QDir(data).removeRecursively());
@@ -262,7 +272,19 @@ private slots:
         } else if (damage == u"Data file") {
             QCOMPARE(QFileInfo(data).size(), 0);
         } else if (damage == u"dev full") {
-            QVERIFY2(problem.contains(QStringLiteral("writing to")), qPrintable(problem));
+            QVERIFY2(problem.contains(QStringLiteral("not a regular file")), qPrintable(problem));
+        } else if (damage.startsWith(u"fifo")) {
+            // The file system is as it was: the pipe alone, still a pipe, and nothing written into it.
+            QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList{QStringLiteral("Values.dat")});
+            struct stat info {};
+            QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+            if (reader >= 0) {
+                char byte = 0;
+                QCOMPARE(::read(reader, &byte, 1), ssize_t(0));
+                ::close(reader);
+            }
         } else if (damage == u"size limit") {
             QVERIFY2(problem.contains(QStringLiteral("only part of the record")), qPrintable(problem));
             QCOMPARE(readAll(path), before);
