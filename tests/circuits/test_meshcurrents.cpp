@@ -228,6 +228,60 @@ private slots:
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
     }
 
+    // After a solved circuit, new values whose F4 stops: nothing of the old currents is left for
+    // the labels, the diagram or F5.
+    void stoppedSolveLeavesNoCurrentOfOtherValues_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<bool>("workDeterminant");
+        QTest::addColumn<QString>("stopLine");
+        QTest::newRow("every resistance 0: the determinant is 0")
+            << QStringList{"2", "0", "0", "0", "0", "0", "0", "0"} << true
+            << "--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ";
+        QTest::newRow("new equations, F4 without F3: no determinant to divide by")
+            << QStringList{"2", "40000", "10", "22", "25", "13", "14", "23"} << false
+            << "--> Stopped: TDANS Is Empty, So It Holds No Number. ";
+    }
+    void stoppedSolveLeavesNoCurrentOfOtherValues()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(bool, workDeterminant);
+        QFETCH(QString, stopLine);
+        CircuitScreen* window = CircuitScreen::open(1);
+        run(window, "mnuinput");
+        for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve", "mnuindvoltcurt"})
+            run(window, item);
+        QCOMPARE(meshLabels(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        QVERIFY(diagram);
+        QVERIFY(!diagram->meshCaption(1).isEmpty());
+
+        for (int box = 1; box <= 8; ++box) {
+            window->valueBox(box)->selectAll();
+            QTest::keyClicks(window->valueBox(box), values[box - 1]);
+        }
+        run(window, "mnutabulate");
+        run(window, "mnugenerate");
+        QCOMPARE(text(window, QStringLiteral("TDANS")), QString());
+        if (workDeterminant)
+            run(window, "mnuseek");
+        run(window, "mnusolve");
+
+        QVERIFY2(window->solutionBox()->text().endsWith(stopLine + QStringLiteral("\r\n\r\n")),
+                 qPrintable(window->solutionBox()->text().right(200)));
+        QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
+        const std::array<double, 3> none = {0, 0, 0};
+        QCOMPARE(modelect().meshCurrent, none);
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(diagram->meshCaption(k), QString());
+        QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
+
+        // F5 now derives zero currents, not the previous circuit's.
+        run(window, "mnuindvoltcurt");
+        for (int branch = 1; branch <= 7; ++branch)
+            QCOMPARE(diagram->branchCaption(branch), QStringLiteral("0.00 Amps, 0.00 V"));
+    }
+
     void onlyTheFinishedChainMovesTheFocus()
     {
         CircuitScreen* window = CircuitScreen::open(1);

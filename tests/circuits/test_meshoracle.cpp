@@ -149,6 +149,15 @@ private slots:
         QTest::newRow("one ohm everywhere") << 1 << QStringList{"12", "1", "1", "1", "1", "1", "1", "1"};
         QTest::newRow("large resistances") << 1 << QStringList{"240", "4700", "3300", "10000", "2200", "6800",
                                                                "1000", "8200"};
+        QTest::newRow("all eight 1.5: decimal coefficients keep their value")
+            << 1 << QStringList{"1.5", "1.5", "1.5", "1.5", "1.5", "1.5", "1.5", "1.5"};
+        QTest::newRow("decimal source and resistances")
+            << 1 << QStringList{"9.5", "4.7", "2.2", "1", "3.3", "1.5", "0.5", "6.8"};
+        QTest::newRow("screen 5, decimals") << 5 << QStringList{"12.6", "2.2", "4.7", "0.5", "1.2", "3.9", "2.7", "5.6"};
+        QTest::newRow("resistances and source beyond 16 bits")
+            << 1 << QStringList{"48000", "47000", "2200", "4700", "47000", "1000", "3300", "10000"};
+        QTest::newRow("47,000 ohms beside a few ohms")
+            << 1 << QStringList{"100", "4.7", "47000", "2.2", "10", "47000", "1", "3.3"};
         QTest::newRow("screen 3 sample values, two sources") << 3 << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"};
         QTest::newRow("screen 3, second source opposing the first")
             << 3 << QStringList{"12", "1", "1", "1", "1", "-30", "1", "1"};
