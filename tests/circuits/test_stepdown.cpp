@@ -271,24 +271,35 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("determinant");
-        QTest::newRow("F4 before F2: nothing to divide") << kSample << QStringList{"mnusolve"} << QString();
+        QTest::addColumn<QString>("why"); // the X and the Y step each stop; the Z step does not run
+        const QString singular = QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.");
+        QTest::newRow("new values after F2 without F3: the old determinant is gone")
+            << QStringList{"10", "1", "1", "1", "1", "1", "1", "1"}
+            << QStringList{"mnutabulate", "mnugenerate", "mnusolve"} << QString() << "TDANS Is Empty, So It Holds No Number.";
         QTest::newRow("all boxes cleared: determinant 0")
             << QStringList(8, QString()) << QStringList{"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"}
-            << "0.00";
+            << "0.00" << singular;
         QTest::newRow("no resistance in the triangles: determinant 0")
             << QStringList{"20", "3", "2", "0", "0", "0", "0", "0"}
-            << QStringList{"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"} << "0.00";
+            << QStringList{"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"} << "0.00" << singular;
     }
     void solvingWhatCannotBeSolvedHandsOnNoCurrent()
     {
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, commands);
         CircuitScreen* window = CircuitScreen::open(2);
+        for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"}) // the sample's currents
+            run(window, item);
         for (int box = 1; box <= 8; ++box)
             window->valueBox(box)->setText(boxes[box - 1]);
         for (const QString& command : commands)
             run(window, command.toLatin1().constData());
+        QFETCH(QString, why);
         QTEST(boxText(window, QStringLiteral("TDANS")), "determinant");
+        const QString solution = window->solutionBox()->text();
+        QVERIFY2(solution.endsWith(QStringLiteral("--> Stopped: ") + why + QStringLiteral(" \r\n\r\n")),
+                 qPrintable(solution.right(200)));
+        QCOMPARE(int(solution.count(QStringLiteral("--> Stopped: "))), 2);
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(window->meshLabel(k)->text(), QString());
         QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{0, 0, 0}));
