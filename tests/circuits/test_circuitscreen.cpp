@@ -263,6 +263,59 @@ private slots:
             QCOMPARE(text(window, QStringLiteral("T%1").arg(cell)), QString());
     }
 
+    // Every command that stops on a value it cannot use ends its own box with the reason, in
+    // the style of that box, and shows no message.
+    void everyStopSaysWhyInItsBox_data()
+    {
+        QTest::addColumn<int>("box");        // value box to change first (0: none)
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("keys"); // the last one stops
+        QTest::addColumn<bool>("equationBox"); // TVAL, else TSOL
+        QTest::addColumn<QString>("stopLine");
+        using Keys = QList<int>;
+        const int f1 = Qt::Key_F1, f2 = Qt::Key_F2, f3 = Qt::Key_F3, f4 = Qt::Key_F4, f5 = Qt::Key_F5;
+        QTest::newRow("F1, a value beyond the number range")
+            << 3 << "1E400" << Keys{f1} << true << " --> Stopped: TXT3 Holds \"1E400\", Which Is Too Large To Work With. ";
+        QTest::newRow("F3 before F2: the determinant frame is empty")
+            << 0 << "" << Keys{f1, f3} << false << "--> Stopped: TD1 Is Empty, So It Holds No Number. ";
+        QTest::newRow("F4 after F2 without F3")
+            << 0 << "" << Keys{f1, f2, f4} << false << "--> Stopped: TDANS Is Empty, So It Holds No Number. ";
+        QTest::newRow("F4, every resistance 0")
+            << -1 << "0" << Keys{f1, f2, f3, f4} << false
+            << "--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ";
+        QTest::newRow("F5, a resistance beyond the number range")
+            << 8 << "1E400" << Keys{f5} << true << " --> Stopped: TXT8 Holds \"1E400\", Which Is Too Large To Work With. ";
+        for (int key = Qt::Key_F6; key <= Qt::Key_F9; ++key) {
+            QTest::addRow("F%d, a source that is not a number", key - Qt::Key_F1 + 1)
+                << 1 << "abc" << Keys{f1, f2, f3, f4, f5, key} << true
+                << " --> Stopped: TXT1 Holds \"abc\", Which Is Not A Number. ";
+        }
+        QTest::newRow("F6, a first residual beyond the check's range")
+            << 1 << "40000" << Keys{Qt::Key_F6} << true
+            << " --> Stopped: The Voltage Sum Of Mesh 1 Is 40000, Beyond The Check's Range Of -32,768 To 32,767. ";
+    }
+    void everyStopSaysWhyInItsBox()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, equationBox);
+        QFETCH(QString, stopLine);
+        CircuitScreen* window = CircuitScreen::open(1);
+        trigger(window, "mnuinput");
+        for (int b = 1; b <= 8; ++b) {
+            if (b == box || (box == -1 && b > 1)) {
+                window->valueBox(b)->selectAll();
+                QTest::keyClicks(window->valueBox(b), typed);
+            }
+        }
+        for (int key : keys)
+            test::pressShortcut(window, QKeySequence(key));
+        const QString worked = equationBox ? window->equationBox()->text() : window->solutionBox()->text();
+        QVERIFY2(worked.endsWith(stopLine + QStringLiteral("\r\n\r\n")), qPrintable(worked.right(300)));
+        QVERIFY(services->messages.shown.isEmpty());
+    }
+
     void quitAndReopenGivesDesignValuesButKeepsTheRecords_data()
     {
         QTest::addColumn<bool>("closeBox");
