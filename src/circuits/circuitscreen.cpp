@@ -8,6 +8,7 @@
 #include "circuits/matrixsetup.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
+#include "worked/determinantboxwidgets.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
@@ -71,28 +72,6 @@ QString meshName(int mesh)
 
 } // namespace
 
-// The factor frames of Picture2 as the determinant walkthrough reads and writes them.
-class FactorFrameBoxes : public DeterminantBoxes {
-public:
-    FactorFrameBoxes(const std::array<std::array<QLineEdit*, 9>, 4>& factors, QLineEdit* determinant,
-                     const std::array<QLineEdit*, 3>& answers, WorkedTextBox* solution)
-        : m_factors(factors), m_determinant(determinant), m_answers(answers), m_solution(solution)
-    {
-    }
-    QString matrixText(Matrix matrix, int box) const override { return m_factors[matrix][box - 1]->text(); }
-    QString determinantText() const override { return m_determinant->text(); }
-    void setDeterminantText(const QString& text) override { m_determinant->setText(text); }
-    void setFactorText(int k, const QString& text) override { m_answers[k - 1]->setText(text); }
-    WorkedText& solution() override { return m_solution->model(); }
-    void focusSolution() override { m_solution->setFocus(); }
-
-private:
-    std::array<std::array<QLineEdit*, 9>, 4> m_factors;
-    QLineEdit* m_determinant;
-    std::array<QLineEdit*, 3> m_answers;
-    WorkedTextBox* m_solution;
-};
-
 CircuitScreen::CircuitScreen(const CircuitDefinition& definition) : m_definition(definition)
 {
     nameControl(this, definition.windowName, QStringLiteral("circuit screen %1").arg(definition.screen));
@@ -125,7 +104,8 @@ CircuitScreen::CircuitScreen(const CircuitDefinition& definition) : m_definition
     m_equations->setFont(screenFont(9.75, true));
 
     buildFactorFrames(client);
-    m_boxes = std::make_unique<FactorFrameBoxes>(m_factors, m_determinantAnswer, m_factorAnswers, m_solution);
+    m_boxes = std::make_unique<DeterminantBoxWidgets>(m_factors, m_determinantAnswer, m_factorAnswers, m_solution,
+                                                      DeterminantBoxWidgets::FailedZ::LeavesFocus);
 
     setCentralWidget(client);
     buildMenus();

@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/screenhelpers.h"
 #include "solvers/cramerlayout.h"
+#include "worked/determinantboxwidgets.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
@@ -50,29 +51,6 @@ QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, i
     placeInTwips(box, left, top, width, 375);
     return box;
 }
-
-// The screen's own boxes as the determinant walkthrough sees them.
-class ScreenBoxes : public DeterminantBoxes {
-public:
-    ScreenBoxes(const std::array<std::array<QLineEdit*, 9>, 4>& factors, QLineEdit* determinant,
-                const std::array<QLineEdit*, 3>& factorAnswers, WorkedTextBox* solution)
-        : m_factors(factors), m_determinant(determinant), m_factorAnswers(factorAnswers), m_solution(solution)
-    {
-    }
-    QString matrixText(Matrix matrix, int box) const override { return m_factors[matrix][box - 1]->text(); }
-    QString determinantText() const override { return m_determinant->text(); }
-    void setDeterminantText(const QString& text) override { m_determinant->setText(text); }
-    void setFactorText(int k, const QString& text) override { m_factorAnswers[k - 1]->setText(text); }
-    WorkedText& solution() override { return m_solution->model(); }
-    void focusSolution() override { m_solution->setFocus(); }
-    void focusAfterFailedZ() override { m_solution->setFocus(); }
-
-private:
-    const std::array<std::array<QLineEdit*, 9>, 4>& m_factors;
-    QLineEdit* m_determinant;
-    const std::array<QLineEdit*, 3>& m_factorAnswers;
-    WorkedTextBox* m_solution;
-};
 
 } // namespace
 
@@ -239,13 +217,15 @@ void FrmMat3::setValues()
 
 void FrmMat3::workDeterminant()
 {
-    ScreenBoxes boxes(m_factors, m_determinant, m_factorAnswers, m_solution);
+    DeterminantBoxWidgets boxes(m_factors, m_determinant, m_factorAnswers, m_solution,
+                                DeterminantBoxWidgets::FailedZ::FocusesSolution);
     meshora::workDeterminant(boxes, OpeningMode::Replace);
 }
 
 void FrmMat3::solve()
 {
-    ScreenBoxes boxes(m_factors, m_determinant, m_factorAnswers, m_solution);
+    DeterminantBoxWidgets boxes(m_factors, m_determinant, m_factorAnswers, m_solution,
+                                DeterminantBoxWidgets::FailedZ::FocusesSolution);
     solveByCramer(
         boxes, OpeningMode::Replace,
         [this](int k, double v) {
