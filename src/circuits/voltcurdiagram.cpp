@@ -160,7 +160,7 @@ void addPolarity(QWidget* parent, const QString& element, QPoint plus, QPoint mi
     QLabel* m = addLabel(parent, QStringLiteral("-"), {minus.x(), minus.y(), 135, 255}, 12, kBlue, kRed);
     m->setAccessibleName(QStringLiteral("negative end of %1").arg(element));
     m->setAlignment(Qt::AlignCenter);
-    if (!plusName.isEmpty()) {
+    if (!plusName.isEmpty() && !minusName.isEmpty()) {
         nameControl(p, plusName, p->accessibleName());
         nameControl(m, minusName, m->accessibleName());
     }
@@ -187,6 +187,113 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 
 } // namespace
 
+// What tells the two diagram windows apart; places in twips, drawing places inside PICVAL.
+struct DiagramDesign {
+    QString caption;
+    int width = 0, height = 0; // inside the border
+    Place heading;             // LVAL
+    Place drawing;             // PICVAL
+    QRect outline;
+    std::vector<Stroke> strokes;
+    std::array<Place, 8> boxes;
+    std::array<const char*, 8> designTexts;
+    Place volts, source; // Label4 " V", Label1 "Voltage Souce:"
+    std::array<std::array<QPoint, 2>, 8> marks; // "+" and "-" of the source, then of R2..R8
+    std::array<std::array<const char*, 2>, 8> markNames{}; // their control names, where designed
+    const char* branchPrefix;                               // "I" (I1..I7) or "LR" (LR1..LR7)
+    QColor branchText;
+    std::array<Place, 7> branches;
+    std::array<Place, 3> meshes;
+    bool arrowPictures = false; // PIC1..PIC6, hidden until shown
+    Place print, save;          // Command2, Command1
+    const ValuesRecordLayout* record = nullptr;
+};
+
+namespace {
+
+DiagramDesign buildUpDesign()
+{
+    DiagramDesign d;
+    d.caption = QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And "
+                               "Voltages - Voltatge \\ Current Development - Circuit ] :");
+    d.width = 13065;
+    d.height = 8985;
+    d.heading = {1080, 360, 10575, 375};
+    d.drawing = {1080, 720, 10575, 7575};
+    d.outline = QRect(1200, 600, 8655, 5295);
+    d.strokes = {{{1200, 1920}, {9840, 1920}, 2}, {{5040, 1920}, {5040, 5880}, 2}};
+    addArrowhead(d.strokes, {1200, 2160}, Pointing::Up);
+    for (QPoint tip : {QPoint(2760, 1920), QPoint(5640, 1920), QPoint(8400, 1920), QPoint(3240, 600), QPoint(6600, 600)})
+        addArrowhead(d.strokes, tip, Pointing::Right);
+    for (QPoint tip : {QPoint(9840, 2880), QPoint(9840, 4920), QPoint(5040, 3360)})
+        addArrowhead(d.strokes, tip, Pointing::Down);
+    for (QPoint tip : {QPoint(7680, 5880), QPoint(4320, 5880), QPoint(1800, 5880)})
+        addArrowhead(d.strokes, tip, Pointing::Left);
+    d.boxes = {{{480, 3240, 1095, 375}, {2880, 1680, 855, 375}, {4560, 3720, 855, 330}, {2760, 5760, 855, 375},
+                {6480, 1800, 855, 375}, {9600, 3480, 735, 375}, {6120, 5640, 855, 375}, {4560, 360, 855, 375}}};
+    d.designTexts = {"30", "4", "6", "2", "5", "3", "4", "3"};
+    d.volts = {1560, 3240, 375, 375};
+    d.source = {240, 4320, 855, 615};
+    d.marks = {{{{{840, 2760}, {960, 3720}}}, {{{2040, 1560}, {3840, 1560}}}, {{{4560, 3360}, {4560, 4200}}},
+                {{{3840, 5520}, {2280, 5520}}}, {{{6000, 1560}, {7560, 1560}}}, {{{9480, 3000}, {9480, 4080}}},
+                {{{7080, 5520}, {5640, 5520}}}, {{{3960, 240}, {5760, 240}}}}};
+    d.branchPrefix = "I";
+    d.branchText = Qt::black;
+    d.branches = {{{1560, 2160, 2415, 375}, {2040, 3840, 2415, 375}, {2160, 4920, 2295, 375}, {5880, 2280, 2535, 375},
+                   {6360, 3600, 2295, 375}, {5880, 5040, 2295, 375}, {3840, 840, 2655, 375}}};
+    d.meshes = {{{2160, 3240, 1935, 375}, {6240, 3000, 2295, 375}, {4080, 1320, 1695, 375}}};
+    d.arrowPictures = true;
+    d.print = {1080, 8400, 1095, 495};
+    d.save = {10560, 8400, 1095, 495};
+    d.record = &buildUpRecordLayout();
+    return d;
+}
+
+DiagramDesign stepDownDesign()
+{
+    DiagramDesign d;
+    d.caption = QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And "
+                               "Voltages - Step Down Circuit ] :");
+    d.width = 13635; // wide enough for the whole "Save Values" button
+    d.height = 9585;
+    d.heading = {600, 360, 12315, 375};
+    d.drawing = {600, 720, 12315, 8175};
+    // The rectangle, the middle branch, and the diagonal from its foot to the top right corner.
+    d.outline = QRect(1200, 360, 10575, 7215);
+    d.strokes = {{{6000, 7560}, {6000, 360}, 2}, {{6000, 7560}, {11760, 360}, 3}};
+    addArrowhead(d.strokes, {1200, 3240}, Pointing::Up);
+    for (QPoint tip : {QPoint(3240, 360), QPoint(7200, 360), QPoint(9480, 360)})
+        addArrowhead(d.strokes, tip, Pointing::Right);
+    for (QPoint tip : {QPoint(11760, 2520), QPoint(11760, 5880), QPoint(6000, 3240)})
+        addArrowhead(d.strokes, tip, Pointing::Down);
+    for (QPoint tip : {QPoint(9720, 7560), QPoint(4320, 7560), QPoint(1920, 7560)})
+        addArrowhead(d.strokes, tip, Pointing::Left);
+    // Down and to the left, just above the diagonal; its two strokes do not meet.
+    d.strokes.push_back({{9120, 3600}, {9120, 3120}, 1});
+    d.strokes.push_back({{9240, 3600}, {9720, 3480}, 1});
+    d.boxes = {{{720, 3840, 1095, 375}, {3360, 240, 855, 330}, {5520, 3360, 855, 330}, {2760, 7440, 855, 375},
+                {7800, 120, 855, 330}, {8400, 3840, 855, 330}, {11400, 3360, 735, 375}, {8160, 7440, 855, 375}}};
+    d.designTexts = {"20", "3", "2", "0", "4", "5", "2", "5"};
+    d.volts = {1800, 3840, 375, 375};
+    d.source = {120, 5280, 855, 615};
+    d.marks = {{{{{720, 2520}, {840, 4560}}}, {{{2400, 480}, {4320, 480}}}, {{{5640, 2520}, {5760, 3960}}},
+                {{{3960, 7200}, {2520, 7200}}}, {{{7440, 480}, {8880, 480}}}, {{{8520, 3480}, {8160, 4320}}},
+                {{{11400, 3000}, {11520, 4080}}}, {{{9240, 7200}, {7800, 7200}}}}};
+    d.markNames = {{{"Label9", "Label29"}, {"Label30", "Label31"}, {"Label34", "Label35"}, {"Label36", "Label37"},
+                    {"Label32", "Label33"}, {"Label43", "Label42"}, {"Label40", "Label41"}, {"Label38", "Label39"}}};
+    d.branchPrefix = "LR";
+    d.branchText = kRed;
+    d.branches = {{{2400, 960, 2895, 495}, {2520, 2880, 2895, 495}, {1920, 6120, 2895, 495}, {6840, 840, 2895, 495},
+                   {6480, 2640, 2895, 495}, {8760, 4440, 2895, 495}, {7560, 6480, 2895, 495}}};
+    d.meshes = {{{1440, 4680, 3255, 375}, {6720, 1680, 2895, 375}, {8400, 5400, 2655, 375}}};
+    d.print = {0, 9000, 1095, 495};
+    d.save = {12480, 9000, 1095, 495};
+    d.record = &stepDownRecordLayout();
+    return d;
+}
+
+} // namespace
+
 VoltCurDiagram::VoltCurDiagram(const QString& windowName)
 {
     nameControl(this, windowName, QStringLiteral("voltage and current diagram"));
@@ -195,73 +302,61 @@ VoltCurDiagram::VoltCurDiagram(const QString& windowName)
     auto* client = new QWidget(this);
     setBackground(client, QColor(0, 0, 0));
     client->setFont(screenFont(9.75, true));
-    if (windowName == QLatin1String(kStepDownWindowName))
-        buildStepDownWindow(client);
-    else
-        buildBuildUpWindow(client);
+    build(client, windowName == QLatin1String(kStepDownWindowName) ? stepDownDesign() : buildUpDesign());
     setCentralWidget(client);
 }
 
-void VoltCurDiagram::buildBuildUpWindow(QWidget* client)
+void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
 {
-    setWindowTitle(QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And "
-                                  "Voltages - Voltatge \\ Current Development - Circuit ] :"));
-    m_record = &buildUpRecordLayout();
-    setFixedSize(twips(13065), twips(8985));
+    setWindowTitle(d.caption);
+    m_record = d.record;
+    setFixedSize(twips(d.width), twips(d.height));
 
     QLabel* heading = addLabel(client, QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"),
-                               {1080, 360, 10575, 375}, 9.75, kGreen, Qt::black);
+                               d.heading, 9.75, kGreen, Qt::black);
     nameControl(heading, QStringLiteral("LVAL"), heading->text());
     heading->setAlignment(Qt::AlignCenter);
     heading->setFrameShape(QFrame::Box);
 
-    std::vector<Stroke> strokes{{{1200, 1920}, {9840, 1920}, 2}, {{5040, 1920}, {5040, 5880}, 2}};
-    addArrowhead(strokes, {1200, 2160}, Pointing::Up);
-    for (QPoint tip : {QPoint(2760, 1920), QPoint(5640, 1920), QPoint(8400, 1920), QPoint(3240, 600), QPoint(6600, 600)})
-        addArrowhead(strokes, tip, Pointing::Right);
-    for (QPoint tip : {QPoint(9840, 2880), QPoint(9840, 4920), QPoint(5040, 3360)})
-        addArrowhead(strokes, tip, Pointing::Down);
-    for (QPoint tip : {QPoint(7680, 5880), QPoint(4320, 5880), QPoint(1800, 5880)})
-        addArrowhead(strokes, tip, Pointing::Left);
-    auto* drawing = new CircuitDrawing(client, QRect(1200, 600, 8655, 5295), std::move(strokes));
+    auto* drawing = new CircuitDrawing(client, d.outline, d.strokes);
     nameControl(drawing, QStringLiteral("PICVAL"), QStringLiteral("circuit diagram"));
-    placeInTwips(drawing, 1080, 720, 10575, 7575);
+    placeInTwips(drawing, d.drawing.left, d.drawing.top, d.drawing.width, d.drawing.height);
 
-    const Place boxes[8] = {{480, 3240, 1095, 375}, {2880, 1680, 855, 375}, {4560, 3720, 855, 330},
-                            {2760, 5760, 855, 375}, {6480, 1800, 855, 375}, {9600, 3480, 735, 375},
-                            {6120, 5640, 855, 375}, {4560, 360, 855, 375}};
-    const char* const designTexts[8] = {"30", "4", "6", "2", "5", "3", "4", "3"};
     for (int i = 0; i < 8; ++i)
-        m_box[i] = addValueBox(drawing, i + 1, QString::fromLatin1(designTexts[i]), boxes[i]);
+        m_box[i] = addValueBox(drawing, i + 1, QString::fromLatin1(d.designTexts[i]), d.boxes[i]);
 
-    QLabel* volts = addLabel(drawing, QStringLiteral(" V"), {1560, 3240, 375, 375}, 12, kCyan, kRed);
+    QLabel* volts = addLabel(drawing, QStringLiteral(" V"), d.volts, 12, kCyan, kRed);
     nameControl(volts, QStringLiteral("Label4"), QStringLiteral("volts"));
     volts->setFrameShape(QFrame::Box);
-    QLabel* source = addLabel(drawing, QStringLiteral("Voltage Souce:"), {240, 4320, 855, 615}, 9.75, kRed, Qt::black);
+    QLabel* source = addLabel(drawing, QStringLiteral("Voltage Souce:"), d.source, 9.75, kRed, Qt::black);
     nameControl(source, QStringLiteral("Label1"), QStringLiteral("voltage source"));
     source->setAlignment(Qt::AlignCenter);
     source->setWordWrap(true);
 
-    const QPoint marks[8][2] = {{{840, 2760}, {960, 3720}},   {{2040, 1560}, {3840, 1560}}, {{4560, 3360}, {4560, 4200}},
-                                {{3840, 5520}, {2280, 5520}}, {{6000, 1560}, {7560, 1560}}, {{9480, 3000}, {9480, 4080}},
-                                {{7080, 5520}, {5640, 5520}}, {{3960, 240}, {5760, 240}}};
     for (int i = 0; i < 8; ++i)
-        addPolarity(drawing, i == 0 ? QStringLiteral("the source") : QStringLiteral("R%1").arg(i + 1), marks[i][0],
-                    marks[i][1]);
+        addPolarity(drawing, i == 0 ? QStringLiteral("the source") : QStringLiteral("R%1").arg(i + 1), d.marks[i][0],
+                    d.marks[i][1], QString::fromLatin1(d.markNames[i][0]), QString::fromLatin1(d.markNames[i][1]));
 
-    const Place branches[7] = {{1560, 2160, 2415, 375}, {2040, 3840, 2415, 375}, {2160, 4920, 2295, 375},
-                               {5880, 2280, 2535, 375}, {6360, 3600, 2295, 375}, {5880, 5040, 2295, 375},
-                               {3840, 840, 2655, 375}};
     for (int i = 0; i < 7; ++i) {
-        m_branch[i] = addLabel(drawing, QString(), branches[i], 8.25, kDarkGreen, Qt::black);
-        nameWrittenLabel(m_branch[i], QStringLiteral("I%1").arg(i + 1), QStringLiteral("current and voltage of R%1").arg(i + 2));
+        m_branch[i] = addLabel(drawing, QString(), d.branches[i], 8.25, kDarkGreen, d.branchText);
+        nameWrittenLabel(m_branch[i], QLatin1String(d.branchPrefix) + QString::number(i + 1),
+                         QStringLiteral("current and voltage of R%1").arg(i + 2));
     }
-    const Place meshes[3] = {{2160, 3240, 1935, 375}, {6240, 3000, 2295, 375}, {4080, 1320, 1695, 375}};
     for (int i = 0; i < 3; ++i) {
-        m_mesh[i] = addLabel(drawing, QString(), meshes[i], 9.75, kGreen, kRed);
+        m_mesh[i] = addLabel(drawing, QString(), d.meshes[i], 9.75, kGreen, kRed);
         nameWrittenLabel(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("mesh current %1").arg(i + 1));
     }
+    if (d.arrowPictures)
+        addArrowPictures(drawing);
 
+    QPushButton* print = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Print"), d.print);
+    connect(print, &QPushButton::clicked, this, &VoltCurDiagram::printImage);
+    QPushButton* save = addButton(client, QStringLiteral("Command1"), QStringLiteral("&Save Values"), d.save, true);
+    connect(save, &QPushButton::clicked, this, &VoltCurDiagram::saveValues);
+}
+
+void VoltCurDiagram::addArrowPictures(QWidget* drawing)
+{
     struct ArrowShape {
         Place place;
         QPoint shaftFrom, bend, tip, headA, headB;
@@ -282,86 +377,6 @@ void VoltCurDiagram::buildBuildUpWindow(QWidget* client)
         placeInTwips(m_arrow[i], a.place.left, a.place.top, a.place.width, a.place.height);
         m_arrow[i]->hide();
     }
-
-    QPushButton* print = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Print"), {1080, 8400, 1095, 495});
-    connect(print, &QPushButton::clicked, this, &VoltCurDiagram::printImage);
-    QPushButton* save =
-        addButton(client, QStringLiteral("Command1"), QStringLiteral("&Save Values"), {10560, 8400, 1095, 495}, true);
-    connect(save, &QPushButton::clicked, this, &VoltCurDiagram::saveValues);
-}
-
-void VoltCurDiagram::buildStepDownWindow(QWidget* client)
-{
-    setWindowTitle(QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And "
-                                  "Voltages - Step Down Circuit ] :"));
-    m_record = &stepDownRecordLayout();
-    setFixedSize(twips(13635), twips(9585)); // wide enough for the whole "Save Values" button
-
-    QLabel* heading = addLabel(client, QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"),
-                               {600, 360, 12315, 375}, 9.75, kGreen, Qt::black);
-    nameControl(heading, QStringLiteral("LVAL"), heading->text());
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setFrameShape(QFrame::Box);
-
-    // The rectangle, the middle branch, and the diagonal from its foot to the top right corner.
-    std::vector<Stroke> strokes{{{6000, 7560}, {6000, 360}, 2}, {{6000, 7560}, {11760, 360}, 3}};
-    addArrowhead(strokes, {1200, 3240}, Pointing::Up);
-    for (QPoint tip : {QPoint(3240, 360), QPoint(7200, 360), QPoint(9480, 360)})
-        addArrowhead(strokes, tip, Pointing::Right);
-    for (QPoint tip : {QPoint(11760, 2520), QPoint(11760, 5880), QPoint(6000, 3240)})
-        addArrowhead(strokes, tip, Pointing::Down);
-    for (QPoint tip : {QPoint(9720, 7560), QPoint(4320, 7560), QPoint(1920, 7560)})
-        addArrowhead(strokes, tip, Pointing::Left);
-    // Down and to the left, just above the diagonal; its two strokes do not meet.
-    strokes.push_back({{9120, 3600}, {9120, 3120}, 1});
-    strokes.push_back({{9240, 3600}, {9720, 3480}, 1});
-    auto* drawing = new CircuitDrawing(client, QRect(1200, 360, 10575, 7215), std::move(strokes));
-    nameControl(drawing, QStringLiteral("PICVAL"), QStringLiteral("circuit diagram"));
-    placeInTwips(drawing, 600, 720, 12315, 8175);
-
-    const Place boxes[8] = {{720, 3840, 1095, 375}, {3360, 240, 855, 330},  {5520, 3360, 855, 330},
-                            {2760, 7440, 855, 375}, {7800, 120, 855, 330},  {8400, 3840, 855, 330},
-                            {11400, 3360, 735, 375}, {8160, 7440, 855, 375}};
-    const char* const designTexts[8] = {"20", "3", "2", "0", "4", "5", "2", "5"};
-    for (int i = 0; i < 8; ++i)
-        m_box[i] = addValueBox(drawing, i + 1, QString::fromLatin1(designTexts[i]), boxes[i]);
-
-    QLabel* volts = addLabel(drawing, QStringLiteral(" V"), {1800, 3840, 375, 375}, 12, kCyan, kRed);
-    nameControl(volts, QStringLiteral("Label4"), QStringLiteral("volts"));
-    volts->setFrameShape(QFrame::Box);
-    QLabel* source = addLabel(drawing, QStringLiteral("Voltage Souce:"), {120, 5280, 855, 615}, 9.75, kRed, Qt::black);
-    nameControl(source, QStringLiteral("Label1"), QStringLiteral("voltage source"));
-    source->setAlignment(Qt::AlignCenter);
-    source->setWordWrap(true);
-
-    const QPoint marks[8][2] = {{{720, 2520}, {840, 4560}},   {{2400, 480}, {4320, 480}},   {{5640, 2520}, {5760, 3960}},
-                                {{3960, 7200}, {2520, 7200}}, {{7440, 480}, {8880, 480}},   {{8520, 3480}, {8160, 4320}},
-                                {{11400, 3000}, {11520, 4080}}, {{9240, 7200}, {7800, 7200}}};
-    const char* const markNames[8][2] = {{"Label9", "Label29"},  {"Label30", "Label31"}, {"Label34", "Label35"},
-                                         {"Label36", "Label37"}, {"Label32", "Label33"}, {"Label43", "Label42"},
-                                         {"Label40", "Label41"}, {"Label38", "Label39"}};
-    for (int i = 0; i < 8; ++i)
-        addPolarity(drawing, i == 0 ? QStringLiteral("the source") : QStringLiteral("R%1").arg(i + 1), marks[i][0],
-                    marks[i][1], QString::fromLatin1(markNames[i][0]), QString::fromLatin1(markNames[i][1]));
-
-    const Place branches[7] = {{2400, 960, 2895, 495},  {2520, 2880, 2895, 495}, {1920, 6120, 2895, 495},
-                               {6840, 840, 2895, 495},  {6480, 2640, 2895, 495}, {8760, 4440, 2895, 495},
-                               {7560, 6480, 2895, 495}};
-    for (int i = 0; i < 7; ++i) {
-        m_branch[i] = addLabel(drawing, QString(), branches[i], 8.25, kDarkGreen, kRed);
-        nameWrittenLabel(m_branch[i], QStringLiteral("LR%1").arg(i + 1), QStringLiteral("current and voltage of R%1").arg(i + 2));
-    }
-    const Place meshes[3] = {{1440, 4680, 3255, 375}, {6720, 1680, 2895, 375}, {8400, 5400, 2655, 375}};
-    for (int i = 0; i < 3; ++i) {
-        m_mesh[i] = addLabel(drawing, QString(), meshes[i], 9.75, kGreen, kRed);
-        nameWrittenLabel(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("mesh current %1").arg(i + 1));
-    }
-
-    QPushButton* print = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Print"), {0, 9000, 1095, 495});
-    connect(print, &QPushButton::clicked, this, &VoltCurDiagram::printImage);
-    QPushButton* save =
-        addButton(client, QStringLiteral("Command1"), QStringLiteral("&Save Values"), {12480, 9000, 1095, 495}, true);
-    connect(save, &QPushButton::clicked, this, &VoltCurDiagram::saveValues);
 }
 
 VoltCurDiagram* VoltCurDiagram::reference(const QString& windowName)

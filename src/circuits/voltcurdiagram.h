@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace meshora {
 
+struct DiagramDesign;
 struct ValuesRecordLayout;
 
 // A voltage-and-current diagram window ("FrmVoltCurDiag", or "FrmVoltCurDiag1" for the
@@ -48,8 +49,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildBuildUpWindow(QWidget* client);
-    void buildStepDownWindow(QWidget* client);
+    void build(QWidget* client, const DiagramDesign& design);
+    void addArrowPictures(QWidget* drawing);
     void showArrowPictures();
 
     QLabel* m_mesh[3] = {};

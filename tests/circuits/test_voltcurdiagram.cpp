@@ -48,41 +48,67 @@ private slots:
     void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
+    void designValues_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("design");
+        QTest::addColumn<QString>("branchLabel");
+        QTest::addColumn<bool>("arrowPictures");
+        QTest::newRow("build-up circuit")
+            << kBuildUp
+            << "Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And Voltages - Voltatge \\ "
+               "Current Development - Circuit ] :"
+            << QStringList{"30", "4", "6", "2", "5", "3", "4", "3"} << "I" << true;
+        QTest::newRow("step-down circuit")
+            << kStepDown
+            << "Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And Voltages - Step Down "
+               "Circuit ] :"
+            << QStringList{"20", "3", "2", "0", "4", "5", "2", "5"} << "LR" << false;
+    }
     void designValues()
     {
-        VoltCurDiagram* window = VoltCurDiagram::reference(kBuildUp);
-        QVERIFY(!window->isVisible());
-        QCOMPARE(window->windowTitle(),
-                 QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow Of Currents And "
-                                "Voltages - Voltatge \\ Current Development - Circuit ] :"));
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QFETCH(QString, window);
+        QFETCH(QStringList, design);
+        QFETCH(QString, branchLabel);
+        QFETCH(bool, arrowPictures);
+        VoltCurDiagram* diagram = VoltCurDiagram::reference(window);
+        QVERIFY(!diagram->isVisible());
+        QTEST(diagram->windowTitle(), "caption");
+        QVERIFY(!(diagram->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(diagram->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(diagram->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(diagram->minimumSize(), diagram->maximumSize());
 
-        const QStringList design{"30", "4", "6", "2", "5", "3", "4", "3"};
         for (int i = 1; i <= 8; ++i) {
-            auto* box = test::control<QLineEdit>(window, QStringLiteral("TXT%1").arg(i));
+            auto* box = test::control<QLineEdit>(diagram, QStringLiteral("TXT%1").arg(i));
             QVERIFY(box);
             QCOMPARE(box->text(), design[i - 1]);
             QVERIFY(box->isReadOnly());
         }
         for (int i = 1; i <= 7; ++i)
-            QCOMPARE(test::control<QLabel>(window, QStringLiteral("I%1").arg(i))->text(), QString());
+            QCOMPARE(test::control<QLabel>(diagram, branchLabel + QString::number(i))->text(), QString());
         for (int i = 1; i <= 3; ++i)
-            QCOMPARE(test::control<QLabel>(window, QStringLiteral("LI%1").arg(i))->text(), QString());
-        QVERIFY(arrowsVisible(window, false));
-        QCOMPARE(test::control<QLabel>(window, QStringLiteral("LVAL"))->text(),
+            QCOMPARE(test::control<QLabel>(diagram, QStringLiteral("LI%1").arg(i))->text(), QString());
+        if (arrowPictures)
+            QVERIFY(arrowsVisible(diagram, false));
+        else
+            QVERIFY(!test::control<QWidget>(diagram, QStringLiteral("PIC1")));
+        QCOMPARE(test::control<QLabel>(diagram, QStringLiteral("LVAL"))->text(),
                  QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"));
-        QCOMPARE(test::control<QLabel>(window, QStringLiteral("Label1"))->text(), QStringLiteral("Voltage Souce:"));
-        QCOMPARE(test::control<QLabel>(window, QStringLiteral("Label4"))->text(), QStringLiteral(" V"));
-        QCOMPARE(test::control<QPushButton>(window, QStringLiteral("Command1"))->text(), QStringLiteral("&Save Values"));
-        QCOMPARE(test::control<QPushButton>(window, QStringLiteral("Command2"))->text(), QStringLiteral("&Print"));
+        QCOMPARE(test::control<QLabel>(diagram, QStringLiteral("Label1"))->text(), QStringLiteral("Voltage Souce:"));
+        QCOMPARE(test::control<QLabel>(diagram, QStringLiteral("Label4"))->text(), QStringLiteral(" V"));
+        QCOMPARE(test::control<QPushButton>(diagram, QStringLiteral("Command1"))->text(), QStringLiteral("&Save Values"));
+        QCOMPARE(test::control<QPushButton>(diagram, QStringLiteral("Command2"))->text(), QStringLiteral("&Print"));
+        int marks = 0;
+        for (QLabel* label : diagram->findChildren<QLabel*>())
+            marks += label->text() == u"+" || label->text() == u"-";
+        QCOMPARE(marks, 16);
         // Every control lies inside the window.
-        window->show();
-        const QRect client = window->centralWidget()->rect();
-        for (QWidget* child : window->centralWidget()->findChildren<QWidget*>()) {
-            const QRect place(child->mapTo(window->centralWidget(), QPoint(0, 0)), child->size());
+        diagram->show();
+        const QRect client = diagram->centralWidget()->rect();
+        for (QWidget* child : diagram->centralWidget()->findChildren<QWidget*>()) {
+            const QRect place(child->mapTo(diagram->centralWidget(), QPoint(0, 0)), child->size());
             QVERIFY2(client.contains(place), qPrintable(child->objectName()));
         }
     }
@@ -100,38 +126,6 @@ private slots:
         window->setBranchCaption(2, QStringLiteral("4.23 Amps, 8.46 V"));
         QCOMPARE(test::control<QLabel>(window, QStringLiteral("LR2"))->text(), QStringLiteral("4.23 Amps, 8.46 V"));
         QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
-    }
-
-    void stepDownWindowDesign()
-    {
-        VoltCurDiagram* window = VoltCurDiagram::reference(kStepDown);
-        QVERIFY(!window->isVisible());
-        QCOMPARE(window->windowTitle(), QStringLiteral("Volltgae And Current Diagram [ Circuit Design Method And Flow "
-                                                       "Of Currents And Voltages - Step Down Circuit ] :"));
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        for (int i = 1; i <= 8; ++i)
-            QVERIFY(test::control<QLineEdit>(window, QStringLiteral("TXT%1").arg(i))->isReadOnly());
-        for (int i = 1; i <= 3; ++i)
-            QCOMPARE(test::control<QLabel>(window, QStringLiteral("LI%1").arg(i))->text(), QString());
-        QCOMPARE(test::control<QLabel>(window, QStringLiteral("LVAL"))->text(),
-                 QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"));
-        QCOMPARE(test::control<QLabel>(window, QStringLiteral("Label1"))->text(), QStringLiteral("Voltage Souce:"));
-        QCOMPARE(test::control<QLabel>(window, QStringLiteral("Label4"))->text(), QStringLiteral(" V"));
-        QCOMPARE(test::control<QPushButton>(window, QStringLiteral("Command1"))->text(), QStringLiteral("&Save Values"));
-        QCOMPARE(test::control<QPushButton>(window, QStringLiteral("Command2"))->text(), QStringLiteral("&Print"));
-        QVERIFY(!test::control<QWidget>(window, QStringLiteral("PIC1")));
-        int marks = 0;
-        for (QLabel* label : window->findChildren<QLabel*>())
-            marks += label->text() == u"+" || label->text() == u"-";
-        QCOMPARE(marks, 16);
-        window->show();
-        const QRect client = window->centralWidget()->rect();
-        for (QWidget* child : window->centralWidget()->findChildren<QWidget*>()) {
-            const QRect place(child->mapTo(window->centralWidget(), QPoint(0, 0)), child->size());
-            QVERIFY2(client.contains(place), qPrintable(child->objectName()));
-        }
     }
 
     void stepDownSaveValuesAppendsItsOwnRecord()
