@@ -51,9 +51,17 @@ QString WorkedFailure::reason() const
 double strictNumberOf(QStringView box, QStringView text)
 {
     const auto value = tryStrictNumber(text);
-    if (!value)
-        throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, holding(box, text, u"Is Not A Number."));
-    return *value;
+    if (value)
+        return *value;
+    // A number beyond the 64-bit range is named as such, not as something else than a number.
+    bool tooLarge = false;
+    try {
+        lenientNumber(text);
+    } catch (const WorkedFailure&) {
+        tooLarge = true;
+    }
+    throw WorkedFailure(WorkedFailure::Kind::TypeMismatch,
+                        holding(box, text, tooLarge ? u"Is Too Large To Work With." : u"Is Not A Number."));
 }
 
 double lenientNumberOf(QStringView box, QStringView text)

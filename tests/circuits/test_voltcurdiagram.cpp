@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace meshora;
 
 namespace {
@@ -154,6 +156,21 @@ private slots:
         QCOMPARE(lines[16], lines[3]);
         QCOMPARE(lines.mid(17, 16), lines.mid(1, 16));
         QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    // Values.dat replaced by a named pipe nobody reads: the click returns with the one message
+    // instead of waiting for a reader, and the pipe stays as it was.
+    void saveToANamedPipeShowsTheMessageAtOnce()
+    {
+        const QString path = valuesFile(*services);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("1")), true);
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(services->messages.shown.size(), 1);
+        QVERIFY(services->messages.shown.first().contains(QStringLiteral("not saved")));
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
     }
 
     void stepDownSaveThatCannotBeWrittenKeepsTheFile_data()
