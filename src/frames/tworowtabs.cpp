@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +35,15 @@ TwoRowTabs::TwoRowTabs(QWidget* parent) : QWidget(parent), m_tabs(new QButtonGro
     layout->addLayout(rows);
     layout->addWidget(m_pages, 1);
     m_pages->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // Ctrl+Page Down and Ctrl+Page Up go to the next and the previous tab, round the six.
+    for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
+            if (count() > 0)
+                setCurrentIndex((currentIndex() + step + count()) % count());
+        });
+    }
     connect(m_tabs, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (!checked)
             return;

@@ -101,6 +101,23 @@ private slots:
         QVERIFY(!buttons[0]->isChecked());
     }
 
+    void ctrlPageKeysGoRoundTheTabs()
+    {
+        auto* tabs = test::control<TwoRowTabs>(window, "SSTab1");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        test::control<QRadioButton>(window, "OPT1")->setFocus();
+        QList<int> visited;
+        for (int k = 0; k < 7; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+            visited << tabs->currentIndex();
+        }
+        QCOMPARE(visited, QList<int>({1, 2, 3, 4, 5, 0, 1}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 5);
+    }
+
     void everyBoxHasItsLabelDesignTextAndLength_data()
     {
         QTest::addColumn<QString>("name");
