@@ -113,6 +113,25 @@ std::optional<std::array<double, 3>> simulate(const QString& simulator, const QS
                                  currents->value(QStringLiteral("va3"))};
 }
 
+// Value sets the generator with this seed gives: E from 1 to 100 V, each resistor from 1 to 300 ohms.
+QList<QStringList> randomValueSets(quint32 seed, int count)
+{
+    QRandomGenerator random(seed);
+    QList<QStringList> sets;
+    for (int set = 0; set < count; ++set) {
+        QStringList values{QString::number(random.bounded(1, 101))};
+        for (int r = 2; r <= 8; ++r)
+            values << QString::number(random.bounded(1, 301));
+        sets.append(values);
+    }
+    return sets;
+}
+
+QByteArray randomRowName(int set, const QStringList& values)
+{
+    return QStringLiteral("random set %1: %2").arg(set).arg(values.join(u' ')).toUtf8();
+}
+
 void typeValues(CircuitScreen* window, const QStringList& values)
 {
     window->inputValues();
@@ -163,14 +182,9 @@ private slots:
             << 3 << QStringList{"12", "1", "1", "1", "1", "-30", "1", "1"};
         QTest::newRow("screen 3, decimals and a large resistance")
             << 3 << QStringList{"2.5", "4.7", "2.2", "1", "47000", "1.5", "0.1", "0.2"};
-        QRandomGenerator random(20261212);
-        for (int set = 1; set <= 36; ++set) {
-            QStringList values{QString::number(random.bounded(1, 101))};
-            for (int r = 2; r <= 8; ++r)
-                values << QString::number(random.bounded(1, 301));
-            QTest::newRow(qPrintable(QStringLiteral("random set %1: %2").arg(set).arg(values.join(u' '))))
-                << 1 << values;
-        }
+        int set = 0;
+        for (const QStringList& values : randomValueSets(20261212, 36))
+            QTest::newRow(randomRowName(++set, values).constData()) << 1 << values;
     }
     void currentsAgreeWithTheSimulator()
     {
@@ -196,14 +210,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("values");
         QTest::newRow("sample values") << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"};
-        QRandomGenerator random(20261213);
-        for (int set = 1; set <= 36; ++set) {
-            QStringList values{QString::number(random.bounded(1, 101))};
-            for (int r = 2; r <= 8; ++r)
-                values << QString::number(random.bounded(1, 301));
-            QTest::newRow(qPrintable(QStringLiteral("random set %1: %2").arg(set).arg(values.join(u' '))))
-                << values;
-        }
+        int set = 0;
+        for (const QStringList& values : randomValueSets(20261213, 36))
+            QTest::newRow(randomRowName(++set, values).constData()) << values;
     }
     void secondSourceCarriesTheSimulatedCurrent()
     {
@@ -237,14 +246,9 @@ private slots:
         QTest::newRow("decimals and large resistances")
             << QStringList{"2.5", "4.7", "2.2", "1", "47000", "1.5", "0.1", "0.2"};
         QTest::newRow("large values") << QStringList{"240", "4700", "3300", "10000", "2200", "6800", "1000", "8200"};
-        QRandomGenerator random(20261214);
-        for (int set = 1; set <= 30; ++set) {
-            QStringList values{QString::number(random.bounded(1, 101))};
-            for (int r = 2; r <= 8; ++r)
-                values << QString::number(random.bounded(1, 301));
-            QTest::newRow(qPrintable(QStringLiteral("random set %1: %2").arg(set).arg(values.join(u' '))))
-                << values;
-        }
+        int set = 0;
+        for (const QStringList& values : randomValueSets(20261214, 30))
+            QTest::newRow(randomRowName(++set, values).constData()) << values;
     }
     void stepDownAgreesWithTheSimulator()
     {
