@@ -18,7 +18,7 @@ void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& equationBox, 
 // R2, R3, R4 carry I1, I1 - I2, I1; R5 carries I2; R6 on the diagonal I2 - I3, worked with
 // both mesh currents first; R7 and R8 carry I3.
 inline constexpr BranchCurrentMap kStepDownBranchCurrents{
-    {{1, 0}, {1, 2}, {1, 0}, {2, 0}, {2, 3, false, true}, {3, 0}, {3, 0}}};
+    {{1, 0}, {1, 2}, {1, 0}, {2, 0}, {.from = 2, .less = 3, .bothCurrentsFirst = true}, {3, 0}, {3, 0}}};
 
 // The three mesh sums of "Check Solution Stage ": E - (V(R3) + V(R2) + V(R4)),
 // V(R3) - (V(R6) + V(R5)) and V(R6) - (V(R7) + V(R8)).
