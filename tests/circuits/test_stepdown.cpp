@@ -380,12 +380,15 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(2);
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_P));
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_P)); // the same job, still open
         QVERIFY(PrintJob::shared().end());
         QCOMPARE(services->printer.jobs.size(), 1);
         const auto& job = services->printer.jobs.first();
-        QCOMPARE(job.size(), 2);
+        QCOMPARE(job.size(), 4);
         QCOMPARE(job[0].text, test::golden(QStringLiteral("circuits/stepdown_tabulate_sample.txt")) + "\r\n");
         QCOMPARE(job[1].text, QStringLiteral("\r\n"));
+        QCOMPARE(job[2].text, job[0].text);
+        QCOMPARE(job[3].text, job[1].text);
     }
 
 private:
