@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <initializer_list>
 #include <vector>
 
 namespace meshora {
@@ -70,6 +71,12 @@ void addArrowhead(std::vector<Stroke>& strokes, QPoint tip, Pointing pointing)
     }
     strokes.push_back({a, tip, 1});
     strokes.push_back({b, tip, 1});
+}
+
+void addArrowheads(std::vector<Stroke>& strokes, Pointing pointing, std::initializer_list<QPoint> tips)
+{
+    for (QPoint tip : tips)
+        addArrowhead(strokes, tip, pointing);
 }
 
 // The picture panel that holds the drawing; its strokes and outline are in twips.
@@ -222,13 +229,10 @@ DiagramDesign buildUpDesign()
     d.drawing = {1080, 720, 10575, 7575};
     d.outline = QRect(1200, 600, 8655, 5295);
     d.strokes = {{{1200, 1920}, {9840, 1920}, 2}, {{5040, 1920}, {5040, 5880}, 2}};
-    addArrowhead(d.strokes, {1200, 2160}, Pointing::Up);
-    for (QPoint tip : {QPoint(2760, 1920), QPoint(5640, 1920), QPoint(8400, 1920), QPoint(3240, 600), QPoint(6600, 600)})
-        addArrowhead(d.strokes, tip, Pointing::Right);
-    for (QPoint tip : {QPoint(9840, 2880), QPoint(9840, 4920), QPoint(5040, 3360)})
-        addArrowhead(d.strokes, tip, Pointing::Down);
-    for (QPoint tip : {QPoint(7680, 5880), QPoint(4320, 5880), QPoint(1800, 5880)})
-        addArrowhead(d.strokes, tip, Pointing::Left);
+    addArrowheads(d.strokes, Pointing::Up, {{1200, 2160}});
+    addArrowheads(d.strokes, Pointing::Right, {{2760, 1920}, {5640, 1920}, {8400, 1920}, {3240, 600}, {6600, 600}});
+    addArrowheads(d.strokes, Pointing::Down, {{9840, 2880}, {9840, 4920}, {5040, 3360}});
+    addArrowheads(d.strokes, Pointing::Left, {{7680, 5880}, {4320, 5880}, {1800, 5880}});
     d.boxes = {{{480, 3240, 1095, 375}, {2880, 1680, 855, 375}, {4560, 3720, 855, 330}, {2760, 5760, 855, 375},
                 {6480, 1800, 855, 375}, {9600, 3480, 735, 375}, {6120, 5640, 855, 375}, {4560, 360, 855, 375}}};
     d.designTexts = {"30", "4", "6", "2", "5", "3", "4", "3"};
@@ -261,13 +265,10 @@ DiagramDesign stepDownDesign()
     // The rectangle, the middle branch, and the diagonal from its foot to the top right corner.
     d.outline = QRect(1200, 360, 10575, 7215);
     d.strokes = {{{6000, 7560}, {6000, 360}, 2}, {{6000, 7560}, {11760, 360}, 3}};
-    addArrowhead(d.strokes, {1200, 3240}, Pointing::Up);
-    for (QPoint tip : {QPoint(3240, 360), QPoint(7200, 360), QPoint(9480, 360)})
-        addArrowhead(d.strokes, tip, Pointing::Right);
-    for (QPoint tip : {QPoint(11760, 2520), QPoint(11760, 5880), QPoint(6000, 3240)})
-        addArrowhead(d.strokes, tip, Pointing::Down);
-    for (QPoint tip : {QPoint(9720, 7560), QPoint(4320, 7560), QPoint(1920, 7560)})
-        addArrowhead(d.strokes, tip, Pointing::Left);
+    addArrowheads(d.strokes, Pointing::Up, {{1200, 3240}});
+    addArrowheads(d.strokes, Pointing::Right, {{3240, 360}, {7200, 360}, {9480, 360}});
+    addArrowheads(d.strokes, Pointing::Down, {{11760, 2520}, {11760, 5880}, {6000, 3240}});
+    addArrowheads(d.strokes, Pointing::Left, {{9720, 7560}, {4320, 7560}, {1920, 7560}});
     // Down and to the left, just above the diagonal; its two strokes do not meet.
     d.strokes.push_back({{9120, 3600}, {9120, 3120}, 1});
     d.strokes.push_back({{9240, 3600}, {9720, 3480}, 1});
