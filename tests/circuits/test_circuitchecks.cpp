@@ -39,12 +39,17 @@ constexpr QStringView kVerdict =
     u" --> The Sum Of All The Voltages Equal To Zero means That The Values Obtain Are Okay And "
     u"Correct And The Directions Are Right. ";
 
-// A random circuit-1 value set: E from 10 to 300 V, each resistor from 1 to 40 ohms.
-QStringList randomValues(QRandomGenerator& random)
+// A random circuit-1 value set: E from 10 to 300 V, each resistor from 1 to 40 ohms; whole
+// numbers, or with tenths.
+QStringList randomValues(QRandomGenerator& random, bool tenths = false)
 {
-    QStringList values{QString::number(random.bounded(10, 301))};
+    const auto value = [&](int from, int to) {
+        return tenths ? QString::number(random.bounded(from * 10, to * 10 + 1) / 10.0)
+                      : QString::number(random.bounded(from, to + 1));
+    };
+    QStringList values{value(10, 300)};
     for (int k = 0; k < 7; ++k)
-        values.append(QString::number(random.bounded(1, 41)));
+        values.append(value(1, 40));
     return values;
 }
 
@@ -139,18 +144,21 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("sets");
-        QTest::newRow("circuit 1") << 1 << 3000;
-        QTest::newRow("the step-down circuit") << 2 << 1000;
+        QTest::addColumn<bool>("tenths");
+        QTest::newRow("circuit 1") << 1 << 3000 << false;
+        QTest::newRow("circuit 1, values with tenths") << 1 << 1000 << true;
+        QTest::newRow("the step-down circuit") << 2 << 1000 << false;
     }
     void solvedCircuitsAreConfirmed()
     {
         QFETCH(int, screen);
         QFETCH(int, sets);
+        QFETCH(bool, tenths);
         CircuitScreen* window = CircuitScreen::open(screen);
         QRandomGenerator random(20261212);
         int confirmed = 0;
         for (int k = 0; k < sets; ++k) {
-            typeValues(window, randomValues(random));
+            typeValues(window, randomValues(random, tenths));
             confirmed += solvedAndConfirmed(window);
         }
         const double percent = 100.0 * confirmed / sets;
