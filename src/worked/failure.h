@@ -19,7 +19,8 @@ class WorkedText;
 //     the program's own words, capitalised like the worked lines and ending in ".", e.g.
 //     "The Determinant Is 0, So The Equations Have No Single Solution."
 //       - reading a box: strictNumberOf(u"T5", text) / lenientNumberOf(u"TXT3", text) fail
-//         with "T5 Holds \"abc\", Which Is Not A Number." and the like;
+//         with "T5 Holds \"abc\", Which Is Not A Number." and the like (a circuit screen's
+//         eight value boxes at once: readValueBoxes in circuits/valueboxes.h);
 //       - around a step: explained(reason, [&] { return add(a, b); }) gives a failure from
 //         the step that reason unless an inner step already gave one;
 //       - by hand: catch (WorkedFailure& f) { f.giveReason(...); throw; }.
