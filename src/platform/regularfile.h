@@ -11,7 +11,8 @@ namespace meshora::platform {
 // program until one comes), and whatever it reaches that is not a regular file (a named pipe,
 // a device, a socket, also through a symbolic link) is closed again untouched. mode is
 // QIODevice::WriteOnly with Append or Truncate as wanted; a missing file is created. On
-// failure file stays closed and *why says what went wrong, in words for the user.
+// failure file stays closed and *why says what went wrong, in words for the user. The file is
+// opened from a descriptor, so file.fileName() stays empty: keep the path for messages.
 bool openRegularFileForWriting(QFile& file, const QString& path, QIODevice::OpenMode mode, QString* why);
 
 } // namespace meshora::platform
