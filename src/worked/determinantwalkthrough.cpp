@@ -201,15 +201,6 @@ std::array<double, 9> readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes
     return entries;
 }
 
-// The step's stop line: it opens the box as the step would have when the step wrote nothing.
-void writeStopLine(WorkedText& box, const WorkedFailure& failure, OpeningMode opening, bool opened)
-{
-    if (opened)
-        appendStopLine(box, kSolutionStop, failure);
-    else
-        box.open(opening, stopLine(kSolutionStop, failure));
-}
-
 // Stages 0 to 4: opening, matrix, cofactor layout, expansion and combination.
 void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, OpeningMode opening)
 {
@@ -313,7 +304,9 @@ bool runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode 
             appendWorkedLine(box, kNewValueBelow, 2);
         return true;
     } catch (const WorkedFailure& failure) {
-        writeStopLine(boxes.solution(), failure, opening, opened);
+        // The stop line goes below what the box holds, even when the step wrote nothing: a
+        // step that cannot start does not take away the worked text already there.
+        appendStopLine(boxes.solution(), kSolutionStop, failure);
         // The factor box keeps this step's own factor once written; before, it held another's.
         if (!opened)
             boxes.setFactorText(step.k, QString());
@@ -337,9 +330,9 @@ void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
         appendWorkedLine(box, kNewValueBelow, 2);
         boxes.setDeterminantText(formatStandard(e.det));
     } catch (const WorkedFailure& failure) {
-        // The step writes nothing before it has the determinant: it says why it stopped, and
-        // TDANS no longer holds a determinant of other matrices.
-        writeStopLine(boxes.solution(), failure, opening, false);
+        // The step writes nothing before it has the determinant: it says why it stopped below
+        // the worked text already there, and TDANS no longer holds a determinant of other matrices.
+        appendStopLine(boxes.solution(), kSolutionStop, failure);
         boxes.setDeterminantText(QString());
     }
 }

@@ -218,7 +218,7 @@ private slots:
         run(window, "mnusolve");
         // Each step says why it stopped: the factor boxes are still empty.
         QCOMPARE(window->solutionBox()->text(),
-                 QStringLiteral("\r\n--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n"
+                 QStringLiteral("--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n"
                                 "--> Stopped: TX1 Is Empty, So It Holds No Number. \r\n\r\n"
                                 "--> Stopped: TY1 Is Empty, So It Holds No Number. \r\n\r\n"));
         QCOMPARE(window->equationBox()->text(), equations);

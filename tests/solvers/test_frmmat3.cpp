@@ -207,7 +207,9 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
         QCOMPARE(solution(screen)->text(), QStringLiteral("--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n"));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
-        QCOMPARE(solution(screen)->text(), QStringLiteral("\r\n--> Stopped: TX1 Is Empty, So It Holds No Number. \r\n\r\n"
+        // Each stop line goes below the ones before: a step that cannot start takes nothing away.
+        QCOMPARE(solution(screen)->text(), QStringLiteral("--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n"
+                                                          "--> Stopped: TX1 Is Empty, So It Holds No Number. \r\n\r\n"
                                                           "--> Stopped: TY1 Is Empty, So It Holds No Number. \r\n\r\n"));
         for (const QString& name : kResultBoxes)
             QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
@@ -221,10 +223,38 @@ private slots:
         typeInto(box(screen, "TY4"), QStringLiteral("abc"));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
-                             QStringLiteral("\r\n") + designXWalkthrough()
+                             designXWalkthrough()
                                  + QStringLiteral("--> Stopped: TY4 Holds \"abc\", Which Is Not A Number. \r\n\r\n"));
         QCOMPARE(resultTexts(screen), (QStringList{"-17.00", "-16", "", "", "0.94", "", "", "0.94", "", ""}));
         QCOMPARE(QApplication::focusWidget(), box(screen, "TY4"));
+    }
+
+    // Steps that stop before they write add their reasons below the worked text already there,
+    // and every result of the old equations goes.
+    void stepsThatCannotStartKeepTheWorkedText()
+    {
+        FrmMat3* screen = openScreen();
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
+            test::pressShortcut(screen, QKeySequence(key));
+        const QString worked = solution(screen)->text();
+        MESHORA_COMPARE_TEXT(worked, test::golden("worked/cramer-design.txt"));
+        // Products of these overflow in the determinant, the X and the Y matrices alike.
+        for (const char* name : {"T5", "T6", "T11"})
+            typeInto(box(screen, QString::fromLatin1(name)), QStringLiteral("1E200"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        QCOMPARE(solution(screen)->text(), worked);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(),
+                             worked + QStringLiteral("--> Stopped: The Determinant Is Too Large To Work With. \r\n\r\n"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(),
+                             worked
+                                 + QStringLiteral("--> Stopped: The Determinant Is Too Large To Work With. \r\n\r\n"
+                                                  "--> Stopped: The X Factor Is Too Large To Work With. \r\n\r\n"
+                                                  "--> Stopped: The Y Factor Is Too Large To Work With. \r\n\r\n"));
+        for (const QString& name : kResultBoxes)
+            QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
+        QVERIFY(services->messages.shown.isEmpty());
     }
 
     void failedZStepStillFocusesTheSolution()

@@ -286,7 +286,8 @@ private slots:
 
         const QString stopLine = QStringLiteral("--> Stopped: ") + reason + u' ';
         if (lastLine.isEmpty()) {
-            QCOMPARE(solution->text(), stopLine + QStringLiteral("\r\n\r\n"));
+            // Nothing is worked, so the earlier text stays and the reason goes below it.
+            QCOMPARE(solution->text(), before + stopLine + QStringLiteral("\r\n\r\n"));
         } else {
             const QStringList lines = workedLines(solution->text());
             QCOMPARE(lines.first(), kCredit);
@@ -338,7 +339,7 @@ private slots:
         // With every box empty the solve says so, and the answers of the old system go.
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
         QCOMPARE(test::control<WorkedTextBox>(window, "TSOL")->text(),
-                 QStringLiteral("--> Stopped: T1 Is Empty, So It Holds No Number. \r\n\r\n"));
+                 solved + QStringLiteral("--> Stopped: T1 Is Empty, So It Holds No Number. \r\n\r\n"));
         QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QString());
     }
 

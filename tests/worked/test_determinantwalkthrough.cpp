@@ -224,7 +224,8 @@ private slots:
         QVERIFY2(lines.contains(combinationLine), qPrintable(boxes.text.text()));
     }
 
-    // The step opens the box with its stop line and leaves no determinant of other matrices.
+    // Whatever its opening, the step adds its stop line below the old text and leaves no
+    // determinant of other matrices.
     void determinantFailures_data()
     {
         QTest::addColumn<QList<int>>("badBoxes");
@@ -233,13 +234,13 @@ private slots:
         QTest::addColumn<QString>("expected");
         const int replace = int(OpeningMode::Replace);
         QTest::newRow("empty box") << QList<int>{5} << "" << replace
-                                   << stopped("TD5 Is Empty, So It Holds No Number.");
+                                   << kOld + stopped("TD5 Is Empty, So It Holds No Number.");
         QTest::newRow("not a number") << QList<int>{9} << "abc" << replace
-                                      << stopped("TD9 Holds \"abc\", Which Is Not A Number.");
+                                      << kOld + stopped("TD9 Holds \"abc\", Which Is Not A Number.");
         QTest::newRow("lenient-only text") << QList<int>{1} << "12abc" << replace
-                                           << stopped("TD1 Holds \"12abc\", Which Is Not A Number.");
+                                           << kOld + stopped("TD1 Holds \"12abc\", Which Is Not A Number.");
         QTest::newRow("products overflow") << QList<int>{5, 9} << "1E+200" << replace
-                                           << stopped("The Determinant Is Too Large To Work With.");
+                                           << kOld + stopped("The Determinant Is Too Large To Work With.");
         QTest::newRow("appended after the old text") << QList<int>{2} << "x" << int(OpeningMode::Append)
                                                      << kOld + stopped("TD2 Holds \"x\", Which Is Not A Number.");
     }
@@ -277,13 +278,13 @@ private slots:
         const QString notANumber = QStringLiteral("%1 Holds \"x\", Which Is Not A Number.");
         const QString zero = QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.");
         QTest::newRow("bad box in the X matrix: Y and Z still run")
-            << int(DeterminantBoxes::X) << "-17.00" << crlf + crlf + stopped(notANumber.arg("TX5")) + p.y + p.z
+            << int(DeterminantBoxes::X) << "-17.00" << crlf + crlf + kOld + stopped(notANumber.arg("TX5")) + p.y + p.z
             << QStringList{"", "-42", "-32"} << QList<int>{2, 3} << 1 << 0 << QList<int>{1};
         QTest::newRow("bad box in the Y matrix: the chain ends after X")
-            << int(DeterminantBoxes::Y) << "-17.00" << crlf + p.x + stopped(notANumber.arg("TY5"))
+            << int(DeterminantBoxes::Y) << "-17.00" << p.x + stopped(notANumber.arg("TY5"))
             << QStringList{"-16", "", ""} << QList<int>{1} << 0 << 0 << QList<int>{2, 3};
         QTest::newRow("bad box in the Z matrix: the chain ends, focus as at the end")
-            << int(DeterminantBoxes::Z) << "-17.00" << crlf + crlf + p.x + p.y + stopped(notANumber.arg("TZ5"))
+            << int(DeterminantBoxes::Z) << "-17.00" << crlf + p.x + p.y + stopped(notANumber.arg("TZ5"))
             << QStringList{"-16", "-42", ""} << QList<int>{1, 2} << 0 << 1 << QList<int>{3};
         QTest::newRow("zero determinant: X and Y stop after dividing, Z does not run")
             << -1 << "0.00"
@@ -305,7 +306,7 @@ private slots:
             << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
         QTest::newRow("every factor box empty: each step says why")
             << -2 << "-17.00"
-            << crlf + stopped("TX1 Is Empty, So It Holds No Number.") + stopped("TY1 Is Empty, So It Holds No Number.")
+            << kOld + stopped("TX1 Is Empty, So It Holds No Number.") + stopped("TY1 Is Empty, So It Holds No Number.")
             << QStringList{"", "", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
     }
     void chainFailures()
@@ -358,7 +359,7 @@ private slots:
         HandOffs handOffs;
         solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
         const ChainParts p = splitChain(test::golden("worked/cramer-design.txt"));
-        MESHORA_COMPARE_TEXT(boxes.text.text(), QStringLiteral("\r\n\r\n")
+        MESHORA_COMPARE_TEXT(boxes.text.text(), QStringLiteral("\r\n\r\n") + kOld
                                                     + stopped("The X Factor Is Too Large To Work With.") + p.y + p.z);
         QCOMPARE(QStringList(boxes.factors.begin(), boxes.factors.end()), (QStringList{"", "-42", "-32"}));
         QCOMPARE(handOffs.calls.size(), size_t(2));
