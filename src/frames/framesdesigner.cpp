@@ -149,8 +149,11 @@ FramesDesigner::FramesDesigner()
     placeInTwips(m_tabs, 120, 300, 6920, 10455);
     // The tabs keep the desktop's own colours, not the black and red of the frame around them.
     QPalette tabsPalette = m_tabs->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
-        tabsPalette.setColor(role, QApplication::palette().color(role));
+    // Every colour group is copied, so that a disabled command still looks disabled.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+            tabsPalette.setColor(group, role, QApplication::palette().color(group, role));
+    }
     m_tabs->setPalette(tabsPalette);
     m_tabs->setAutoFillBackground(true);
 

@@ -435,6 +435,24 @@ private slots:
         QVERIFY(frameCommandsEnabled(true));
     }
 
+    void aDisabledCommandLooksDisabled()
+    {
+        showTab(4);
+        auto* reset = test::control<QPushButton>(window, "Command1");
+        auto* display = test::control<QPushButton>(window, "Command2");
+        const QImage resetOff = reset->grab().toImage();
+        const QImage displayOff = display->grab().toImage();
+        // Its caption is drawn in the desktop's colour for disabled text, not as an enabled one.
+        QCOMPARE(reset->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                 QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+        showTab(0);
+        QTest::mouseClick(optionButtons()[2], Qt::LeftButton);
+        showTab(4);
+        QVERIFY(reset->isEnabled() && display->isEnabled());
+        QVERIFY(reset->grab().toImage() != resetOff);
+        QVERIFY(display->grab().toImage() != displayOff);
+    }
+
     void freeOptionsOnAFreshWindowDisablesTheCommands()
     {
         QVERIFY(frameCommandsEnabled(false));
