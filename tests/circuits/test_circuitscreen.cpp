@@ -72,6 +72,7 @@ private slots:
                            "&Options|mnuprevious|Previous Circuit|Ctrl+F5"};
         QTest::newRow("screen 2 has Next Screen")
             << 2 << QStringList{"&Options|-", "&Options|mnunext|Next Screen|Ctrl+F4"};
+        QTest::newRow("screen 3 ends with ZYN Calculator") << 3 << QStringList{};
         QTest::newRow("screen 5 has no next item") << 5 << QStringList{};
     }
     void menusMatchTheTable()
