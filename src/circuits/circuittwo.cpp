@@ -33,6 +33,9 @@ MeshCheckSum lowerTriangle(double, const BranchVoltages& v)
 
 void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, EquationGrid& grid)
 {
+    // Mesh 2 holds no source, so its right side is 0 whatever the values; set before anything
+    // can stop, so that a stopped F1, which empties the cells it did not reach, leaves it 0.
+    grid[7] = QStringLiteral("0");
     const std::array<double, 8> v = readValueBoxes(values);
     const double e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r6 = v[5], r7 = v[6], r8 = v[7];
     const auto line = [&box](const QString& text) { appendWorkedLine(box, text, 2); };

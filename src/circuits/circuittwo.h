@@ -12,7 +12,7 @@ namespace meshora {
 // edge, R8 below); all mesh currents clockwise.
 
 // Kirchhoff's voltage law around each mesh, worked line by line into the equation box. The
-// second row's right side is left as the grid holds it.
+// second row's right side is always 0, even when the command stops.
 void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid);
 
 // R2, R3, R4 carry I1, I1 - I2, I1; R5 carries I2; R6 on the diagonal I2 - I3, worked with

@@ -71,11 +71,11 @@ private slots:
         QTest::addColumn<QStringList>("grid");
         QTest::newRow("sample values: 5, -2, 0, 20 / -2, 11, -5 / 0, -5, 12, 0")
             << kSample << "circuits/stepdown_tabulate_sample.txt"
-            << QStringList{"5", "-2", "0", "20", "-2", "11", "-5", "old", "0", "-5", "12", "0"};
+            << QStringList{"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"};
         QTest::newRow("fractions, a negative resistance, empty and non-numeric boxes keep their values")
             << QStringList{"2.5", "", "2.5", "abc", "12abc", "0.5", "-3", "1.5"}
             << "circuits/stepdown_tabulate_fractional.txt"
-            << QStringList{"2.5", "-2.5", "0", "2.5", "-2.5", "15", "-0.5", "old", "0", "-0.5", "-1", "0"};
+            << QStringList{"2.5", "-2.5", "0", "2.5", "-2.5", "15", "-0.5", "0", "0", "-0.5", "-1", "0"};
     }
     void tabulationIsWhole()
     {
@@ -127,7 +127,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(WorkedFailure, tabulateStepDownCircuit(values(boxes), box, grid));
         QCOMPARE(int(box.text().count(QStringLiteral("\r\n\r\n"))), lines);
         for (int cell = 0; cell < 12; ++cell)
-            QCOMPARE(grid[cell] != QStringLiteral("old"), cell < cellsWritten);
+            QCOMPARE(grid[cell] != QStringLiteral("old"), cell < cellsWritten || cell == 7); // T8 is always 0
     }
 
     void stoppedTabulationSaysWhyAndLeavesNoOldEquation_data()
@@ -135,7 +135,8 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("why");
         QTest::addColumn<QStringList>("grid");
-        const QStringList none(12, QString());
+        QStringList none(12, QString());
+        none[7] = QStringLiteral("0"); // mesh 2's right side holds no value of the circuit
         QStringList meshOne = none;
         for (int cell = 0; cell < 4; ++cell)
             meshOne[cell] = QStringList{"5", "-2", "0", "20"}[cell];
@@ -161,6 +162,20 @@ private slots:
         for (int cell = 1; cell <= 12; ++cell)
             grid << window->gridBox(cell)->text();
         QTEST(grid, "grid");
+    }
+
+    void secondRowRightSideReadsZeroAfterAStoppedTabulation()
+    {
+        CircuitScreen* window = CircuitScreen::open(2);
+        window->valueBox(5)->setText(QStringLiteral("1E400"));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        QCOMPARE(window->gridBox(8)->text(), QStringLiteral("0"));
+        window->valueBox(5)->setText(QStringLiteral("4"));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        QStringList grid;
+        for (int cell = 1; cell <= 12; ++cell)
+            grid << window->gridBox(cell)->text();
+        QCOMPARE(grid, QStringList({"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"}));
     }
 
     void branchValuesOfTheLadder()
