@@ -261,6 +261,10 @@ private slots:
             << QStringList{"2", "3", "8", "4", "6", "1"} << "--> Y = -30 / 0" << zeroY << "";
         QTest::newRow("zero first X coefficient, negative first Y")
             << QStringList{"0", "-3", "-6", "3", "4", "3"} << "--> X = ( -6 + 6 ) / 0  EQ(3) " << zeroX << "";
+        QTest::newRow("a cleared denominator beyond the number range")
+            << QStringList{"1E200", "-1", "1", "1", "1E200", "1"}
+            << "--> Multiply the entire equation by the value of the denominator"
+            << "A Value Is Too Large To Work With." << "";
         QTest::newRow("zero first X coefficient, non-negative first Y")
             << QStringList{"0", "2", "4", "3", "4", "10"} << "--> X = ( 4 + -4 ) / 0  EQ(3) " << zeroX << "";
     }
