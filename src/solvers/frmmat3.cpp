@@ -92,7 +92,6 @@ FrmMat3::FrmMat3()
     }
 
     m_clock = addLabel(client, QStringLiteral("LBTIME"), QString(), kYellow, QRect(7560, 1560, 2655, 375));
-    m_clock->setAccessibleName(QStringLiteral("clock"));
 
     m_solution = new WorkedTextBox(client);
     nameControl(m_solution, QStringLiteral("TSOL"), QStringLiteral("solution steps"));

@@ -58,7 +58,7 @@ FrmMatX::FrmMatX()
     }
 
     auto* clock = new QLabel(QString(14, u' '), client);
-    nameControl(clock, QStringLiteral("LB3"), QStringLiteral("clock"));
+    nameControl(clock, QStringLiteral("LB3"));
     setBackground(clock, QColor(0, 255, 0));
     clock->setFrameStyle(QFrame::Box | QFrame::Plain);
     placeInTwips(clock, 9600, 120, 2175, 375);

@@ -97,7 +97,7 @@ TwoEquationScreen::TwoEquationScreen()
     addLabel(client, QStringLiteral("Label5"), QStringLiteral("  Y(Ans) =:"), QStringLiteral("Y answer"), kCyan, 12,
              3960, 600, 1575, 375);
     m_answerY = addBox(client, QStringLiteral("TA2"), QString(), QStringLiteral("Y answer"), true, 5520, 600, 1335, 405);
-    m_clock = addLabel(client, QStringLiteral("LB3"), QString(), QStringLiteral("clock"), kYellow, 9.75, 3960, 1080,
+    m_clock = addLabel(client, QStringLiteral("LB3"), QString(), QString(), kYellow, 9.75, 3960, 1080,
                        2895, 375);
 
     QLabel* solutionHeading = addLabel(client, QStringLiteral("Label6"),

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -235,6 +236,34 @@ private slots:
         label->setText(QStringLiteral("0.05 Amps"));
         QCOMPARE(spokenName(label), QStringLiteral("current of mesh 1: 0.05 Amps"));
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::StaticText);
+    }
+
+    // Each screen's clock is heard as the clock and the time it shows, and keeps its name.
+    void clocksAreHeardWithTheirTime_data()
+    {
+        QTest::addColumn<QString>("walk");
+        QTest::addColumn<QString>("clock");
+        QTest::newRow("matrix menu") << "matrix menu" << "LB3";
+        QTest::newRow("3x3 matrix screen") << "3x3 matrix screen" << "LBTIME";
+        QTest::newRow("two-equation screen") << "two-equation screen" << "LB3";
+        QTest::newRow("trigonometric screen") << "trigonometric screen" << "LBTIME";
+    }
+    void clocksAreHeardWithTheirTime()
+    {
+        QFETCH(QString, walk);
+        QFETCH(QString, clock);
+        const std::vector<WindowWalk> walks = windowWalks();
+        const auto row = std::find_if(walks.begin(), walks.end(),
+                                      [&](const WindowWalk& w) { return walk == QLatin1String(w.row); });
+        QVERIFY2(row != walks.end(), qPrintable(walk));
+        QWidget* window = row->open();
+        auto* label = test::control<QLabel>(window, clock);
+        QVERIFY(label);
+        clockTicks(clock)(window);
+        QVERIFY(!label->text().trimmed().isEmpty());
+        QCOMPARE(spokenName(label), QStringLiteral("clock: ") + label->text().trimmed());
+        QCOMPARE(label->accessibleName(), QString());
+        QCOMPARE(label->accessibleDescription(), clock);
     }
 
     // Labels with fixed captions keep the names they were given.
