@@ -1,4 +1,5 @@
 #include "circuits/voltcurdiagram.h"
+#include "app/controls.h"
 #include "app/lifecycle.h"
 #include "app/screenhelpers.h"
 #include "support/testsupport.h"
@@ -128,6 +129,67 @@ private slots:
         window->setBranchCaption(2, QStringLiteral("4.23 Amps, 8.46 V"));
         QCOMPARE(test::control<QLabel>(window, QStringLiteral("LR2"))->text(), QStringLiteral("4.23 Amps, 8.46 V"));
         QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
+    }
+
+    // Places in twips: LVAL and PICVAL in the window, the rest inside PICVAL; the buttons may
+    // only widen to show their captions.
+    void stepDownWindowPlacesItsControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        const struct {
+            const char* name;
+            int left, top, width, height;
+        } places[] = {
+            {"LVAL", 600, 360, 12315, 375},   {"PICVAL", 600, 720, 12315, 8175}, {"TXT1", 720, 3840, 1095, 375},
+            {"TXT2", 3360, 240, 855, 330},    {"TXT3", 5520, 3360, 855, 330},    {"TXT4", 2760, 7440, 855, 375},
+            {"TXT5", 7800, 120, 855, 330},    {"TXT6", 8400, 3840, 855, 330},    {"TXT7", 11400, 3360, 735, 375},
+            {"TXT8", 8160, 7440, 855, 375},   {"Label4", 1800, 3840, 375, 375},  {"Label1", 120, 5280, 855, 615},
+            {"LR1", 2400, 960, 2895, 495},    {"LR2", 2520, 2880, 2895, 495},    {"LR3", 1920, 6120, 2895, 495},
+            {"LR4", 6840, 840, 2895, 495},    {"LR5", 6480, 2640, 2895, 495},    {"LR6", 8760, 4440, 2895, 495},
+            {"LR7", 7560, 6480, 2895, 495},   {"LI1", 1440, 4680, 3255, 375},    {"LI2", 6720, 1680, 2895, 375},
+            {"LI3", 8400, 5400, 2655, 375},   {"Label9", 720, 2520, 255, 255},   {"Label29", 840, 4560, 135, 255},
+            {"Label43", 8520, 3480, 255, 255}, {"Label42", 8160, 4320, 135, 255},
+        };
+        for (const auto& p : places)
+            QTest::newRow(p.name) << QString::fromLatin1(p.name) << twipsRect(p.left, p.top, p.width, p.height);
+    }
+    void stepDownWindowPlacesItsControls()
+    {
+        QFETCH(QString, name);
+        VoltCurDiagram* window = VoltCurDiagram::reference(kStepDown);
+        QCOMPARE(window->size(), QSize(twips(13635), twips(9585))); // no menu bar: all of it is the client area
+        QWidget* control = test::findControl(window, name);
+        QVERIFY(control);
+        QTEST(control->geometry(), "place");
+        for (const char* button : {"Command2", "Command1"}) {
+            const QRect rect = test::findControl(window, QString::fromLatin1(button))->geometry();
+            QCOMPARE(rect.top(), twips(9000));
+            QCOMPARE(rect.height(), twips(495));
+        }
+        QCOMPARE(test::findControl(window, QStringLiteral("Command2"))->x(), 0);
+        QCOMPARE(test::findControl(window, QStringLiteral("Command1"))->geometry().right(),
+                 twipsRect(12480, 9000, 1095, 495).right());
+    }
+
+    // The drawing holds the rectangle, the middle branch and the diagonal from its foot to the
+    // top right corner.
+    void stepDownWindowDrawsTheDiagonal()
+    {
+        VoltCurDiagram* window = VoltCurDiagram::reference(kStepDown);
+        const QImage image = test::findControl(window, QStringLiteral("PICVAL"))->grab().toImage();
+        const QColor red(255, 0, 0);
+        const auto redNear = [&](int x, int y) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (image.pixelColor(twips(x) + dx, twips(y) + dy) == red)
+                        return true;
+            return false;
+        };
+        QVERIFY(redNear(6000, 6000)); // the middle branch
+        QVERIFY(redNear(7440, 5760) && redNear(10320, 2160)); // on the diagonal, clear of its box
+        QVERIFY(redNear(1200, 6000) && redNear(11775, 6500)); // the rectangle's sides
+        QVERIFY(!redNear(9000, 6500)); // inside mesh 3
     }
 
     void stepDownSaveValuesAppendsItsOwnRecord()
