@@ -41,6 +41,8 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, c
     label->setFont(screenFont(points, true));
     setBackground(label, colour);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The caption starts just inside the border, so a short one such as " =" fits its narrow label whole.
+    label->setIndent(1);
     placeInTwips(label, left, top, width, height);
     return label;
 }

@@ -98,6 +98,20 @@ private slots:
         QVERIFY(question->isReadOnly());
     }
 
+    // Every design caption shows whole on one line; the title wraps within its height.
+    void designCaptionsFitTheirLabels()
+    {
+        TrigEquationScreen* screen = openScreen();
+        for (const char* name : {"Label4", "Label3", "Label6", "Label11", "Label10", "Label9", "Label2", "Label5",
+                                 "Label8", "Label7"}) {
+            auto* label = test::control<QLabel>(screen, name);
+            QVERIFY2(label->sizeHint().width() <= label->width(), name);
+            QVERIFY2(label->sizeHint().height() <= label->height(), name);
+        }
+        auto* title = test::control<QLabel>(screen, "Label1");
+        QVERIFY(title->heightForWidth(title->width()) <= title->height());
+    }
+
     void menuTable()
     {
         TrigEquationScreen* screen = openScreen();
