@@ -72,7 +72,7 @@ AboutBox::AboutBox()
     m_description->setContentsMargins(0, twips(720 + 315 - 960), 0, 0);
     m_version->raise();
 
-    addLine(this, 90, 2445, QColor(128, 128, 128), 2)->setObjectName(QStringLiteral("Line1"));
+    nameControl(addLine(this, 90, 2445, QColor(128, 128, 128), 2), QStringLiteral("Line1"));
     addLine(this, 105, 2460, QColor(255, 255, 255), 2);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

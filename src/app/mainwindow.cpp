@@ -75,7 +75,7 @@ MainWindow::MainWindow()
     emblem->adjustSize();
 
     m_area = new QMdiArea(client);
-    m_area->setObjectName(QStringLiteral("ZYNMDIClient"));
+    nameControl(m_area, QStringLiteral("ZYNMDIClient"));
     m_area->setBackground(QBrush(pictures::mainBackground(QSize(640, 480))));
     new AlignedTopPanel(client, m_banner, m_area, twips(12040));
     setCentralWidget(client);

@@ -223,6 +223,25 @@ private slots:
         QCOMPARE(window->accessibleName(), windowSpoken);
     }
 
+    // Outside tools find a control by its accessible description, which is its name.
+    void everyNamedControlIsDescribedByItsName_data() { everyWrittenLabelIsHeardWithItsCaption_data(); }
+    void everyNamedControlIsDescribedByItsName()
+    {
+        QFETCH(int, walk);
+        QWidget* window = windowWalks()[walk].open();
+        QVERIFY(window);
+        QWidgetList controls = window->findChildren<QWidget*>();
+        controls.prepend(window);
+        for (QWidget* control : controls) {
+            const QString name = control->objectName();
+            // Qt names the parts it makes itself (viewports, scroll bars) "qt_...".
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+                continue;
+            QVERIFY2(control->accessibleDescription() == name,
+                     qPrintable(QStringLiteral("%1 is described as \"%2\"").arg(name, control->accessibleDescription())));
+        }
+    }
+
     // A written label is heard with its topic, follows every change, and keeps its name.
     void writtenLabelFollowsEveryChange()
     {
