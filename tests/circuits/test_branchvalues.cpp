@@ -167,6 +167,25 @@ private slots:
             QCOMPARE(v, 0.0);
     }
 
+    // Two mesh currents whose difference overflows: the first branch stops before its lines.
+    void aCurrentDifferenceBeyondTheNumberRangeSaysWhichResistor()
+    {
+        modelect().meshCurrent = {1e308, 5, -1e308};
+        modelect().branchCurrent.fill(99);
+        modelect().branchVoltage.fill(99);
+        WorkedText box;
+        const QStringList written = writeIndividualVoltagesAndCurrents(
+            box, {"19", "10", "22", "25", "13", "14", "23"}, kCircuitOneBranchCurrents);
+        QVERIFY(written.isEmpty());
+        QCOMPARE(box.text(), QStringLiteral(" --> Produced by ZYN-TELSARO Program \r\n\r\n"
+                                            " --> Stopped: The Current At The 19 Ohms Resistor Is Too Large To Work "
+                                            "With. \r\n\r\n"));
+        for (std::size_t k = 0; k < 7; ++k) {
+            QCOMPARE(modelect().branchCurrent[k], 0.0);
+            QCOMPARE(modelect().branchVoltage[k], 0.0);
+        }
+    }
+
     void circuitOneMappingFollowsTheClockwiseMeshes()
     {
         // R2: I1 - I3, R3: I1 - I2, R4: I1, R5: I2 - I3, R6: I2, R7: I2, R8: I3.
