@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace meshora;
@@ -75,6 +76,116 @@ private slots:
                                 .arg(window->frameGeometry().center().y())
                                 .arg(ownerCentre.x())
                                 .arg(ownerCentre.y())));
+    }
+
+    // The window's controls as designed: parent, place and size in twips, caption, colours,
+    // border and font. An invalid colour, a border of -1 or a size of 0 is not checked.
+    void controlsStandAsDesigned_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QColor>("fore");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<double>("points");
+        const QColor none;
+        const QString client = QStringLiteral("client");
+        const QString drawing = QStringLiteral("PICVAL");
+        const QString grid = QStringLiteral("Picture3");
+        struct Row {
+            const char* control;
+            QString parent;
+            QRect place;
+            const char* caption;
+            QColor back, fore;
+            int border;
+            double points;
+        };
+        const Row rows[] = {
+            {"Label3", client, {0, 0, 7695, 375}, "Solution To The Circuit And The Equation Derived:", kGreen, none, 1, 9.75},
+            {"Picture3", client, {120, 360, 2895, 1455}, "", kBlue, none, -1, 0},
+            {"Command1", client, {3360, 480, 1695, 495}, "&Print", none, none, -1, 9.75},
+            {"Command2", client, {5640, 480, 1695, 495}, "&Clear", none, none, -1, 9.75},
+            {"Command3", client, {3360, 1200, 1695, 495}, "Print &Screen II", none, none, -1, 9.75},
+            {"Command4", client, {5640, 1200, 1695, 495}, "&Refresh", none, none, -1, 9.75},
+            {"TSOL", client, {120, 1800, 7575, 9015}, "", kGreen, none, -1, 9.75},
+            {"LVAL", client, {7680, 0, 7455, 375}, "Type In The Values For The Resistors And The Voltage Source:", kGreen,
+             none, 1, 9.75},
+            {"PICVAL", client, {7680, 360, 7455, 4815}, "", kGreen, none, -1, 0},
+            {"LEQN", client, {7680, 5160, 7455, 375}, "Circuit Equation:", kYellow, none, 0, 9.75},
+            {"TVAL", client, {7680, 5520, 7455, 5295}, "", kGreen, none, -1, 9.75},
+            {"Label8", grid, {0, 0, 735, 375}, "I1 = X", kCyan, none, 1, 9.75},
+            {"Label7", grid, {720, 0, 735, 375}, "I2 = Y", kCyan, none, 1, 9.75},
+            {"Label6", grid, {1440, 0, 735, 375}, "I3 = Z", kCyan, none, 1, 9.75},
+            {"Label5", grid, {2160, 0, 735, 375}, "= V", kCyan, none, 1, 9.75},
+            {"T1", grid, {0, 360, 735, 375}, "", none, none, -1, 9.75},
+            {"T7", grid, {1440, 720, 735, 375}, "", none, none, -1, 9.75},
+            {"T12", grid, {2160, 1080, 735, 375}, "", none, none, -1, 9.75},
+            {"Label2", drawing, {0, 0, 7335, 375},
+             "The Empty Boxes Are Meant To Give The Values Of the Resistors And Powers Are Been Drawn Based On The "
+             "Power\\Value Of Each Resistor [ V= IR] :",
+             kGreen, kRed, 0, 8.25},
+            {"LI1", drawing, {1800, 2640, 1455, 375}, "", kGreen, kRed, 0, 9.75},
+            {"LI2", drawing, {4680, 2640, 1455, 375}, "", kGreen, kRed, 0, 9.75},
+            {"LI3", drawing, {3240, 1200, 1695, 255}, "", kGreen, kRed, 0, 9.75},
+            {"Label1", drawing, {120, 3360, 855, 615}, "Voltage Souce:", kRed, none, 0, 9.75},
+            {"TXT1", drawing, {480, 2520, 1095, 375}, "", kCyan, none, -1, 9.75},
+            {"TXT2", drawing, {2040, 1800, 855, 375}, "", kCyan, none, -1, 9.75},
+            {"TXT3", drawing, {3480, 2880, 855, 330}, "", kCyan, none, -1, 9.75},
+            {"TXT4", drawing, {2280, 3840, 855, 375}, "", kCyan, none, -1, 9.75},
+            {"TXT5", drawing, {4920, 1800, 855, 375}, "", kCyan, none, -1, 9.75},
+            {"TXT6", drawing, {6480, 2640, 735, 375}, "", kCyan, none, -1, 9.75},
+            {"TXT7", drawing, {4800, 3840, 855, 375}, "", kCyan, none, -1, 9.75},
+            {"TXT8", drawing, {3600, 720, 855, 375}, "", kCyan, none, -1, 9.75},
+        };
+        for (int screen : {4, 6}) {
+            for (const Row& r : rows) {
+                QTest::newRow(qPrintable(QStringLiteral("screen %1 %2").arg(screen).arg(QLatin1String(r.control))))
+                    << screen << QString::fromLatin1(r.control) << r.parent << r.place << QString::fromLatin1(r.caption)
+                    << r.back << r.fore << r.border << r.points;
+            }
+        }
+    }
+    void controlsStandAsDesigned()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, parent);
+        QFETCH(QRect, place);
+        QFETCH(QString, caption);
+        QFETCH(QColor, back);
+        QFETCH(QColor, fore);
+        QFETCH(int, border);
+        QFETCH(double, points);
+        CircuitScreen* window = CircuitScreen::reference(screen);
+        QCOMPARE(background(window->centralWidget()), QColor(0, 0, 192));
+        QWidget* widget = test::findControl(window, control);
+        QVERIFY(widget);
+        QWidget* expectedParent =
+            parent == QLatin1String("client") ? window->centralWidget() : test::findControl(window, parent);
+        QCOMPARE(widget->parentWidget(), expectedParent);
+        QCOMPARE(widget->geometry(), twipsPlace(place.x(), place.y(), place.width(), place.height()));
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(label->text(), caption);
+            QCOMPARE(label->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+            if (border >= 0)
+                QCOMPARE(label->frameShape(), border ? QFrame::Box : QFrame::NoFrame);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), caption);
+        }
+        if (back.isValid()) {
+            QCOMPARE(background(widget), back);
+            QVERIFY(widget->autoFillBackground());
+        }
+        if (fore.isValid())
+            QCOMPARE(textColour(widget), fore);
+        if (points > 0) {
+            QCOMPARE(widget->font().pointSizeF(), points);
+            QVERIFY(widget->font().bold());
+        }
     }
 
     void valueBoxesTakeTheTabKeyInTheirOrder_data()
