@@ -264,6 +264,27 @@ private slots:
             QCOMPARE(text(window, QStringLiteral("T%1").arg(cell)), QString());
     }
 
+    // F1 stopping in mesh 2 keeps the mesh-1 row it wrote for these values and empties the
+    // rows that still held the previous equations; F2 to F4 then solve nothing of those.
+    void aStoppedTabulationLeavesNoRowOfOtherValues()
+    {
+        CircuitScreen* window = CircuitScreen::open(1);
+        for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+            test::pressShortcut(window, QKeySequence(key));
+        QCOMPARE(grid(window), (QStringList{"51", "-10", "-19", "2", "-10", "62", "-25", "0", "-19", "-25", "67", "0"}));
+        for (int box : {6, 7}) {
+            window->valueBox(box)->selectAll();
+            QTest::keyClicks(window->valueBox(box), QStringLiteral("1.7E308"));
+        }
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        QVERIFY(window->equationBox()->text().endsWith(
+            QStringLiteral(" --> Stopped: The Coefficient Of I2 In Eqn(2) Is Too Large To Work With. \r\n\r\n")));
+        QCOMPARE(grid(window), (QStringList{"51", "-10", "-19", "2", "", "", "", "", "", "", "", ""}));
+        test::pressShortcut(window, QKeySequence(Qt::Key_F2));
+        QCOMPARE(text(window, QStringLiteral("TDANS")), QString());
+        QCOMPARE(text(window, QStringLiteral("TD5")), QStringLiteral("0"));
+    }
+
     // Every command that stops on a value it cannot use ends its own box with the reason, in
     // the style of that box, and shows no message.
     void everyStopSaysWhyInItsBox_data()
