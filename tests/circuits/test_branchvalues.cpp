@@ -31,6 +31,15 @@ QString firstDifference(const QString& actual, const QString& expected)
 
 using Values = QList<double>;
 
+// F5 of circuit 1 over records that hold other values (99 everywhere), so what it leaves shows.
+QStringList writeOverOldRecords(WorkedText& box, const std::array<double, 3>& mesh, const QStringList& resistors)
+{
+    modelect().meshCurrent = mesh;
+    modelect().branchCurrent.fill(99);
+    modelect().branchVoltage.fill(99);
+    return writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
+}
+
 } // namespace
 
 class BranchValuesTest : public QObject {
@@ -135,12 +144,9 @@ private slots:
 
     void overflowStopsAtTheResistorAndKeepsTheEarlierOnes()
     {
-        modelect().meshCurrent = {4.3, 2.07, -2.3};
-        modelect().branchCurrent.fill(99);
-        modelect().branchVoltage.fill(99);
         WorkedText box;
-        const QStringList written = writeIndividualVoltagesAndCurrents(
-            box, {"19", "10", "22", "1E308", "13", "14", "23"}, kCircuitOneBranchCurrents);
+        const QStringList written =
+            writeOverOldRecords(box, {4.3, 2.07, -2.3}, {"19", "10", "22", "1E308", "13", "14", "23"});
         const QString expected = golden(QStringLiteral("f5_overflow_at_r5.txt"))
             + QStringLiteral(" --> Stopped: The Voltage At The 1E+308 Ohms Resistor Is Too Large To Work With. \r\n\r\n");
         QVERIFY2(box.text() == expected, qPrintable(firstDifference(box.text(), expected)));
@@ -170,12 +176,9 @@ private slots:
     // Two mesh currents whose difference overflows: the first branch stops before its lines.
     void aCurrentDifferenceBeyondTheNumberRangeSaysWhichResistor()
     {
-        modelect().meshCurrent = {1e308, 5, -1e308};
-        modelect().branchCurrent.fill(99);
-        modelect().branchVoltage.fill(99);
         WorkedText box;
-        const QStringList written = writeIndividualVoltagesAndCurrents(
-            box, {"19", "10", "22", "25", "13", "14", "23"}, kCircuitOneBranchCurrents);
+        const QStringList written =
+            writeOverOldRecords(box, {1e308, 5, -1e308}, {"19", "10", "22", "25", "13", "14", "23"});
         QVERIFY(written.isEmpty());
         QCOMPARE(box.text(), QStringLiteral(" --> Produced by ZYN-TELSARO Program \r\n\r\n"
                                             " --> Stopped: The Current At The 19 Ohms Resistor Is Too Large To Work "
