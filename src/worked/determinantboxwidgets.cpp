@@ -12,6 +12,26 @@ DeterminantBoxWidgets::DeterminantBoxWidgets(const std::array<std::array<QLineEd
 {
 }
 
+namespace {
+constexpr const char* kShownText = "meshoraDeterminantText";
+constexpr const char* kValue = "meshoraDeterminantValue";
+} // namespace
+
+void DeterminantBoxWidgets::setDeterminant(const QString& text, double value)
+{
+    m_determinant->setText(text);
+    m_determinant->setProperty(kShownText, text);
+    m_determinant->setProperty(kValue, value);
+}
+
+std::optional<double> DeterminantBoxWidgets::determinantValueOf(const QString& shown) const
+{
+    const QVariant text = m_determinant->property(kShownText);
+    if (!text.isValid() || text.toString() != shown)
+        return std::nullopt;
+    return m_determinant->property(kValue).toDouble();
+}
+
 WorkedText& DeterminantBoxWidgets::solution()
 {
     return m_solution->model();

@@ -3,12 +3,17 @@
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
+#include <cmath>
+
 namespace meshora {
 
 namespace {
 
 constexpr QStringView kCreditLine = u"--> Produced by ZYN-TELSARO Program ";
 constexpr QStringView kNewValueBelow = u"------------------------------------------> New value below > ";
+
+// An empty TDANS: no determinant step has run since the matrices were last set.
+constexpr QStringView kNoDeterminantYet = u"The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By.";
 
 constexpr QStringView kMinusTail = u" ]  -  , continue on the next line ";
 constexpr QStringView kPlusTail = u" ]  +  , continue on the next line ";
@@ -175,6 +180,15 @@ struct Expansion {
         det = add(subtract(p1, p2), p3);
     }
 
+    // The determinant the Cramer steps divide by: 0 where it is only the rounding left over from
+    // terms that cancel (a singular matrix of decimal values), so such a matrix has no solution.
+    double effectiveDeterminant() const
+    {
+        const double size = std::abs(a11 * a22a33) + std::abs(a11 * a23a32) + std::abs(a12 * a21a33)
+            + std::abs(a12 * a23a31) + std::abs(a13 * a21a32) + std::abs(a13 * a22a31);
+        return std::isfinite(size) && std::abs(det) <= size * 1e-12 ? 0.0 : det;
+    }
+
     bool negativeA12() const { return a12 < 0; }
 };
 
@@ -289,7 +303,11 @@ bool runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode 
         opened = true;
         writeStages(box, step.labels, e, opening);
 
-        const double d = strictNumberOf(u"TDANS", boxes.determinantText());
+        const QString shown = boxes.determinantText();
+        const std::optional<double> value = boxes.determinantValueOf(shown);
+        if (!value && shown.trimmed().isEmpty())
+            throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, kNoDeterminantYet.toString());
+        const double d = value ? *value : strictNumberOf(u"TDANS", shown);
         appendWorkedLine(box, line(step.closingLabel, u"(X Factor) / (Determinant) "), 1);
         appendWorkedLine(box, line(step.closingLabel, n(e.det), u" / ", n(d)), 1);
         const double v = explained(d == 0 ? QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.")
@@ -328,7 +346,7 @@ void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
         writeStages(box, kDeterminantLabels, e, opening);
         appendWorkedLine(box, kCreditLine, 2);
         appendWorkedLine(box, kNewValueBelow, 2);
-        boxes.setDeterminantText(formatStandard(e.det));
+        boxes.setDeterminant(formatStandard(e.det), e.effectiveDeterminant());
     } catch (const WorkedFailure& failure) {
         // The step writes nothing before it has the determinant: it says why it stopped below
         // the worked text already there, and TDANS no longer holds a determinant of other matrices.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace meshora {
 
@@ -21,6 +22,19 @@ public:
     // TDANS: the determinant's two-decimal text.
     virtual QString determinantText() const = 0;
     virtual void setDeterminantText(const QString& text) = 0;
+    // TDANS shows the determinant to two decimals, but the Cramer steps divide by the value it
+    // stands for: the determinant step leaves that value beside the text, and it counts for as
+    // long as TDANS still shows that text. Boxes that keep no value give the text alone.
+    virtual void setDeterminant(const QString& text, double value)
+    {
+        Q_UNUSED(value);
+        setDeterminantText(text);
+    }
+    virtual std::optional<double> determinantValueOf(const QString& shown) const
+    {
+        Q_UNUSED(shown);
+        return std::nullopt;
+    }
     // TXANS, TYANS, TZANS for k = 1, 2, 3.
     virtual void setFactorText(int k, const QString& text) = 0;
     // TSOL.
@@ -37,6 +51,17 @@ public:
     QString matrixText(Matrix matrix, int box) const override { return matrices[matrix][box - 1]; }
     QString determinantText() const override { return determinant; }
     void setDeterminantText(const QString& text) override { determinant = text; }
+    void setDeterminant(const QString& text, double value) override
+    {
+        determinant = text;
+        shownDeterminant = text;
+        determinantValue = value;
+    }
+    std::optional<double> determinantValueOf(const QString& shown) const override
+    {
+        return shownDeterminant && *shownDeterminant == shown ? std::optional<double>(determinantValue)
+                                                              : std::nullopt;
+    }
     void setFactorText(int k, const QString& text) override { factors[k - 1] = text; }
     WorkedText& solution() override { return text; }
     void focusSolution() override { ++solutionFocused; }
@@ -45,6 +70,8 @@ public:
     // The nine texts of TD, TX, TY or TZ, row by row.
     std::array<std::array<QString, 9>, 4> matrices;
     QString determinant;
+    std::optional<QString> shownDeterminant; // the text the determinant step wrote, with its value
+    double determinantValue = 0;
     std::array<QString, 3> factors;
     WorkedText text;
     int solutionFocused = 0;

@@ -301,7 +301,7 @@ private slots:
         QTest::newRow("F3 before F2: the determinant frame is empty")
             << 0 << "" << Keys{f1, f3} << false << "--> Stopped: TD1 Is Empty, So It Holds No Number. ";
         QTest::newRow("F4 after F2 without F3")
-            << 0 << "" << Keys{f1, f2, f4} << false << "--> Stopped: TDANS Is Empty, So It Holds No Number. ";
+            << 0 << "" << Keys{f1, f2, f4} << false << "--> Stopped: The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By. ";
         QTest::newRow("F4, every resistance 0")
             << -1 << "0" << Keys{f1, f2, f3, f4} << false
             << "--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ";

@@ -203,7 +203,7 @@ private slots:
         const QString solution = window->solutionBox()->text();
         QVERIFY(solution.contains(QStringLiteral("--> Value of X = 7,058.00\r\n")));
         QVERIFY(solution.endsWith(QStringLiteral("--> Y of the matrix = 2,290.00\r\n"
-                                                 "--> Stopped: TDANS Is Empty, So It Holds No Number. \r\n\r\n")));
+                                                 "--> Stopped: The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By. \r\n\r\n")));
         QVERIFY(!solution.contains(QStringLiteral("value of the matrix")));
         QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
         QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
@@ -240,7 +240,7 @@ private slots:
             << "--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ";
         QTest::newRow("new equations, F4 without F3: no determinant to divide by")
             << QStringList{"2", "40000", "10", "22", "25", "13", "14", "23"} << false
-            << "--> Stopped: TDANS Is Empty, So It Holds No Number. ";
+            << "--> Stopped: The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By. ";
     }
     void stoppedSolveLeavesNoCurrentOfOtherValues()
     {

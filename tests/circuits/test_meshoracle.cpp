@@ -177,6 +177,12 @@ private slots:
             << 1 << QStringList{"48000", "47000", "2200", "4700", "47000", "1000", "3300", "10000"};
         QTest::newRow("47,000 ohms beside a few ohms")
             << 1 << QStringList{"100", "4.7", "47000", "2.2", "10", "47000", "1", "3.3"};
+        QTest::newRow("resistances below one ohm: the determinant has more than two decimals")
+            << 1 << QStringList{"1", "0.2", "0.2", "0.2", "0.2", "0.2", "0.2", "0.2"};
+        QTest::newRow("a twentieth of an ohm: the determinant shows as 0.00 but is not 0")
+            << 1 << QStringList{"1", "0.05", "0.05", "0.05", "0.05", "0.05", "0.05", "0.05"};
+        QTest::newRow("screen 3, resistances below one ohm")
+            << 3 << QStringList{"1.5", "0.3", "0.1", "0.2", "0.4", "0.6", "0.1", "0.2"};
         QTest::newRow("screen 3 sample values, two sources") << 3 << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"};
         QTest::newRow("screen 3, second source opposing the first")
             << 3 << QStringList{"12", "1", "1", "1", "1", "-30", "1", "1"};
@@ -245,6 +251,8 @@ private slots:
         QTest::newRow("sample values, R4 a plain wire") << QStringList{"20", "3", "2", "0", "4", "5", "2", "5"};
         QTest::newRow("decimals and large resistances")
             << QStringList{"2.5", "4.7", "2.2", "1", "47000", "1.5", "0.1", "0.2"};
+        QTest::newRow("resistances below one ohm")
+            << QStringList{"1", "0.2", "0.3", "0.1", "0.2", "0.4", "0.1", "0.3"};
         QTest::newRow("large values") << QStringList{"240", "4700", "3300", "10000", "2200", "6800", "1000", "8200"};
         int set = 0;
         for (const QStringList& values : randomValueSets(20261214, 30))

@@ -284,7 +284,7 @@ private slots:
         // Solve without Determinant stops as on a fresh window, and empties every answer.
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         QVERIFY(solution(screen)->text().endsWith(
-            QStringLiteral("--> Stopped: TDANS Is Empty, So It Holds No Number. \r\n\r\n")));
+            QStringLiteral("--> Stopped: The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By. \r\n\r\n")));
         for (const char* name : {"TA1", "TA2", "TA3", "TAX", "TAY", "TAZ", "TZANS"})
             QVERIFY2(box(screen, QString::fromLatin1(name))->text().isEmpty(), name);
 
@@ -317,6 +317,43 @@ private slots:
         QVERIFY2(text.endsWith(QStringLiteral("-->  y value of the matrix = 0 / 0\r\n") + stop), qPrintable(text));
         QCOMPARE(resultTexts(screen), (QStringList{"0.00", "0", "0", "", "", "", "", "", "", ""}));
         QVERIFY(screen->isVisible());
+    }
+
+    // TDANS shows the determinant to two decimals; X, Y and Z are divided by the determinant itself.
+    void determinantBehindItsTwoDecimalText_data()
+    {
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QString>("determinant");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("determinant 0.003 shows as 0.00 and still solves")
+            << QStringList{"0.1", "0", "0", "0.1", "0", "0.1", "0", "0.2", "0", "0", "0.3", "0.3"}
+            << "0.00" << QStringList{"1.00", "2.00", "1.00"};
+        QTest::newRow("determinant 0.128 is not divided as 0.13")
+            << QStringList{"0.6", "-0.2", "-0.2", "1", "-0.2", "0.6", "-0.2", "0", "-0.2", "-0.2", "0.6", "0"}
+            << "0.13" << QStringList{"2.50", "1.25", "1.25"};
+        QTest::newRow("decimal rows that depend on each other have no single solution")
+            << QStringList{"0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.9", "3"}
+            << "0.00" << QStringList{"", "", ""};
+    }
+    void determinantBehindItsTwoDecimalText()
+    {
+        QFETCH(QStringList, system);
+        QFETCH(QString, determinant);
+        QFETCH(QStringList, answers);
+        FrmMat3* screen = openScreen();
+        for (int i = 0; i < 12; ++i)
+            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), system[i]);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        QCOMPARE(box(screen, "TDANS")->text(), determinant);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        const QStringList results = resultTexts(screen);
+        QCOMPARE(results.mid(4, 3), answers);
+        QCOMPARE(results.mid(7, 3), answers);
+        const bool stops = answers.first().isEmpty();
+        QCOMPARE(solution(screen)->text().contains(
+                     QStringLiteral("--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ")),
+                 stops);
     }
 
     void deleteFactorsEmptiesTheSolution()

@@ -295,8 +295,8 @@ private slots:
             << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
         QTest::newRow("empty determinant: X and Y stop after their last value line")
             << -1 << ""
-            << crlf + upToLine(p.x, "--> Value of X = -16.00") + stopped("TDANS Is Empty, So It Holds No Number.")
-                   + upToLine(p.y, "--> Y of the matrix = -42.00") + stopped("TDANS Is Empty, So It Holds No Number.")
+            << crlf + upToLine(p.x, "--> Value of X = -16.00") + stopped("The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By.")
+                   + upToLine(p.y, "--> Y of the matrix = -42.00") + stopped("The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By.")
             << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
         QTest::newRow("determinant not a number")
             << -1 << "abc"
