@@ -1,5 +1,6 @@
 #include "circuits/circuitscreen.h"
 
+#include "app/colours.h"
 #include "app/controls.h"
 #include "app/navigation.h"
 #include "app/pictures.h"
@@ -26,11 +27,6 @@ namespace meshora {
 namespace {
 
 const QColor kDarkBlue(0, 0, 192);
-const QColor kBlue(0, 0, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kGreen(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {

@@ -1,5 +1,6 @@
 #include "circuits/voltcurdiagram.h"
 
+#include "app/colours.h"
 #include "app/controls.h"
 #include "app/screenhelpers.h"
 #include "circuits/valuesrecord.h"
@@ -19,12 +20,7 @@ namespace meshora {
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
 const QColor kDarkGreen(0, 192, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kBlue(0, 0, 255);
-const QColor kYellow(255, 255, 0);
 
 struct Place {
     int left, top, width, height;

@@ -1,5 +1,6 @@
 #include "frames/framesdesigner.h"
 
+#include "app/colours.h"
 #include "app/controls.h"
 #include "app/pictures.h"
 #include "app/systeminfo.h"
@@ -27,10 +28,6 @@ namespace meshora {
 namespace {
 
 const QColor kDarkBlue(0, 0, 0x40);
-const QColor kGreen(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
 
 // A caption label beside a box: bordered, green. Its caption is what a person hears.
 QLabel* addCaption(QWidget* parent, const QString& caption, int left, int top, int width)

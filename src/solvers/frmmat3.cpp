@@ -1,5 +1,6 @@
 #include "solvers/frmmat3.h"
 
+#include "app/colours.h"
 #include "app/controls.h"
 #include "app/screenhelpers.h"
 #include "solvers/cramerlayout.h"
@@ -20,11 +21,6 @@
 namespace meshora {
 
 namespace {
-
-const QColor kBlack(0, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kYellow(255, 255, 0);
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QColor& colour,
                  const QRect& twipsPlace, bool border = true, double points = 9.75)

@@ -1,5 +1,6 @@
 #include "solvers/twoequationscreen.h"
 
+#include "app/colours.h"
 #include "app/controls.h"
 #include "app/pictures.h"
 #include "app/screenhelpers.h"
@@ -23,10 +24,6 @@
 namespace meshora {
 
 namespace {
-
-const QColor kGreen(0, 255, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kYellow(255, 255, 0);
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QString& spoken,
                  const QColor& colour, double points, int left, int top, int width, int height)

@@ -1,5 +1,6 @@
 #include "trig/trigequationscreen.h"
 
+#include "app/colours.h"
 #include "app/controls.h"
 #include "app/screenhelpers.h"
 #include "records/records.h"
@@ -23,13 +24,6 @@
 namespace meshora {
 
 namespace {
-
-const QColor kBlack(0, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kMagenta(255, 0, 255);
-const QColor kWhite(255, 255, 255);
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QColor& colour, int left,
                  int top, int width, int height = 375, double points = 9.75)

@@ -39,12 +39,6 @@ void press(CircuitScreen* window, std::initializer_list<Qt::Key> keys)
         test::pressShortcut(window, QKeySequence(key));
 }
 
-void typeInto(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
-
 void addPairs()
 {
     QTest::addColumn<int>("first");
@@ -100,7 +94,7 @@ private slots:
         // The other screen's resistances doubled.
         const QStringList doubled = {"30", "8", "12", "4", "10", "6", "8", "6"};
         for (int box = 2; box <= 8; ++box)
-            typeInto(other->valueBox(box), doubled[box - 1]);
+            test::typeInto(other->valueBox(box), doubled[box - 1]);
 
         press(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
         QCOMPARE(meshLabels(one), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
@@ -123,7 +117,7 @@ private slots:
         QCOMPARE(modelect().branchVoltage[0], 16.0);
 
         // Checked on the first screen: its own source with the other screen's voltages.
-        typeInto(one->valueBox(1), QStringLiteral("60"));
+        test::typeInto(one->valueBox(1), QStringLiteral("60"));
         press(one, {Qt::Key_F6});
         QVERIFY(one->equationBox()->text().contains(QStringLiteral(
             " --> Sum Of All The Voltages In The First Circuit Of I1 = 60 - 16 - 26.76 - 17.2  =  0 \r\n\r\n")));
@@ -143,7 +137,7 @@ private slots:
         const QString branchOne = diagram->branchCaption(1);
         QVERIFY(!meshOne.isEmpty() && !branchOne.isEmpty());
 
-        typeInto(other->valueBox(1), QStringLiteral("45"));
+        test::typeInto(other->valueBox(1), QStringLiteral("45"));
         other->valueBox(8)->clear();
         press(other, {Qt::Key_F12});
         QCOMPARE(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")), diagram);
@@ -164,7 +158,7 @@ private slots:
         QFETCH(int, second);
         QPointer<CircuitScreen> one = CircuitScreen::open(first);
         CircuitScreen* other = CircuitScreen::open(second);
-        typeInto(other->valueBox(2), QStringLiteral("9"));
+        test::typeInto(other->valueBox(2), QStringLiteral("9"));
         press(other, {Qt::Key_F1});
         const QString equations = other->equationBox()->text();
 

@@ -720,10 +720,7 @@ private:
 
     void typeInto(const QString& name, const QString& text)
     {
-        auto* box = test::control<QLineEdit>(window, name);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
+        test::typeInto(test::control<QLineEdit>(window, name), text);
     }
 
     void enableAndReset(const QString& rows, const QString& columns)

@@ -470,16 +470,7 @@ private:
             texts << box(screen, name)->text();
         return texts;
     }
-    // As a user does: click into the box, select what it holds, type over it.
-    static void typeInto(QLineEdit* box, const QString& text)
-    {
-        box->setFocus();
-        box->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, text);
-    }
+    static void typeInto(QLineEdit* box, const QString& text) { test::typeInto(box, text); }
 
     std::unique_ptr<test::TestServices> services;
 };

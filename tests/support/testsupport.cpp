@@ -100,6 +100,16 @@ QStringList menuTable(QMainWindow* window)
     return rows;
 }
 
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
 void pressShortcut(QWidget* window, const QKeySequence& keys)
 {
     if (!window->isVisible())

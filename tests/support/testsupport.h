@@ -8,6 +8,7 @@
 #include "platform/registry.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QString>
 #include <QTemporaryDir>
@@ -48,6 +49,10 @@ QAction* menuItem(QWidget* window, const QString& name);
 // entry "menu|name|caption|shortcut" ("|off" added when disabled) or "menu|-" for a separator;
 // a submenu's entries follow it, their menu written "menu>submenu".
 QStringList menuTable(QMainWindow* window);
+
+// Types into a box as a user does: click into it, select what it holds, type over it (an empty
+// text deletes what was there).
+void typeInto(QLineEdit* box, const QString& text);
 
 // Triggers a shortcut the way a user presses it in the window.
 void pressShortcut(QWidget* window, const QKeySequence& keys);

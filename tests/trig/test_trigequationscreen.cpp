@@ -497,16 +497,7 @@ private:
             all << box(screen, QStringLiteral("T%1").arg(i))->text();
         return all;
     }
-    // As a user does: click into the box, select what it holds, type over it.
-    static void typeInto(QLineEdit* box, const QString& text)
-    {
-        box->setFocus();
-        box->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, text);
-    }
+    static void typeInto(QLineEdit* box, const QString& text) { test::typeInto(box, text); }
 
     std::unique_ptr<test::TestServices> services;
 };
