@@ -3,6 +3,7 @@
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace meshora {
@@ -27,6 +28,12 @@ bool oppositeSigns(double f, double g) { return (f < 0 && g > 0) || (f > 0 && g 
 std::optional<double> scanForRoot(WorkedText& box, const Polynomial& polynomial, const RangeTexts& texts)
 {
     const ScanRange range = readScanRange(texts);
+    // Every X would be a "root" of 0 = 0 (on a fresh screen, before any equation is calculated).
+    if (std::all_of(polynomial.begin(), polynomial.end(), [](double c) { return c == 0; })) {
+        throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
+                            QStringLiteral("Every Coefficient Of F(X) Is 0, So Every X Solves It And There Is No "
+                                           "Root To Find: CALCULATE An Equation First."));
+    }
     const std::optional<double> root = rootScan(polynomial, range);
     if (!root) {
         line(box, QStringLiteral("--> No Root Was Found Between X = ") + n(range.start) + QStringLiteral(" And X = ")

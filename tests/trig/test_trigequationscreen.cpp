@@ -320,6 +320,20 @@ private slots:
             QStringLiteral("--> 1X^2 + 0.387000000003716X + 6.45955235999846\r\n")));
     }
 
+    // Before any equation is calculated F(X) is 0 = 0: no scan reports a root of it.
+    void scansOnAFreshScreenStop()
+    {
+        TrigEquationScreen* screen = openScreen();
+        const QString stop = QStringLiteral("--> Stopped: Every Coefficient Of F(X) Is 0, So Every X Solves It And "
+                                            "There Is No Root To Find: CALCULATE An Equation First. \r\n\r\n");
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), stop);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), stop + stop);
+        QCOMPARE(texts(screen, kAnswerBoxes), QStringList(kAnswerBoxes.size(), QString()));
+        QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{}));
+    }
+
     void quadraticStageOnAFreshScreenStops()
     {
         TrigEquationScreen* screen = openScreen();
