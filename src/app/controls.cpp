@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace meshora {
@@ -23,6 +25,8 @@ namespace {
 
 // The dynamic property that marks a label the program writes, holding its spoken topic.
 constexpr char kSpokenTopic[] = "meshoraSpokenTopic";
+constexpr char kDesignedPlace[] = "meshoraDesignedPlace";
+constexpr char kDesignedFont[] = "meshoraDesignedFont";
 
 // A written label as assistive technology sees it: static text named "topic: caption".
 class WrittenLabelAccessible : public QAccessibleWidget {
@@ -150,6 +154,37 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
     if (action)
         QObject::connect(item, &QAction::triggered, menu, [action] { action(); });
     return item;
+}
+
+void setWrittenCaption(QLabel* label, const QString& caption)
+{
+    if (!label->property(kDesignedPlace).isValid()) {
+        label->setProperty(kDesignedPlace, label->geometry());
+        label->setProperty(kDesignedFont, label->font());
+    }
+    const QRect designed = label->property(kDesignedPlace).toRect();
+    QFont font = label->property(kDesignedFont).value<QFont>();
+    label->setText(caption);
+    label->setGeometry(designed);
+    // A smaller type first, down to 6 points, so the drawing keeps its places.
+    const int room = label->contentsRect().width() - 2 * label->margin() - 2;
+    while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.25));
+    label->setFont(font);
+    const int needed = label->sizeHint().width();
+    if (needed <= designed.width())
+        return;
+    QRect place = designed;
+    place.setWidth(needed);
+    if (label->alignment() & Qt::AlignHCenter)
+        place.moveCenter(designed.center());
+    if (const QWidget* parent = label->parentWidget()) {
+        if (place.right() > parent->width() - 1)
+            place.moveRight(parent->width() - 1);
+        if (place.left() < 0)
+            place.moveLeft(0);
+    }
+    label->setGeometry(place);
 }
 
 } // namespace meshora

@@ -33,6 +33,11 @@ void nameControl(QWidget* control, const QString& name, const QString& spokenNam
 // control, and heard as the topic followed by the current caption ("current of mesh 1:
 // 1.31 Amps"), which follows every change of the caption.
 void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic);
+// Writes the caption of such a label whole: a caption longer than the label's designed width
+// is set in a smaller type (down to 6 points), and only one that still does not fit widens the
+// label (about its centre when the caption is centred, else to the right, kept inside its
+// parent), so that no digit is cut off; a shorter one gives back the designed type and place.
+void setWrittenCaption(QLabel* label, const QString& caption);
 
 void setBackground(QWidget* widget, const QColor& colour);
 

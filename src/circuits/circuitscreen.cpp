@@ -479,7 +479,7 @@ void CircuitScreen::solveCircuitCompletely()
 
 void CircuitScreen::withdrawMeshCurrent(int k)
 {
-    m_meshLabels[k - 1]->clear();
+    setWrittenCaption(m_meshLabels[k - 1], QString());
     modelect().meshCurrent[k - 1] = 0;
     if (VoltCurDiagram* diagram = VoltCurDiagram::loaded(m_definition.diagramWindow))
         diagram->setMeshCaption(k, QString());
@@ -488,7 +488,7 @@ void CircuitScreen::withdrawMeshCurrent(int k)
 void CircuitScreen::handOffMeshCurrent(int k, double value)
 {
     const QString shown = formatStandard(value);
-    m_meshLabels[k - 1]->setText(shown + QStringLiteral(" Amps"));
+    setWrittenCaption(m_meshLabels[k - 1], shown + QStringLiteral(" Amps"));
     modelect().meshCurrent[k - 1] = strictNumber(shown);
     VoltCurDiagram::reference(m_definition.diagramWindow)
         ->setMeshCaption(k, m_definition.diagramMeshPrefix[k - 1] + shown + QStringLiteral(" Amps "));

@@ -408,7 +408,7 @@ void VoltCurDiagram::showArrowPictures()
 
 void VoltCurDiagram::setMeshCaption(int mesh, const QString& caption)
 {
-    m_mesh[mesh - 1]->setText(caption);
+    setWrittenCaption(m_mesh[mesh - 1], caption);
 }
 
 QString VoltCurDiagram::meshCaption(int mesh) const
@@ -418,7 +418,7 @@ QString VoltCurDiagram::meshCaption(int mesh) const
 
 void VoltCurDiagram::setBranchCaption(int branch, const QString& caption)
 {
-    m_branch[branch - 1]->setText(caption);
+    setWrittenCaption(m_branch[branch - 1], caption);
 }
 
 QString VoltCurDiagram::branchCaption(int branch) const

@@ -2,6 +2,7 @@
 #include "app/lifecycle.h"
 #include "app/topicsscreen.h"
 #include "circuits/circuitscreen.h"
+#include "circuits/voltcurdiagram.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace meshora;
@@ -325,6 +327,76 @@ private slots:
 
     // Each arrowhead stroke is one pixel wide: a row of pixels crosses the steep strokes of the
     // upward arrowhead on the source's wire in exactly one red pixel each.
+    // Millions of amperes through milliohm resistors: the mesh and branch labels on the screen
+    // and on its diagram show the whole caption (in a smaller type, widened only past 6 points),
+    // inside their drawing; the sample values afterwards give every label back its designed type
+    // and place.
+    void longCurrentsShowWhole_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("values");
+        const QStringList milliohms = {"-30000", "0.001", "0.002", "0.001", "0.003", "0.001", "0.002", "0.001"};
+        QTest::newRow("screen 1, build-up diagram") << 1 << milliohms;
+        QTest::newRow("screen 2, step-down diagram") << 2 << milliohms;
+        QTest::newRow("screen 3, two sources") << 3 << milliohms;
+        QTest::newRow("screen 6, kilovolts") << 6 << QStringList{"90000", "0.5", "0.25", "0.5", "0.75", "0.5", "0.25", "0.5"};
+    }
+    void longCurrentsShowWhole()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, values);
+        CircuitScreen* window = CircuitScreen::open(screen);
+        window->inputValues();
+        const auto solve = [window] {
+            for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve", "mnuindvoltcurt"})
+                test::menuItem(window, QString::fromLatin1(item))->trigger();
+        };
+        VoltCurDiagram* diagram = VoltCurDiagram::reference(window->definition().diagramWindow);
+        QList<QLabel*> labels;
+        for (int mesh = 1; mesh <= 3; ++mesh)
+            labels << window->meshLabel(mesh);
+        for (QLabel* label : diagram->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith(QStringLiteral("LI")) || label->objectName().startsWith(QStringLiteral("LR"))
+                || QRegularExpression(QStringLiteral("^I[1-7]$")).match(label->objectName()).hasMatch())
+                labels << label;
+        }
+        QCOMPARE(labels.size(), 13);
+        QList<QRect> designed;
+        QList<QFont> designedFonts;
+        for (QLabel* label : labels) {
+            designed << label->geometry();
+            designedFonts << label->font();
+        }
+
+        QStringList samples;
+        for (int box = 1; box <= 8; ++box)
+            samples << window->valueText(box);
+        for (int box = 1; box <= 8; ++box)
+            test::typeInto(window->valueBox(box), values[box - 1]);
+        solve();
+        int changed = 0;
+        for (QLabel* label : labels) {
+            const QString caption = label->text();
+            QVERIFY2(caption.contains(QStringLiteral("Amps")), qPrintable(label->objectName()));
+            const int textWidth = label->fontMetrics().horizontalAdvance(caption);
+            QVERIFY2(label->contentsRect().width() >= textWidth,
+                     qPrintable(QStringLiteral("%1 cuts off \"%2\"").arg(label->objectName(), caption)));
+            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
+            QVERIFY2(label->font().pointSizeF() >= 6, qPrintable(label->objectName()));
+            const qsizetype k = labels.indexOf(label);
+            changed += label->geometry() != designed[k] || label->font() != designedFonts[k];
+        }
+        QVERIFY(changed > 0);
+
+        for (int box = 1; box <= 8; ++box)
+            test::typeInto(window->valueBox(box), samples[box - 1]);
+        solve();
+        for (qsizetype k = 0; k < labels.size(); ++k) {
+            QCOMPARE(labels[k]->geometry(), designed[k]);
+            QCOMPARE(labels[k]->font(), designedFonts[k]);
+        }
+    }
+
     void arrowheadStrokesAreOnePixelWide_data()
     {
         QTest::addColumn<int>("screen");
