@@ -87,6 +87,12 @@ void nameControl(QWidget* control, const QString& name, const QString& spokenNam
         control->setAccessibleName(spokenName);
 }
 
+void showFromStart(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic)
 {
     static const bool installed = [] {

@@ -10,6 +10,7 @@
 class QAction;
 class QColor;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -40,6 +41,10 @@ void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic);
 void setWrittenCaption(QLabel* label, const QString& caption);
 
 void setBackground(QWidget* widget, const QColor& colour);
+
+// Writes a result into a box so that it shows from its first character: a number longer than
+// the box keeps its sign and leading digits in sight instead of its last ones.
+void showFromStart(QLineEdit* box, const QString& text);
 
 // "MS Sans Serif" stands for the desktop's plain sans-serif face.
 QFont screenFont(double points, bool bold);

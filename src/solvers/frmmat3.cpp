@@ -204,7 +204,7 @@ void FrmMat3::setValues()
     const std::array<Matrix3, 4> matrices = layOutCramerMatrices(t);
     for (int m = 0; m < 4; ++m) {
         for (int i = 0; i < 9; ++i)
-            m_factors[m][i]->setText(numberText(matrices[m][i]));
+            showFromStart(m_factors[m][i], numberText(matrices[m][i]));
     }
     // The determinant belonged to the previous matrices: Solve now needs Determinant first.
     m_determinant->clear();
@@ -225,8 +225,8 @@ void FrmMat3::solve()
         boxes, OpeningMode::Replace,
         [this](int k, double v) {
             const QString text = formatStandard(v);
-            m_answers[k - 1]->setText(text);
-            m_frameAnswers[k - 1]->setText(text);
+            showFromStart(m_answers[k - 1], text);
+            showFromStart(m_frameAnswers[k - 1], text);
         },
         [this](int k) {
             m_answers[k - 1]->clear();

@@ -163,8 +163,8 @@ void TwoEquationScreen::solve()
     bool answered = false;
     try {
         writeSubstitution(m_solution->model(), system, [this, &answered](const QString& x, const QString& y) {
-            m_answerX->setText(x);
-            m_answerY->setText(y);
+            showFromStart(m_answerX, x);
+            showFromStart(m_answerY, y);
             answered = true;
         });
     } catch (const WorkedFailure& failure) {

@@ -64,13 +64,6 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
     return frame;
 }
 
-// A long number shows from its first digit.
-void showAnswer(QLineEdit* box, const QString& text)
-{
-    box->setText(text);
-    box->setCursorPosition(0);
-}
-
 const char* const kQuestion = "\r\n"
                               "--> Solve for the values of X on the given interval if \r\n\r\n"
                               "--> X falls between -Inf to +Inf.\r\n\r\n"
@@ -266,7 +259,7 @@ void TrigEquationScreen::quarticStage()
     const auto result = runQuarticStage(m_solution->model(), storedQuartic(), rangeTexts());
     if (!result)
         return;
-    showAnswer(m_answers[0], numberText(result->root));
+    showFromStart(m_answers[0], numberText(result->root));
     modcubic().halfTanRoot[0] = result->root;
     m_cubic = result->cubic;
 }
@@ -276,7 +269,7 @@ void TrigEquationScreen::cubicStage()
     const auto result = runCubicStage(m_solution->model(), m_cubic, rangeTexts());
     if (!result)
         return;
-    showAnswer(m_answers[1], result->answerText);
+    showFromStart(m_answers[1], result->answerText);
     modcubic().halfTanRoot[1] = result->root;
     m_quadratic = result->quadratic;
 }
@@ -294,7 +287,7 @@ void TrigEquationScreen::deriveAngles()
 {
     const std::array<QString, 4> angles = writeDerivedAngles(m_solution->model(), modcubic().halfTanRoot);
     for (int i = 0; i < 4; ++i)
-        showAnswer(m_answers[i], angles[i]);
+        showFromStart(m_answers[i], angles[i]);
 }
 
 void TrigEquationScreen::check()

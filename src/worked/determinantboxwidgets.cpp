@@ -1,5 +1,6 @@
 #include "worked/determinantboxwidgets.h"
 
+#include "app/controls.h"
 #include "worked/workedtextbox.h"
 
 namespace meshora {
@@ -17,9 +18,19 @@ constexpr const char* kShownText = "meshoraDeterminantText";
 constexpr const char* kValue = "meshoraDeterminantValue";
 } // namespace
 
+void DeterminantBoxWidgets::setDeterminantText(const QString& text)
+{
+    showFromStart(m_determinant, text);
+}
+
+void DeterminantBoxWidgets::setFactorText(int k, const QString& text)
+{
+    showFromStart(m_factorAnswers[k - 1], text);
+}
+
 void DeterminantBoxWidgets::setDeterminant(const QString& text, double value)
 {
-    m_determinant->setText(text);
+    showFromStart(m_determinant, text);
     m_determinant->setProperty(kShownText, text);
     m_determinant->setProperty(kValue, value);
 }

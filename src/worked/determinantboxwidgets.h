@@ -22,11 +22,11 @@ public:
 
     QString matrixText(Matrix matrix, int box) const override { return m_factors[matrix][box - 1]->text(); }
     QString determinantText() const override { return m_determinant->text(); }
-    void setDeterminantText(const QString& text) override { m_determinant->setText(text); }
+    void setDeterminantText(const QString& text) override;
     // The value stays with the TDANS box itself, so it outlives this set of boxes.
     void setDeterminant(const QString& text, double value) override;
     std::optional<double> determinantValueOf(const QString& shown) const override;
-    void setFactorText(int k, const QString& text) override { m_factorAnswers[k - 1]->setText(text); }
+    void setFactorText(int k, const QString& text) override;
     WorkedText& solution() override;
     void focusSolution() override;
     void focusAfterFailedZ() override;

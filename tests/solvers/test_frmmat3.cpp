@@ -201,6 +201,24 @@ private slots:
                  (QStringList{"46.00", "26", "36", "58", "0.57", "0.78", "1.26", "0.57", "0.78", "1.26"}));
     }
 
+    void longResultsShowFromTheirFirstCharacter()
+    {
+        FrmMat3* screen = openScreen();
+        const QStringList system{"123456", "-3", "4", "2", "3", "2", "-2", "4", "4", "-3", "3", "2000000"};
+        for (int i = 0; i < 12; ++i)
+            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), system[i]);
+        for (const auto key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
+            test::pressShortcut(screen, QKeySequence(key));
+        QCOMPARE(resultTexts(screen), (QStringList{"-17.00", "-4000012", "493849481374", "493843481390", "235,294.82",
+                                                   "-29,049,969,492.59", "-29,049,616,552.35", "235,294.82",
+                                                   "-29,049,969,492.59", "-29,049,616,552.35"}));
+        // Wider than its box, a result would otherwise show only its last digits, without its sign.
+        for (const QString& name : kResultBoxes)
+            QVERIFY2(box(screen, name)->cursorPosition() == 0, qPrintable(name));
+        for (const QString& name : factorBoxNames())
+            QVERIFY2(box(screen, name)->cursorPosition() == 0, qPrintable(name));
+    }
+
     void freshWindowCannotWorkBeforeSetValues()
     {
         FrmMat3* screen = openScreen();

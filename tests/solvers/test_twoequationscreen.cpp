@@ -223,6 +223,23 @@ private slots:
         QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), QStringLiteral("2.00"));
     }
 
+    void longAnswersShowFromTheirFirstCharacter()
+    {
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        const QStringList typed = {"123456.5", "-3", "1E+15", "3", "4", "3"};
+        for (int i = 0; i < 6; ++i)
+            test::typeInto(test::control<QLineEdit>(window, kBoxes[i]), typed[i]);
+        test::menuItem(window, "MNUSOLVE")->trigger();
+        auto* x = test::control<QLineEdit>(window, "TA1");
+        auto* y = test::control<QLineEdit>(window, "TA2");
+        QCOMPARE(x->text(), QStringLiteral("8,099,871,414.54"));
+        QCOMPARE(y->text(), QStringLiteral("-6,074,903,560.16"));
+        // Wider than its box, an answer would otherwise show only its last digits, without its sign.
+        QVERIFY(x->fontMetrics().horizontalAdvance(y->text()) > y->contentsRect().width());
+        QCOMPARE(x->cursorPosition(), 0);
+        QCOMPARE(y->cursorPosition(), 0);
+    }
+
     void linesShowTheConvertedValuesNotTheTypedTexts()
     {
         auto* window = lifecycle::open<TwoEquationScreen>();
