@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -91,6 +92,39 @@ void showFromStart(QLineEdit* box, const QString& text)
 {
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+namespace {
+
+class ShortcutPrecedence : public QObject {
+public:
+    ShortcutPrecedence(QObject* parent, const QKeySequence& keys) : QObject(parent), m_keys(keys) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (QKeySequence(key->keyCombination()) == m_keys) {
+                // Not taken by the box: the shortcut goes on to the menu item.
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QKeySequence m_keys;
+};
+
+} // namespace
+
+void giveShortcutPrecedence(QWidget* window, const QKeySequence& keys)
+{
+    auto* filter = new ShortcutPrecedence(window, keys);
+    for (QWidget* control : window->findChildren<QWidget*>())
+        control->installEventFilter(filter);
 }
 
 void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic)

@@ -46,6 +46,11 @@ void setBackground(QWidget* widget, const QColor& colour);
 // the box keeps its sign and leading digits in sight instead of its last ones.
 void showFromStart(QLineEdit* box, const QString& text);
 
+// Lets a menu shortcut of the window reach its item also while one of the window's text boxes
+// has the focus, where the box would otherwise keep the keys for its own editing (Ctrl+A
+// selects all). Covers the controls the window holds when it is called.
+void giveShortcutPrecedence(QWidget* window, const QKeySequence& keys);
+
 // "MS Sans Serif" stands for the desktop's plain sans-serif face.
 QFont screenFont(double points, bool bold);
 

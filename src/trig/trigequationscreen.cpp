@@ -225,6 +225,9 @@ TrigEquationScreen::TrigEquationScreen()
         {"mnuderiveangle", "Derive Angle(s)", QKeySequence(Qt::CTRL | Qt::Key_A), [this] { deriveAngles(); }},
     });
 
+    // Ctrl+A derives the angles from any box, as its menu item says, rather than selecting the box's text.
+    giveShortcutPrecedence(this, QKeySequence(Qt::CTRL | Qt::Key_A));
+
     setFixedSize(twips(15135), twips(10740) + menuBar()->sizeHint().height());
     startScreenClock(this, m_clock, 17);
 }

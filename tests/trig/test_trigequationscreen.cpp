@@ -211,6 +211,31 @@ private slots:
         MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("trig/calculate-design.txt"));
     }
 
+    void deriveAnglesShortcutWorksFromEveryBox_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("coefficient box") << "T1";
+        QTest::newRow("range box") << "TS";
+        QTest::newRow("answer box") << "TA1";
+        QTest::newRow("worked text") << "TSOL";
+        QTest::newRow("the button") << "Command1";
+    }
+    void deriveAnglesShortcutWorksFromEveryBox()
+    {
+        QFETCH(QString, focus);
+        TrigEquationScreen* screen = openScreen();
+        modcubic().halfTanRoot = {0.5, 0, 0, 0};
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QWidget* control = test::findControl(screen, focus);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(solution(screen)->text().startsWith(
+            QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n\r\n --> The Result Of The Angle Is = 53.")));
+        QVERIFY(box(screen, "TA1")->text().startsWith(QStringLiteral("53.")));
+        QCOMPARE(box(screen, "T1")->text(), QStringLiteral("3"));
+    }
+
     void quadraticStageFillsTheLastTwoSlots()
     {
         TrigEquationScreen* screen = openScreen();
