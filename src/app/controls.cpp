@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -196,6 +197,18 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
     return item;
 }
 
+namespace {
+
+// The designed type, or a smaller one (down to 6 points) in which the text fits the room.
+QFont fittingFont(QFont font, const QString& text, int room)
+{
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.25));
+    return font;
+}
+
+} // namespace
+
 void setWrittenCaption(QLabel* label, const QString& caption)
 {
     if (!label->property(kDesignedPlace).isValid()) {
@@ -203,14 +216,11 @@ void setWrittenCaption(QLabel* label, const QString& caption)
         label->setProperty(kDesignedFont, label->font());
     }
     const QRect designed = label->property(kDesignedPlace).toRect();
-    QFont font = label->property(kDesignedFont).value<QFont>();
+    const QFont font = label->property(kDesignedFont).value<QFont>();
     label->setText(caption);
     label->setGeometry(designed);
-    // A smaller type first, down to 6 points, so the drawing keeps its places.
-    const int room = label->contentsRect().width() - 2 * label->margin() - 2;
-    while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6)
-        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.25));
-    label->setFont(font);
+    // A smaller type first, so the drawing keeps its places.
+    label->setFont(fittingFont(font, caption, label->contentsRect().width() - 2 * label->margin() - 2));
     const int needed = label->sizeHint().width();
     if (needed <= designed.width())
         return;
@@ -225,6 +235,22 @@ void setWrittenCaption(QLabel* label, const QString& caption)
             place.moveLeft(0);
     }
     label->setGeometry(place);
+}
+
+void setWholeBoxText(QLineEdit* box, const QString& text)
+{
+    if (!box->property(kDesignedFont).isValid())
+        box->setProperty(kDesignedFont, box->font());
+    box->setText(text);
+    // The text area: the box less its frame, the line edit's own side margins of 2 pixels and
+    // room for the cursor.
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins margins = box->textMargins();
+    const int room = box->contentsRect().width() - 2 * frame - 4 - margins.left() - margins.right() - 2;
+    const QFont font = fittingFont(box->property(kDesignedFont).value<QFont>(), text, room);
+    if (box->font() != font)
+        box->setFont(font);
+    box->setCursorPosition(0);
 }
 
 } // namespace meshora

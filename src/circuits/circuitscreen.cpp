@@ -447,7 +447,7 @@ void CircuitScreen::tabulateCircuit()
     for (int cell = 0; cell < 12; ++cell) {
         const QString text = grid[cell].isNull() ? (stopped ? QString() : m_grid[cell]->text()) : grid[cell];
         if (m_grid[cell]->text() != text)
-            m_grid[cell]->setText(text);
+            setWholeBoxText(m_grid[cell], text);
     }
 }
 
@@ -459,7 +459,7 @@ void CircuitScreen::generateAllValues()
     const FactorMatrices matrices = meshora::generateAllValues(grid, m_solution->model());
     for (int m = 0; m < 4; ++m) {
         for (int box = 0; box < 9; ++box)
-            m_factors[m][box]->setText(matrices[m][box]);
+            setWholeBoxText(m_factors[m][box], matrices[m][box]);
     }
     // The determinant belonged to the previous matrices: F4 now needs F3 first.
     m_determinantAnswer->clear();

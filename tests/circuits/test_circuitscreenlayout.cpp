@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 
 using namespace meshora;
@@ -395,6 +396,54 @@ private slots:
             QCOMPARE(labels[k]->geometry(), designed[k]);
             QCOMPARE(labels[k]->font(), designedFonts[k]);
         }
+    }
+
+    // Coefficients of many digits in the equation grid and the factor boxes: each box shows its
+    // whole number, minus sign included, in a type no smaller than 6 points; short ones keep the
+    // designed type.
+    void longCoefficientsShowWhole_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("tens of thousands with decimals")
+            << QStringList{"48000", "4700.25", "2200.5", "4700", "47000", "1000", "3300", "10000"} << true;
+        QTest::newRow("sample values") << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"} << false;
+    }
+    void longCoefficientsShowWhole()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(bool, smaller);
+        CircuitScreen* window = CircuitScreen::open(1);
+        window->inputValues();
+        const QFont designed = window->gridBox(1)->font();
+        for (int box = 1; box <= 8; ++box)
+            test::typeInto(window->valueBox(box), values[box - 1]);
+        for (const char* item : {"mnutabulate", "mnugenerate"})
+            test::menuItem(window, QString::fromLatin1(item))->trigger();
+        QList<QLineEdit*> boxes;
+        for (int cell = 1; cell <= 12; ++cell)
+            boxes << window->gridBox(cell);
+        for (const char* prefix : {"TD", "TX", "TY", "TZ"}) {
+            for (int k = 1; k <= 9; ++k)
+                boxes << test::control<QLineEdit>(window, QString::fromLatin1(prefix) + QString::number(k));
+        }
+        int shrunk = 0;
+        for (QLineEdit* box : boxes) {
+            QVERIFY(box);
+            const QString text = box->text();
+            // Whole when the cursor after the last character still stands inside the box.
+            box->setCursorPosition(0);
+            const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+            box->setCursorPosition(int(text.size()));
+            const int end = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+            box->setCursorPosition(0);
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            QVERIFY2(end - start == box->fontMetrics().horizontalAdvance(text) && end < box->width() - 2 * frame - 2,
+                     qPrintable(QStringLiteral("%1 cuts off \"%2\"").arg(box->objectName(), text)));
+            QVERIFY(box->font().pointSizeF() >= 6);
+            shrunk += box->font() != designed;
+        }
+        QCOMPARE(shrunk > 0, smaller);
     }
 
     void arrowheadStrokesAreOnePixelWide_data()
