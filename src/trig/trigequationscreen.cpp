@@ -254,6 +254,9 @@ void TrigEquationScreen::calculate()
         storeQuartic(quartic);
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
+        // The quartic of the previous equation is no result of the equation in the strip: the
+        // quartic stage now asks for an equation instead of scanning it.
+        storeQuartic(Quartic{});
     }
 }
 

@@ -408,16 +408,34 @@ private slots:
         QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{}));
     }
 
+    void calculateWithACoefficientBeyondRangeStops_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("quartic beyond range") << "T4" << "1E+308"
+                                              << "--> Stopped: The Coefficients Of The Quartic Are Too Large To "
+                                                 "Work With. \r\n\r\n";
+        QTest::newRow("coefficient beyond range")
+            << "T1" << "1E+400" << "--> Stopped: T1 Holds \"1E+400\", Which Is Too Large To Work With. \r\n\r\n";
+    }
     void calculateWithACoefficientBeyondRangeStops()
     {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, stop);
         TrigEquationScreen* screen = openScreen();
-        storeQuartic(Quartic{1, 2, 3, 4, 5});
-        typeInto(box(screen, "T4"), QStringLiteral("1E+308"));
         test::control<QPushButton>(screen, "Command1")->click();
-        MESHORA_COMPARE_TEXT(solution(screen)->text(),
-                             QStringLiteral("--> Stopped: The Coefficients Of The Quartic Are Too Large To Work "
-                                            "With. \r\n\r\n"));
-        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{2, 3, 4, 5}));
+        typeInto(this->box(screen, box), text);
+        solution(screen)->setText(QString());
+        test::control<QPushButton>(screen, "Command1")->click();
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), stop);
+        // The quartic of the equation calculated before is gone: the quartic stage does not
+        // scan it as if it were the one now in the strip.
+        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{}));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        QVERIFY(solution(screen)->text().mid(stop.size()).startsWith(QStringLiteral("--> Stopped: Every Coefficient Of F(X) Is 0")));
+        QVERIFY(this->box(screen, "TA1")->text().isEmpty());
     }
 
     void deleteEmptiesOnlyTheSolution()
