@@ -241,7 +241,6 @@ void setWholeBoxText(QLineEdit* box, const QString& text)
 {
     if (!box->property(kDesignedFont).isValid())
         box->setProperty(kDesignedFont, box->font());
-    box->setText(text);
     // The text area: the box less its frame, the line edit's own side margins of 2 pixels and
     // room for the cursor.
     const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
@@ -250,7 +249,7 @@ void setWholeBoxText(QLineEdit* box, const QString& text)
     const QFont font = fittingFont(box->property(kDesignedFont).value<QFont>(), text, room);
     if (box->font() != font)
         box->setFont(font);
-    box->setCursorPosition(0);
+    showFromStart(box, text);
 }
 
 } // namespace meshora

@@ -39,9 +39,8 @@ void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic);
 // label (about its centre when the caption is centred, else to the right, kept inside its
 // parent), so that no digit is cut off; a shorter one gives back the designed type and place.
 void setWrittenCaption(QLabel* label, const QString& caption);
-// Writes a number the program works out into a box of fixed width: a text longer than the box
-// is set in a smaller type (down to 6 points), and the box shows the text from its start, so a
-// minus sign is never the part scrolled out of sight; a shorter text gives back the designed type.
+// As showFromStart, and a text longer than the box is first set in a smaller type (down to 6
+// points) so that it shows whole; a shorter text gives back the designed type.
 void setWholeBoxText(QLineEdit* box, const QString& text);
 
 void setBackground(QWidget* widget, const QColor& colour);
