@@ -204,7 +204,7 @@ void FrmMat3::setValues()
     const std::array<Matrix3, 4> matrices = layOutCramerMatrices(t);
     for (int m = 0; m < 4; ++m) {
         for (int i = 0; i < 9; ++i)
-            showFromStart(m_factors[m][i], numberText(matrices[m][i]));
+            setWholeBoxText(m_factors[m][i], numberText(matrices[m][i]));
     }
     // The determinant belonged to the previous matrices: Solve now needs Determinant first.
     m_determinant->clear();
