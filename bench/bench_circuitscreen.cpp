@@ -1,9 +1,10 @@
 // The whole road of circuit screen 1 (F1, F2, F3, F4, F5, F6, F7, F8, F9, F12 on the sample
 // values), each command timed with the repaint it causes: once on an empty screen and once
 // with 10 MB of text already in both worked-text boxes. Target: the road within one frame
-// (16 ms) on the empty screen, and the 10 MB run within 1.5 times that. About two thirds of
-// the road is repainting, most of it the boxes' scroll bars, whose tall fills Qt's raster
-// engine hands to its thread pool; the commands themselves take the rest.
+// (16 ms) on the empty screen, and the 10 MB run within 1.5 times that. Most of a command's
+// cost is the repaint it causes; the boxes draw their scroll bars with plain fills, because
+// the default style's gradient bars are split by Qt's raster engine over its thread pool,
+// and waking those threads for every repaint once cost two thirds of the road.
 // Run: build/bench_circuitscreen [roads]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "circuits/circuitcatalogue.h"
 #include "circuits/circuitscreen.h"

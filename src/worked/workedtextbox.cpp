@@ -1,6 +1,10 @@
 #include "worked/workedtextbox.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextCursor>
 
 namespace meshora {
@@ -15,6 +19,20 @@ QString shownText(QStringView text)
     return shown;
 }
 
+// The classic flat scroll-bar look, shared by every box. Its plain fills repaint a tall bar in
+// a fraction of the time of the default style's gradients, which the painter splits over
+// worker threads for every line a command adds.
+QStyle* classicScrollBarStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style && qApp) {
+        style = QStyleFactory::create(QStringLiteral("Windows"));
+        if (style)
+            style->setParent(qApp);
+    }
+    return style;
+}
+
 } // namespace
 
 WorkedTextBox::WorkedTextBox(QWidget* parent)
@@ -26,6 +44,10 @@ WorkedTextBox::WorkedTextBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setUndoRedoEnabled(false);
+    if (QStyle* classic = classicScrollBarStyle()) {
+        verticalScrollBar()->setStyle(classic);
+        horizontalScrollBar()->setStyle(classic);
+    }
     m_model.setListener(this);
 }
 
