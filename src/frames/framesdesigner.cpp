@@ -12,6 +12,7 @@
 #include "frames/tworowtabs.h"
 #include "platform/messages.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -312,6 +313,15 @@ FramesDesigner::FramesDesigner()
     addMenuItem(tools2, QStringLiteral("MnuForceDiagrams"), QStringLiteral("Force Diagram-Entire-Frame Bodies"));
     tools2->addSeparator();
     m_frameDataScreen = addMenuItem(tools2, QStringLiteral("MnuFramedatascreen"), QStringLiteral("Frame Data Screen"));
+
+    // The menu keys work from every box too: Ctrl+X would otherwise cut the box's text, and on
+    // desktops with Emacs-style keys Ctrl+E would move to the end of its line.
+    for (QMenu* menu : {execute, tools2}) {
+        for (QAction* item : menu->actions()) {
+            if (!item->shortcut().isEmpty())
+                giveShortcutPrecedence(this, item->shortcut());
+        }
+    }
 
     enableFrameCommands(false);
     resize(twips(14970), twips(9675));

@@ -527,6 +527,21 @@ private slots:
         QVERIFY(cellText(values, 20, 1).isEmpty() && cellText(values, 21, 0).isEmpty());
     }
 
+    void theMenuShortcutsReachTheirItemsFromATextBox()
+    {
+        // Ctrl+X is the box's own cut key; in this window it is Data Extension's.
+        showTab(4);
+        auto* rows = test::control<QLineEdit>(window, "TRO");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        rows->setFocus();
+        rows->selectAll();
+        QTest::keySequence(rows, QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(rows->text(), QStringLiteral("50"));
+        QCOMPARE(sheetView("Flex1")->model()->rowCount(), 21);
+        QCOMPARE(sheetView("Flex2")->model()->rowCount(), 16);
+    }
+
     void dataExtensionStopsAtTheCapacity()
     {
         enableAndReset(QStringLiteral("32767"), QStringLiteral("3"));
