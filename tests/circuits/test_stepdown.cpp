@@ -332,8 +332,21 @@ private slots:
         run(two, "mnutabulate");
         test::pressShortcut(two, QKeySequence(Qt::Key_F12));
         test::pressShortcut(two, QKeySequence(Qt::CTRL | Qt::Key_F4));
-        QVERIFY(CircuitScreen::loaded(3) && CircuitScreen::loaded(3)->isVisible());
+        QPointer<CircuitScreen> three = CircuitScreen::loaded(3);
+        QVERIFY(three && three->isVisible());
         QVERIFY(two->isVisible());
+        // Next Screen again brings the same screen 3 forward with what was typed into it; after
+        // its Quit, Next Screen shows the design values again.
+        three->valueBox(6)->setText(QStringLiteral("99"));
+        test::pressShortcut(two, QKeySequence(Qt::CTRL | Qt::Key_F4));
+        QCOMPARE(CircuitScreen::loaded(3), three.data());
+        QCOMPARE(three->valueText(6), QStringLiteral("99"));
+        run(three, "mnuquit");
+        test::flushDeletions();
+        QVERIFY(three.isNull());
+        test::pressShortcut(two, QKeySequence(Qt::CTRL | Qt::Key_F4));
+        QVERIFY(CircuitScreen::loaded(3)->isVisible());
+        QCOMPARE(CircuitScreen::loaded(3)->valueText(6), QStringLiteral("13"));
 
         QPointer<CircuitScreen> closing = two;
         run(two, "mnuquit");
