@@ -88,7 +88,8 @@ std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& ra
         return cannotScan(QStringLiteral("The Scan From %1 To %2 By %3 Would Take More Than 10,000,000 Steps.")
                               .arg(n(start), n(last), n(step)));
     };
-    if (!(std::abs((last - start) / step) < double(kMaxScanPasses)))
+    // Divided first: LAST - START alone can exceed the range of numbers on a scan of few steps.
+    if (!(std::abs(last / step - start / step) < double(kMaxScanPasses)))
         throw tooLong();
 
     std::optional<double> hit;

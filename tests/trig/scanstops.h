@@ -26,6 +26,9 @@ inline void addScanStopRows()
         << "--> Stopped: The Scan From -3 To 6 By 1E-07 Would Take More Than 10,000,000 Steps. ";
     QTest::newRow("F(X) beyond the range of numbers") << "1E+150" << "1E+151" << "1E+145"
         << "--> Stopped: F(X) Is Too Large To Work With At X = 1E+150. ";
+    // LAST - START is beyond the range of numbers, yet the scan has only 200,000 steps.
+    QTest::newRow("range wider than the numbers") << "-1E+308" << "1E+308" << "1E+303"
+        << "--> Stopped: F(X) Is Too Large To Work With At X = -1E+308. ";
     QTest::newRow("LAST not a number") << "-3" << "six" << "abc"
         << "--> Stopped: TL Holds \"six\", Which Is Not A Number. ";
     QTest::newRow("LAST empty") << "-3" << "" << "0.1" << "--> Stopped: TL Is Empty, So It Holds No Number. ";
