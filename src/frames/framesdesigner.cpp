@@ -374,9 +374,18 @@ void FramesDesigner::resetScreen()
 
 void FramesDesigner::extendData()
 {
-    // A full sheet stops growing; the other still grows.
-    m_sheets[0]->setRowCount(m_sheets[0]->sheet().rowCount() + 1);
-    m_sheets[1]->setRowCount(m_sheets[1]->sheet().rowCount() + 1);
+    // A full sheet stops growing, and says so; the other still grows.
+    const bool valuesGrew = m_sheets[0]->setRowCount(m_sheets[0]->sheet().rowCount() + 1);
+    const bool letteringGrew = m_sheets[1]->setRowCount(m_sheets[1]->sheet().rowCount() + 1);
+    if (valuesGrew && letteringGrew)
+        return;
+    platform::messages().warn(
+        kProgramTitle,
+        !valuesGrew && !letteringGrew
+            ? QStringLiteral("The frame values and frame lettering sheets keep their 32,767 rows, the most they take: "
+                             "they get no new row.")
+            : QStringLiteral("The %1 sheet keeps its 32,767 rows, the most it takes: it gets no new row.")
+                  .arg(valuesGrew ? QStringLiteral("frame lettering") : QStringLiteral("frame values")));
 }
 
 void FramesDesigner::refreshScreen()

@@ -525,6 +525,7 @@ private slots:
         QCOMPARE(sheetView("Flex3")->model()->rowCount(), 2);
         QCOMPARE(cellText(values, 19, 1), QStringLiteral("last"));
         QVERIFY(cellText(values, 20, 1).isEmpty() && cellText(values, 21, 0).isEmpty());
+        QVERIFY(services->messages.shown.isEmpty());
     }
 
     void theMenuShortcutsReachTheirItemsFromATextBox()
@@ -547,9 +548,19 @@ private slots:
         enableAndReset(QStringLiteral("32767"), QStringLiteral("3"));
         GridSheetView* values = sheetView("Flex1");
         QCOMPARE(values->model()->rowCount(), 32767);
+        QVERIFY(services->messages.shown.isEmpty());
         test::menuItem(window, "MnudataExtension")->trigger();
         QCOMPARE(values->model()->rowCount(), 32767);
         QCOMPARE(sheetView("Flex2")->model()->rowCount(), 16);
+        // The sheet that stops growing says so; the other still grows.
+        QCOMPARE(services->messages.titles, QStringList({"MESHORA"}));
+        QCOMPARE(services->messages.shown,
+                 QStringList({"The frame values sheet keeps its 32,767 rows, the most it takes: it gets no new row."}));
+        sheetView("Flex2")->sheetModel()->setRowCount(32767);
+        test::menuItem(window, "MnudataExtension")->trigger();
+        QCOMPARE(sheetView("Flex2")->model()->rowCount(), 32767);
+        QCOMPARE(services->messages.shown.last(), QStringLiteral("The frame values and frame lettering sheets keep their "
+                                                                 "32,767 rows, the most they take: they get no new row."));
     }
 
     void refreshRebuildsTheConvergedSheet()
