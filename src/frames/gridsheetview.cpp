@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -207,6 +208,16 @@ void GridSheetView::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+void GridSheetView::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Only the finished characters count; the sheet shows nothing of a composition under way.
+    if (m_keyEditing) {
+        for (QChar key : event->commitString())
+            m_model->keyEdit(key);
+    }
+    event->accept();
+}
+
 bool GridSheetView::focusNextPrevChild(bool next)
 {
     // Tab belongs to the sheet's key rules; Shift+Tab leaves the grid.
@@ -251,6 +262,8 @@ QModelIndex GridSheetView::moveCursor(CursorAction action, Qt::KeyboardModifiers
 void GridSheetView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    // The base view takes composed characters only for cells it edits itself.
+    setAttribute(Qt::WA_InputMethodEnabled, m_keyEditing);
     if (current.isValid())
         m_model->setCurrentCell(current.row(), current.column());
 }

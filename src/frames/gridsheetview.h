@@ -51,7 +51,8 @@ private:
 // The view of a grid sheet. A click selects a cell outside the headings; with key editing on,
 // every typed character goes to the current cell by the sheet's key rules, Tab included
 // (Shift+Tab and Ctrl+Tab leave the grid); without it typing changes nothing. The arrow and
-// page keys move the current cell outside the headings.
+// page keys move the current cell outside the headings. A character composed from a dead key
+// or given by an input method is typed like any other.
 class GridSheetView : public QTableView {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

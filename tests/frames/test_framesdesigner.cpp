@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -355,6 +356,30 @@ private slots:
         QTest::keyClicks(lettering, "B");
         QCOMPARE(cellText(lettering, 2, 1), QStringLiteral("A1"));
         QCOMPARE(cellText(lettering, 2, 2), QStringLiteral("B"));
+    }
+
+    void aComposedCharacterIsTypedLikeAnyOther()
+    {
+        // A dead key and its letter (or an input method) deliver the character whole, not as a key.
+        showTab(1);
+        GridSheetView* view = sheetView("Flex1");
+        clickCell(view, 3, 2);
+        QVERIFY(view->testAttribute(Qt::WA_InputMethodEnabled));
+        QInputMethodEvent composing(QStringLiteral("^"), {});
+        QApplication::sendEvent(view, &composing);
+        QCOMPARE(cellText(view, 3, 2), QString());
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf8("\xC3\xAA"));
+        QApplication::sendEvent(view, &composed);
+        QCOMPARE(cellText(view, 3, 2), QString::fromUtf8("\xC3\xAA"));
+        QCOMPARE(current(view), qMakePair(3, 2));
+
+        // The converged sheet takes none.
+        showTab(3);
+        GridSheetView* converged = sheetView("Flex3");
+        const QStringList before = allTexts(converged);
+        QApplication::sendEvent(converged, &composed);
+        QCOMPARE(allTexts(converged), before);
     }
 
     void shiftTabAndCtrlTabLeaveTheSheet_data()
