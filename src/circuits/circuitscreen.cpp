@@ -444,10 +444,22 @@ void CircuitScreen::tabulateCircuit()
         appendStopLine(m_equations->model(), kEquationStop, failure);
         stopped = true;
     }
+    bool changed = false;
     for (int cell = 0; cell < 12; ++cell) {
         const QString text = grid[cell].isNull() ? (stopped ? QString() : m_grid[cell]->text()) : grid[cell];
-        if (m_grid[cell]->text() != text)
+        if (m_grid[cell]->text() != text) {
             setWholeBoxText(m_grid[cell], text);
+            changed = true;
+        }
+    }
+    // The matrices and the determinant were generated from the equations now replaced: F3 and
+    // F4 ask for F2 again instead of solving the previous circuit.
+    if (changed) {
+        for (auto& matrix : m_factors) {
+            for (QLineEdit* box : matrix)
+                box->clear();
+        }
+        m_determinantAnswer->clear();
     }
 }
 

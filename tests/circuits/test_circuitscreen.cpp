@@ -264,6 +264,44 @@ private slots:
             QCOMPARE(text(window, QStringLiteral("T%1").arg(cell)), QString());
     }
 
+    // F1 with other values replaces the equations the matrices were generated from: F3 and
+    // F4 then stop and ask for F2 instead of solving the previous circuit behind the new grid.
+    // F1 again with the same values keeps the matrices and the determinant.
+    void newEquationsLeaveNoMatricesOfThePreviousOnes_data()
+    {
+        QTest::addColumn<QString>("r3");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("other values, F4") << "7" << int(Qt::Key_F4) << "--> Stopped: TY1 Is Empty, So It Holds No Number. \r\n\r\n";
+        QTest::newRow("other values, F3") << "7" << int(Qt::Key_F3) << "--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n";
+        QTest::newRow("the same values, F4") << "" << int(Qt::Key_F4) << "0.02\r\n--> Produced by ZYN-TELSARO Program \r\n";
+    }
+    void newEquationsLeaveNoMatricesOfThePreviousOnes()
+    {
+        QFETCH(QString, r3);
+        QFETCH(int, key);
+        QFETCH(QString, ending);
+        CircuitScreen* window = CircuitScreen::open(1);
+        trigger(window, "mnuinput");
+        for (const Qt::Key f : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+            test::pressShortcut(window, QKeySequence(f));
+        QCOMPARE(text(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LI3"))->text(), QStringLiteral("0.02 Amps"));
+        if (!r3.isEmpty()) {
+            window->valueBox(3)->selectAll();
+            QTest::keyClicks(window->valueBox(3), r3);
+        }
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(window, QKeySequence(key));
+        const QString worked = window->solutionBox()->text();
+        QVERIFY2(worked.endsWith(ending), qPrintable(worked.right(300)));
+        const bool kept = r3.isEmpty();
+        QCOMPARE(text(window, QStringLiteral("TDANS")).isEmpty(), !kept);
+        QCOMPARE(text(window, QStringLiteral("TD5")).isEmpty(), !kept);
+        // A stopped F4 leaves no current of the previous circuit; F3 alone leaves the labels be.
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LI3"))->text().isEmpty(), !kept && key == Qt::Key_F4);
+    }
+
     // F1 stopping in mesh 2 keeps the mesh-1 row it wrote for these values and empties the
     // rows that still held the previous equations; F2 to F4 then solve nothing of those.
     void aStoppedTabulationLeavesNoRowOfOtherValues()
