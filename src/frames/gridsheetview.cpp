@@ -5,6 +5,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+
+#include <cmath>
 
 namespace meshora {
 
@@ -175,9 +178,48 @@ GridSheetView::GridSheetView(GridSheetModel* model, bool keyEditing, QWidget* pa
     setTabKeyNavigation(false);
     setWordWrap(false);
     connect(model, &GridSheetModel::currentCellChanged, this, &GridSheetView::showCurrent);
-    connect(model, &QAbstractItemModel::modelReset, this,
-            [this] { showCurrent(m_model->sheet().currentRow(), m_model->sheet().currentColumn()); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        fitColumnsToTexts(0, m_model->sheet().rowCount() - 1); // a reset gives every column the default width
+        showCurrent(m_model->sheet().currentRow(), m_model->sheet().currentColumn());
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { fitColumnsToTexts(first, last); });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                fitColumnsToTexts(topLeft.row(), bottomRight.row());
+            });
+    fitColumnsToTexts(0, model->sheet().rowCount() - 1);
     showCurrent(model->sheet().currentRow(), model->sheet().currentColumn());
+}
+
+int GridSheetView::widthShowing(const QString& text) const
+{
+    // The cell's text stands inside the focus frame's margins and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int advance = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
+    return advance + 2 * margin + (showGrid() ? 1 : 0);
+}
+
+void GridSheetView::fitColumnsToTexts(int firstRow, int lastRow)
+{
+    // The headings have no header to drag wider, so a column grows to show its longest text
+    // whole; it never narrows below the default width. Only filled cells are looked at.
+    QHeaderView* columns = horizontalHeader();
+    const GridSheet& sheet = m_model->sheet();
+    for (int row = std::max(firstRow, 0); row <= lastRow && row < sheet.rowCount(); ++row) {
+        for (const auto& [column, text] : sheet.rowCells(row)) {
+            const int wanted = widthShowing(text);
+            if (wanted > columns->sectionSize(column))
+                columns->resizeSection(column, wanted);
+        }
+    }
+}
+
+void GridSheetView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitColumnsToTexts(0, m_model->sheet().rowCount() - 1);
 }
 
 void GridSheetView::showCurrent(int row, int column)

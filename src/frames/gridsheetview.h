@@ -69,9 +69,12 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyboardSearch(const QString&) override {}
+    void changeEvent(QEvent* event) override;
 
 private:
     void showCurrent(int row, int column);
+    int widthShowing(const QString& text) const;
+    void fitColumnsToTexts(int firstRow, int lastRow);
 
     GridSheetModel* m_model;
     bool m_keyEditing;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace meshora;
@@ -317,6 +318,47 @@ private slots:
             QCOMPARE(model->index(10, 0).data().toString(), QString());
             QCOMPARE(view->sheetModel()->sheet().filledCellCount(), 18 + 8);
         }
+    }
+
+    void everyCellTextShowsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("step");
+        for (const char* name : {"Flex1", "Flex2", "Flex3"})
+            QTest::newRow(name) << name << "load";
+        QTest::newRow("Flex1 after RESET SCREEN") << "Flex1" << "reset";
+        QTest::newRow("Flex3 after Refresh Screen") << "Flex3" << "refresh";
+        QTest::newRow("Flex1 typed into") << "Flex1" << "typed";
+        QTest::newRow("Flex2 typed into") << "Flex2" << "typed";
+    }
+    void everyCellTextShowsWhole()
+    {
+        // The sheets have no header to drag a column wider, so a heading or value cut off
+        // could not be read at all.
+        QFETCH(QString, name);
+        QFETCH(QString, step);
+        GridSheetView* view = sheetView(name);
+        if (step == u"reset") {
+            enableAndReset(QStringLiteral("30"), QStringLiteral("25"));
+        } else if (step == u"refresh") {
+            test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_F4));
+        } else if (step == u"typed") {
+            showTab(name == u"Flex1" ? 1 : 2);
+            clickCell(view, 4, 2);
+            QTest::keyClicks(view, QStringLiteral("Horizontal reaction at the left support"));
+            QCOMPARE(cellText(view, 4, 2), QStringLiteral("Horizontal reaction at the left support"));
+        }
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const GridSheet& sheet = view->sheetModel()->sheet();
+        int filled = 0;
+        for (int row = 0; row < sheet.rowCount(); ++row) {
+            for (const auto& [column, text] : sheet.rowCells(row)) {
+                const int room = view->columnWidth(column) - 2 * margin - 1;
+                QVERIFY2(view->fontMetrics().elidedText(text, Qt::ElideRight, room) == text, qPrintable(text));
+                ++filled;
+            }
+        }
+        QVERIFY(filled >= 6);
     }
 
     void typingIntoTheSheetsFollowsTheKeyRules()
