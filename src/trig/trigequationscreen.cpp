@@ -265,7 +265,7 @@ void TrigEquationScreen::quarticStage()
     const auto result = runQuarticStage(m_solution->model(), storedQuartic(), rangeTexts());
     if (!result)
         return;
-    showFromStart(m_answers[0], numberText(result->root));
+    setWholeBoxText(m_answers[0], numberText(result->root));
     modcubic().halfTanRoot[0] = result->root;
     m_cubic = result->cubic;
 }
@@ -275,7 +275,7 @@ void TrigEquationScreen::cubicStage()
     const auto result = runCubicStage(m_solution->model(), m_cubic, rangeTexts());
     if (!result)
         return;
-    showFromStart(m_answers[1], result->answerText);
+    setWholeBoxText(m_answers[1], result->answerText);
     modcubic().halfTanRoot[1] = result->root;
     m_quadratic = result->quadratic;
 }
@@ -293,7 +293,7 @@ void TrigEquationScreen::deriveAngles()
 {
     const std::array<QString, 4> angles = writeDerivedAngles(m_solution->model(), modcubic().halfTanRoot);
     for (int i = 0; i < 4; ++i)
-        showFromStart(m_answers[i], angles[i]);
+        setWholeBoxText(m_answers[i], angles[i]); // a root or angle in full is wider than its box
 }
 
 void TrigEquationScreen::check()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -168,6 +169,7 @@ private slots:
     void designEquationIsSolvedAndChecked()
     {
         TrigEquationScreen* screen = openScreen();
+        const QFont designed = box(screen, "TA3")->font();
         box(screen, "T10")->setFocus();
         QTest::keyClick(box(screen, "T10"), Qt::Key_Return);
         MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("trig/calculate-design.txt"));
@@ -175,8 +177,10 @@ private slots:
 
         test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
         QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510400000001866"));
+        QVERIFY(showsWhole(box(screen, "TA1")));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
         QCOMPARE(box(screen, "TA2")->text(), QStringLiteral("-2.12339999999815"));
+        QVERIFY(showsWhole(box(screen, "TA2")));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
         QStringList roots;
         for (double root : modcubic().halfTanRoot)
@@ -185,8 +189,13 @@ private slots:
 
         test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(texts(screen, kAnswerBoxes), (QStringList{"54.057774455483", "-129.512362262974", "0", "0"}));
-        // Longer than the box is wide: shown from the first digit.
+        // Longer than the box is wide in the designed type: set smaller, shown from the first digit.
         QCOMPARE(box(screen, "TA2")->cursorPosition(), 0);
+        for (const QString& name : kAnswerBoxes) {
+            QVERIFY2(showsWhole(box(screen, name)), qPrintable(name));
+            QVERIFY(box(screen, name)->font().pointSizeF() >= 6);
+        }
+        QCOMPARE(box(screen, "TA3")->font(), designed); // a short one keeps the designed type
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         MESHORA_COMPARE_TEXT(solution(screen)->text(), designChain());
         QCOMPARE(strip(screen), kStripDesign);
@@ -531,6 +540,18 @@ private:
         if (!found)
             qFatal("no box %s", qPrintable(name));
         return found;
+    }
+    // Whole when the cursor after the last character still stands inside the box.
+    static bool showsWhole(QLineEdit* box)
+    {
+        const int shown = box->cursorPosition();
+        box->setCursorPosition(0);
+        const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        box->setCursorPosition(int(box->text().size()));
+        const int end = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        box->setCursorPosition(shown);
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        return end - start == box->fontMetrics().horizontalAdvance(box->text()) && end < box->width() - 2 * frame - 2;
     }
     static WorkedTextBox* solution(QWidget* screen) { return test::control<WorkedTextBox>(screen, "TSOL"); }
     static QStringList texts(QWidget* screen, const QStringList& names)
