@@ -1,5 +1,7 @@
 #include "frames/savequestion.h"
 
+#include "platform/messages.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,9 +9,10 @@ namespace meshora {
 
 bool SaveQuestionBox::ask(const QString& title, const QString& text)
 {
-    return QMessageBox::question(QApplication::activeWindow(), title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
-           == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return platform::runForActiveWindow(box) == QMessageBox::Yes;
 }
 
 } // namespace meshora

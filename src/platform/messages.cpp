@@ -2,8 +2,20 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace meshora::platform {
+
+int runForActiveWindow(QMessageBox& box)
+{
+    const QPointer<QWidget> window = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    const int answer = box.exec();
+    // The desktop picks the next window to focus when the box goes, and some pass over tool
+    // windows (the about box): hand the keyboard back to the window the box spoke for.
+    if (window && window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
+    return answer;
+}
 
 namespace {
 
@@ -13,7 +25,7 @@ void show(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    runForActiveWindow(box);
 }
 
 } // namespace

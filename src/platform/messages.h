@@ -5,7 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
+
 namespace meshora::platform {
+
+// Runs a modal box made for the active window, then gives that window the keyboard back.
+int runForActiveWindow(QMessageBox& box);
 
 // The one place the program tells the user something in a message box.
 class UserMessages {

@@ -49,6 +49,41 @@ private slots:
         QCOMPARE(shownFormat, int(Qt::PlainText));
         QCOMPARE(shownIcon, icon);
     }
+
+    // The window a message speaks for has the keyboard again once the message is closed, also
+    // when it is a tool window (the about box) that a desktop would pass over when it picks the
+    // next window to focus.
+    void windowGetsTheFocusBackAfterTheMessage_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::newRow("normal window") << int(Qt::Window);
+        QTest::newRow("tool window") << int(Qt::Tool);
+    }
+    void windowGetsTheFocusBackAfterTheMessage()
+    {
+        QFETCH(int, flags);
+        QWidget mainWindow;
+        mainWindow.setWindowTitle(QStringLiteral("main"));
+        mainWindow.resize(400, 300);
+        mainWindow.show();
+        QWidget spoken(nullptr, Qt::WindowFlags(flags));
+        spoken.setWindowTitle(QStringLiteral("spoken for"));
+        spoken.resize(200, 100);
+        spoken.show();
+        spoken.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&spoken));
+
+        QTimer::singleShot(0, [&mainWindow] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->accept();
+                // A desktop that passes over tool windows hands the focus to the main window.
+                mainWindow.activateWindow();
+            }
+        });
+        MessageBoxes boxes;
+        boxes.tell(QStringLiteral("MESHORA"), QStringLiteral("System Information Is Unavailable At This Time"));
+        QTRY_COMPARE(QApplication::activeWindow(), &spoken);
+    }
 };
 
 QTEST_MAIN(MessagesTest)
