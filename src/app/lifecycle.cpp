@@ -164,8 +164,13 @@ void endProgram()
 {
     ending() = true;
     const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
+    for (QWidget* each : windows) {
+        const QPointer<QWidget> window = each;
         window->close();
+        // A window that refuses its close (a dialog whose Esc does nothing) goes all the same.
+        if (window)
+            window->hide();
+    }
     ending() = false;
     // A print job that no command ended is printed now.
     PrintJob::shared().end();

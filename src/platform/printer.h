@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QString>
 
+#include <functional>
+
 namespace meshora::platform {
 
 // One item of a print job: a text (its CR LF pairs start new lines) or a window's image.
@@ -41,6 +43,8 @@ class FakePrinter : public Printer {
 public:
     bool print(const QList<PrintItem>& job, QString* reason) override
     {
+        if (onPrint)
+            onPrint();
         if (!works) {
             if (reason)
                 *reason = QStringLiteral("No printer is installed.");
@@ -51,6 +55,8 @@ public:
     }
     QList<QList<PrintItem>> jobs;
     bool works = true;
+    // Runs as each job reaches the printer (tests look at the screen then).
+    std::function<void()> onPrint;
 };
 
 using PrinterService = Service<Printer, DefaultPrinter>;

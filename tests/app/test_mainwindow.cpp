@@ -1,3 +1,6 @@
+#include "app/aboutbox.h"
+#include "app/calculatorwindow.h"
+#include "app/carmotiondialog.h"
 #include "app/controls.h"
 #include "app/gravitywindow.h"
 #include "app/lifecycle.h"
@@ -271,6 +274,36 @@ private slots:
         test::menuItem(window, QStringLiteral("mnuquit"))->trigger();
         QCOMPARE(services->printer.jobs.size(), 1);
         QCOMPARE(services->printer.jobs.first().first().text, QStringLiteral("left open\r\n"));
+    }
+
+    // Quit closes every window together, also those whose Esc does nothing (the calculator, the
+    // car-motion dialog): none is left on the screen while a job left open is printed.
+    void quitClosesEveryWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("calculator") << QStringLiteral("FrmCalc");
+        QTest::newRow("car-motion dialog") << QStringLiteral("FrmRepost");
+        QTest::newRow("about box") << QStringLiteral("frmAbout");
+    }
+    void quitClosesEveryWindow()
+    {
+        QFETCH(QString, name);
+        auto* window = lifecycle::open<MainWindow>();
+        const QHash<QString, std::function<QWidget*()>> openers{
+            {QStringLiteral("FrmCalc"), [] { return lifecycle::open<CalculatorWindow>(); }},
+            {QStringLiteral("FrmRepost"), [] { return lifecycle::open<CarMotionDialog>(); }},
+            {QStringLiteral("frmAbout"), [] { return lifecycle::open<AboutBox>(); }},
+        };
+        QWidget* other = openers.value(name)();
+        QVERIFY(other->isVisible());
+        bool shownWhilePrinting = true;
+        services->printer.onPrint = [&] { shownWhilePrinting = other->isVisible() || window->isVisible(); };
+        printTextBox(QStringLiteral("left open"));
+        test::menuItem(window, QStringLiteral("mnuquit"))->trigger();
+        QCOMPARE(services->programEnds, 1);
+        QCOMPARE(services->printer.jobs.size(), 1);
+        QVERIFY(!shownWhilePrinting);
+        QVERIFY(!other->isVisible());
     }
 
     void circuitDesignsOpensTheDesignerOnce()
