@@ -239,8 +239,16 @@ void setWrittenCaption(QLabel* label, const QString& caption)
 
 void setWholeBoxText(QLineEdit* box, const QString& text)
 {
-    if (!box->property(kDesignedFont).isValid())
+    if (!box->property(kDesignedFont).isValid()) {
         box->setProperty(kDesignedFont, box->font());
+        // What the user types is shown in the designed type again: the smaller type was for
+        // the program's long text, not for the user's.
+        QObject::connect(box, &QLineEdit::textEdited, box, [box] {
+            const QFont designed = box->property(kDesignedFont).value<QFont>();
+            if (box->font() != designed)
+                box->setFont(designed);
+        });
+    }
     // The text area: the box less its frame, the line edit's own side margins of 2 pixels and
     // room for the cursor.
     const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;

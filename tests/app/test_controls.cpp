@@ -65,6 +65,30 @@ private slots:
         QCOMPARE(twips(1500), int(std::lround(100 * scale)));
         QCOMPARE(twipsRect(150, 300, 1440, 15), QRect(twips(150), twips(300), twips(1440), twips(15)));
     }
+
+    // A long text the program writes is set smaller to show whole; what the user then types
+    // into the box is shown in the designed type again.
+    void aTypedTextTakesTheDesignedTypeAgain()
+    {
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        box->setGeometry(0, 0, 80, 22);
+        QFont designed = box->font();
+        designed.setPointSizeF(9.75);
+        box->setFont(designed);
+        window.show();
+        setWholeBoxText(box, QStringLiteral("-129.512362114754"));
+        QVERIFY(box->font().pointSizeF() < designed.pointSizeF());
+        QCOMPARE(box->text(), QStringLiteral("-129.512362114754"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("12"));
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        QCOMPARE(box->font(), designed);
+        // The program's next long text is fitted again.
+        setWholeBoxText(box, QStringLiteral("-129.512362114754"));
+        QVERIFY(box->font().pointSizeF() < designed.pointSizeF());
+    }
 };
 
 QTEST_MAIN(ControlsTest)
