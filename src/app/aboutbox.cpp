@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWindow>
 
 namespace meshora {
@@ -30,6 +31,15 @@ QLabel* addBoxLabel(QWidget* parent, const QString& name, const QString& spoken,
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+// A scrolled box whose lines start a given height below its top edge.
+class DescriptionBox : public QScrollArea {
+public:
+    DescriptionBox(QWidget* parent, int topMargin) : QScrollArea(parent)
+    {
+        setViewportMargins(0, topMargin, 0, 0);
+    }
+};
 
 QFrame* addLine(QWidget* parent, int left, int top, const QColor& colour, int thickness)
 {
@@ -64,12 +74,24 @@ AboutBox::AboutBox()
     m_version = addBoxLabel(this, QStringLiteral("lblVersion"), QStringLiteral("version"), QStringLiteral("Version"),
                             960, 720, 4365, 315);
     m_descriptionText = kDesignDescription;
+    // Every activation adds two contact lines for as long as the box stays loaded: the description
+    // keeps its designed place and size and scrolls to the lines it cannot show at once.
+    // The version line overlaps the description's top edge; the lines start below it (the box's
+    // one-pixel border already takes one of the overlapping pixels).
+    const int overlap = twips(720 + 315) - twips(960);
+    auto* descriptionBox = new DescriptionBox(this, std::max(0, overlap - 1));
+    nameControl(descriptionBox, QStringLiteral("descriptionBox"), QStringLiteral("description lines"));
+    placeInTwips(descriptionBox, 960, 960, 4365, 840);
+    setBackground(descriptionBox, QColor(0, 255, 255));
+    descriptionBox->setFrameStyle(QFrame::Box | QFrame::Plain);
+    descriptionBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    descriptionBox->setWidgetResizable(true);
     m_description = addBoxLabel(this, QStringLiteral("lblDescription"), QStringLiteral("description"),
                                 m_descriptionText, 960, 960, 4365, 840);
+    m_description->setFrameStyle(QFrame::NoFrame);
     m_description->setFont(screenFont(8.25, true));
     m_description->setWordWrap(true);
-    // The version line overlaps the description's top edge; keep both readable.
-    m_description->setContentsMargins(0, twips(720 + 315 - 960), 0, 0);
+    descriptionBox->setWidget(m_description);
     m_version->raise();
 
     nameControl(addLine(this, 90, 2445, QColor(128, 128, 128), 2), QStringLiteral("Line1"));
@@ -87,6 +109,9 @@ AboutBox::AboutBox()
     placeInTwips(sysInfo, 4260, 3075, 1245, 345);
     sysInfo->setFont(screenFont(8.25, false));
     connect(sysInfo, &QPushButton::clicked, this, [] { startSysInfo(); });
+    // The buttons come first: "OK" keeps the focus the box opens with.
+    setTabOrder(ok, sysInfo);
+    setTabOrder(sysInfo, descriptionBox);
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &AboutBox::focusWindowChanged);
 }

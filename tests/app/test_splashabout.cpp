@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace meshora;
@@ -133,7 +135,10 @@ private slots:
         QCOMPARE(about->size(), QSize(twips(5730), twips(3555)));
         QCOMPARE(background(about), QColor(255, 128, 0));
         QCOMPARE(background(label(about, "lblTitle")), QColor(0, 255, 255));
-        QCOMPARE(label(about, "lblDescription")->geometry(), twipsRect(960, 960, 4365, 840));
+        // The description's lines show inside the box at its designed place.
+        QLabel* description = label(about, "lblDescription");
+        QCOMPARE(description->parentWidget()->parentWidget()->geometry(), twipsRect(960, 960, 4365, 840));
+        QVERIFY(twipsRect(960, 960, 4365, 840).contains(QRect(description->mapTo(about, QPoint(0, 0)), description->size())));
         QCOMPARE(button(about, "cmdOK")->text(), QStringLiteral("OK"));
         QVERIFY(button(about, "cmdOK")->isDefault());
         QCOMPARE(button(about, "cmdSysInfo")->text(), QStringLiteral("&System Info..."));
@@ -199,6 +204,76 @@ private slots:
         QLabel* description = label(about, "lblDescription");
         QCOMPARE(description->text(), AboutBox::kDesignDescription + kContactLines);
         QVERIFY(description->heightForWidth(description->width()) <= description->height());
+    }
+
+    // Every pair of contact lines the box writes stays readable: the description keeps its
+    // designed place and size, shows what fits and scrolls to the rest, however many pile up.
+    void descriptionKeepsEveryContactLineReadable_data()
+    {
+        QTest::addColumn<int>("activations");
+        QTest::addColumn<bool>("fitsWithoutScrolling");
+        QTest::newRow("first activation fits") << 1 << true;
+        QTest::newRow("second pair is reachable") << 2 << false;
+        QTest::newRow("a thousand activations keep the box usable") << 1000 << false;
+    }
+    void descriptionKeepsEveryContactLineReadable()
+    {
+        QFETCH(int, activations);
+        QFETCH(bool, fitsWithoutScrolling);
+        auto* about = lifecycle::open<AboutBox>();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        auto* other = lifecycle::open<SplashWindow>();
+        QVERIFY(QTest::qWaitForWindowActive(other));
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        // What the desktop reports each time the user moves to the splash and back.
+        for (int each = 2; each < activations; ++each) {
+            emit qApp->focusWindowChanged(other->windowHandle());
+            emit qApp->focusWindowChanged(about->windowHandle());
+        }
+        if (activations == 1) {
+            lifecycle::unload(about);
+            test::flushDeletions();
+            about = lifecycle::open<AboutBox>();
+            QVERIFY(QTest::qWaitForWindowActive(about));
+        }
+        QApplication::processEvents();
+
+        QLabel* description = label(about, "lblDescription");
+        QString expected = AboutBox::kDesignDescription;
+        for (int each = 0; each < activations; ++each)
+            expected += kContactLines;
+        QCOMPARE(description->text(), expected);
+        QCOMPARE(about->size(), QSize(twips(5730), twips(3555)));
+
+        // The label is tall enough for all its lines, inside a box at the designed place.
+        QVERIFY(description->heightForWidth(description->width()) <= description->height());
+        auto* box = qobject_cast<QScrollArea*>(description->parentWidget()->parentWidget());
+        QVERIFY(box);
+        QCOMPARE(box->geometry(), twipsRect(960, 960, 4365, 840));
+        QCOMPARE(background(box), QColor(0, 255, 255));
+        QWidget* view = box->viewport();
+        QScrollBar* bar = box->verticalScrollBar();
+        QCOMPARE(bar->isVisible(), !fitsWithoutScrolling);
+        QCOMPARE(bar->maximum() == 0, fitsWithoutScrolling);
+        QVERIFY(bar->geometry().bottom() < box->height());
+
+        // The first line starts below the version line that overlaps the box's top edge.
+        const int versionBottom = label(about, "lblVersion")->geometry().bottom();
+        bar->setValue(bar->minimum());
+        QVERIFY(view->mapTo(about, QPoint(0, 0)).y() > versionBottom);
+        QCOMPARE(description->mapTo(view, QPoint(0, 0)).y(), 0);
+        // The last line is reached at the end of the scroll bar.
+        bar->setValue(bar->maximum());
+        QCOMPARE(description->mapTo(view, QPoint(0, description->height())).y(), view->height());
+        QVERIFY(view->width() >= description->fontMetrics().horizontalAdvance(QStringLiteral("Fax Number : xxxxxxxxxxxx")));
+
+        // The buttons keep their places, and Enter still presses "OK".
+        QCOMPARE(button(about, "cmdOK")->geometry(), twipsRect(4245, 2625, 1260, 345));
+        QCOMPARE(button(about, "cmdSysInfo")->geometry(), twipsRect(4260, 3075, 1245, 345));
+        QTest::keyClick(about, Qt::Key_Return);
+        test::flushDeletions();
+        QVERIFY(!lifecycle::isLoaded(QStringLiteral("frmAbout")));
     }
 
     void okEnterAndEscUnloadTheAboutBox_data()
