@@ -5,6 +5,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <cmath>
@@ -177,6 +179,9 @@ GridSheetView::GridSheetView(GridSheetModel* model, bool keyEditing, QWidget* pa
     setSelectionBehavior(SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    // Scrolling by pixels lets a cell be brought out from under the headings exactly.
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
     connect(model, &GridSheetModel::currentCellChanged, this, &GridSheetView::showCurrent);
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         fitColumnsToTexts(0, m_model->sheet().rowCount() - 1); // a reset gives every column the default width
@@ -230,6 +235,152 @@ void GridSheetView::showCurrent(int row, int column)
     // Before the view is shown it has no size to scroll by.
     if (isVisible())
         scrollTo(cell);
+}
+
+int GridSheetView::headingsWidth() const
+{
+    const int last = GridSheet::kFixedColumns - 1;
+    return horizontalHeader()->sectionPosition(last) + columnWidth(last);
+}
+
+int GridSheetView::headingsHeight() const
+{
+    const int last = GridSheet::kFixedRows - 1;
+    return verticalHeader()->sectionPosition(last) + rowHeight(last);
+}
+
+QModelIndex GridSheetView::indexAt(const QPoint& point) const
+{
+    if (point.x() < 0 || point.y() < 0)
+        return {};
+    // Over the headings the heading cell is found, not the cell scrolled beneath it.
+    int row = point.y() < headingsHeight() ? verticalHeader()->logicalIndexAt(point.y() - verticalOffset())
+                                           : rowAt(point.y());
+    int column = point.x() < headingsWidth() ? horizontalHeader()->logicalIndexAt(point.x() - horizontalOffset())
+                                             : columnAt(point.x());
+    if (row < 0 || column < 0)
+        return {};
+    return m_model->index(row, column);
+}
+
+QRect GridSheetView::visualRect(const QModelIndex& index) const
+{
+    QRect rect = QTableView::visualRect(index);
+    if (!rect.isValid())
+        return rect;
+    if (index.row() < GridSheet::kFixedRows)
+        rect.moveTop(verticalHeader()->sectionPosition(index.row()));
+    if (index.column() < GridSheet::kFixedColumns)
+        rect.moveLeft(horizontalHeader()->sectionPosition(index.column()));
+    return rect;
+}
+
+QRegion GridSheetView::visualRegionForSelection(const QItemSelection& selection) const
+{
+    QRegion region = QTableView::visualRegionForSelection(selection);
+    for (const QItemSelectionRange& range : selection) {
+        if (range.left() < GridSheet::kFixedColumns)
+            region += QRect(0, 0, headingsWidth(), viewport()->height());
+        if (range.top() < GridSheet::kFixedRows)
+            region += QRect(0, 0, viewport()->width(), headingsHeight());
+    }
+    return region;
+}
+
+void GridSheetView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid())
+        return;
+    QScrollBar* across = horizontalScrollBar();
+    QScrollBar* down = verticalScrollBar();
+    const int acrossBefore = across->value();
+    const int downBefore = down->value();
+    QTableView::scrollTo(index, hint);
+    // A heading cell is in view along its own edge wherever the sheet stands; any other cell
+    // is brought out from under the headings.
+    if (index.column() < GridSheet::kFixedColumns) {
+        across->setValue(acrossBefore);
+    } else if (const int hidden = headingsWidth() - columnViewportPosition(index.column()); hidden > 0) {
+        across->setValue(across->value() - hidden);
+    }
+    if (index.row() < GridSheet::kFixedRows) {
+        down->setValue(downBefore);
+    } else if (const int hidden = headingsHeight() - rowViewportPosition(index.row()); hidden > 0) {
+        down->setValue(down->value() - hidden);
+    }
+}
+
+void GridSheetView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    // The scroll moved the painted headings along with the cells: paint them again in place,
+    // with the strip they leave behind.
+    const QRect port = viewport()->rect();
+    if (dx != 0)
+        viewport()->update(QRect(0, 0, headingsWidth() + std::abs(dx), port.height()));
+    if (dy != 0)
+        viewport()->update(QRect(0, 0, port.width(), headingsHeight() + std::abs(dy)));
+}
+
+void GridSheetView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const int acrossBy = horizontalOffset();
+    const int downBy = verticalOffset();
+    if (acrossBy <= 0 && downBy <= 0)
+        return; // the headings stand in their own places
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    const GridSheet& sheet = m_model->sheet();
+    const QRect port = viewport()->rect();
+    auto lastIn = [](int found, int count) { return found < 0 ? count - 1 : found; };
+    if (acrossBy > 0) { // the heading column down the left edge, beside the rows in view
+        const int first = std::max(rowAt(headingsHeight()), GridSheet::kFixedRows);
+        const int last = lastIn(rowAt(port.height() - 1), sheet.rowCount());
+        for (int row = first; row >= 0 && row <= last; ++row) {
+            for (int column = 0; column < GridSheet::kFixedColumns && column < sheet.columnCount(); ++column)
+                paintHeadingCell(painter, base, row, column, visualRect(m_model->index(row, column)));
+        }
+    }
+    if (downBy > 0) { // the heading row along the top edge, over the columns in view
+        const int first = std::max(columnAt(headingsWidth()), GridSheet::kFixedColumns);
+        const int last = lastIn(columnAt(port.width() - 1), sheet.columnCount());
+        for (int row = 0; row < GridSheet::kFixedRows && row < sheet.rowCount(); ++row) {
+            for (int column = first; column >= 0 && column <= last; ++column)
+                paintHeadingCell(painter, base, row, column, visualRect(m_model->index(row, column)));
+        }
+    }
+    for (int row = 0; row < GridSheet::kFixedRows && row < sheet.rowCount(); ++row) { // the corner
+        for (int column = 0; column < GridSheet::kFixedColumns && column < sheet.columnCount(); ++column)
+            paintHeadingCell(painter, base, row, column, visualRect(m_model->index(row, column)));
+    }
+}
+
+void GridSheetView::paintHeadingCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int column,
+                                     const QRect& cell) const
+{
+    if (!cell.isValid())
+        return;
+    const QModelIndex index = m_model->index(row, column);
+    QStyleOptionViewItem option = base;
+    option.rect = cell;
+    if (selectionModel()->isSelected(index))
+        option.state |= QStyle::State_Selected;
+    if (index == currentIndex() && hasFocus())
+        option.state |= QStyle::State_HasFocus;
+    painter.fillRect(cell, palette().base()); // nothing of the cell beneath shows through
+    style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
+    itemDelegateForIndex(index)->paint(&painter, option, index);
+    if (showGrid()) { // the grid lines to the right and below, as the other cells have them
+        const int hint = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
+        painter.save();
+        painter.setPen(QPen(QColor::fromRgba(static_cast<QRgb>(hint)), 0, gridStyle()));
+        painter.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
+        painter.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
+        painter.restore();
+    }
 }
 
 void GridSheetView::keyPressEvent(QKeyEvent* event)

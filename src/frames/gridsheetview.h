@@ -53,11 +53,18 @@ private:
 // (Shift+Tab and Ctrl+Tab leave the grid); without it typing changes nothing. The arrow and
 // page keys move the current cell outside the headings. A character composed from a dead key
 // or given by an input method is typed like any other.
+// The heading row and column stay in view like frozen panes: scrolled down, row 0 stays along
+// the top edge; scrolled right, column 0 stays down the left edge. They are painted over the
+// cells that scroll beneath them, and indexAt() and visualRect() place them where they are seen.
 class GridSheetView : public QTableView {
     Q_OBJECT
 public:
     GridSheetView(GridSheetModel* model, bool keyEditing, QWidget* parent = nullptr);
     GridSheetModel* sheetModel() const { return m_model; }
+
+    QModelIndex indexAt(const QPoint& point) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,8 +77,16 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyboardSearch(const QString&) override {}
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
 private:
+    // The width of the heading column and the height of the heading row, grid lines included.
+    int headingsWidth() const;
+    int headingsHeight() const;
+    void paintHeadingCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int column,
+                          const QRect& cell) const;
     void showCurrent(int row, int column);
     int widthShowing(const QString& text) const;
     void fitColumnsToTexts(int firstRow, int lastRow);

@@ -17,9 +17,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QWindow>
 
 using namespace meshora;
 
@@ -466,6 +468,105 @@ private slots:
         QCOMPARE(allTexts(view), before);
     }
 
+    void theHeadingsStayInViewWhenTheSheetScrolls_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("the scroll bars") << "bars";
+        QTest::newRow("the arrow and page keys") << "keys";
+    }
+    void theHeadingsStayInViewWhenTheSheetScrolls()
+    {
+        // Like frozen panes: the grey heading row and column stay at the top and left edges,
+        // so the row headings can still be read beside the far columns.
+        QFETCH(QString, by);
+        enableAndReset(QStringLiteral("80"), QStringLiteral("60"));
+        showTab(1);
+        GridSheetView* view = sheetView("Flex1");
+        QWidget* port = view->viewport();
+        const int headingWidth = view->columnWidth(0);
+        const int headingHeight = view->rowHeight(0);
+        const QRect leftStrip(0, 0, headingWidth, port->height());
+        const QImage before = port->grab().toImage();
+
+        clickCell(view, 2, 1);
+        if (by == u"bars") {
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        } else {
+            for (int i = 0; i < 70; ++i)
+                QTest::keyClick(view, Qt::Key_Right);
+            QCOMPARE(current(view), qMakePair(2, 59));
+        }
+        QApplication::processEvents();
+        QVERIFY(view->columnViewportPosition(2) < 0);
+        // Scrolled right only: the heading column looks as it did, " ----Space----" included.
+        QCOMPARE(view->indexAt(QPoint(2, view->rowViewportPosition(2) + 2)), view->model()->index(2, 0));
+        QCOMPARE(view->visualRect(view->model()->index(2, 0)).left(), 0);
+        QImage scrolled = port->grab().toImage();
+        QCOMPARE(scrolled.copy(leftStrip), before.copy(leftStrip));
+
+        if (by == u"bars") {
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        } else {
+            for (int i = 0; i < 10; ++i)
+                QTest::keyClick(view, Qt::Key_PageDown);
+            QCOMPARE(current(view), qMakePair(79, 59));
+        }
+        QApplication::processEvents();
+        QVERIFY(view->rowViewportPosition(5) < 0);
+        // Scrolled down as well: row 0 stays along the top, column 0 down the left, both grey.
+        scrolled = port->grab().toImage();
+        const QColor grey(192, 192, 192);
+        const int lastShownRow = view->rowAt(port->height() - 1) < 0 ? 79 : view->rowAt(port->height() - 1);
+        for (int y : {2, headingHeight + 2, port->height() / 2, view->rowViewportPosition(lastShownRow) + 2}) {
+            const QModelIndex atLeft = view->indexAt(QPoint(2, y));
+            QCOMPARE(atLeft.column(), 0);
+            QCOMPARE(atLeft.row(), y < headingHeight ? 0 : view->rowAt(y));
+            QCOMPARE(scrolled.pixelColor(headingWidth / 2, y), grey);
+        }
+        for (int x : {headingWidth + 2, port->width() / 2, port->width() - 3}) {
+            QCOMPARE(view->indexAt(QPoint(x, 2)).row(), 0);
+            QCOMPARE(scrolled.pixelColor(x, headingHeight / 2), grey);
+        }
+        QCOMPARE(view->indexAt(QPoint(headingWidth + 2, headingHeight + 2)).row(), view->rowAt(headingHeight + 2));
+        QVERIFY(view->indexAt(QPoint(headingWidth + 2, headingHeight + 2)).column() > 0);
+        QVERIFY(view->rowAt(headingHeight + 2) > 1);
+
+        // A click on a heading cell still selects nothing, and no cell lies hidden under the headings.
+        const auto chosen = current(view);
+        QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(2, port->height() / 2));
+        QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(port->width() / 2, 2));
+        QCOMPARE(current(view), chosen);
+        QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(port->width() / 2, port->height() / 2));
+        for (int i = 0; i < 16; ++i) {
+            QTest::keyClick(view, i % 2 ? Qt::Key_Left : Qt::Key_Up);
+            const QRect shown = view->visualRect(view->currentIndex());
+            QVERIFY(view->currentIndex().row() > 1 && view->currentIndex().column() > 1);
+            QVERIFY(shown.left() >= headingWidth && shown.top() >= headingHeight);
+            QCOMPARE(view->indexAt(shown.center()), view->currentIndex());
+        }
+        QVERIFY(view->columnViewportPosition(2) < 0 && view->rowViewportPosition(5) < 0);
+        QCOMPARE(onScreen(port), rendered(port));
+
+        // Tab from the last column goes onto the heading column, where typing edits and shows.
+        const int row = view->rowAt(port->height() / 2);
+        view->sheetModel()->setCurrentCell(row - 1, 59);
+        QApplication::processEvents();
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(current(view), qMakePair(row, 0));
+        QApplication::processEvents();
+        const QRect heading = view->visualRect(view->model()->index(row, 0));
+        QCOMPARE(heading.left(), 0);
+        QVERIFY(heading.top() >= headingHeight && heading.bottom() < port->height());
+        QCOMPARE(view->indexAt(heading.center()), view->model()->index(row, 0));
+        const QImage unwritten = port->grab().toImage().copy(heading);
+        QTest::keyClicks(view, "Q-7");
+        QApplication::processEvents();
+        QCOMPARE(cellText(view, row, 0), QStringLiteral("Q-7"));
+        QVERIFY(port->grab().toImage().copy(heading) != unwritten);
+        QCOMPARE(onScreen(port), rendered(port));
+        QVERIFY(view->columnViewportPosition(2) < 0 && view->rowViewportPosition(5) < 0); // still far off
+    }
+
     void theConvergedSheetTakesNoKeys()
     {
         showTab(3);
@@ -832,6 +933,23 @@ private:
         view->scrollTo(cell);
         QApplication::processEvents();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    }
+
+    // What a widget shows on the screen now, as far as the screen reaches, next to what it
+    // paints afresh: the two differ where a change left part of it unpainted.
+    static QImage onScreen(QWidget* widget)
+    {
+        QApplication::processEvents();
+        const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+        QScreen* screen = widget->window()->windowHandle()->screen();
+        return screen->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    static QImage rendered(QWidget* widget)
+    {
+        const QImage whole = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return whole.copy(QRect(QPoint(0, 0), onScreen(widget).size()));
     }
 
     static QString cellText(GridSheetView* view, int row, int column)
