@@ -87,7 +87,15 @@ std::optional<QMap<QString, double>> simulatedCurrents(const QString& simulator,
         return std::nullopt;
     file.write(netlistText.toLatin1());
     file.close();
+    // The simulator runs in a clean setting of its own: no start-up file from the user's home or
+    // from the folder the tests were started in changes how it prints, a missing HOME does not
+    // crash it, and it prints its numbers with decimal points whatever the user's language.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), dir.path());
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
     process.start(simulator, {QStringLiteral("-b"), path});
     if (!process.waitForFinished(60000))
         return std::nullopt;
