@@ -53,12 +53,17 @@ void press(QWidget* window, std::initializer_list<QKeySequence> keys)
         test::pressShortcut(window, key);
 }
 
-// Waits for the window's clock to write its label once.
+// Waits for the window's clock to write its label once. The test clock stands still, so it is
+// moved on a second first: a tick that came while the window's commands ran (a slow machine)
+// would otherwise leave nothing for the next tick to change.
 std::function<void(QWidget*)> clockTicks(const QString& clockLabel)
 {
     return [clockLabel](QWidget* window) {
         auto* clock = test::control<QLabel>(window, clockLabel);
         QVERIFY(clock);
+        auto* testClock = dynamic_cast<platform::FakeClock*>(&platform::ClockService::get());
+        QVERIFY(testClock);
+        testClock->time = testClock->time.addSecs(1);
         const QString before = clock->text();
         QTRY_VERIFY_WITH_TIMEOUT(clock->text() != before, 2500);
     };

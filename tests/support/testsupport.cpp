@@ -115,7 +115,7 @@ void pressShortcut(QWidget* window, const QKeySequence& keys)
     if (!window->isVisible())
         window->show();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window, 1000))
+    if (!QTest::qWaitForWindowActive(window))
         qWarning("window did not become active");
     QTest::keySequence(window, keys);
 }
