@@ -99,14 +99,14 @@ namespace {
 
 class ShortcutPrecedence : public QObject {
 public:
-    ShortcutPrecedence(QObject* parent, const QKeySequence& keys) : QObject(parent), m_keys(keys) {}
+    ShortcutPrecedence(QObject* parent, const QList<QKeySequence>& keys) : QObject(parent), m_keys(keys) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ShortcutOverride) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (QKeySequence(key->keyCombination()) == m_keys) {
+            if (m_keys.contains(QKeySequence(key->keyCombination()))) {
                 // Not taken by the box: the shortcut goes on to the menu item.
                 event->ignore();
                 return true;
@@ -116,12 +116,12 @@ protected:
     }
 
 private:
-    QKeySequence m_keys;
+    QList<QKeySequence> m_keys;
 };
 
 } // namespace
 
-void giveShortcutPrecedence(QWidget* window, const QKeySequence& keys)
+void giveShortcutPrecedence(QWidget* window, const QList<QKeySequence>& keys)
 {
     auto* filter = new ShortcutPrecedence(window, keys);
     for (QWidget* control : window->findChildren<QWidget*>())

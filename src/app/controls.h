@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QKeySequence>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -52,7 +53,11 @@ void showFromStart(QLineEdit* box, const QString& text);
 // Lets a menu shortcut of the window reach its item also while one of the window's text boxes
 // has the focus, where the box would otherwise keep the keys for its own editing (Ctrl+A
 // selects all). Covers the controls the window holds when it is called.
-void giveShortcutPrecedence(QWidget* window, const QKeySequence& keys);
+void giveShortcutPrecedence(QWidget* window, const QList<QKeySequence>& keys);
+inline void giveShortcutPrecedence(QWidget* window, const QKeySequence& keys)
+{
+    giveShortcutPrecedence(window, QList<QKeySequence>{keys});
+}
 
 // "MS Sans Serif" stands for the desktop's plain sans-serif face.
 QFont screenFont(double points, bool bold);

@@ -316,12 +316,14 @@ FramesDesigner::FramesDesigner()
 
     // The menu keys work from every box too: Ctrl+X would otherwise cut the box's text, and on
     // desktops with Emacs-style keys Ctrl+E would move to the end of its line.
+    QList<QKeySequence> menuKeys;
     for (QMenu* menu : {execute, tools2}) {
         for (QAction* item : menu->actions()) {
             if (!item->shortcut().isEmpty())
-                giveShortcutPrecedence(this, item->shortcut());
+                menuKeys.append(item->shortcut());
         }
     }
+    giveShortcutPrecedence(this, menuKeys);
 
     enableFrameCommands(false);
     resize(twips(14970), twips(9675));
