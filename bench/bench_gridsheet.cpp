@@ -4,7 +4,6 @@
 // stays near one row line whatever the file's size.
 // Run: QT_QPA_PLATFORM=offscreen build/bench_gridsheet [--largest-save]
 // --largest-save also saves the 32,767 x 32,767 sheet: about 3.2 GB written to the temporary folder.
-#include "app/lifecycle.h"
 #include "frames/designersheets.h"
 #include "frames/framesdesigner.h"
 #include "frames/gridsheetfile.h"
@@ -12,6 +11,7 @@
 #include "frames/savequestion.h"
 #include "frames/tworowtabs.h"
 #include "platform/programfolder.h"
+#include "widgets/lifecycle.h"
 
 #include <QAction>
 #include <QApplication>

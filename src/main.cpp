@@ -1,19 +1,39 @@
-#include "app/lifecycle.h"
-#include "app/mainwindow.h"
-#include "app/pictures.h"
-#include "app/screenhelpers.h"
+#include "shell/commandline.h"
+#include "shell/mainwindow.h"
+#include "shell/navigation.h"
+#include "widgets/lifecycle.h"
+#include "widgets/pictures.h"
+#include "widgets/screenhelpers.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Circuit Analysis"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MESHORA_VERSION));
+
+    // Read before any window exists, so --help and a wrong name need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const meshora::commandline::Request request = meshora::commandline::read(arguments);
+    if (request.exits) {
+        std::fputs(request.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(request.standardError.toLocal8Bit().constData(), stderr);
+        return request.exitStatus;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Circuit Analysis"));
     QApplication::setWindowIcon(meshora::pictures::programIcon());
     // The program ends through the main window, never because some other window closed last.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { meshora::PrintJob::shared().end(); });
 
+    meshora::navigation::answerWindowRequests();
     meshora::lifecycle::open<meshora::MainWindow>();
+    for (const QString& name : request.windows)
+        meshora::navigation::openNamed(name);
     return QApplication::exec();
 }

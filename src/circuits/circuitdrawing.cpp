@@ -1,6 +1,6 @@
 #include "circuits/circuitdrawing.h"
 
-#include "app/controls.h"
+#include "widgets/controls.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,15 +1,15 @@
 #include "circuits/circuitscreen.h"
 
-#include "app/colours.h"
-#include "app/controls.h"
-#include "app/navigation.h"
-#include "app/pictures.h"
-#include "app/screenhelpers.h"
 #include "circuits/circuitdrawing.h"
 #include "circuits/matrixsetup.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
-#include "worked/determinantboxwidgets.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/determinantboxwidgets.h"
+#include "widgets/pictures.h"
+#include "widgets/screenhelpers.h"
+#include "widgets/windowrequests.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
@@ -353,7 +353,7 @@ void CircuitScreen::buildMenus()
     separated(options, QStringLiteral("mnucalculator"), QStringLiteral("Calculator"), ctrl(Qt::Key_F2),
               [] { launchSystemCalculatorFromMenu(); });
     separated(options, QStringLiteral("mnuzyncals"), QStringLiteral("ZYN Calculator"), ctrl(Qt::Key_F3),
-              [] { navigation::openCalculator(); });
+              [] { requests::openWindow(QStringLiteral("FrmCalc")); });
     const NextItem& next = m_definition.nextItem;
     if (next.present) {
         const int target = next.opensScreen;

@@ -1,10 +1,10 @@
 #include "circuits/voltcurdiagram.h"
 
-#include "app/colours.h"
-#include "app/controls.h"
-#include "app/screenhelpers.h"
 #include "circuits/valuesrecord.h"
 #include "platform/messages.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/screenhelpers.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,9 +1,5 @@
 #include "frames/framesdesigner.h"
 
-#include "app/colours.h"
-#include "app/controls.h"
-#include "app/pictures.h"
-#include "app/systeminfo.h"
 #include "frames/designersheets.h"
 #include "frames/framepictures.h"
 #include "frames/gridsheetfile.h"
@@ -11,6 +7,10 @@
 #include "frames/savequestion.h"
 #include "frames/tworowtabs.h"
 #include "platform/messages.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/pictures.h"
+#include "widgets/programtitle.h"
 
 #include <QAction>
 #include <QApplication>

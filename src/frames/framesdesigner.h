@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/lifecycle.h"
 #include "frames/gridsheet.h"
+#include "widgets/lifecycle.h"
 
 #include <QMainWindow>
 

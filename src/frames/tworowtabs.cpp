@@ -1,6 +1,6 @@
 #include "frames/tworowtabs.h"
 
-#include "app/controls.h"
+#include "widgets/controls.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lifecycle.h"
+#include "widgets/lifecycle.h"
 
 #include <QMainWindow>
 

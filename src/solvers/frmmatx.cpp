@@ -1,8 +1,10 @@
 #include "solvers/frmmatx.h"
 
-#include "app/controls.h"
-#include "app/navigation.h"
-#include "app/screenhelpers.h"
+#include "solvers/frmmat3.h"
+#include "solvers/frmsimul.h"
+#include "widgets/controls.h"
+#include "widgets/lifecycle.h"
+#include "widgets/screenhelpers.h"
 #include "worked/workedtextbox.h"
 
 #include <QGuiApplication>
@@ -70,7 +72,7 @@ FrmMatX::FrmMatX()
     addMenuItem(options, QStringLiteral("mnuload2x"), QStringLiteral("Load 2x  "), QKeySequence(Qt::Key_F2));
     options->addSeparator();
     addMenuItem(options, QStringLiteral("mnuload3x"), QStringLiteral("Load 3x"), QKeySequence(Qt::Key_F3),
-                [] { navigation::openMatrixScreen(); });
+                [] { lifecycle::open<FrmMat3>(); });
     options->addSeparator();
     addMenuItem(options, QStringLiteral("mnuprint"), QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     options->addSeparator();
@@ -79,7 +81,7 @@ FrmMatX::FrmMatX()
 
     QMenu* tools = addTopMenu(menuBar(), QStringLiteral("mnutools"), QStringLiteral("&Tools"));
     addMenuItem(tools, QStringLiteral("mnusimultaneous"), QStringLiteral("Display Simultaneous Equation"),
-                QKeySequence(Qt::CTRL | Qt::Key_S), [] { navigation::openSimultaneousMenu(); });
+                QKeySequence(Qt::CTRL | Qt::Key_S), [] { lifecycle::open<FrmSimul>(); });
 
     resize(twips(11880), twips(8310) + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())

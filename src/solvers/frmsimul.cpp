@@ -1,7 +1,8 @@
 #include "solvers/frmsimul.h"
 
-#include "app/controls.h"
-#include "app/navigation.h"
+#include "solvers/twoequationscreen.h"
+#include "widgets/controls.h"
+#include "widgets/lifecycle.h"
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -23,7 +24,7 @@ FrmSimul::FrmSimul()
 
     QMenu* execute = addTopMenu(menuBar(), QStringLiteral("mnuexecute"), QStringLiteral("&Execute"));
     addMenuItem(execute, QStringLiteral("mnuloadscreen"), QStringLiteral("Load Screen [2x2]"), QKeySequence(Qt::Key_F2),
-                [] { navigation::openTwoEquationScreen(); });
+                [] { lifecycle::open<TwoEquationScreen>(); });
     execute->addSeparator();
     // No 3x3 simultaneous-equation screen exists yet: the item stays and does nothing.
     addMenuItem(execute, QStringLiteral("mnuload3x3"), QStringLiteral("Load Screen [3x3]"), QKeySequence(Qt::Key_F3));

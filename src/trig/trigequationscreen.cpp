@@ -1,10 +1,10 @@
 #include "trig/trigequationscreen.h"
 
-#include "app/colours.h"
-#include "app/controls.h"
-#include "app/screenhelpers.h"
 #include "records/records.h"
 #include "trig/anglecheck.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/screenhelpers.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtextbox.h"

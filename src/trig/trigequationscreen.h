@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/lifecycle.h"
 #include "trig/rootstages.h"
+#include "widgets/lifecycle.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,8 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
-#include "app/screenhelpers.h"
 #include "records/records.h"
 #include "support/testsupport.h"
+#include "widgets/screenhelpers.h"
 #include "worked/workedtextbox.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "app/controls.h"
-#include "app/lifecycle.h"
-#include "app/screenhelpers.h"
-#include "app/topicsscreen.h"
 #include "circuits/circuitscreen.h"
 #include "records/records.h"
+#include "shell/topicsscreen.h"
 #include "support/testsupport.h"
+#include "widgets/controls.h"
+#include "widgets/lifecycle.h"
+#include "widgets/screenhelpers.h"
 #include "worked/workedtextbox.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "app/controls.h"
-#include "app/lifecycle.h"
-#include "app/topicsscreen.h"
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
+#include "shell/topicsscreen.h"
 #include "support/testsupport.h"
+#include "widgets/controls.h"
+#include "widgets/lifecycle.h"
 
 #include <QApplication>
 #include <QGroupBox>

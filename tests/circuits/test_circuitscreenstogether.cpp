@@ -1,8 +1,8 @@
-#include "app/lifecycle.h"
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
 #include "support/testsupport.h"
+#include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
 
 #include <QLabel>

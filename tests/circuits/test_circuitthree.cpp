@@ -1,11 +1,11 @@
 // Circuit screen 3: the two-source circuit, its second source treated as a source from the
 // tabulation to the checks.
-#include "app/controls.h"
 #include "circuits/circuitscreen.h"
 #include "circuits/circuitthree.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
 #include "support/testsupport.h"
+#include "widgets/controls.h"
 #include "worked/workedtext.h"
 #include "worked/workedtextbox.h"
 

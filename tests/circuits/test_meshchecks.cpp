@@ -1,7 +1,7 @@
 #include "circuits/meshchecks.h"
 #include "records/records.h"
-#include "worked/failure.h"
 #include "support/testsupport.h"
+#include "worked/failure.h"
 
 #include <QTest>
 

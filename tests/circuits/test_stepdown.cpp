@@ -1,11 +1,11 @@
 // The step-down circuit of circuit screen 2: its mesh equations, branch currents and mesh sums,
 // alone and through the screen.
-#include "app/screenhelpers.h"
 #include "circuits/circuitscreen.h"
 #include "circuits/circuittwo.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
 #include "support/testsupport.h"
+#include "widgets/screenhelpers.h"
 #include "worked/failure.h"
 #include "worked/workedtext.h"
 #include "worked/workedtextbox.h"

@@ -1,8 +1,8 @@
 #include "circuits/voltcurdiagram.h"
-#include "app/controls.h"
-#include "app/lifecycle.h"
-#include "app/screenhelpers.h"
 #include "support/testsupport.h"
+#include "widgets/controls.h"
+#include "widgets/lifecycle.h"
+#include "widgets/screenhelpers.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "app/lifecycle.h"
-#include "app/navigation.h"
 #include "frames/framesdesigner.h"
 #include "frames/gridsheetview.h"
 #include "frames/savequestion.h"
 #include "frames/tworowtabs.h"
+#include "shell/navigation.h"
 #include "support/testsupport.h"
+#include "widgets/lifecycle.h"
 
 #include <QAbstractButton>
 #include <QDir>

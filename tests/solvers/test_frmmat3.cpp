@@ -1,9 +1,9 @@
-#include "app/lifecycle.h"
-#include "app/navigation.h"
-#include "app/screenhelpers.h"
+#include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "solvers/frmmatx.h"
 #include "support/testsupport.h"
+#include "widgets/lifecycle.h"
+#include "widgets/screenhelpers.h"
 #include "worked/workedtextbox.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "app/lifecycle.h"
-#include "app/mainwindow.h"
-#include "app/navigation.h"
-#include "app/screenhelpers.h"
+#include "shell/mainwindow.h"
+#include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "solvers/frmmatx.h"
 #include "solvers/frmsimul.h"
 #include "support/testsupport.h"
+#include "widgets/lifecycle.h"
+#include "widgets/screenhelpers.h"
 #include "worked/workedtextbox.h"
 
 #include <QApplication>

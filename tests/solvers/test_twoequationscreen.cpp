@@ -1,12 +1,12 @@
-#include "app/controls.h"
-#include "app/lifecycle.h"
-#include "app/mainwindow.h"
-#include "app/navigation.h"
-#include "app/screenhelpers.h"
+#include "shell/mainwindow.h"
+#include "shell/navigation.h"
 #include "solvers/frmmatx.h"
 #include "solvers/frmsimul.h"
 #include "solvers/twoequationscreen.h"
 #include "support/testsupport.h"
+#include "widgets/controls.h"
+#include "widgets/lifecycle.h"
+#include "widgets/screenhelpers.h"
 #include "worked/workedtextbox.h"
 
 #include <QLabel>

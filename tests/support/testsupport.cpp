@@ -1,8 +1,9 @@
 #include "support/testsupport.h"
 
-#include "app/lifecycle.h"
-#include "app/screenhelpers.h"
 #include "records/records.h"
+#include "shell/navigation.h"
+#include "widgets/lifecycle.h"
+#include "widgets/screenhelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,8 @@ TestServices::TestServices()
     platform::RegistryService::replace(&registry);
     platform::FileProbeService::replace(&fileProbe);
     lifecycle::setProgramEnd([this] { ++programEnds; });
+    // As the program does at start: screens may ask the shell for its windows by name.
+    navigation::answerWindowRequests();
     lifecycle::discardAll();
     PrintJob::shared().discard();
     resetRecords();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace meshora::navigation {
+
+// One window the program can open by its control name: the menus, the screens' requests for
+// another subsystem's window and the command line's --open all go through this table.
+struct OpenableWindow {
+    QString name;                // the control name, as the program shows it ("FrmSinO5")
+    QString what;                // a few words on what it is, for --help
+    bool reachedByMenu;          // false for the windows only --open reaches
+    std::function<void()> open;  // loads with the design values if needed, then shows or raises
+};
+
+const std::vector<OpenableWindow>& openableWindows();
+// The row whose name matches, ignoring case; nullptr when none does.
+const OpenableWindow* findOpenable(const QString& name);
+// Opens the named window as its menu item would; false when no window has that name.
+bool openNamed(const QString& name);
+
+// Lets the screens below the shell open the shell's windows by name (their "ZYN Calculator").
+void answerWindowRequests();
+
+// Where one window's menus lead into another's. Each opens (loads if needed, then shows
+// without blocking, or brings to the front) the default instance of its window.
+void openMatrixMenu();          // FrmMatX
+void openSimultaneousMenu();    // FrmSimul
+void openMatrixScreen();        // FrmMat3
+void openTwoEquationScreen();   // FrmSim
+void openTopics();              // FRMTOPICS
+void openCircuitScreenOne();    // Frm3CircuitA
+void openFramesDesigner();      // FrmCirSetups
+void openSplash();              // frmSplash
+void openPackageRequirements(); // FrmNotes
+void openCalculator();          // FrmCalc
+
+} // namespace meshora::navigation

@@ -1,0 +1,85 @@
+#include "shell/splashwindow.h"
+
+#include "shell/aboutbox.h"
+#include "widgets/controls.h"
+#include "widgets/pictures.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace meshora {
+
+namespace {
+
+QLabel* addCaption(QWidget* frame, const QString& name, const QString& text, double points, int left,
+                   int top, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, frame);
+    nameControl(label, name, text);
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    setBackground(label, QColor(0, 255, 0));
+    label->move(twips(left), twips(top));
+    label->adjustSize();
+    // A desktop face wider than the designed one must not push a right-aligned line off the frame.
+    const int rightLimit = frame->width() - twips(150);
+    if (alignment & Qt::AlignRight && label->geometry().right() > rightLimit)
+        label->move(std::max(0, rightLimit - label->width()), label->y());
+    return label;
+}
+
+} // namespace
+
+SplashWindow::SplashWindow()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    nameControl(this, QStringLiteral("frmSplash"), QStringLiteral("splash window"));
+    setWindowTitle(kProgramTitle);
+    setBackground(this, QColor(255, 0, 0));
+    setFixedSize(twips(7380), twips(4245));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    auto* frame = new QFrame(this);
+    nameControl(frame, QStringLiteral("Frame1"));
+    placeInTwips(frame, 150, 60, 7080, 4050);
+    setBackground(frame, QColor(0, 0, 255));
+
+    m_picture = new QLabel(frame);
+    nameControl(m_picture, QStringLiteral("Image1"), QStringLiteral("circuit picture; click for the about box"));
+    placeInTwips(m_picture, 195, 780, 1815, 2385);
+    m_picture->setScaledContents(true);
+    m_picture->setPixmap(pictures::splashPicture(m_picture->size()));
+    m_picture->installEventFilter(this);
+
+    m_productName = addCaption(frame, QStringLiteral("lblProductName"), QStringLiteral("MESHORA"), 27.75, 2400, 1140,
+                               Qt::AlignLeft);
+    m_productName->installEventFilter(this);
+    addCaption(frame, QStringLiteral("lblPlatform"), QStringLiteral("English Version"), 15.75, 4500, 2640,
+               Qt::AlignRight);
+    addCaption(frame, QStringLiteral("lblVersion"), QStringLiteral("Version 1.0.1"), 12, 5385, 3000, Qt::AlignRight);
+}
+
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == m_picture) {
+            lifecycle::open<AboutBox>();
+            return true;
+        }
+        if (watched == m_productName) {
+            lifecycle::unload(this);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace meshora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "widgets/lifecycle.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace meshora {
+
+// frmSplash: the product name, language and version on a picture frame. A click on the
+// picture opens the about box; a click on the product name is the only way to close it.
+class SplashWindow : public QWidget, public lifecycle::LoadHooks {
+    Q_OBJECT
+public:
+    static constexpr const char* kWindowName = "frmSplash";
+    SplashWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* m_picture;
+    QLabel* m_productName;
+};
+
+} // namespace meshora

@@ -1,0 +1,116 @@
+#include "widgets/screenhelpers.h"
+
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/printer.h"
+#include "widgets/controls.h"
+#include "widgets/lifecycle.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+
+namespace meshora {
+
+void clockTick(QLabel* label, int blanks)
+{
+    label->setText(QString(blanks, u' ') + regionalTimeText(platform::clock().now().time()));
+}
+
+QTimer* startScreenClock(QWidget* window, QLabel* label, int blanks)
+{
+    nameWrittenLabel(label, label->objectName(), QStringLiteral("clock"));
+    auto* timer = new QTimer(window);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(1000);
+    QObject::connect(timer, &QTimer::timeout, label, [label, blanks] { clockTick(label, blanks); });
+    timer->start();
+    return timer;
+}
+
+bool launchExternalProgram(const QString& commandLine, platform::WindowStyle style)
+{
+    return platform::programLauncher().start(commandLine, style);
+}
+
+bool launchSystemCalculator()
+{
+    return launchExternalProgram(QStringLiteral("CALC.EXE"), platform::WindowStyle::MinimisedWithFocus);
+}
+
+void launchFromMenu(const QString& commandLine, const QString& programDescription)
+{
+    if (!launchExternalProgram(commandLine, platform::WindowStyle::MinimisedWithFocus)) {
+        platform::messages().warn(
+            QStringLiteral("Program Not Started"),
+            QStringLiteral("%1 could not be started: no such program is installed on this computer.")
+                .arg(programDescription));
+    }
+}
+
+void launchSystemCalculatorFromMenu()
+{
+    launchFromMenu(QStringLiteral("CALC.EXE"), QStringLiteral("The calculator"));
+}
+
+namespace {
+
+QList<platform::PrintItem>& openItems()
+{
+    static QList<platform::PrintItem> items;
+    return items;
+}
+
+} // namespace
+
+PrintJob& PrintJob::shared()
+{
+    static PrintJob job;
+    return job;
+}
+
+void PrintJob::addText(const QString& text)
+{
+    openItems().append(platform::PrintItem{text, {}});
+}
+
+void PrintJob::addImage(const QImage& image)
+{
+    openItems().append(platform::PrintItem{{}, image});
+}
+
+bool PrintJob::end()
+{
+    if (openItems().isEmpty())
+        return true;
+    const QList<platform::PrintItem> job = openItems();
+    openItems().clear();
+    QString reason;
+    if (platform::printer().print(job, &reason))
+        return true;
+    platform::messages().warn(QStringLiteral("Printing Failed"),
+                              QStringLiteral("Nothing was printed. %1").arg(reason));
+    return false;
+}
+
+bool PrintJob::isOpen() const
+{
+    return !openItems().isEmpty();
+}
+
+int PrintJob::itemCount() const
+{
+    return int(openItems().size());
+}
+
+void PrintJob::discard()
+{
+    openItems().clear();
+}
+
+void printTextBox(const QString& boxText)
+{
+    PrintJob::shared().addText(boxText + QStringLiteral("\r\n"));
+}
+
+} // namespace meshora

@@ -1,0 +1,95 @@
+#include "widgets/controls.h"
+#include "worked/workedtextbox.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <cmath>
+#include <QTest>
+
+using namespace meshora;
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowColourDoesNotReachItsTextBoxes()
+    {
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        const QColor systemBase = box->palette().color(QPalette::Base);
+        setBackground(&window, QColor(0, 255, 0));
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(0, 255, 0));
+        QCOMPARE(box->palette().color(QPalette::Base), systemBase);
+    }
+
+    void textBoxesTakeTheirOwnColour()
+    {
+        WorkedTextBox solution;
+        setBackground(&solution, QColor(0, 255, 0));
+        QCOMPARE(solution.palette().color(QPalette::Base), QColor(0, 255, 0));
+        QLineEdit value;
+        setBackground(&value, QColor(0, 255, 255));
+        QCOMPARE(value.palette().color(QPalette::Base), QColor(0, 255, 255));
+    }
+
+    // Marked after assistive technology already looked at it, a written label is still heard
+    // with its caption; a label the program never writes keeps the name it was given.
+    void writtenLabelIsHeardWithItsCaptionEvenWhenLookedAtBefore()
+    {
+        QWidget window;
+        auto* result = new QLabel(QStringLiteral("design text"), &window);
+        nameControl(result, QStringLiteral("LI1"), QStringLiteral("fixed name"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), QStringLiteral("fixed name"));
+        nameWrittenLabel(result, QStringLiteral("LI1"), QStringLiteral("current of mesh 1"));
+        result->setText(QStringLiteral("  1.31 Amps"));
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(result);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("current of mesh 1: 1.31 Amps"));
+        QCOMPARE(heard->text(QAccessible::Description), QStringLiteral("LI1"));
+        QCOMPARE(result->objectName(), QStringLiteral("LI1"));
+        result->clear();
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("current of mesh 1"));
+
+        auto* fixed = new QLabel(QStringLiteral("+"), &window);
+        nameControl(fixed, QStringLiteral("Label9"), QStringLiteral("positive side of E"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(fixed)->text(QAccessible::Name),
+                 QStringLiteral("positive side of E"));
+    }
+
+    void twipsFollowFifteenToAPixelAtNinetySixDpi()
+    {
+        const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
+        QCOMPARE(twips(1500), int(std::lround(100 * scale)));
+        QCOMPARE(twipsRect(150, 300, 1440, 15), QRect(twips(150), twips(300), twips(1440), twips(15)));
+    }
+
+    // A long text the program writes is set smaller to show whole; what the user then types
+    // into the box is shown in the designed type again.
+    void aTypedTextTakesTheDesignedTypeAgain()
+    {
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        box->setGeometry(0, 0, 80, 22);
+        QFont designed = box->font();
+        designed.setPointSizeF(9.75);
+        box->setFont(designed);
+        window.show();
+        setWholeBoxText(box, QStringLiteral("-129.512362114754"));
+        QVERIFY(box->font().pointSizeF() < designed.pointSizeF());
+        QCOMPARE(box->text(), QStringLiteral("-129.512362114754"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("12"));
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        QCOMPARE(box->font(), designed);
+        // The program's next long text is fitted again.
+        setWholeBoxText(box, QStringLiteral("-129.512362114754"));
+        QVERIFY(box->font().pointSizeF() < designed.pointSizeF());
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"

@@ -1,0 +1,187 @@
+#include "support/testsupport.h"
+#include "widgets/controls.h"
+#include "widgets/lifecycle.h"
+#include "widgets/screenhelpers.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+// A window with a design value, a load handler that writes text, and an unload count.
+class SampleScreen : public QMainWindow, public lifecycle::LoadHooks {
+public:
+    static constexpr const char* kWindowName = "SampleScreen";
+    static inline int loads = 0;
+    static inline int unloads = 0;
+    SampleScreen()
+    {
+        box = new QLineEdit(QStringLiteral("design"), this);
+        setCentralWidget(box);
+    }
+    void onLoad() override
+    {
+        ++loads;
+        box->setText(box->text() + QStringLiteral(" loaded"));
+    }
+    void onUnload() override { ++unloads; }
+    QLineEdit* box;
+};
+
+// A screen whose unload handler runs CloseScreen, as the topics screen's does.
+class SelfClosingScreen : public QMainWindow, public lifecycle::LoadHooks {
+public:
+    static constexpr const char* kWindowName = "SelfClosingScreen";
+    void onUnload() override { lifecycle::closeScreen(this); }
+};
+
+// A screen whose own "Quit" closes it and then still writes into its box, as a handler may.
+class QuittingScreen : public QMainWindow, public lifecycle::LoadHooks {
+public:
+    static constexpr const char* kWindowName = "QuittingScreen";
+    QuittingScreen()
+    {
+        box = new QLineEdit(this);
+        setCentralWidget(box);
+        QMenu* menu = addTopMenu(menuBar(), QStringLiteral("mnufile"), QStringLiteral("&File"));
+        addMenuItem(menu, QStringLiteral("mnuquit"), QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                    [this] {
+                        lifecycle::closeScreen(this);
+                        box->setText(QStringLiteral("after quit"));
+                    });
+    }
+    QLineEdit* box;
+};
+
+} // namespace
+
+class LifecycleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        services = std::make_unique<test::TestServices>();
+        SampleScreen::loads = SampleScreen::unloads = 0;
+    }
+    void cleanup() { services.reset(); }
+
+    void referenceCreatesLoadedAndHiddenOnce()
+    {
+        auto* first = lifecycle::reference<SampleScreen>();
+        auto* second = lifecycle::reference<SampleScreen>();
+        QCOMPARE(first, second);
+        QVERIFY(!first->isVisible());
+        QCOMPARE(SampleScreen::loads, 1);
+        QCOMPARE(first->box->text(), QStringLiteral("design loaded"));
+    }
+
+    void openShowsAndOpeningAgainKeepsContents()
+    {
+        auto* screen = lifecycle::open<SampleScreen>();
+        QVERIFY(screen->isVisible());
+        screen->box->setText(QStringLiteral("typed"));
+        QCOMPARE(lifecycle::open<SampleScreen>(), screen);
+        QCOMPARE(screen->box->text(), QStringLiteral("typed"));
+        QCOMPARE(SampleScreen::loads, 1);
+    }
+
+    void closeScreenLeavesFreshHiddenInstanceWithDesignValues()
+    {
+        auto* screen = lifecycle::open<SampleScreen>();
+        screen->box->setText(QStringLiteral("typed"));
+        lifecycle::closeScreen(screen);
+        test::flushDeletions();
+        QCOMPARE(SampleScreen::unloads, 1);
+        QVERIFY(lifecycle::isLoaded(QStringLiteral("SampleScreen")));
+        auto* fresh = lifecycle::loaded<SampleScreen>();
+        QVERIFY(fresh);
+        QVERIFY(!fresh->isVisible());
+        QCOMPARE(fresh->box->text(), QStringLiteral("design loaded"));
+        // Opening it again shows it without running the load handler a second time.
+        QCOMPARE(lifecycle::open<SampleScreen>(), fresh);
+        QCOMPARE(SampleScreen::loads, 2);
+        QCOMPARE(fresh->box->text(), QStringLiteral("design loaded"));
+    }
+
+    void closeBoxUnloads()
+    {
+        auto* screen = lifecycle::open<SampleScreen>();
+        QVERIFY(screen->close());
+        test::flushDeletions();
+        QCOMPARE(SampleScreen::unloads, 1);
+        QVERIFY(!lifecycle::isLoaded(QStringLiteral("SampleScreen")));
+    }
+
+    void closeBoxOfSelfClosingScreenEndsUnloaded()
+    {
+        auto* screen = lifecycle::open<SelfClosingScreen>();
+        screen->close();
+        test::flushDeletions();
+        QVERIFY(!lifecycle::isLoaded(QStringLiteral("SelfClosingScreen")));
+    }
+
+    void quitOfSelfClosingScreenLeavesFreshInstance()
+    {
+        auto* screen = lifecycle::open<SelfClosingScreen>();
+        lifecycle::closeScreen(screen);
+        test::flushDeletions();
+        QVERIFY(lifecycle::isLoaded(QStringLiteral("SelfClosingScreen")));
+        QVERIFY(!lifecycle::loaded<SelfClosingScreen>()->isVisible());
+    }
+
+    // The old instance lives until its own handler has finished with it.
+    void aScreenThatQuitsFromItsOwnMenuIsDeletedAfterItsHandler()
+    {
+        QPointer<QuittingScreen> screen = lifecycle::open<QuittingScreen>();
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QVERIFY(screen);
+        QCOMPARE(screen->box->text(), QStringLiteral("after quit"));
+        QVERIFY(!screen->isVisible());
+        test::flushDeletions();
+        QVERIFY(!screen);
+        auto* fresh = lifecycle::loaded<QuittingScreen>();
+        QVERIFY(fresh && !fresh->isVisible());
+        QCOMPARE(fresh->box->text(), QString());
+    }
+
+    void hideOnlyKeepsContents()
+    {
+        auto* screen = lifecycle::open<SampleScreen>();
+        screen->box->setText(QStringLiteral("typed"));
+        lifecycle::hideOnly(screen);
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(lifecycle::open<SampleScreen>()->box->text(), QStringLiteral("typed"));
+    }
+
+    void extraInstancesAreSeparate()
+    {
+        auto* main = lifecycle::reference<SampleScreen>();
+        QWidget* extra = lifecycle::extraInstance([] { return new SampleScreen; });
+        QVERIFY(extra != main);
+        QCOMPARE(SampleScreen::loads, 2);
+        extra->close();
+        test::flushDeletions();
+        QCOMPARE(lifecycle::reference<SampleScreen>(), main);
+    }
+
+    void endProgramRunsNoUnloadHandler()
+    {
+        lifecycle::open<SampleScreen>();
+        lifecycle::endProgram();
+        QCOMPARE(SampleScreen::unloads, 0);
+        QCOMPARE(services->programEnds, 1);
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(LifecycleTest)
+#include "test_lifecycle.moc"
