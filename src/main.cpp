@@ -1,11 +1,10 @@
 #include "shell/commandline.h"
-#include "shell/mainwindow.h"
 #include "shell/navigation.h"
-#include "widgets/lifecycle.h"
 #include "widgets/pictures.h"
 #include "widgets/screenhelpers.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -31,9 +30,6 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { meshora::PrintJob::shared().end(); });
 
-    meshora::navigation::answerWindowRequests();
-    meshora::lifecycle::open<meshora::MainWindow>();
-    for (const QString& name : request.windows)
-        meshora::navigation::openNamed(name);
+    meshora::navigation::startProgram(request.windows);
     return QApplication::exec();
 }

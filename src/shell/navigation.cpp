@@ -6,6 +6,7 @@
 #include "shell/calculatorwindow.h"
 #include "shell/carmotiondialog.h"
 #include "shell/distancegraphwindow.h"
+#include "shell/mainwindow.h"
 #include "shell/notewindows.h"
 #include "shell/packagerequirements.h"
 #include "shell/splashwindow.h"
@@ -98,6 +99,14 @@ bool openNamed(const QString& name)
 void answerWindowRequests()
 {
     requests::setOpener(&openNamed);
+}
+
+void startProgram(const QStringList& windows)
+{
+    answerWindowRequests();
+    lifecycle::open<MainWindow>();
+    for (const QString& name : windows)
+        openNamed(name);
 }
 
 void openMatrixMenu() { openKnown(FrmMatX::kWindowName); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -24,6 +25,9 @@ bool openNamed(const QString& name);
 
 // Lets the screens below the shell open the shell's windows by name (their "ZYN Calculator").
 void answerWindowRequests();
+
+// The program's start: the main window, then each named window as its menu item would open it.
+void startProgram(const QStringList& windows);
 
 // Where one window's menus lead into another's. Each opens (loads if needed, then shows
 // without blocking, or brings to the front) the default instance of its window.

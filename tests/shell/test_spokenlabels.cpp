@@ -53,9 +53,9 @@ void press(QWidget* window, std::initializer_list<QKeySequence> keys)
         test::pressShortcut(window, key);
 }
 
-// Waits for the window's clock to write its label once. The test clock stands still, so it is
-// moved on a second first: a tick that came while the window's commands ran (a slow machine)
-// would otherwise leave nothing for the next tick to change.
+// Makes the window's clock write its label once. The test clock stands still, so it is moved on
+// a second first: a tick that came while the window's commands ran would otherwise leave
+// nothing for the next tick to change.
 std::function<void(QWidget*)> clockTicks(const QString& clockLabel)
 {
     return [clockLabel](QWidget* window) {
@@ -65,7 +65,8 @@ std::function<void(QWidget*)> clockTicks(const QString& clockLabel)
         QVERIFY(testClock);
         testClock->time = testClock->time.addSecs(1);
         const QString before = clock->text();
-        QTRY_VERIFY_WITH_TIMEOUT(clock->text() != before, 2500);
+        test::tickClockNow(window);
+        QVERIFY(clock->text() != before);
     };
 }
 

@@ -457,7 +457,8 @@ private slots:
         FrmMat3* screen = openScreen();
         auto* clock = test::control<QLabel>(screen, "LBTIME");
         const QString expected = QString(13, u' ') + regionalTimeText(services->clock.time.time());
-        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), expected, 2500);
+        test::tickClockNow(screen);
+        QCOMPARE(clock->text(), expected);
     }
 
 private:

@@ -80,7 +80,8 @@ private slots:
         auto* clock = test::control<QLabel>(lifecycle::loaded<FrmMatX>(), "LB3");
         QCOMPARE(clock->text(), QString(14, u' '));
         const QString expected = QString(5, u' ') + regionalTimeText(services->clock.time.time());
-        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), expected, 2500);
+        test::tickClockNow(lifecycle::loaded<FrmMatX>());
+        QCOMPARE(clock->text(), expected);
     }
 
     void matrixMenuTable()

@@ -444,7 +444,8 @@ private slots:
         auto* clock = test::control<QLabel>(window, "LB3");
         QVERIFY(clock->text().isEmpty());
         const QString expected = QString(8, u' ') + regionalTimeText(QTime(9, 41, 7));
-        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), expected, 2500);
+        test::tickClockNow(window);
+        QCOMPARE(clock->text(), expected);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 namespace meshora::test {
 
@@ -158,6 +159,15 @@ QString firstDifference(const QString& actual, const QString& expected)
         }
     }
     return QStringLiteral("texts differ");
+}
+
+void tickClockNow(QWidget* window)
+{
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY2(timer, "the window has no clock timer");
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(timer->isActive());
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
 }
 
 void flushDeletions()

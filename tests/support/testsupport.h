@@ -66,6 +66,10 @@ QString firstDifference(const QString& actual, const QString& expected);
 // Deletes what unload left for deletion.
 void flushDeletions();
 
+// Makes the window's screen clock tick now instead of a second from now, after checking that
+// it runs as designed (a 1000 ms timer, Timer1, active while the window is loaded).
+void tickClockNow(QWidget* window);
+
 } // namespace meshora::test
 
 // Compares two worked texts whole; on failure names the first differing line.

@@ -526,7 +526,8 @@ private slots:
         TrigEquationScreen* screen = openScreen();
         auto* clock = test::control<QLabel>(screen, "LBTIME");
         const QString expected = QString(17, u' ') + regionalTimeText(services->clock.time.time());
-        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), expected, 2500);
+        test::tickClockNow(screen);
+        QCOMPARE(clock->text(), expected);
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(clock);
         QVERIFY(spoken);
         QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("clock: ") + expected.trimmed());

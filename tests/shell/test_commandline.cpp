@@ -1,0 +1,208 @@
+#include "shell/commandline.h"
+#include "shell/mainwindow.h"
+#include "shell/navigation.h"
+#include "support/testsupport.h"
+#include "widgets/lifecycle.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+using namespace meshora;
+
+// meshora --open NAME opens any window of the table after the main window, as its menu item
+// would; --help lists the names; a wrong word ends the program with status 2 before any window.
+
+namespace {
+
+// The windows no menu of the main window opens: each must be named in the table.
+const QStringList kWithoutMenu{"FrmSinO5", "Frm3CircuitA3", "Frm3CircuitA4", "Frm3CircuitA5", "Frm3CircuitA6",
+                               "FRMNOTE1", "FRMNOTE2", "FDISTGRAPH", "FVGRAPH", "FrmRepost", "FrmNotes"};
+
+struct Run {
+    int exitStatus = -1;
+    QString out;
+    QString err;
+};
+
+// The real program, as a user starts it from a shell.
+Run runProgram(const QStringList& arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(MESHORA_EXECUTABLE), arguments);
+    Run run;
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitStatus = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+int instancesNamed(const QString& name)
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
+
+    void everyWindowWithoutAMenuIsInTheTable()
+    {
+        for (const QString& name : kWithoutMenu) {
+            const navigation::OpenableWindow* row = navigation::findOpenable(name);
+            QVERIFY2(row, qPrintable(name));
+            QCOMPARE(row->name, name);
+            QVERIFY2(!row->reachedByMenu, qPrintable(name));
+        }
+    }
+
+    // Each name opens its window, loaded with its design values and shown without blocking,
+    // after the main window; named twice (in any case) it is opened once.
+    void openShowsTheNamedWindowOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("designText");
+        QTest::newRow("trigonometric screen") << "FrmSinO5" << "Technical Math 4 Screen (Trigonometrical Equation):"
+                                              << "" << "";
+        QTest::newRow("circuit screen 4") << "Frm3CircuitA3" << "Electricity Mesh Method For Circuit [Circuit Screen 4]:"
+                                          << "TXT1" << "30";
+        QTest::newRow("circuit screen 6") << "Frm3CircuitA5" << "Electricity Mesh Method For Circuit [Circuit Screen 6]:"
+                                          << "TXT2" << "4";
+        QTest::newRow("circuit screen 7") << "Frm3CircuitA6" << "Electricity Mesh Method For Circuit [Circuit Screen 7]:"
+                                          << "TXT8" << "3";
+        QTest::newRow("3x3 matrix screen, which a menu opens too") << "FrmMat3" << "3 x 3 Square Matrix :" << "" << "";
+        QTest::newRow("two-equation screen") << "FrmSim" << "Simultaneous Equation:" << "T2" << "-3";
+        QTest::newRow("distance graph") << "FDISTGRAPH" << "Distance Graph:" << "" << "";
+        QTest::newRow("velocity graph") << "FVGRAPH" << "Velocity Graph:" << "" << "";
+        QTest::newRow("car-motion dialog") << "FrmRepost" << "Slow Motion Of The Car For Front And Back" << "" << "";
+        QTest::newRow("package requirements") << "FrmNotes" << "Package Requirements:" << "" << "";
+        QTest::newRow("designer") << "FrmCirSetups" << "Circuits And Body Designs:" << "" << "";
+        for (const navigation::OpenableWindow& row : navigation::openableWindows())
+            QTest::newRow(qPrintable(QStringLiteral("every row: ") + row.name)) << row.name << "" << "" << "";
+    }
+    void openShowsTheNamedWindowOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QString, box);
+        QFETCH(QString, designText);
+        const commandline::Request request = commandline::read(
+            {QStringLiteral("meshora"), QStringLiteral("--open"), name, QStringLiteral("--open"), name.toLower()});
+        QVERIFY(!request.exits);
+        QCOMPARE(request.windows, QStringList{name});
+
+        navigation::startProgram(request.windows);
+        QWidget* main = lifecycle::loaded<MainWindow>();
+        QVERIFY(main && main->isVisible());
+        QWidget* window = lifecycle::loaded(name);
+        QVERIFY2(window, qPrintable(name + QStringLiteral(" is not loaded")));
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isModal());
+        QCOMPARE(instancesNamed(name), 1);
+        if (!title.isEmpty())
+            QCOMPARE(window->windowTitle(), title);
+        if (!box.isEmpty())
+            QCOMPARE(test::control<QLineEdit>(window, box)->text(), designText);
+
+        QVERIFY(navigation::openNamed(name.toUpper()));
+        QCOMPARE(lifecycle::loaded(name), window);
+        QCOMPARE(instancesNamed(name), 1);
+    }
+
+    void severalNamesOpenEachInTurn()
+    {
+        const commandline::Request request =
+            commandline::read({"meshora", "--open", "fdistgraph", "--open", "FRMNOTE2", "--open", "FDistGraph"});
+        QCOMPARE(request.windows, (QStringList{"FDISTGRAPH", "FRMNOTE2"}));
+        navigation::startProgram(request.windows);
+        QVERIFY(lifecycle::loaded(QStringLiteral("FDISTGRAPH"))->isVisible());
+        QVERIFY(lifecycle::loaded(QStringLiteral("FRMNOTE2"))->isVisible());
+    }
+
+    void withoutOptionsOnlyTheMainWindowOpens()
+    {
+        const commandline::Request request = commandline::read({"meshora"});
+        QVERIFY(!request.exits);
+        QVERIFY(request.windows.isEmpty());
+    }
+
+    // The real program: help and version end with status 0, a wrong word with 2 and one line.
+    void helpListsEveryName()
+    {
+        for (const char* option : {"--help", "-h"}) {
+            const Run run = runProgram({QString::fromLatin1(option)});
+            QCOMPARE(run.exitStatus, 0);
+            QVERIFY(run.err.isEmpty());
+            QVERIFY(run.out.startsWith(QStringLiteral("Usage: meshora")));
+            for (const navigation::OpenableWindow& row : navigation::openableWindows()) {
+                QVERIFY2(run.out.contains(QStringLiteral("  ") + row.name + QStringLiteral("  ")), qPrintable(row.name));
+                QVERIFY2(run.out.contains(row.what), qPrintable(row.what));
+            }
+        }
+    }
+
+    void versionIsPrinted()
+    {
+        const Run run = runProgram({QStringLiteral("--version")});
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(run.out, QStringLiteral("meshora 1.0.0\n"));
+    }
+
+    void wrongWordsEndWithStatusTwo_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("unknown name") << QStringList{"--open", "FrmNothing"} << "FrmSinO5";
+        QTest::newRow("unknown name after a good one") << QStringList{"--open", "FrmSinO5", "--open", "bogus"}
+                                                      << "Frm3CircuitA5";
+        QTest::newRow("the main window is not opened by name") << QStringList{"--open", "ZYNMDI"} << "FRMNOTE1";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "--open NAME";
+        QTest::newRow("missing name") << QStringList{"--open"} << "--open NAME";
+        QTest::newRow("a word that is no option") << QStringList{"FrmSinO5"} << "--open NAME";
+    }
+    void wrongWordsEndWithStatusTwo()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, mentions);
+        QStringList programArguments{QStringLiteral("meshora")};
+        programArguments << arguments;
+        const commandline::Request request = commandline::read(programArguments);
+        QVERIFY(request.exits);
+        QCOMPARE(request.exitStatus, 2);
+        QVERIFY(request.windows.isEmpty());
+
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitStatus, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY(run.err.endsWith(u'\n'));
+        QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+        QCOMPARE(run.err, request.standardError);
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "test_commandline.moc"
