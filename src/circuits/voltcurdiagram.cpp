@@ -394,16 +394,21 @@ VoltCurDiagram* VoltCurDiagram::display(const QString& windowName, const QString
     if (showArrows)
         window->showArrowPictures();
     for (int i = 0; i < 8; ++i)
-        window->m_box[i]->setText(boxTexts.value(i));
+        setWholeBoxText(window->m_box[i], boxTexts.value(i));
     return window;
 }
 
 void VoltCurDiagram::showArrowPictures()
 {
-    for (QWidget* arrow : m_arrow) {
-        if (arrow)
-            arrow->show();
-    }
+    if (!m_arrow[0] || !m_arrow[0]->isHidden())
+        return;
+    for (QWidget* arrow : m_arrow)
+        arrow->show();
+    // A long caption may have widened over a picture while it was hidden: fitted again around it.
+    for (QLabel* label : m_mesh)
+        setWrittenCaption(label, label->text());
+    for (QLabel* label : m_branch)
+        setWrittenCaption(label, label->text());
 }
 
 void VoltCurDiagram::setMeshCaption(int mesh, const QString& caption)

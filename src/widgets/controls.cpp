@@ -16,10 +16,12 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace meshora {
 
@@ -87,12 +89,6 @@ void nameControl(QWidget* control, const QString& name, const QString& spokenNam
     control->setAccessibleDescription(name);
     if (!spokenName.isEmpty())
         control->setAccessibleName(spokenName);
-}
-
-void showFromStart(QLineEdit* box, const QString& text)
-{
-    box->setText(text);
-    box->setCursorPosition(0);
 }
 
 namespace {
@@ -199,65 +195,238 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
 
 namespace {
 
-// The designed type, or a smaller one (down to 6 points) in which the text fits the room.
-QFont fittingFont(QFont font, const QString& text, int room)
+constexpr char kDesignedName[] = "meshoraDesignedName";
+constexpr double kSmallestPoints = 6;
+
+// The designed type and the smaller ones a text may be set in, largest first.
+QList<QFont> typesFrom(const QFont& designed)
 {
-    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6)
-        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.25));
-    return font;
+    QList<QFont> fonts{designed};
+    QFont font = designed;
+    while (font.pointSizeF() > kSmallestPoints) {
+        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - 0.25));
+        fonts.append(font);
+    }
+    return fonts;
+}
+
+// The columns (left and right, in the parent) a control may widen into at its designed height
+// without covering a control beside it; the designed columns at least. Overlaps of a pixel or
+// two, as the designs have between stacked boxes, do not count.
+std::pair<int, int> freeColumns(const QWidget* control, const QRect& designed)
+{
+    const QWidget* parent = control->parentWidget();
+    if (!parent)
+        return {designed.left(), designed.right()};
+    int left = std::min(0, designed.left());
+    int right = std::max(parent->width() - 1, designed.right());
+    constexpr int kTolerance = 2;
+    const QRect core = designed.adjusted(kTolerance, kTolerance, -kTolerance, -kTolerance);
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!sibling || sibling == control || sibling->isWindow() || sibling->isHidden())
+            continue;
+        const QRect other = sibling->geometry();
+        if (other.bottom() < core.top() || other.top() > core.bottom())
+            continue;
+        if (other.left() > core.right()) {
+            right = std::min(right, std::max(designed.right(), other.left() - 1));
+        } else if (other.right() < core.left()) {
+            left = std::max(left, std::min(designed.left(), other.right() + 1));
+        } else {
+            if (other.right() > designed.right())
+                right = std::min(right, designed.right());
+            if (other.left() < designed.left())
+                left = std::max(left, designed.left());
+        }
+    }
+    return {left, right};
+}
+
+// A place of the given width for a control designed at `designed`: about the same centre when
+// the text is centred, else from the same left edge, moved only as far as the free columns ask.
+QRect widenedPlace(const QRect& designed, int width, bool centred, std::pair<int, int> columns)
+{
+    QRect place = designed;
+    place.setWidth(width);
+    if (centred)
+        place.moveLeft(designed.center().x() - width / 2);
+    if (place.right() > columns.second)
+        place.moveRight(columns.second);
+    if (place.left() < columns.first)
+        place.moveLeft(columns.first);
+    return place;
+}
+
+// How a label lays its caption out inside a given size.
+struct LabelRoom {
+    int sideWidth;  // frame, margins and indent across
+    int sideHeight; // frame and margins down
+};
+
+LabelRoom labelRoom(const QLabel* label, const QFont& font)
+{
+    const int frame = label->frameWidth();
+    const int margin = label->margin();
+    int indent = label->indent();
+    if (indent < 0)
+        indent = frame > 0 ? QFontMetrics(font).horizontalAdvance(u'x') / 2 : 0;
+    if (!(label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+        indent = 0;
+    return {2 * frame + 2 * margin + indent, 2 * frame + 2 * margin};
+}
+
+// The width the caption needs on one line, or, wrapped at word breaks into the given width,
+// the size it needs (a word longer than the width makes it wider).
+int oneLineWidth(const QLabel* label, const QFont& font, const QString& caption)
+{
+    // A pixel of slack against the rounding of the advance.
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(caption))) + 1 + labelRoom(label, font).sideWidth;
+}
+
+QSize wrappedSize(const QLabel* label, const QFont& font, const QString& caption, int width)
+{
+    const LabelRoom room = labelRoom(label, font);
+    const QRect text = QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width - room.sideWidth), 1 << 20),
+                                                       int(label->alignment()) | Qt::TextWordWrap, caption);
+    return {text.width() + 1 + room.sideWidth, text.height() + room.sideHeight};
+}
+
+// The room a line edit's text has at the given width: the box less its frame and text margins
+// and the line edit's own margins of 2 pixels each side.
+int lineEditRoom(const QLineEdit* box, int width)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = QRect(0, 0, width, box->height());
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+// The width a box's text takes as the line edit measures it: its advance and one pixel for the cursor.
+int lineEditTextWidth(const QFont& font, const QString& text)
+{
+    return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1;
+}
+
+void rememberDesign(QWidget* control)
+{
+    if (control->property(kDesignedPlace).isValid())
+        return;
+    control->setProperty(kDesignedPlace, control->geometry());
+    control->setProperty(kDesignedFont, control->font());
+    control->setProperty(kDesignedName, control->accessibleName());
 }
 
 } // namespace
 
 void setWrittenCaption(QLabel* label, const QString& caption)
 {
-    if (!label->property(kDesignedPlace).isValid()) {
-        label->setProperty(kDesignedPlace, label->geometry());
-        label->setProperty(kDesignedFont, label->font());
-    }
+    rememberDesign(label);
     const QRect designed = label->property(kDesignedPlace).toRect();
-    const QFont font = label->property(kDesignedFont).value<QFont>();
-    label->setText(caption);
-    label->setGeometry(designed);
-    // A smaller type first, so the drawing keeps its places.
-    label->setFont(fittingFont(font, caption, label->contentsRect().width() - 2 * label->margin() - 2));
-    const int needed = label->sizeHint().width();
-    if (needed <= designed.width())
-        return;
-    QRect place = designed;
-    place.setWidth(needed);
-    if (label->alignment() & Qt::AlignHCenter)
-        place.moveCenter(designed.center());
-    if (const QWidget* parent = label->parentWidget()) {
-        if (place.right() > parent->width() - 1)
-            place.moveRight(parent->width() - 1);
-        if (place.left() < 0)
-            place.moveLeft(0);
+    const QList<QFont> fonts = typesFrom(label->property(kDesignedFont).value<QFont>());
+    const bool centred = label->alignment() & Qt::AlignHCenter;
+    const bool canWrap = caption.trimmed().contains(u' ');
+    const auto show = [&](const QRect& place, const QFont& font, bool wrap, bool whole) {
+        label->setWordWrap(wrap);
+        if (label->font() != font)
+            label->setFont(font);
+        label->setGeometry(place);
+        label->setText(caption);
+        // Even the free room around it is too small: the whole caption is at hand as a tip.
+        label->setToolTip(whole ? QString() : caption);
+    };
+
+    // In the designed place: a smaller type first, so the drawing keeps its places; then the
+    // caption wrapped at its blanks onto more lines.
+    for (const QFont& font : fonts) {
+        if (oneLineWidth(label, font, caption) <= designed.width())
+            return show(designed, font, false, true);
     }
-    label->setGeometry(place);
+    if (canWrap) {
+        for (const QFont& font : fonts) {
+            const QSize needed = wrappedSize(label, font, caption, designed.width());
+            if (needed.width() <= designed.width() && needed.height() <= designed.height())
+                return show(designed, font, true, true);
+        }
+    }
+    // Widened into the free room beside it, never over another control.
+    const std::pair<int, int> columns = freeColumns(label, designed);
+    const int widest = columns.second - columns.first + 1;
+    for (const QFont& font : fonts) {
+        const int needed = oneLineWidth(label, font, caption);
+        if (needed <= widest)
+            return show(widenedPlace(designed, needed, centred, columns), font, false, true);
+    }
+    if (canWrap) {
+        for (const QFont& font : fonts) {
+            const QSize needed = wrappedSize(label, font, caption, widest);
+            if (needed.width() <= widest && needed.height() <= designed.height())
+                return show(widenedPlace(designed, std::max(designed.width(), needed.width()), centred, columns),
+                            font, true, true);
+        }
+    }
+    show(widenedPlace(designed, widest, centred, columns), fonts.last(), canWrap, false);
 }
 
 void setWholeBoxText(QLineEdit* box, const QString& text)
 {
-    if (!box->property(kDesignedFont).isValid()) {
-        box->setProperty(kDesignedFont, box->font());
-        // What the user types is shown in the designed type again: the smaller type was for
-        // the program's long text, not for the user's.
+    if (!box->property(kDesignedPlace).isValid()) {
+        rememberDesign(box);
+        // What the user types is shown in the designed type and place again: the fitting was
+        // for the program's long text, not for the user's.
         QObject::connect(box, &QLineEdit::textEdited, box, [box] {
             const QFont designed = box->property(kDesignedFont).value<QFont>();
             if (box->font() != designed)
                 box->setFont(designed);
+            box->setGeometry(box->property(kDesignedPlace).toRect());
+            box->setToolTip(QString());
+            box->setAccessibleName(box->property(kDesignedName).toString());
         });
     }
-    // The text area: the box less its frame, the line edit's own side margins of 2 pixels and
-    // room for the cursor.
-    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
-    const QMargins margins = box->textMargins();
-    const int room = box->contentsRect().width() - 2 * frame - 4 - margins.left() - margins.right() - 2;
-    const QFont font = fittingFont(box->property(kDesignedFont).value<QFont>(), text, room);
-    if (box->font() != font)
-        box->setFont(font);
-    showFromStart(box, text);
+    const QRect designed = box->property(kDesignedPlace).toRect();
+    const QList<QFont> fonts = typesFrom(box->property(kDesignedFont).value<QFont>());
+    const QString designedName = box->property(kDesignedName).toString();
+    const auto show = [&](const QRect& place, const QFont& font, bool whole) {
+        if (box->font() != font)
+            box->setFont(font);
+        box->setGeometry(place);
+        box->setText(text);
+        box->setCursorPosition(0);
+        // Cut off even in the free room: the whole number is its tip and part of its spoken name.
+        box->setToolTip(whole ? QString() : text);
+        const QString spoken = whole || designedName.isEmpty() ? designedName : designedName + QStringLiteral(": ") + text;
+        if (box->accessibleName() != spoken)
+            box->setAccessibleName(spoken);
+    };
+
+    // A smaller type in the designed place first, then a wider box where the room beside it is free.
+    const int designedRoom = lineEditRoom(box, designed.width());
+    for (const QFont& font : fonts) {
+        if (lineEditTextWidth(font, text) <= designedRoom)
+            return show(designed, font, true);
+    }
+    const std::pair<int, int> columns = freeColumns(box, designed);
+    const int widest = columns.second - columns.first + 1;
+    const int sides = designed.width() - designedRoom;
+    for (const QFont& font : fonts) {
+        const int needed = lineEditTextWidth(font, text) + sides;
+        if (needed <= widest)
+            return show(widenedPlace(designed, needed, false, columns), font, true);
+    }
+    show(widenedPlace(designed, widest, false, columns), fonts.last(), false);
+}
+
+void showFromStart(QLineEdit* box, const QString& text)
+{
+    setWholeBoxText(box, text);
 }
 
 } // namespace meshora

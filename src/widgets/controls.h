@@ -36,18 +36,23 @@ void nameControl(QWidget* control, const QString& name, const QString& spokenNam
 // 1.31 Amps"), which follows every change of the caption.
 void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic);
 // Writes the caption of such a label whole: a caption longer than the label's designed width
-// is set in a smaller type (down to 6 points), and only one that still does not fit widens the
-// label (about its centre when the caption is centred, else to the right, kept inside its
-// parent), so that no digit is cut off; a shorter one gives back the designed type and place.
+// is set in a smaller type (down to 6 points), then wrapped at its blanks inside the designed
+// place; only one that still does not fit widens the label into the free room beside it
+// (about its centre when the caption is centred, else to the right), never over another
+// control of its parent. A caption too long even for that shows as much as the room holds and
+// is whole in the label's tooltip. A shorter caption gives back the designed type and place.
 void setWrittenCaption(QLabel* label, const QString& caption);
-// As showFromStart, and a text longer than the box is first set in a smaller type (down to 6
-// points) so that it shows whole; a shorter text gives back the designed type.
+// Writes a result or coefficient into a box so that it shows whole, from its first character:
+// a text longer than the box is set in a smaller type (down to 6 points), then the box widens
+// into the free room beside it, never over another control. A text too long even for that
+// stays scrolled to its first character, and the whole text is the box's tooltip and follows
+// its spoken name ("answer X: 123,456,789,012.47"). A shorter text, or one the user types,
+// gives back the designed type, place and name.
 void setWholeBoxText(QLineEdit* box, const QString& text);
 
 void setBackground(QWidget* widget, const QColor& colour);
 
-// Writes a result into a box so that it shows from its first character: a number longer than
-// the box keeps its sign and leading digits in sight instead of its last ones.
+// Writes a result into a box: the same as setWholeBoxText.
 void showFromStart(QLineEdit* box, const QString& text);
 
 // Lets a menu shortcut of the window reach its item also while one of the window's text boxes

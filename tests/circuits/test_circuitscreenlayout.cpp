@@ -2,6 +2,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "shell/topicsscreen.h"
 #include "support/testsupport.h"
+#include "support/wholetext.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
 
@@ -329,8 +330,8 @@ private slots:
     // Each arrowhead stroke is one pixel wide: a row of pixels crosses the steep strokes of the
     // upward arrowhead on the source's wire in exactly one red pixel each.
     // Millions of amperes through milliohm resistors: the mesh and branch labels on the screen
-    // and on its diagram show the whole caption (in a smaller type, widened only past 6 points),
-    // inside their drawing; the sample values afterwards give every label back its designed type
+    // and on its diagram show the whole caption (in a smaller type, wrapped or widened only past
+    // 6 points), inside their drawing; the sample values afterwards give every label back its designed type
     // and place.
     void longCurrentsShowWhole_data()
     {
@@ -379,8 +380,7 @@ private slots:
         for (QLabel* label : labels) {
             const QString caption = label->text();
             QVERIFY2(caption.contains(QStringLiteral("Amps")), qPrintable(label->objectName()));
-            const int textWidth = label->fontMetrics().horizontalAdvance(caption);
-            QVERIFY2(label->contentsRect().width() >= textWidth,
+            QVERIFY2(test::captionShowsWhole(label) == test::Whole::InView,
                      qPrintable(QStringLiteral("%1 cuts off \"%2\"").arg(label->objectName(), caption)));
             QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
             QVERIFY2(label->font().pointSizeF() >= 6, qPrintable(label->objectName()));

@@ -234,8 +234,9 @@ private slots:
         auto* y = test::control<QLineEdit>(window, "TA2");
         QCOMPARE(x->text(), QStringLiteral("8,099,871,414.54"));
         QCOMPARE(y->text(), QStringLiteral("-6,074,903,560.16"));
-        // Wider than its box, an answer would otherwise show only its last digits, without its sign.
-        QVERIFY(x->fontMetrics().horizontalAdvance(y->text()) > y->contentsRect().width());
+        // Wider than its box in the designed type, an answer would otherwise show only its last
+        // digits, without its sign.
+        QVERIFY(QFontMetrics(screenFont(9.75, true)).horizontalAdvance(y->text()) > twips(1335));
         QCOMPARE(x->cursorPosition(), 0);
         QCOMPARE(y->cursorPosition(), 0);
     }

@@ -1,0 +1,104 @@
+#pragma once
+
+// Whether a box or label the program writes shows its whole text, and whether it stays clear of
+// the controls beside it. Qt's own scrolling and text layout are the judges, not the program's
+// fitting.
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace meshora::test {
+
+enum class Whole {
+    InView, // every character shows
+    AsTip,  // scrolled to its first character, the whole text its tooltip (and, for a box, in its spoken name)
+    No,
+};
+
+inline const char* wholeName(Whole whole)
+{
+    switch (whole) {
+    case Whole::InView:
+        return "in view";
+    case Whole::AsTip:
+        return "as its tooltip";
+    case Whole::No:
+        break;
+    }
+    return "cut off";
+}
+
+// A line edit scrolls its text only when the cursor would leave the visible part: the box looks
+// the same with the cursor at the start and at the end of its text only when all of it fits.
+inline Whole boxShowsWhole(QLineEdit* box)
+{
+    const QString text = box->text();
+    if (text.isEmpty())
+        return Whole::InView;
+    const int kept = box->cursorPosition();
+    const bool focused = box->hasFocus();
+    if (focused)
+        box->clearFocus(); // no cursor drawn
+    box->setCursorPosition(0);
+    const QImage atStart = box->grab().toImage(); // painting is where the line edit scrolls
+    box->setCursorPosition(int(text.size()));
+    const QImage atEnd = box->grab().toImage();
+    box->setCursorPosition(kept);
+    box->grab();
+    if (focused)
+        box->setFocus();
+    if (atStart == atEnd)
+        return Whole::InView;
+    if (kept == 0 && box->toolTip() == text && box->accessibleName().contains(text))
+        return Whole::AsTip;
+    return Whole::No;
+}
+
+// A label's caption on one line, or wrapped at its blanks when the label wraps, inside the
+// label's contents.
+inline Whole captionShowsWhole(const QLabel* label)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return Whole::InView;
+    const int margin = label->margin();
+    const QRect inside = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QFontMetrics metrics(label->font());
+    bool inView = false;
+    if (label->wordWrap()) {
+        const QRect needed = metrics.boundingRect(inside, int(label->alignment()) | Qt::TextWordWrap, text);
+        inView = needed.width() <= inside.width() && needed.height() <= inside.height();
+    } else {
+        inView = metrics.horizontalAdvance(text) <= inside.width();
+    }
+    if (inView)
+        return Whole::InView;
+    return label->toolTip() == text ? Whole::AsTip : Whole::No;
+}
+
+// The shown controls beside `control` that it covers now but did not in its designed place
+// (an overlap of two pixels or less, as designs have between stacked boxes, does not count).
+inline QStringList coveredControls(const QWidget* control, const QRect& designed)
+{
+    const auto covers = [](const QRect& a, const QRect& b) {
+        const QRect both = a & b;
+        return both.width() > 2 && both.height() > 2;
+    };
+    QStringList covered;
+    if (!control->parentWidget())
+        return covered;
+    for (const QWidget* sibling : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == control || sibling->isHidden() || sibling->isWindow())
+            continue;
+        if (covers(control->geometry(), sibling->geometry()) && !covers(designed, sibling->geometry()))
+            covered << sibling->objectName();
+    }
+    return covered;
+}
+
+} // namespace meshora::test
