@@ -33,14 +33,32 @@ private slots:
         QTest::newRow("strict, empty") << true << "" << "T5 Is Empty, So It Holds No Number.";
         QTest::newRow("strict, blanks") << true << "   " << "T5 Is Empty, So It Holds No Number.";
         QTest::newRow("strict, beyond the number range") << true << "1E400" << "T5 Holds \"1E400\", Which Is Too Large To Work With.";
+        // Only blanks make a box empty; whatever else it holds is quoted with every character visible.
+        QTest::newRow("strict, only a tab") << true << "\t" << "T5 Holds \"\\t\", Which Is Not A Number.";
+        QTest::newRow("strict, only a line feed") << true << "\n" << "T5 Holds \"\\n\", Which Is Not A Number.";
+        QTest::newRow("strict, a tab before a number")
+            << true << "\t30" << "T5 Holds \"\\t30\", Which Is Not A Number.";
         QTest::newRow("strict, a line break stays on the line")
-            << true << "1\n2" << "T5 Holds \"1 2\", Which Is Not A Number.";
+            << true << "1\r\n2" << "T5 Holds \"1\\r\\n2\", Which Is Not A Number.";
+        QTest::newRow("strict, a backslash is told from an escape")
+            << true << "\\t" << "T5 Holds \"\\\\t\", Which Is Not A Number.";
+        QTest::newRow("strict, a no-break space and a zero-width space")
+            << true << QString::fromUtf16(u"1\u00A02\u200B") << "T5 Holds \"1\\u00A02\\u200B\", Which Is Not A Number.";
+        QTest::newRow("strict, a control character")
+            << true << QString::fromUtf16(u"7\u0007") << "T5 Holds \"7\\u0007\", Which Is Not A Number.";
+        QTest::newRow("strict, letters of other scripts show as they are")
+            << true << QString::fromUtf16(u"\u00E9\u4E00\U0001F600") << QString::fromUtf16(u"T5 Holds \"\u00E9\u4E00\U0001F600\", Which Is Not A Number.");
+        QTest::newRow("strict, a long text is cut before it is shown")
+            << true << QString(39, u'x') + QString::fromUtf16(u"\U0001F600") + "y"
+            << "T5 Holds \"" + QString(39, u'x') + "...\", Which Is Not A Number.";
         QTest::newRow("strict, a long text is cut")
             << true << QString(60, u'x') << "T5 Holds \"" + QString(40, u'x') + "...\", Which Is Not A Number.";
         QTest::newRow("strict, a number") << true << "1,234.5" << "";
         QTest::newRow("lenient, beyond the number range")
             << false << "-9E999" << "TXT3 Holds \"-9E999\", Which Is Too Large To Work With.";
         QTest::newRow("lenient, letters read as 0") << false << "abc" << "";
+        QTest::newRow("lenient, a tab before a number beyond the range")
+            << false << "\t1E999" << "TXT3 Holds \"\\t1E999\", Which Is Too Large To Work With.";
     }
     void boxReadingsNameTheBoxAndWhatItHolds()
     {
