@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace meshora {
 
 namespace {
@@ -66,6 +68,19 @@ QString meshName(int mesh)
     return QStringLiteral("mesh %1").arg(mesh);
 }
 
+// The menu item of a command as a stop line names it: "Generate All Values (F2)".
+QString command(const QWidget* window, const char* item)
+{
+    const auto* action = window->findChild<QAction*>(QString::fromLatin1(item));
+    return action ? commandName(action) : QString();
+}
+
+// A stopped F1 leaves empty grid cells: there are no whole equations to generate values from.
+QString equationsMissing(const QWidget* window)
+{
+    return QStringLiteral("The Equations Are Not Complete: Run %1 First.").arg(command(window, "mnutabulate"));
+}
+
 } // namespace
 
 CircuitScreen::CircuitScreen(const CircuitDefinition& definition) : m_definition(definition)
@@ -100,8 +115,19 @@ CircuitScreen::CircuitScreen(const CircuitDefinition& definition) : m_definition
     m_equations->setFont(screenFont(9.75, true));
 
     buildFactorFrames(client);
-    m_boxes = std::make_unique<DeterminantBoxWidgets>(m_factors, m_determinantAnswer, m_factorAnswers, m_solution,
-                                                      DeterminantBoxWidgets::FailedZ::LeavesFocus);
+    // The factor frames are hidden: a stop line names the command that fills them, never a box.
+    const auto matricesMissing = [this] {
+        if (!gridIsWhole())
+            return equationsMissing(this);
+        return QStringLiteral("The Matrices Have Not Been Generated Yet: Run %1 First.")
+            .arg(command(this, "mnugenerate"));
+    };
+    const auto determinantMissing = [this] {
+        return QStringLiteral("The Determinant Has Not Been Worked Out Yet: Run %1 First.").arg(command(this, "mnuseek"));
+    };
+    m_boxes = std::make_unique<DeterminantBoxWidgets>(
+        m_factors, m_determinantAnswer, m_factorAnswers, m_solution, DeterminantBoxWidgets::FailedZ::LeavesFocus,
+        DeterminantBoxWidgets::MissingReasons{matricesMissing, determinantMissing});
 
     setCentralWidget(client);
     buildMenus();
@@ -463,8 +489,25 @@ void CircuitScreen::tabulateCircuit()
     }
 }
 
+bool CircuitScreen::gridIsWhole() const
+{
+    return std::none_of(m_grid.begin(), m_grid.end(), [](const QLineEdit* cell) { return cell->text().isEmpty(); });
+}
+
 void CircuitScreen::generateAllValues()
 {
+    if (!gridIsWhole()) {
+        // A stopped F1 emptied cells: generating would read them as zeros and solve a circuit
+        // that is not this one. No matrices, so F3 and F4 ask for F1 too.
+        appendStopLine(m_solution->model(), kSolutionStop,
+                       WorkedFailure(WorkedFailure::Kind::TypeMismatch, equationsMissing(this)));
+        for (auto& matrix : m_factors) {
+            for (QLineEdit* box : matrix)
+                box->clear();
+        }
+        m_determinantAnswer->clear();
+        return;
+    }
     EquationGrid grid;
     for (int cell = 0; cell < 12; ++cell)
         grid[cell] = m_grid[cell]->text();

@@ -66,6 +66,8 @@ public:
     void displayVoltageAndCurrentDiagram();  // mnuvoltcurdiag, F12
 
 private:
+    // Every cell of the grid holds a coefficient: F1 ran and did not stop.
+    bool gridIsWhole() const;
     void buildGrid(QWidget* client);
     void buildButtons(QWidget* client);
     void buildDrawing(QWidget* client);

@@ -157,11 +157,11 @@ FrmMat3::FrmMat3()
     setCentralWidget(client);
 
     QMenu* execute = addTopMenu(menuBar(), QStringLiteral("mnuexecute"), QStringLiteral("&Execute"));
-    addMenuItem(execute, QStringLiteral("mnusetvalues"), QStringLiteral("Set Values"), QKeySequence(Qt::Key_F1),
-                [this] { setValues(); });
+    m_setValues = addMenuItem(execute, QStringLiteral("mnusetvalues"), QStringLiteral("Set Values"),
+                              QKeySequence(Qt::Key_F1), [this] { setValues(); });
     execute->addSeparator();
-    addMenuItem(execute, QStringLiteral("mnudeterminant"), QStringLiteral("Determinant"), QKeySequence(Qt::Key_F2),
-                [this] { workDeterminant(); });
+    m_determinantItem = addMenuItem(execute, QStringLiteral("mnudeterminant"), QStringLiteral("Determinant"),
+                                    QKeySequence(Qt::Key_F2), [this] { workDeterminant(); });
     execute->addSeparator();
     addMenuItem(execute, QStringLiteral("mnusolve"), QStringLiteral("Solve [XYZ]"), QKeySequence(Qt::Key_F3),
                 [this] { solve(); });
@@ -197,8 +197,14 @@ void FrmMat3::setValues()
         for (int i = 0; i < 12; ++i)
             t[i] = lenientNumberOf(QStringLiteral("T%1").arg(i + 1), m_equations[i]->text());
     } catch (const WorkedFailure& failure) {
-        // A number beyond the 64-bit range: nothing is laid out, rather than a half-filled grid.
+        // A number beyond the 64-bit range: no matrices at all rather than those of the previous
+        // system, so Determinant and Solve ask for Set Values again.
         appendStopLine(m_solution->model(), kSolutionStop, failure);
+        for (auto& matrix : m_factors) {
+            for (QLineEdit* box : matrix)
+                box->clear();
+        }
+        emptyResults();
         return;
     }
     const std::array<Matrix3, 4> matrices = layOutCramerMatrices(t);
@@ -206,21 +212,42 @@ void FrmMat3::setValues()
         for (int i = 0; i < 9; ++i)
             setWholeBoxText(m_factors[m][i], numberText(matrices[m][i]));
     }
-    // The determinant belonged to the previous matrices: Solve now needs Determinant first.
+    // The determinant and answers belonged to the previous matrices: Solve now needs Determinant first.
+    emptyResults();
+}
+
+void FrmMat3::emptyResults()
+{
     m_determinant->clear();
+    for (int k = 0; k < 3; ++k) {
+        m_factorAnswers[k]->clear();
+        m_answers[k]->clear();
+        m_frameAnswers[k]->clear();
+    }
+}
+
+DeterminantBoxWidgets FrmMat3::determinantBoxes()
+{
+    // The factor frames show, but only TY4 takes typing: a stop line names the command that
+    // fills the others.
+    return DeterminantBoxWidgets(
+        m_factors, m_determinant, m_factorAnswers, m_solution, DeterminantBoxWidgets::FailedZ::FocusesSolution,
+        {[this] { return QStringLiteral("The Matrices Have Not Been Set Yet: Run %1 First.").arg(commandName(m_setValues)); },
+         [this] {
+             return QStringLiteral("The Determinant Has Not Been Worked Out Yet: Run %1 First.")
+                 .arg(commandName(m_determinantItem));
+         }});
 }
 
 void FrmMat3::workDeterminant()
 {
-    DeterminantBoxWidgets boxes(m_factors, m_determinant, m_factorAnswers, m_solution,
-                                DeterminantBoxWidgets::FailedZ::FocusesSolution);
+    DeterminantBoxWidgets boxes = determinantBoxes();
     meshora::workDeterminant(boxes, OpeningMode::Replace);
 }
 
 void FrmMat3::solve()
 {
-    DeterminantBoxWidgets boxes(m_factors, m_determinant, m_factorAnswers, m_solution,
-                                DeterminantBoxWidgets::FailedZ::FocusesSolution);
+    DeterminantBoxWidgets boxes = determinantBoxes();
     solveByCramer(
         boxes, OpeningMode::Replace,
         [this](int k, double v) {
@@ -241,12 +268,7 @@ void FrmMat3::deleteFactors()
             box->clear();
     }
     m_solution->setText(QString());
-    for (int k = 0; k < 3; ++k) {
-        m_answers[k]->clear();
-        m_factorAnswers[k]->clear();
-        m_frameAnswers[k]->clear();
-    }
-    m_determinant->clear();
+    emptyResults();
     m_solution->setFocus();
 }
 

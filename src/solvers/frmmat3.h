@@ -6,11 +6,13 @@
 
 #include <array>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 
 namespace meshora {
 
+class DeterminantBoxWidgets;
 class WorkedTextBox;
 
 // FrmMat3: three equations in X, Y and Z, solved by a worked determinant and Cramer's rule.
@@ -27,6 +29,9 @@ private:
     void deleteFactors();
     void clearSolution();
     void print();
+    // The determinant, factors and answers, which belong to the system last laid out.
+    void emptyResults();
+    DeterminantBoxWidgets determinantBoxes();
 
     std::array<QLineEdit*, 12> m_equations{};
     // TD1..TD9, TX1..TX9, TY1..TY9, TZ1..TZ9.
@@ -37,6 +42,8 @@ private:
     std::array<QLineEdit*, 3> m_frameAnswers{};   // TAX, TAY, TAZ
     QLabel* m_clock = nullptr;
     WorkedTextBox* m_solution = nullptr;
+    QAction* m_setValues = nullptr;
+    QAction* m_determinantItem = nullptr;
 };
 
 } // namespace meshora

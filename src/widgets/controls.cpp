@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -191,6 +192,14 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
     if (action)
         QObject::connect(item, &QAction::triggered, menu, [action] { action(); });
     return item;
+}
+
+QString commandName(const QAction* item)
+{
+    QString caption = item->text().trimmed();
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const QString keys = item->shortcut().toString(QKeySequence::PortableText);
+    return keys.isEmpty() ? caption : caption + QStringLiteral(" (") + keys + u')';
 }
 
 namespace {

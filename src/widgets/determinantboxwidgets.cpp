@@ -7,10 +7,16 @@ namespace meshora {
 
 DeterminantBoxWidgets::DeterminantBoxWidgets(const std::array<std::array<QLineEdit*, 9>, 4>& factors,
                                              QLineEdit* determinant, const std::array<QLineEdit*, 3>& factorAnswers,
-                                             WorkedTextBox* solution, FailedZ failedZ)
+                                             WorkedTextBox* solution, FailedZ failedZ, MissingReasons missing)
     : m_factors(factors), m_determinant(determinant), m_factorAnswers(factorAnswers), m_solution(solution),
-      m_failedZ(failedZ)
+      m_failedZ(failedZ), m_missing(std::move(missing))
 {
+}
+
+bool DeterminantBoxWidgets::userTypesInto(Matrix matrix, int box) const
+{
+    const QLineEdit* edit = m_factors[matrix][box - 1];
+    return !edit->isReadOnly() && edit->isVisibleTo(edit->window());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <functional>
 
 namespace meshora {
 
@@ -17,8 +18,16 @@ public:
     // Whether a failed Z step still puts the focus on TSOL (the matrix screen) or leaves it.
     enum class FailedZ { FocusesSolution, LeavesFocus };
 
+    // What a stop line says when the matrices or the determinant are not there yet: the screen's
+    // own command to run first, in its menu's words.
+    struct MissingReasons {
+        std::function<QString()> matrices;
+        std::function<QString()> determinant;
+    };
+
     DeterminantBoxWidgets(const std::array<std::array<QLineEdit*, 9>, 4>& factors, QLineEdit* determinant,
-                          const std::array<QLineEdit*, 3>& factorAnswers, WorkedTextBox* solution, FailedZ failedZ);
+                          const std::array<QLineEdit*, 3>& factorAnswers, WorkedTextBox* solution, FailedZ failedZ,
+                          MissingReasons missing);
 
     QString matrixText(Matrix matrix, int box) const override { return m_factors[matrix][box - 1]->text(); }
     QString determinantText() const override { return m_determinant->text(); }
@@ -30,6 +39,10 @@ public:
     WorkedText& solution() override;
     void focusSolution() override;
     void focusAfterFailedZ() override;
+    // A box the user can type into is one that is not locked and shows on the screen.
+    bool userTypesInto(Matrix matrix, int box) const override;
+    QString matricesMissing() const override { return m_missing.matrices(); }
+    QString determinantMissing() const override { return m_missing.determinant(); }
 
 private:
     const std::array<std::array<QLineEdit*, 9>, 4>& m_factors;
@@ -37,6 +50,7 @@ private:
     const std::array<QLineEdit*, 3>& m_factorAnswers;
     WorkedTextBox* m_solution;
     FailedZ m_failedZ;
+    MissingReasons m_missing;
 };
 
 } // namespace meshora

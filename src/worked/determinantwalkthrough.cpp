@@ -12,9 +12,6 @@ namespace {
 constexpr QStringView kCreditLine = u"--> Produced by ZYN-TELSARO Program ";
 constexpr QStringView kNewValueBelow = u"------------------------------------------> New value below > ";
 
-// An empty TDANS: no determinant step has run since the matrices were last set.
-constexpr QStringView kNoDeterminantYet = u"The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By.";
-
 constexpr QStringView kMinusTail = u" ]  -  , continue on the next line ";
 constexpr QStringView kPlusTail = u" ]  +  , continue on the next line ";
 constexpr QStringView kEndTail = u" ]  end of combination ";
@@ -203,14 +200,23 @@ QString line(const Pieces&... pieces)
     return text;
 }
 
+// The matrices are not there yet: the stop line names the command to run first.
+class MatricesMissing : public WorkedFailure {
+public:
+    explicit MatricesMissing(const QString& reason) : WorkedFailure(Kind::TypeMismatch, reason) {}
+};
+
 std::array<double, 9> readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes::Matrix matrix,
                                  const std::array<int, 9>& order)
 {
     static constexpr char16_t kLetters[] = u"DXYZ";
     std::array<double, 9> entries{};
     for (int box : order) {
+        const QString text = boxes.matrixText(matrix, box);
+        if (!boxes.userTypesInto(matrix, box) && !tryStrictNumber(text))
+            throw MatricesMissing(boxes.matricesMissing());
         const QString name = QStringLiteral("T") + QChar(kLetters[matrix]) + QString::number(box);
-        entries[box - 1] = strictNumberOf(name, boxes.matrixText(matrix, box));
+        entries[box - 1] = strictNumberOf(name, text);
     }
     return entries;
 }
@@ -286,10 +292,12 @@ void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, Openi
     }
 }
 
-// One Cramer step; false when it stopped at a failure, after saying why and withdrawing the
-// results it would have written.
-bool runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode opening,
-                   const ResultHandOff& handOff, const ResultWithdrawal& withdraw)
+enum class StepEnd { Completed, Stopped, MatricesMissing };
+
+// One Cramer step; when it stops at a failure, it says why and withdraws the results it would
+// have written.
+StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode opening,
+                      const ResultHandOff& handOff, const ResultWithdrawal& withdraw)
 {
     static constexpr QStringView kUnknowns[] = {u"X", u"Y", u"Z"};
     const QString unknown = kUnknowns[step.k - 1].toString();
@@ -306,7 +314,7 @@ bool runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode 
         const QString shown = boxes.determinantText();
         const std::optional<double> value = boxes.determinantValueOf(shown);
         if (!value && shown.trimmed().isEmpty())
-            throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, kNoDeterminantYet.toString());
+            throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, boxes.determinantMissing());
         const double d = value ? *value : strictNumberOf(u"TDANS", shown);
         appendWorkedLine(box, line(step.closingLabel, u"(X Factor) / (Determinant) "), 1);
         appendWorkedLine(box, line(step.closingLabel, n(e.det), u" / ", n(d)), 1);
@@ -320,7 +328,7 @@ bool runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode 
         appendWorkedLine(box, kCreditLine, step.lastCreditPairs);
         if (step.newValueBelow)
             appendWorkedLine(box, kNewValueBelow, 2);
-        return true;
+        return StepEnd::Completed;
     } catch (const WorkedFailure& failure) {
         // The stop line goes below what the box holds, even when the step wrote nothing: a
         // step that cannot start does not take away the worked text already there.
@@ -330,7 +338,7 @@ bool runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMode 
             boxes.setFactorText(step.k, QString());
         if (withdraw)
             withdraw(step.k);
-        return false;
+        return dynamic_cast<const MatricesMissing*>(&failure) ? StepEnd::MatricesMissing : StepEnd::Stopped;
     }
 }
 
@@ -358,15 +366,23 @@ void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
 void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff,
                    const ResultWithdrawal& withdraw)
 {
-    runCramerStep(boxes, kCramerSteps[0], xOpening, handOff, withdraw);
-    if (!runCramerStep(boxes, kCramerSteps[1], OpeningMode::CrLfBefore, handOff, withdraw)) {
-        // Z is not reached: what it showed belongs to other values.
-        boxes.setFactorText(3, QString());
+    const auto notReached = [&](int k) {
+        // What a step that does not run showed belongs to other values.
+        boxes.setFactorText(k, QString());
         if (withdraw)
-            withdraw(3);
+            withdraw(k);
+    };
+    // Without the matrices Y and Z would stop for the same reason: one line says it.
+    if (runCramerStep(boxes, kCramerSteps[0], xOpening, handOff, withdraw) == StepEnd::MatricesMissing) {
+        notReached(2);
+        notReached(3);
         return;
     }
-    if (!runCramerStep(boxes, kCramerSteps[2], OpeningMode::CrLfBefore, handOff, withdraw)) {
+    if (runCramerStep(boxes, kCramerSteps[1], OpeningMode::CrLfBefore, handOff, withdraw) != StepEnd::Completed) {
+        notReached(3);
+        return;
+    }
+    if (runCramerStep(boxes, kCramerSteps[2], OpeningMode::CrLfBefore, handOff, withdraw) != StepEnd::Completed) {
         boxes.focusAfterFailedZ();
         return;
     }

@@ -35,6 +35,21 @@ public:
         Q_UNUSED(shown);
         return std::nullopt;
     }
+    // Whether the user can type into box 1..9 of a matrix. A box the user cannot type into is
+    // filled by a command: a step that cannot read it names that command instead of the box.
+    virtual bool userTypesInto(Matrix matrix, int box) const
+    {
+        Q_UNUSED(matrix);
+        Q_UNUSED(box);
+        return true;
+    }
+    // Why the matrices cannot be read yet, naming the command to run first.
+    virtual QString matricesMissing() const { return QStringLiteral("The Matrices Have Not Been Set Yet."); }
+    // Why TDANS holds no determinant yet, naming the command to run first.
+    virtual QString determinantMissing() const
+    {
+        return QStringLiteral("The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By.");
+    }
     // TXANS, TYANS, TZANS for k = 1, 2, 3.
     virtual void setFactorText(int k, const QString& text) = 0;
     // TSOL.
@@ -66,6 +81,10 @@ public:
     WorkedText& solution() override { return text; }
     void focusSolution() override { ++solutionFocused; }
     void focusAfterFailedZ() override { ++focusedAfterFailedZ; }
+    bool userTypesInto(Matrix matrix, int box) const override
+    {
+        return !filledByCommand || (matrix == Y && box == 4);
+    }
 
     // The nine texts of TD, TX, TY or TZ, row by row.
     std::array<std::array<QString, 9>, 4> matrices;
@@ -76,6 +95,8 @@ public:
     WorkedText text;
     int solutionFocused = 0;
     int focusedAfterFailedZ = 0;
+    // As on the matrix screen: every matrix box but TY4 is filled by a command.
+    bool filledByCommand = false;
 };
 
 // What a Cramer step does with its value v for unknown k (1 = X, 2 = Y, 3 = Z).
@@ -86,11 +107,13 @@ using ResultWithdrawal = std::function<void(int k)>;
 
 // The worked determinant of TD1..TD9 into TSOL, its result into TDANS. A step that stops says
 // why in TSOL ("--> Stopped: ... ") and empties TDANS.
+
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening);
 
 // The worked X, Y and Z by Cramer's rule as one chain: X (opening as given), then Y and Z
-// (each opening with one CR LF pair in front). A failure in X still hands on to Y; a
-// failure in Y or Z ends the chain. A step that stops says why in TSOL, empties its factor box
+// (each opening with one CR LF pair in front). A failure in X still hands on to Y, unless the
+// matrices are not there yet (one line then says which command to run first); a failure in Y
+// or Z ends the chain. A step that stops says why in TSOL, empties its factor box
 // if it had not written it, and withdraws its result (as does Z when the chain ends before it).
 void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff,
                    const ResultWithdrawal& withdraw = {});

@@ -272,8 +272,8 @@ private slots:
         QTest::addColumn<QString>("r3");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("ending");
-        QTest::newRow("other values, F4") << "7" << int(Qt::Key_F4) << "--> Stopped: TY1 Is Empty, So It Holds No Number. \r\n\r\n";
-        QTest::newRow("other values, F3") << "7" << int(Qt::Key_F3) << "--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n";
+        QTest::newRow("other values, F4") << "7" << int(Qt::Key_F4) << "0.02\r\n--> Produced by ZYN-TELSARO Program \r\n--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. \r\n\r\n";
+        QTest::newRow("other values, F3") << "7" << int(Qt::Key_F3) << "0.02\r\n--> Produced by ZYN-TELSARO Program \r\n--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. \r\n\r\n";
         QTest::newRow("the same values, F4") << "" << int(Qt::Key_F4) << "0.02\r\n--> Produced by ZYN-TELSARO Program \r\n";
     }
     void newEquationsLeaveNoMatricesOfThePreviousOnes()
@@ -318,9 +318,14 @@ private slots:
         QVERIFY(window->equationBox()->text().endsWith(
             QStringLiteral(" --> Stopped: The Coefficient Of I2 In Eqn(2) Is Too Large To Work With. \r\n\r\n")));
         QCOMPARE(grid(window), (QStringList{"51", "-10", "-19", "2", "", "", "", "", "", "", "", ""}));
-        test::pressShortcut(window, QKeySequence(Qt::Key_F2));
+        // F2 does not read the emptied cells as zeros: it and F3, F4 after it ask for F1.
+        const QString before = window->solutionBox()->text();
+        for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+            test::pressShortcut(window, QKeySequence(key));
+        const QString runF1 = QStringLiteral("--> Stopped: The Equations Are Not Complete: Run Tabulate Circuit (F1) First. \r\n\r\n");
+        MESHORA_COMPARE_TEXT(window->solutionBox()->text(), before + runF1 + runF1 + runF1);
         QCOMPARE(text(window, QStringLiteral("TDANS")), QString());
-        QCOMPARE(text(window, QStringLiteral("TD5")), QStringLiteral("0"));
+        QCOMPARE(text(window, QStringLiteral("TD5")), QString());
     }
 
     // Every command that stops on a value it cannot use ends its own box with the reason, in
@@ -337,9 +342,9 @@ private slots:
         QTest::newRow("F1, a value beyond the number range")
             << 3 << "1E400" << Keys{f1} << true << " --> Stopped: TXT3 Holds \"1E400\", Which Is Too Large To Work With. ";
         QTest::newRow("F3 before F2: the determinant frame is empty")
-            << 0 << "" << Keys{f1, f3} << false << "--> Stopped: TD1 Is Empty, So It Holds No Number. ";
+            << 0 << "" << Keys{f1, f3} << false << "--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. ";
         QTest::newRow("F4 after F2 without F3")
-            << 0 << "" << Keys{f1, f2, f4} << false << "--> Stopped: The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By. ";
+            << 0 << "" << Keys{f1, f2, f4} << false << "--> Stopped: The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First. ";
         QTest::newRow("F4, every resistance 0")
             << -1 << "0" << Keys{f1, f2, f3, f4} << false
             << "--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ";

@@ -203,7 +203,7 @@ private slots:
         const QString solution = window->solutionBox()->text();
         QVERIFY(solution.contains(QStringLiteral("--> Value of X = 7,058.00\r\n")));
         QVERIFY(solution.endsWith(QStringLiteral("--> Y of the matrix = 2,290.00\r\n"
-                                                 "--> Stopped: The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By. \r\n\r\n")));
+                                                 "--> Stopped: The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First. \r\n\r\n")));
         QVERIFY(!solution.contains(QStringLiteral("value of the matrix")));
         QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
         QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
@@ -216,11 +216,10 @@ private slots:
         const QString equations = window->equationBox()->text();
         run(window, "mnuseek");
         run(window, "mnusolve");
-        // Each step says why it stopped: the factor boxes are still empty.
+        // F3 and F4 each say in one line which command fills the hidden factor boxes.
         QCOMPARE(window->solutionBox()->text(),
-                 QStringLiteral("--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n"
-                                "--> Stopped: TX1 Is Empty, So It Holds No Number. \r\n\r\n"
-                                "--> Stopped: TY1 Is Empty, So It Holds No Number. \r\n\r\n"));
+                 QStringLiteral("--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. \r\n\r\n"
+                                "--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. \r\n\r\n"));
         QCOMPARE(window->equationBox()->text(), equations);
         for (const char* name : {"TDANS", "TXANS", "TYANS", "TZANS"})
             QCOMPARE(text(window, QString::fromLatin1(name)), QString());
@@ -240,7 +239,7 @@ private slots:
             << "--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ";
         QTest::newRow("new equations, F4 without F3: no determinant to divide by")
             << QStringList{"2", "40000", "10", "22", "25", "13", "14", "23"} << false
-            << "--> Stopped: The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By. ";
+            << "--> Stopped: The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First. ";
     }
     void stoppedSolveLeavesNoCurrentOfOtherValues()
     {

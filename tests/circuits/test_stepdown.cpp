@@ -290,7 +290,7 @@ private slots:
         const QString singular = QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.");
         QTest::newRow("new values after F2 without F3: the old determinant is gone")
             << QStringList{"10", "1", "1", "1", "1", "1", "1", "1"}
-            << QStringList{"mnutabulate", "mnugenerate", "mnusolve"} << QString() << "The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By.";
+            << QStringList{"mnutabulate", "mnugenerate", "mnusolve"} << QString() << "The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First.";
         QTest::newRow("all boxes cleared: determinant 0")
             << QStringList(8, QString()) << QStringList{"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"}
             << "0.00" << singular;

@@ -154,16 +154,40 @@ private slots:
         QCOMPARE(box(screen, "TY4")->text(), laidOut);
     }
 
-    // A number beyond the 64-bit range cannot be laid out: the grids stay as they were.
-    void setValuesWithAnOverflowingNumberChangesNothing()
+    // A number beyond the 64-bit range in any box: Set Values stops and lays out nothing, and
+    // nothing of the system before stays to be worked or read; Determinant and Solve then each
+    // say in one line to set values first.
+    void stoppedSetValuesLeavesNothingOfThePreviousSystem_data()
     {
+        QTest::addColumn<int>("equationBox");
+        for (int i = 1; i <= 12; ++i)
+            QTest::addRow("T%d holds 1e309", i) << i;
+    }
+    void stoppedSetValuesLeavesNothingOfThePreviousSystem()
+    {
+        QFETCH(int, equationBox);
         FrmMat3* screen = openScreen();
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
+            test::pressShortcut(screen, QKeySequence(key));
+        const QString worked = solution(screen)->text();
+        MESHORA_COMPARE_TEXT(worked, test::golden("worked/cramer-design.txt"));
+        const QString typed = QStringLiteral("T%1").arg(equationBox);
+        typeInto(box(screen, typed), QStringLiteral("1e309"));
+
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
-        typeInto(box(screen, "T1"), QStringLiteral("9"));
-        typeInto(box(screen, "T12"), QStringLiteral("1E+999"));
-        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
-        QCOMPARE(box(screen, "TD1")->text(), QStringLiteral("2"));
-        QCOMPARE(box(screen, "TZ9")->text(), QStringLiteral("2"));
+        const QString setStop = QStringLiteral("--> Stopped: %1 Holds \"1e309\", Which Is Too Large To Work With. \r\n\r\n").arg(typed);
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), worked + setStop);
+        for (const QString& name : factorBoxNames() + kResultBoxes)
+            QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
+
+        const QString runF1 = QStringLiteral("--> Stopped: The Matrices Have Not Been Set Yet: Run Set Values (F1) First. \r\n\r\n");
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), worked + setStop + runF1);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), worked + setStop + runF1 + runF1);
+        for (const QString& name : factorBoxNames() + kResultBoxes)
+            QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
+        QVERIFY(services->messages.shown.isEmpty());
     }
 
     void designWorkedTexts()
@@ -223,12 +247,12 @@ private slots:
     {
         FrmMat3* screen = openScreen();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
-        QCOMPARE(solution(screen)->text(), QStringLiteral("--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n"));
+        // The factor boxes show but take no typing: the line names the command that fills them.
+        const QString runF1 = QStringLiteral("--> Stopped: The Matrices Have Not Been Set Yet: Run Set Values (F1) First. \r\n\r\n");
+        QCOMPARE(solution(screen)->text(), runF1);
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         // Each stop line goes below the ones before: a step that cannot start takes nothing away.
-        QCOMPARE(solution(screen)->text(), QStringLiteral("--> Stopped: TD1 Is Empty, So It Holds No Number. \r\n\r\n"
-                                                          "--> Stopped: TX1 Is Empty, So It Holds No Number. \r\n\r\n"
-                                                          "--> Stopped: TY1 Is Empty, So It Holds No Number. \r\n\r\n"));
+        QCOMPARE(solution(screen)->text(), runF1 + runF1);
         for (const QString& name : kResultBoxes)
             QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
     }
@@ -302,7 +326,7 @@ private slots:
         // Solve without Determinant stops as on a fresh window, and empties every answer.
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         QVERIFY(solution(screen)->text().endsWith(
-            QStringLiteral("--> Stopped: The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By. \r\n\r\n")));
+            QStringLiteral("--> Stopped: The Determinant Has Not Been Worked Out Yet: Run Determinant (F2) First. \r\n\r\n")));
         for (const char* name : {"TA1", "TA2", "TA3", "TAX", "TAY", "TAZ", "TZANS"})
             QVERIFY2(box(screen, QString::fromLatin1(name))->text().isEmpty(), name);
 

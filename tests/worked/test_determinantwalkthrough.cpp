@@ -308,6 +308,14 @@ private slots:
             << -2 << "-17.00"
             << kOld + stopped("TX1 Is Empty, So It Holds No Number.") + stopped("TY1 Is Empty, So It Holds No Number.")
             << QStringList{"", "", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
+        // Boxes the user cannot type into are filled by a command: without them, one line says
+        // to run it, and Y and Z, which would stop for the same reason, do not run.
+        QTest::newRow("factor boxes a command fills are empty: one line for the chain")
+            << -3 << "-17.00" << kOld + stopped("The Matrices Have Not Been Set Yet.")
+            << QStringList{"", "", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
+        QTest::newRow("the box the user types into is still named")
+            << -4 << "-17.00" << p.x + stopped("TY4 Holds \"x\", Which Is Not A Number.")
+            << QStringList{"-16", "", ""} << QList<int>{1} << 0 << 0 << QList<int>{2, 3};
     }
     void chainFailures()
     {
@@ -324,10 +332,13 @@ private slots:
         layOut(boxes, kDesign);
         if (badMatrix > 0)
             boxes.matrices[badMatrix][4] = QStringLiteral("x");
-        if (badMatrix == -2) {
+        if (badMatrix == -2 || badMatrix == -3) {
             for (int m = DeterminantBoxes::X; m <= DeterminantBoxes::Z; ++m)
                 boxes.matrices[m].fill(QString());
         }
+        boxes.filledByCommand = badMatrix <= -3;
+        if (badMatrix == -4)
+            boxes.matrices[DeterminantBoxes::Y][3] = QStringLiteral("x");
         boxes.determinant = determinant;
         boxes.factors = {QStringLiteral("o1"), QStringLiteral("o2"), QStringLiteral("o3")};
         boxes.text.setText(kOld);

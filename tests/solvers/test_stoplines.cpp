@@ -1,0 +1,228 @@
+// What the stop lines of the solving screens say: what a box holds, shown so it can be read,
+// and what the user can act on (a box on the screen, or the command to run first).
+#include "circuits/circuitscreen.h"
+#include "shell/navigation.h"
+#include "solvers/frmmat3.h"
+#include "solvers/twoequationscreen.h"
+#include "support/testsupport.h"
+#include "trig/trigequationscreen.h"
+#include "widgets/lifecycle.h"
+#include "worked/workedtextbox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+using Keys = QList<int>;
+
+QMainWindow* openWindow(const QString& window)
+{
+    if (window == QStringLiteral("circuit screen 1"))
+        return CircuitScreen::open(1);
+    if (window == QStringLiteral("FrmMat3")) {
+        navigation::openMatrixScreen();
+        return lifecycle::loaded<FrmMat3>();
+    }
+    if (window == QStringLiteral("FrmSim")) {
+        navigation::openTwoEquationScreen();
+        return lifecycle::loaded<TwoEquationScreen>();
+    }
+    return lifecycle::open<TrigEquationScreen>();
+}
+
+QLineEdit* box(QWidget* window, const QString& name)
+{
+    auto* found = test::control<QLineEdit>(window, name);
+    if (!found)
+        qFatal("no box %s", qPrintable(name));
+    return found;
+}
+
+// Puts a text into a box as a user who pastes it does: a tab or a line feed cannot be typed
+// into a one-line box, but it can be pasted.
+void pasteInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void press(QMainWindow* window, const Keys& keys)
+{
+    for (int key : keys)
+        test::pressShortcut(window, QKeySequence(key));
+}
+
+QString workedText(QWidget* window, const QString& name)
+{
+    return test::control<WorkedTextBox>(window, name)->text();
+}
+
+} // namespace
+
+class StopLinesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup()
+    {
+        services.reset();
+        test::flushDeletions();
+    }
+
+    // A box that holds only a tab or a line feed is not empty: the stop line says what it
+    // holds, with the invisible characters shown.
+    void invisibleCharactersAreShown_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Keys>("before"); // run before the text is pasted
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<Keys>("after");
+        QTest::addColumn<QString>("worked"); // the box the stop line goes to
+        QTest::addColumn<QString>("stopLine");
+        const Keys toF5{Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5};
+        QTest::newRow("circuit screen 1, TXT1 only a tab, F6")
+            << "circuit screen 1" << Keys{int(Qt::CTRL | Qt::Key_I)} << "TXT1" << "\t" << toF5 + Keys{Qt::Key_F6}
+            << "TVAL" << " --> Stopped: TXT1 Holds \"\\t\", Which Is Not A Number. ";
+        QTest::newRow("circuit screen 1, TXT1 only a line feed, F6")
+            << "circuit screen 1" << Keys{int(Qt::CTRL | Qt::Key_I)} << "TXT1" << "\n" << toF5 + Keys{Qt::Key_F6}
+            << "TVAL" << " --> Stopped: TXT1 Holds \"\\n\", Which Is Not A Number. ";
+        QTest::newRow("circuit screen 1, TXT1 a tab and 30, F6: not like a number the reading accepts")
+            << "circuit screen 1" << Keys{int(Qt::CTRL | Qt::Key_I)} << "TXT1" << "\t30" << toF5 + Keys{Qt::Key_F6}
+            << "TVAL" << " --> Stopped: TXT1 Holds \"\\t30\", Which Is Not A Number. ";
+        QTest::newRow("FrmMat3, TY4 only a tab, F3")
+            << "FrmMat3" << Keys{Qt::Key_F1, Qt::Key_F2} << "TY4" << "\t" << Keys{Qt::Key_F3} << "TSOL"
+            << "--> Stopped: TY4 Holds \"\\t\", Which Is Not A Number. ";
+        QTest::newRow("FrmMat3, TY4 only a line feed, F3")
+            << "FrmMat3" << Keys{Qt::Key_F1, Qt::Key_F2} << "TY4" << "\n" << Keys{Qt::Key_F3} << "TSOL"
+            << "--> Stopped: TY4 Holds \"\\n\", Which Is Not A Number. ";
+        QTest::newRow("FrmSim, T1 only a tab, F1")
+            << "FrmSim" << Keys{} << "T1" << "\t" << Keys{Qt::Key_F1} << "TSOL"
+            << "--> Stopped: T1 Holds \"\\t\", Which Is Not A Number. ";
+        QTest::newRow("FrmSim, T6 only a line feed, F1")
+            << "FrmSim" << Keys{} << "T6" << "\n" << Keys{Qt::Key_F1} << "TSOL"
+            << "--> Stopped: T6 Holds \"\\n\", Which Is Not A Number. ";
+        QTest::newRow("FrmSim, T3 a tab and a line feed around 4, F1")
+            << "FrmSim" << Keys{} << "T3" << "\t4\n" << Keys{Qt::Key_F1} << "TSOL"
+            << "--> Stopped: T3 Holds \"\\t4\\n\", Which Is Not A Number. ";
+        QTest::newRow("trig screen, TA1 only a tab, F3")
+            << "FrmSinO5" << Keys{} << "TA1" << "\t" << Keys{Qt::Key_F3} << "TSOL"
+            << "--> Stopped: TA1 Holds \"\\t\", Which Is Not A Number. ";
+        QTest::newRow("trig screen, TA2 only a line feed, F3")
+            << "FrmSinO5" << Keys{} << "TA2" << "\n" << Keys{Qt::Key_F3} << "TSOL"
+            << "--> Stopped: TA2 Holds \"\\n\", Which Is Not A Number. ";
+    }
+    void invisibleCharactersAreShown()
+    {
+        QFETCH(QString, window);
+        QFETCH(Keys, before);
+        QFETCH(QString, boxName);
+        QFETCH(QString, pasted);
+        QFETCH(Keys, after);
+        QFETCH(QString, worked);
+        QFETCH(QString, stopLine);
+        QMainWindow* screen = openWindow(window);
+        if (window == QStringLiteral("FrmSinO5")) {
+            // The other angle box holds a number: the stop is the pasted box's.
+            test::typeInto(box(screen, boxName == QStringLiteral("TA1") ? QStringLiteral("TA2") : QStringLiteral("TA1")),
+                           QStringLiteral("30"));
+        }
+        press(screen, before);
+        pasteInto(box(screen, boxName), pasted);
+        QCOMPARE(box(screen, boxName)->text(), pasted);
+        press(screen, after);
+        const QString text = workedText(screen, worked);
+        QVERIFY2(text.endsWith(stopLine + QStringLiteral("\r\n\r\n")), qPrintable(text.right(300)));
+        QVERIFY(!text.contains(QStringLiteral("Is Empty")));
+    }
+
+    // A stop line names a box the user sees and can type into, or the command to run first in
+    // the words of the screen's menu; never a box the screen does not show.
+    void stopLinesNameWhatTheUserCanActOn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Keys>("before");    // run with the design or sample values
+        QTest::addColumn<QStringList>("typed"); // "box=text" pairs typed after them
+        QTest::addColumn<Keys>("after");
+        QTest::addColumn<QString>("stopLine"); // what the last command ends with
+        QTest::addColumn<int>("lines");        // how many times the last command writes it
+        const int f1 = Qt::Key_F1, f2 = Qt::Key_F2, f3 = Qt::Key_F3, f4 = Qt::Key_F4;
+        const Keys solved{int(Qt::CTRL | Qt::Key_I), f1, f2, f3, f4};
+        const QString runF1 = QStringLiteral("The Equations Are Not Complete: Run Tabulate Circuit (F1) First.");
+        const QString runF2 = QStringLiteral("The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First.");
+        const QString runF3 = QStringLiteral("The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First.");
+        const QStringList stoppingValues{"TXT2=1e308", "TXT3=1e308"};
+
+        QTest::newRow("circuit: new values, F1, then F3 asks for F2")
+            << "circuit screen 1" << solved << QStringList{"TXT2=20"} << Keys{f1, f3} << runF2 << 1;
+        QTest::newRow("circuit: new values, F1, then F4 asks for F2 in one line")
+            << "circuit screen 1" << solved << QStringList{"TXT2=20"} << Keys{f1, f4} << runF2 << 1;
+        QTest::newRow("circuit: F2 on the grid a stopped F1 emptied asks for F1")
+            << "circuit screen 1" << solved << stoppingValues << Keys{f1, f2} << runF1 << 1;
+        QTest::newRow("circuit: F3 after it asks for F1 too")
+            << "circuit screen 1" << solved << stoppingValues << Keys{f1, f2, f3} << runF1 << 1;
+        QTest::newRow("circuit: F4 after it asks for F1, not a determinant of 0")
+            << "circuit screen 1" << solved << stoppingValues << Keys{f1, f2, f4} << runF1 << 1;
+        QTest::newRow("circuit: F4 after F2 without F3 asks for F3 in the X and the Y step")
+            << "circuit screen 1" << Keys{int(Qt::CTRL | Qt::Key_I)} << QStringList{} << Keys{f1, f2, f4} << runF3 << 2;
+        QTest::newRow("circuit: F3 on a fresh screen asks for F2")
+            << "circuit screen 1" << Keys{} << QStringList{} << Keys{f3} << runF2 << 1;
+
+        const QString setValues = QStringLiteral("The Matrices Have Not Been Set Yet: Run Set Values (F1) First.");
+        QTest::newRow("matrix screen: Determinant on a fresh screen asks for Set Values")
+            << "FrmMat3" << Keys{} << QStringList{} << Keys{f2} << setValues << 1;
+        QTest::newRow("matrix screen: Solve on a fresh screen asks for Set Values in one line")
+            << "FrmMat3" << Keys{} << QStringList{} << Keys{f3} << setValues << 1;
+        QTest::newRow("matrix screen: Solve after a stopped Set Values asks for Set Values")
+            << "FrmMat3" << Keys{f1, f2, f3} << QStringList{"T5=1e309"} << Keys{f1, f3} << setValues << 1;
+        QTest::newRow("matrix screen: Solve without Determinant asks for it")
+            << "FrmMat3" << Keys{} << QStringList{} << Keys{f1, f3}
+            << "The Determinant Has Not Been Worked Out Yet: Run Determinant (F2) First." << 2;
+        QTest::newRow("matrix screen: TY4, the one factor box that takes typing, is named")
+            << "FrmMat3" << Keys{f1, f2} << QStringList{"TY4=abc"} << Keys{f3}
+            << "TY4 Holds \"abc\", Which Is Not A Number." << 1;
+        QTest::newRow("matrix screen: an emptied TY4 is named")
+            << "FrmMat3" << Keys{f1, f2} << QStringList{"TY4="} << Keys{f3} << "TY4 Is Empty, So It Holds No Number." << 1;
+    }
+    void stopLinesNameWhatTheUserCanActOn()
+    {
+        QFETCH(QString, window);
+        QFETCH(Keys, before);
+        QFETCH(QStringList, typed);
+        QFETCH(Keys, after);
+        QFETCH(QString, stopLine);
+        QFETCH(int, lines);
+        QMainWindow* screen = openWindow(window);
+        press(screen, before);
+        for (const QString& pair : typed)
+            test::typeInto(box(screen, pair.section(u'=', 0, 0)), pair.section(u'=', 1));
+        press(screen, after.mid(0, after.size() - 1));
+        const QString beforeLast = workedText(screen, QStringLiteral("TSOL"));
+        press(screen, after.mid(after.size() - 1));
+        const QString text = workedText(screen, QStringLiteral("TSOL"));
+        const QString line = QStringLiteral("--> Stopped: ") + stopLine + QStringLiteral(" \r\n\r\n");
+        QVERIFY2(text.endsWith(line), qPrintable(text.right(300)));
+        QCOMPARE(int(text.count(line)) - int(beforeLast.count(line)), lines);
+        if (window == QStringLiteral("circuit screen 1")) {
+            // The factor frames and their boxes never show on a circuit screen.
+            static const QRegularExpression hidden(QStringLiteral("Stopped: T[DXYZ]"));
+            QVERIFY2(!text.contains(hidden), qPrintable(text.right(300)));
+            QVERIFY(!box(screen, QStringLiteral("TD1"))->isVisibleTo(screen));
+        }
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(StopLinesTest)
+#include "test_stoplines.moc"
