@@ -4,6 +4,7 @@
 #include "worked/numbertext.h"
 
 #include <cmath>
+#include <limits>
 
 namespace meshora {
 
@@ -179,11 +180,11 @@ struct Expansion {
 
     // The determinant the Cramer steps divide by: 0 where it is only the rounding left over from
     // terms that cancel (a singular matrix of decimal values), so such a matrix has no solution.
-    double effectiveDeterminant() const
+    double effectiveDeterminant() const { return determinantWithinRounding(det, sixProducts()); }
+
+    std::array<double, 6> sixProducts() const
     {
-        const double size = std::abs(a11 * a22a33) + std::abs(a11 * a23a32) + std::abs(a12 * a21a33)
-            + std::abs(a12 * a23a31) + std::abs(a13 * a21a32) + std::abs(a13 * a22a31);
-        return std::isfinite(size) && std::abs(det) <= size * 1e-12 ? 0.0 : det;
+        return {a11 * a22a33, a11 * a23a32, a12 * a21a33, a12 * a23a31, a13 * a21a32, a13 * a22a31};
     }
 
     bool negativeA12() const { return a12 < 0; }
@@ -343,6 +344,17 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
 }
 
 } // namespace
+
+double determinantWithinRounding(double det, const std::array<double, 6>& products)
+{
+    double size = 0;
+    for (double product : products)
+        size += std::abs(product);
+    // Each product and each difference and sum on the way rounds once, and a decimal entry is
+    // itself rounded: together a few units of the last place of the products (at most 4 eps).
+    const double rounding = 4 * std::numeric_limits<double>::epsilon() * size;
+    return std::isfinite(size) && std::abs(det) <= rounding ? 0.0 : det;
+}
 
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
 {

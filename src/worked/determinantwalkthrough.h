@@ -107,8 +107,15 @@ using ResultWithdrawal = std::function<void(int k)>;
 
 // The worked determinant of TD1..TD9 into TSOL, its result into TDANS. A step that stops says
 // why in TSOL ("--> Stopped: ... ") and empties TDANS.
-
+//
+// TDANS shows the determinant to two decimals; the Cramer steps divide by the determinant itself,
+// unless it is zero to within the rounding of its own arithmetic: then it counts as 0, so a
+// singular matrix of decimals has no solution instead of one made of rounding.
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening);
+
+// The determinant the Cramer steps divide by: det, or 0 when det is zero to within the rounding
+// of its own arithmetic, a few units of the last place of the six products it sums.
+double determinantWithinRounding(double det, const std::array<double, 6>& products);
 
 // The worked X, Y and Z by Cramer's rule as one chain: X (opening as given), then Y and Z
 // (each opening with one CR LF pair in front). A failure in X still hands on to Y, unless the

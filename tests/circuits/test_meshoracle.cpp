@@ -185,6 +185,8 @@ private slots:
             << 1 << QStringList{"48000", "47000", "2200", "4700", "47000", "1000", "3300", "10000"};
         QTest::newRow("47,000 ohms beside a few ohms")
             << 1 << QStringList{"100", "4.7", "47000", "2.2", "10", "47000", "1", "3.3"};
+        QTest::newRow("R5 of 1e14 ohms: terms that nearly cancel are not a determinant of 0")
+            << 1 << QStringList{"2", "19", "10", "22", "1e14", "13", "14", "23"};
         QTest::newRow("resistances below one ohm: the determinant has more than two decimals")
             << 1 << QStringList{"1", "0.2", "0.2", "0.2", "0.2", "0.2", "0.2", "0.2"};
         QTest::newRow("a twentieth of an ohm: the determinant shows as 0.00 but is not 0")
@@ -262,6 +264,8 @@ private slots:
         QTest::newRow("resistances below one ohm")
             << QStringList{"1", "0.2", "0.3", "0.1", "0.2", "0.4", "0.1", "0.3"};
         QTest::newRow("large values") << QStringList{"240", "4700", "3300", "10000", "2200", "6800", "1000", "8200"};
+        QTest::newRow("R6 of 1e13 ohms: terms that nearly cancel are not a determinant of 0")
+            << QStringList{"20", "3", "2", "0", "4", "1e13", "2", "5"};
         int set = 0;
         for (const QStringList& values : randomValueSets(20261214, 30))
             QTest::newRow(randomRowName(++set, values).constData()) << values;

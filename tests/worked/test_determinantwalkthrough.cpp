@@ -1,10 +1,12 @@
 #include "support/testsupport.h"
 #include "worked/determinantwalkthrough.h"
+#include "worked/numbertext.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -420,6 +422,111 @@ private slots:
                                                           "-->  Z value of the matrix = -16\r\n"
                                                           "-->  Z value of the matrix = -16.00\r\n"
                                                           "--> Produced by ZYN-TELSARO Program \r\n")));
+    }
+
+    // A determinant counts as 0 only when it is zero to within the rounding of its own
+    // arithmetic; large values that nearly cancel still solve, and a singular matrix of decimals
+    // (whose products do not cancel exactly in binary) still has no solution. Each row is three
+    // equations a X + b Y + c Z = v; whole-number rows are checked against exact arithmetic.
+    void zeroOnlyWithinItsOwnRounding_data()
+    {
+        QTest::addColumn<QStringList>("equations");
+        QTest::addColumn<bool>("zero");
+        const QString r5 = QStringLiteral("100000000000000");
+        // Circuit screen 1, sample values with R5 = 1e14: -R3, b = R3 + R7 + R6 + R5, d = R8 + R5 + R2.
+        QTest::newRow("circuit 1 with R5 = 1e14 ohms")
+            << QStringList{"51", "-10", "-19", "2", "-10", "100000000000037", "-" + r5, "0",
+                           "-19", "-" + r5, "100000000000042", "0"}
+            << false;
+        // Circuit screen 2 (the step-down), sample values with R6 = 1e13.
+        QTest::newRow("circuit 2 with R6 = 1e13 ohms")
+            << QStringList{"5", "-2", "0", "20", "-2", "10000000000006", "-10000000000000", "0",
+                           "0", "-10000000000000", "10000000000007", "0"}
+            << false;
+        QTest::newRow("circuit 1, sample values")
+            << QStringList{"51", "-10", "-19", "2", "-10", "62", "-25", "0", "-19", "-25", "67", "0"} << false;
+        QTest::newRow("singular decimals 0.1 to 0.9")
+            << QStringList{"0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.9", "3"} << true;
+        QTest::newRow("third row of decimals the sum of the first two")
+            << QStringList{"0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.5", "0.7", "0.9", "3"} << true;
+        QTest::newRow("singular whole numbers")
+            << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"} << true;
+        QTest::newRow("a determinant small in itself is not 0")
+            << QStringList{"0.001", "0", "0", "1", "0", "0.001", "0", "2", "0", "0", "0.001", "3"} << false;
+        QTest::newRow("nearly singular, but not within rounding")
+            << QStringList{"1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9.0000001", "3"} << false;
+    }
+    void zeroOnlyWithinItsOwnRounding()
+    {
+        QFETCH(QStringList, equations);
+        QFETCH(bool, zero);
+        PlainDeterminantBoxes boxes;
+        const auto at = [&](int row, int column) { return equations[4 * row + column]; };
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                boxes.matrices[DeterminantBoxes::Determinant][3 * row + column] = at(row, column);
+                for (int m = 1; m <= 3; ++m)
+                    boxes.matrices[m][3 * row + column] = column == m - 1 ? at(row, 3) : at(row, column);
+            }
+        }
+        workDeterminant(boxes, OpeningMode::Replace);
+        HandOffs handOffs;
+        solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff(), handOffs.withdrawal());
+        const bool stopped = boxes.text.text().contains(
+            QStringLiteral("--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. "));
+        QCOMPARE(stopped, zero);
+        QCOMPARE(handOffs.calls.size(), zero ? size_t(0) : size_t(3));
+
+        bool whole = true;
+        for (const QString& text : equations)
+            whole = whole && !text.contains(u'.');
+        if (zero || !whole)
+            return;
+        // Cramer's rule in exact whole-number arithmetic.
+        using Exact = __int128;
+        const auto exactDeterminant = [](const std::array<Exact, 9>& a) {
+            return a[0] * (a[4] * a[8] - a[5] * a[7]) - a[1] * (a[3] * a[8] - a[5] * a[6])
+                   + a[2] * (a[3] * a[7] - a[4] * a[6]);
+        };
+        std::array<std::array<Exact, 9>, 4> exact{};
+        for (int m = 0; m < 4; ++m)
+            for (int i = 0; i < 9; ++i)
+                exact[m][i] = Exact(boxes.matrices[m][i].toLongLong());
+        const Exact det = exactDeterminant(exact[0]);
+        for (int k = 1; k <= 3; ++k) {
+            const double expected = double(exactDeterminant(exact[k])) / double(det);
+            const double got = handOffs.calls[k - 1].second;
+            QVERIFY2(std::abs(got - expected) <= 1e-3 * std::abs(expected),
+                     qPrintable(QStringLiteral("%1: %2, exactly %3").arg(k).arg(got, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+            QCOMPARE(formatStandard(got), formatStandard(expected));
+        }
+    }
+
+    // The rule itself: a few units of the last place of the six products, no more.
+    void roundingOfTheSixProducts_data()
+    {
+        QTest::addColumn<double>("det");
+        QTest::addColumn<double>("size"); // each of the six products has this magnitude / 6
+        QTest::addColumn<bool>("zero");
+        const double eps = std::numeric_limits<double>::epsilon();
+        QTest::newRow("exactly 0") << 0.0 << 6.0 << true;
+        QTest::newRow("one unit of the last place") << eps * 6 << 6.0 << true;
+        QTest::newRow("four units of the last place") << 4 * eps * 6 << 6.0 << true;
+        QTest::newRow("five units of the last place") << 5 * eps * 6 << 6.0 << false;
+        QTest::newRow("the old rule's 1e-12 of the sum is far more than rounding") << 1e-13 * 6e30 << 6e30 << false;
+        QTest::newRow("negative within rounding") << -2 * eps * 6e30 << 6e30 << true;
+        QTest::newRow("products too large to add") << 1.0 << 6e308 << false;
+    }
+    void roundingOfTheSixProducts()
+    {
+        QFETCH(double, det);
+        QFETCH(double, size);
+        QFETCH(bool, zero);
+        const double product = size / 6;
+        const std::array<double, 6> products{product, -product, product, -product, product, -product};
+        QCOMPARE(determinantWithinRounding(det, products) == 0.0, zero);
+        if (!zero)
+            QCOMPARE(determinantWithinRounding(det, products), det);
     }
 
     // Random integer systems: X, Y and Z from the worked text agree with Gaussian elimination.
