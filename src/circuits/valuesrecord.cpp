@@ -1,13 +1,13 @@
 #include "circuits/valuesrecord.h"
 
 #include "platform/clock.h"
+#include "platform/messagetext.h"
 #include "platform/programfolder.h"
 #include "platform/regularfile.h"
 #include "worked/regionaltext.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace meshora {
 
@@ -93,17 +93,19 @@ bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem)
     };
     const QByteArray bytes = valuesRecordBytes(lines);
     const QString dataFolder = QDir(platform::programFolder()).filePath(QStringLiteral("Data"));
-    if (!QFileInfo(dataFolder).isDir()) {
-        return fail(QStringLiteral("The values were not saved: the folder \"%1\" does not exist.")
-                        .arg(QDir::toNativeSeparators(dataFolder)));
-    }
-    QFile file;
-    const QString shownPath = QDir::toNativeSeparators(valuesFilePath());
     QString why;
-    // A named pipe or device in its place would block or swallow the record: only a file is written.
-    if (!platform::openRegularFileForWriting(file, valuesFilePath(),
-                                             QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, &why)) {
-        return fail(QStringLiteral("The values were not saved: \"%1\" cannot be opened for writing (%2).")
+    if (!platform::isExistingFolder(dataFolder, &why))
+        return fail(QStringLiteral("The values were not saved: ") + why + u'.');
+    // Only a regular file in Data itself takes the record: a link that leads elsewhere is not
+    // followed, and a named pipe or device in its place would block or swallow it.
+    const std::optional<QString> path = platform::fileToWriteIn(dataFolder, QStringLiteral("Values.dat"), &why);
+    if (!path)
+        return fail(QStringLiteral("The values were not saved: ") + why + u'.');
+    QFile file;
+    const QString shownPath = platform::quotedPath(*path);
+    if (!platform::openRegularFileForWriting(file, *path, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                                             &why)) {
+        return fail(QStringLiteral("The values were not saved: %1 cannot be opened for writing (%2).")
                         .arg(shownPath, why));
     }
     const qint64 sizeBefore = file.size();
@@ -114,7 +116,7 @@ bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem)
         // Take back whatever part of the record reached the file.
         file.resize(sizeBefore);
         file.close();
-        return fail(QStringLiteral("The values were not saved: writing to \"%1\" failed (%2). "
+        return fail(QStringLiteral("The values were not saved: writing to %1 failed (%2). "
                                    "What the file held before is unchanged.")
                         .arg(shownPath, reason));
     }

@@ -44,9 +44,11 @@ QByteArray valuesRecordBytes(const QList<ValuesRecordLine>& lines);
 // Data/Values.dat under the program's folder.
 QString valuesFilePath();
 
-// Appends the whole record to Values.dat with one write. The Data folder is never created:
-// when it is missing or the file cannot be written, nothing is added and *problem says
-// why, in words for the user.
+// Appends the whole record to Values.dat with one write. The Data folder is never created,
+// and only a regular file in it is written (a link that leads out of Data or nowhere, a named
+// pipe or a device in its place is refused: platform::fileToWriteIn): when the folder is
+// missing or the file cannot be written, nothing is added anywhere and *problem says why, in
+// words for the user.
 bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem);
 
 // "Save Values" of a diagram window: the clock read once, then the record appended.

@@ -1,6 +1,8 @@
 #include "frames/gridsheetfile.h"
 
+#include "platform/messagetext.h"
 #include "platform/programfolder.h"
+#include "platform/regularfile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -23,14 +25,26 @@ bool fail(QString* problem, const QString& why)
     return false;
 }
 
-bool isPlainNameCharacter(QChar c)
+bool isPlainNameCharacter(char32_t c)
 {
-    return c.isLetter() || c.isDigit() || c == u' ' || c == u'_' || c == u'-' || c == u'.';
+    return QChar::isLetter(c) || QChar::isDigit(c) || c == U' ' || c == U'_' || c == U'-' || c == U'.';
 }
 
-QString shown(const QString& path)
+// A character that a name cannot hold, as a message names it.
+QString characterText(char32_t c)
 {
-    return QDir::toNativeSeparators(path);
+    switch (c) {
+    case U'\t':
+        return QStringLiteral("a tab");
+    case U'\n':
+    case U'\r':
+        return QStringLiteral("a line break");
+    default:
+        break;
+    }
+    const QString character = QString::fromUcs4(&c, 1);
+    const QString shown = platform::visibleText(character);
+    return shown == character ? platform::quoted(character) : QStringLiteral("the invisible character ") + shown;
 }
 
 } // namespace
@@ -42,11 +56,18 @@ QString gridSheetFileName(const QString& detail)
 
 bool isPlainSheetDetail(const QString& detail, QString* problem)
 {
-    const bool plain = detail != u"." && detail != u".." && std::all_of(detail.begin(), detail.end(), isPlainNameCharacter);
-    if (!plain) {
-        return fail(problem, QStringLiteral("\"%1\" (\"Detail 1 :\") cannot name a file in the StabFiles folder; "
-                                            "use letters, digits, blanks, \"_\", \"-\" and \".\".")
-                                 .arg(detail));
+    const QList<uint> characters = detail.toUcs4();
+    const auto refused = std::find_if_not(characters.begin(), characters.end(),
+                                          [](uint c) { return isPlainNameCharacter(char32_t(c)); });
+    if (refused != characters.end()) {
+        return fail(problem, QStringLiteral("\"Detail 1 :\" holds %1, and %2 cannot stand in a file name, which takes "
+                                            "only letters, digits, blanks, \"_\", \"-\" and \".\".")
+                                 .arg(platform::quoted(detail), characterText(char32_t(*refused))));
+    }
+    if (detail.startsWith(u'.')) {
+        return fail(problem, QStringLiteral("\"Detail 1 :\" holds %1, which begins with \".\", so the file %2 would be "
+                                            "hidden from view; begin the name with another character.")
+                                 .arg(platform::quoted(detail), platform::quoted(gridSheetFileName(detail))));
     }
     return true;
 }
@@ -97,48 +118,47 @@ bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* p
     if (!isPlainSheetDetail(detail, problem))
         return false;
     const QString folder = stabFilesFolder();
-    const QFileInfo folderInfo(folder);
-    if (!folderInfo.isDir())
-        return fail(problem, QStringLiteral("the folder \"%1\" does not exist.").arg(shown(folder)));
+    QString why;
+    if (!platform::isExistingFolder(folder, &why))
+        return fail(problem, why + u'.');
+    // Only a regular file in StabFiles itself is replaced: a folder, a pipe or a device keeps its
+    // place and is never opened (a pipe would wait for a reader), and no link leads elsewhere.
+    const std::optional<QString> path = platform::fileToWriteIn(folder, gridSheetFileName(detail), &why);
+    if (!path)
+        return fail(problem, why + u'.');
+    const QString shownPath = platform::quotedPath(*path);
+    const QFileInfo target(*path);
+    if (target.exists() && (!target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
+        return fail(problem, QStringLiteral("%1 is read-only, and it keeps what it held.").arg(shownPath));
 
-    const QString path = QDir(folder).filePath(gridSheetFileName(detail));
-    const QFileInfo target(path);
-    // Only a plain file is replaced: a folder, a pipe or a device keeps its place, and is never
-    // opened (a pipe would wait for a reader).
-    if (target.isSymLink() || target.exists()) {
-        if (!target.exists() || !target.isFile())
-            return fail(problem, QStringLiteral("\"%1\" is not a plain file.").arg(shown(path)));
-        if (!target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner))
-            return fail(problem, QStringLiteral("\"%1\" is read-only. What the file holds is unchanged.").arg(shown(path)));
-    }
-    // The file that is finally replaced must lie in StabFiles itself.
-    const QString finalPath = target.exists() ? target.canonicalFilePath() : path;
-    if (QFileInfo(QFileInfo(finalPath).absolutePath()).canonicalFilePath() != folderInfo.canonicalFilePath())
-        return fail(problem, QStringLiteral("\"%1\" lies outside the folder \"%2\".").arg(shown(finalPath), shown(folder)));
-
-    QSaveFile file(finalPath);
+    QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return fail(problem, QStringLiteral("\"%1\" cannot be written (%2). What the file held before is unchanged.")
-                                 .arg(shown(path), file.errorString()));
+        return fail(problem, QStringLiteral("%1 cannot be written (%2), and it keeps what it held before.")
+                                 .arg(shownPath, file.errorString()));
     }
     bool stopped = false;
     const SheetWriteProgress watched = [&](int written, int rows) {
         stopped = progress && !progress(written, rows);
         return !stopped;
     };
-    // The explicit flush catches a write that fails at the end, which the commit would not see.
-    if (!writeGridSheet(sheet, file, watched) || !file.flush() || !file.commit()) {
+    // Straight to the file, so that a failed write is told with its cause (a full disk).
+    platform::DescriptorWriter writer(file.handle());
+    if (!writeGridSheet(sheet, writer, watched) || !file.commit()) {
         if (stopped) {
             file.cancelWriting();
-            return fail(problem, QStringLiteral("the save of \"%1\" was stopped. What the file held before is unchanged.")
-                                     .arg(shown(path)));
+            return fail(problem, QStringLiteral("the save of %1 was stopped, and the file keeps what it held before.")
+                                     .arg(shownPath));
         }
-        QString reason = file.errorString();
-        if (file.error() == QFileDevice::NoError || reason.isEmpty() || reason == u"Unknown error")
+        QString reason;
+        if (writer.writeError() != 0)
+            reason = writer.errorString();
+        else if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
+            reason = QStringLiteral("the system reported \"%1\"").arg(file.errorString());
+        else
             reason = QStringLiteral("only part of the sheet could be written");
         file.cancelWriting();
-        return fail(problem, QStringLiteral("writing \"%1\" failed (%2). What the file held before is unchanged.")
-                                 .arg(shown(path), reason));
+        return fail(problem, QStringLiteral("writing %1 failed because %2, and the file keeps what it held before.")
+                                 .arg(shownPath, reason));
     }
     return true;
 }

@@ -14,8 +14,9 @@ namespace meshora {
 QString gridSheetFileName(const QString& detail);
 
 // Whether the detail text makes a plain file name inside StabFiles: letters, digits, blanks,
-// "_", "-" and "." only, and neither "." nor ".."; the empty text is allowed. When it does
-// not, *problem says so in words for the user.
+// "_", "-" and "." only, not beginning with "." (the file would be hidden); the empty text is
+// allowed. When it does not, *problem says why in words for the user, naming the character
+// that cannot stand in the name and showing the text with its invisible characters escaped.
 bool isPlainSheetDetail(const QString& detail, QString* problem = nullptr);
 
 // StabFiles under the program's folder.
@@ -33,10 +34,11 @@ bool writeGridSheet(const GridSheet& sheet, QIODevice& device, const SheetWriteP
 
 // "Set In Values" after its question: the sheet saved as StabFiles/<detail>1.Dat. The file is
 // written beside its final place and put there only when whole, so a failed save leaves what
-// the old file held. The folder is never created. A name that would leave StabFiles, a place
-// taken by something that is not a plain file (a folder, a pipe, a device) and a read-only
-// file are refused without writing. A save the progress stops is not saved either. On failure
-// *problem says why, in words for the user.
+// the old file held. The folder is never created. A name that is not plain, a place taken by
+// something that is not a regular file (a folder, a pipe, a device, a link that leads out of
+// StabFiles or nowhere: platform::fileToWriteIn) and a read-only file are refused without
+// writing. A save the progress stops is not saved either. On failure *problem says why, in one
+// sentence for the user (a full disk is named as such).
 bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* problem,
                        const SheetWriteProgress& progress = {});
 

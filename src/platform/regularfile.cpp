@@ -1,5 +1,11 @@
 #include "platform/regularfile.h"
 
+#include "platform/messagetext.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -8,39 +14,226 @@
 
 namespace meshora::platform {
 
+namespace {
+
+bool fail(QString* why, const QString& reason)
+{
+    if (why)
+        *why = reason;
+    return false;
+}
+
+PlaceKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return PlaceKind::RegularFile;
+    if (S_ISDIR(mode))
+        return PlaceKind::Folder;
+    if (S_ISLNK(mode))
+        return PlaceKind::SymbolicLink;
+    if (S_ISFIFO(mode))
+        return PlaceKind::NamedPipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return PlaceKind::Device;
+    if (S_ISSOCK(mode))
+        return PlaceKind::Socket;
+    return PlaceKind::Other;
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+PlaceKind placeKind(const QString& path, bool followLink)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    const int result = followLink ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info);
+    if (result != 0)
+        return errno == ENOENT || errno == ENOTDIR ? PlaceKind::Nothing : PlaceKind::Other;
+    return kindOf(info.st_mode);
+}
+
+QString placeKindText(PlaceKind kind)
+{
+    switch (kind) {
+    case PlaceKind::Nothing:
+        return QStringLiteral("nothing");
+    case PlaceKind::RegularFile:
+        return QStringLiteral("a file");
+    case PlaceKind::Folder:
+        return QStringLiteral("a folder");
+    case PlaceKind::SymbolicLink:
+        return QStringLiteral("a symbolic link");
+    case PlaceKind::NamedPipe:
+        return QStringLiteral("a named pipe");
+    case PlaceKind::Device:
+        return QStringLiteral("a device");
+    case PlaceKind::Socket:
+        return QStringLiteral("a socket");
+    case PlaceKind::Other:
+        break;
+    }
+    return QStringLiteral("out of reach");
+}
+
+bool isExistingFolder(const QString& folder, QString* why)
+{
+    const PlaceKind kind = placeKind(folder, true);
+    if (kind == PlaceKind::Folder)
+        return true;
+    if (kind == PlaceKind::Nothing)
+        return fail(why, QStringLiteral("the folder %1 does not exist").arg(quotedPath(folder)));
+    if (kind == PlaceKind::Other)
+        return fail(why, QStringLiteral("the folder %1 cannot be reached").arg(quotedPath(folder)));
+    return fail(why, QStringLiteral("%1 is %2, not a folder").arg(quotedPath(folder), placeKindText(kind)));
+}
+
+std::optional<QString> fileToWriteIn(const QString& folder, const QString& name, QString* why)
+{
+    const QString place = QDir(folder).filePath(name);
+    const PlaceKind kind = placeKind(place);
+    if (kind == PlaceKind::Nothing || kind == PlaceKind::RegularFile)
+        return place;
+    if (kind == PlaceKind::Other) {
+        fail(why, QStringLiteral("%1 cannot be reached").arg(quotedPath(place)));
+        return std::nullopt;
+    }
+    if (kind != PlaceKind::SymbolicLink) {
+        fail(why, QStringLiteral("%1 is %2, not a regular file").arg(quotedPath(place), placeKindText(kind)));
+        return std::nullopt;
+    }
+    const QFileInfo link(place);
+    const QString linked = QStringLiteral("%1 is a symbolic link to %2").arg(quotedPath(place), quotedPath(link.symLinkTarget()));
+    const PlaceKind end = placeKind(place, true);
+    if (end == PlaceKind::Nothing) {
+        fail(why, linked + QStringLiteral(", which does not exist"));
+        return std::nullopt;
+    }
+    if (end == PlaceKind::Other) {
+        fail(why, linked + QStringLiteral(", which cannot be reached"));
+        return std::nullopt;
+    }
+    if (end != PlaceKind::RegularFile) {
+        fail(why, linked + QStringLiteral(", which is %1, not a regular file").arg(placeKindText(end)));
+        return std::nullopt;
+    }
+    const QString file = link.canonicalFilePath();
+    if (QFileInfo(file).absolutePath() != QFileInfo(folder).canonicalFilePath()) {
+        fail(why, linked + QStringLiteral(", which lies outside the folder %1").arg(quotedPath(folder)));
+        return std::nullopt;
+    }
+    return file;
+}
+
 bool openRegularFileForWriting(QFile& file, const QString& path, QIODevice::OpenMode mode, QString* why)
 {
-    auto fail = [why](const QString& reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
-    int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
     if (mode & QIODevice::Append)
         flags |= O_APPEND;
     const QByteArray name = QFile::encodeName(path);
     // Truncating waits for the check below: nothing is emptied that turns out not to be a file.
     const int fd = ::open(name.constData(), flags, 0666);
-    if (fd < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP)
+            return fail(why, QStringLiteral("it is a symbolic link, which is not followed"));
+        if (error == ENXIO) // a named pipe that nobody reads
+            return fail(why, QStringLiteral("it is not a regular file"));
+        return fail(why, systemText(error));
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return fail(QStringLiteral("it is not a regular file"));
+        return fail(why, QStringLiteral("it is not a regular file"));
     }
     // A regular file never blocks; later writes behave as on any file.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if ((mode & QIODevice::Truncate) && ::ftruncate(fd, 0) != 0) {
         const int error = errno;
         ::close(fd);
-        return fail(QString::fromLocal8Bit(std::strerror(error)));
+        return fail(why, systemText(error));
     }
     QIODevice::OpenMode qtMode = QIODevice::WriteOnly | (mode & (QIODevice::Append | QIODevice::Unbuffered));
     if (!file.open(fd, qtMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return fail(file.errorString());
+        return fail(why, file.errorString());
     }
     return true;
+}
+
+qint64 SystemFileWrites::write(int descriptor, const char* data, qint64 size)
+{
+    return ::write(descriptor, data, size_t(size));
+}
+
+LimitedFileWrites::LimitedFileWrites(qint64 room, int error) : room(room), error(error) {}
+
+qint64 LimitedFileWrites::write(int descriptor, const char* data, qint64 size)
+{
+    if (room <= 0 && size > 0) {
+        errno = error;
+        return -1;
+    }
+    const qint64 written = ::write(descriptor, data, size_t(std::min(size, room)));
+    if (written > 0)
+        room -= written;
+    return written;
+}
+
+QString writeFailureText(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+    case EDQUOT:
+        return QStringLiteral("the disk space allowed to you is used up");
+    case EFBIG:
+        return QStringLiteral("the file would grow beyond the largest size allowed");
+    case EROFS:
+        return QStringLiteral("the disk can only be read");
+    case EIO:
+        return QStringLiteral("the disk reported an input/output error");
+    default:
+        return QStringLiteral("the system reported \"%1\"").arg(systemText(error));
+    }
+}
+
+bool writeWhole(int descriptor, QByteArrayView bytes, int* error)
+{
+    const char* next = bytes.data();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 written = FileWritesService::get().write(descriptor, next, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            // A write that takes nothing without a reason is as good as a failed one.
+            if (error)
+                *error = written < 0 ? errno : EIO;
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    return true;
+}
+
+DescriptorWriter::DescriptorWriter(int descriptor) : m_descriptor(descriptor)
+{
+    QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 DescriptorWriter::writeData(const char* data, qint64 size)
+{
+    if (!writeWhole(m_descriptor, QByteArrayView(data, size), &m_error)) {
+        setErrorString(writeFailureText(m_error));
+        return -1;
+    }
+    return size;
 }
 
 } // namespace meshora::platform

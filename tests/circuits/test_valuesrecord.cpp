@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -289,6 +291,95 @@ private slots:
             QVERIFY2(problem.contains(QStringLiteral("only part of the record")), qPrintable(problem));
             QCOMPARE(readAll(path), before);
         }
+    }
+
+    // What stands in the place of Values.dat, or of Data, is refused in one sentence that says
+    // what it is; nothing is written anywhere, through a link least of all.
+    void aPlaceThatIsNotARegularFileInDataIsRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a live link to a file outside Data")
+            << "link out" << "\"{path}\" is a symbolic link to \"{outside}\", which lies outside the folder \"{data}\".";
+        QTest::newRow("a dangling link to a place outside Data")
+            << "dangling link" << "\"{path}\" is a symbolic link to \"{outside}\", which does not exist.";
+        QTest::newRow("a link to a named pipe")
+            << "link to fifo" << "\"{path}\" is a symbolic link to \"{outside}\", which is a named pipe, not a regular file.";
+        QTest::newRow("a named pipe") << "fifo" << "\"{path}\" is a named pipe, not a regular file.";
+        QTest::newRow("a folder") << "folder" << "\"{path}\" is a folder, not a regular file.";
+        QTest::newRow("Data is a file") << "Data file" << "\"{data}\" is a file, not a folder.";
+        QTest::newRow("Data is missing") << "no Data" << "the folder \"{data}\" does not exist.";
+    }
+    void aPlaceThatIsNotARegularFileInDataIsRefused()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        QTemporaryDir elsewhere;
+        const QString data = folder.folder + QStringLiteral("/Data");
+        const QString path = data + QStringLiteral("/Values.dat");
+        const QString outside = elsewhere.filePath(QStringLiteral("record.txt"));
+        const QByteArray before("kept as it was\r\n");
+        if (damage == u"link out") {
+            QFile file(outside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+            file.close();
+            QVERIFY(QFile::link(outside, path));
+        } else if (damage == u"dangling link") {
+            QVERIFY(QFile::link(outside, path));
+        } else if (damage == u"link to fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(outside).constData(), 0600), 0);
+            QVERIFY(QFile::link(outside, path));
+        } else if (damage == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (damage == u"folder") {
+            QVERIFY(QDir(data).mkpath(QStringLiteral("Values.dat")));
+        } else {
+            QVERIFY(QDir(data).removeRecursively());
+            if (damage == u"Data file") {
+                QFile file(data);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        }
+        const auto everything = [](const QString& folder) {
+            QStringList entries;
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString entry = it.next();
+                entries << entry + u' ' + QString::number(QFileInfo(entry).size());
+            }
+            entries.sort();
+            return entries;
+        };
+        const QStringList here = everything(folder.folder);
+        const QStringList there = everything(elsewhere.path());
+
+        QString problem;
+        QVERIFY(!saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem));
+        message.replace(QStringLiteral("{path}"), path).replace(QStringLiteral("{data}"), data);
+        message.replace(QStringLiteral("{outside}"), outside);
+        QCOMPARE(problem, QStringLiteral("The values were not saved: ") + message);
+        QCOMPARE(everything(folder.folder), here);
+        QCOMPARE(everything(elsewhere.path()), there);
+        if (damage == u"link out")
+            QCOMPARE(readAll(outside), before);
+        if (damage == u"dangling link")
+            QVERIFY(!QFileInfo::exists(outside));
+    }
+
+    // A link that stays inside Data, to a regular file there, takes the record in that file.
+    void aLinkToAFileInDataIsWrittenThrough()
+    {
+        const QString data = folder.folder + QStringLiteral("/Data");
+        QFile file(data + QStringLiteral("/record.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QFile::link(QStringLiteral("record.dat"), data + QStringLiteral("/Values.dat")));
+        QString problem;
+        QVERIFY2(saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem), qPrintable(problem));
+        QCOMPARE(readAll(data + QStringLiteral("/record.dat")), kCircuitOneRecord);
+        QVERIFY(QFileInfo(data + QStringLiteral("/Values.dat")).isSymLink());
     }
 
 private:

@@ -2,11 +2,13 @@
 #include "frames/gridsheetview.h"
 #include "frames/savequestion.h"
 #include "frames/tworowtabs.h"
+#include "platform/regularfile.h"
 #include "shell/navigation.h"
 #include "support/testsupport.h"
 #include "widgets/lifecycle.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -22,6 +24,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
+
+#include <cerrno>
 
 using namespace meshora;
 
@@ -807,30 +811,73 @@ private slots:
                  test::golden(QStringLiteral("frames/fresh_sheet.dat")).toLatin1());
     }
 
-    void aNameThatWouldLeaveStabFilesIsRefusedBeforeTheQuestion_data()
+    void aNameThatCannotBeAFileIsRefusedBeforeTheQuestion_data()
     {
         QTest::addColumn<QString>("detail");
-        QTest::newRow("up one folder") << "../x";
-        QTest::newRow("a subfolder") << "a/b";
-        QTest::newRow("two dots") << "..";
-        QTest::newRow("an absolute path") << "/etc/x";
-        QTest::newRow("ten characters up two folders") << "../../evi";
+        QTest::addColumn<QString>("why");
+        const QString refused = QStringLiteral(", and %1 cannot stand in a file name, which takes only letters, digits, "
+                                               "blanks, \"_\", \"-\" and \".\".");
+        QTest::newRow("up one folder") << "../x" << refused.arg("\"/\"");
+        QTest::newRow("a subfolder") << "a/b" << refused.arg("\"/\"");
+        QTest::newRow("an absolute path") << "/etc/x" << refused.arg("\"/\"");
+        QTest::newRow("ten characters up two folders") << "../../evi" << refused.arg("\"/\"");
+        QTest::newRow("two dots")
+            << ".." << ", which begins with \".\", so the file \"..1.Dat\" would be hidden from view; begin the name "
+                       "with another character.";
     }
-    void aNameThatWouldLeaveStabFilesIsRefusedBeforeTheQuestion()
+    void aNameThatCannotBeAFileIsRefusedBeforeTheQuestion()
     {
         QFETCH(QString, detail);
+        QFETCH(QString, why);
         QDir(services->folder.folder).mkpath(QStringLiteral("StabFiles/a"));
         typeInto("PR1", detail);
         QCOMPARE(test::control<QLineEdit>(window, "PR1")->text(), detail);
         const QStringList before = QDir(services->folderRoot.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         test::menuItem(window, "MnuSEtinvalues")->trigger();
         QVERIFY(question.asked.isEmpty());
-        QCOMPARE(services->messages.shown.size(), 1);
         QCOMPARE(services->messages.titles, QStringList({"MESHORA"}));
-        QVERIFY(services->messages.shown[0].startsWith(QStringLiteral("The sheet was not saved: \"") + detail));
+        QCOMPARE(services->messages.shown,
+                 QStringList({QStringLiteral("The sheet was not saved: \"Detail 1 :\" holds \"%1\"").arg(detail) + why}));
         QCOMPARE(QDir(services->folderRoot.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(QDir(services->folder.folder + QStringLiteral("/StabFiles/a")).isEmpty());
         QCOMPARE(QDir(services->folder.folder + QStringLiteral("/StabFiles")).entryList(QDir::Files), QStringList());
+    }
+
+    void aPastedTabIsShownEscapedInTheRefusal()
+    {
+        auto* box = test::control<QLineEdit>(window, "PR1");
+        showTab(2);
+        box->setFocus();
+        box->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\nc"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(box->text().contains(u'\t'));
+        test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY(question.asked.isEmpty());
+        QCOMPARE(services->messages.shown.size(), 1);
+        const QString message = services->messages.shown[0];
+        QVERIFY2(message.startsWith(QStringLiteral("The sheet was not saved: \"Detail 1 :\" holds \"a\\tb")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral(", and a tab cannot stand in a file name")), qPrintable(message));
+        QVERIFY(!message.contains(u'\t') && !message.contains(u'\n'));
+    }
+
+    void aSaveThatFillsTheDiskSaysSo()
+    {
+        const QString path = services->folder.folder + QStringLiteral("/StabFiles/StabFFiles1.Dat");
+        test::menuItem(window, "MnuSEtinvalues")->trigger();
+        const QByteArray saved = readAll(path);
+        enableAndReset(QStringLiteral("300"), QStringLiteral("300"));
+        platform::LimitedFileWrites smallDisk(100000, ENOSPC);
+        platform::ScopedReplacement<platform::FileWritesService, platform::FileWrites> disk(&smallDisk);
+        test::menuItem(window, "MnuSEtinvalues")->trigger();
+        QCOMPARE(services->messages.shown,
+                 QStringList({QStringLiteral("The sheet was not saved: writing \"%1\" failed because the disk is full, "
+                                             "and the file keeps what it held before.")
+                                  .arg(QDir::toNativeSeparators(path))}));
+        QCOMPARE(smallDisk.room, 0);
+        QCOMPARE(readAll(path), saved);
+        QCOMPARE(QDir(services->folder.folder + QStringLiteral("/StabFiles")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"StabFFiles1.Dat"}));
     }
 
     void aMissingFolderIsToldInOneMessage()

@@ -1,6 +1,7 @@
 #include "frames/designersheets.h"
 #include "frames/gridsheetfile.h"
 #include "platform/programfolder.h"
+#include "platform/regularfile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -243,51 +245,95 @@ private slots:
         QCOMPARE(readAll(stab + QStringLiteral("/twice1.Dat")), QByteArray("1,1\r\n\"\",\"\",\r\n\"\",\"second\",\r\n"));
     }
 
-    void aNameThatWouldLeaveStabFilesWritesNothing_data()
+    void aDetailThatCannotNameAFileWritesNothing_data()
     {
         QTest::addColumn<QString>("detail");
-        QTest::newRow("up one folder") << "../x";
-        QTest::newRow("up two folders") << "../../evil";
-        QTest::newRow("a subfolder") << "a/b";
-        QTest::newRow("two dots") << "..";
-        QTest::newRow("one dot") << ".";
-        QTest::newRow("an absolute path") << "/etc/x";
-        QTest::newRow("a backslash") << "a\\b";
-        QTest::newRow("a line break") << "a\nb";
-        QTest::newRow("a colon") << "c:x";
-        QTest::newRow("an asterisk") << "*";
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("The sheet was not saved: \"Detail 1 :\" holds %1, and %2 cannot stand in a "
+                                               "file name, which takes only letters, digits, blanks, \"_\", \"-\" and \".\".");
+        const QString hidden = QStringLiteral("The sheet was not saved: \"Detail 1 :\" holds %1, which begins with \".\", so "
+                                              "the file %2 would be hidden from view; begin the name with another character.");
+        QTest::newRow("up one folder") << "../x" << refused.arg("\"../x\"", "\"/\"");
+        QTest::newRow("up two folders") << "../../evil" << refused.arg("\"../../evil\"", "\"/\"");
+        QTest::newRow("a subfolder") << "a/b" << refused.arg("\"a/b\"", "\"/\"");
+        QTest::newRow("an absolute path") << "/etc/x" << refused.arg("\"/etc/x\"", "\"/\"");
+        QTest::newRow("a backslash") << "a\\b" << refused.arg("\"a\\b\"", "\"\\\"");
+        QTest::newRow("a colon") << "c:x" << refused.arg("\"c:x\"", "\":\"");
+        QTest::newRow("an asterisk") << "*" << refused.arg("\"*\"", "\"*\"");
+        QTest::newRow("a double quote") << "say\"hi" << refused.arg("\"say\"hi\"", "\"\"\"");
+        // Invisible characters are shown escaped, so the message stays one readable line.
+        QTest::newRow("a line break") << "a\nb" << refused.arg("\"a\\nb\"", "a line break");
+        QTest::newRow("a carriage return") << "a\rb" << refused.arg("\"a\\rb\"", "a line break");
+        QTest::newRow("a tab") << "a\tb" << refused.arg("\"a\\tb\"", "a tab");
+        QTest::newRow("an escape character") << "a\x1b" "b" << refused.arg("\"a\\x1Bb\"", "the invisible character \\x1B");
+        QTest::newRow("a zero-width space") << QString::fromUtf8("a\u200Bb")
+                                            << refused.arg("\"a\\u200Bb\"", "the invisible character \\u200B");
+        QTest::newRow("a right-to-left override") << QString::fromUtf8("a\u202Eb")
+                                                  << refused.arg("\"a\\u202Eb\"", "the invisible character \\u202E");
+        QTest::newRow("the first refused character is named") << "a b*c/" << refused.arg("\"a b*c/\"", "\"*\"");
+        QTest::newRow("one dot") << "." << hidden.arg("\".\"", "\".1.Dat\"");
+        QTest::newRow("two dots") << ".." << hidden.arg("\"..\"", "\"..1.Dat\"");
+        QTest::newRow("a leading dot") << ".frames" << hidden.arg("\".frames\"", "\".frames1.Dat\"");
     }
-    void aNameThatWouldLeaveStabFilesWritesNothing()
+    void aDetailThatCannotNameAFileWritesNothing()
     {
         QFETCH(QString, detail);
+        QFETCH(QString, message);
         QDir(stab).mkpath(QStringLiteral("a"));
         const QStringList before = everythingUnder(root->path());
         QString problem;
         QVERIFY(!isPlainSheetDetail(detail, &problem));
+        QCOMPARE(problem, message);
+        problem.clear();
         QVERIFY(!saveGridSheetFile(freshFrameValues(), detail, &problem));
-        QCOMPARE(problem, QStringLiteral("The sheet was not saved: \"%1\" (\"Detail 1 :\") cannot name a file in the "
-                                         "StabFiles folder; use letters, digits, blanks, \"_\", \"-\" and \".\".")
-                              .arg(detail));
+        QCOMPARE(problem, message);
+        QVERIFY(!problem.contains(u'\n') && !problem.contains(u'\r') && !problem.contains(u'\t'));
         QCOMPARE(everythingUnder(root->path()), before);
+    }
+
+    void aPlainDetailNamesAFile_data()
+    {
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("the design text") << "StabFFiles";
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks, underscore, hyphen") << "my frame_2-b";
+        QTest::newRow("dots inside and at the end") << "a.b..";
+        QTest::newRow("accented letters") << QString::fromUtf8("Träger é");
+        QTest::newRow("a letter beyond the basic plane") << QString::fromUtf8("\U0001D400x");
+    }
+    void aPlainDetailNamesAFile()
+    {
+        QFETCH(QString, detail);
+        QString problem;
+        QVERIFY2(isPlainSheetDetail(detail, &problem), qPrintable(problem));
+        QVERIFY2(saveGridSheetFile(GridSheet(2, 2), detail, &problem), qPrintable(problem));
+        QCOMPARE(everythingUnder(stab), QStringList({detail + QStringLiteral("1.Dat")}));
     }
 
     void aFailedSaveKeepsWhatWasThere_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("StabFiles missing") << "no folder" << "does not exist";
-        QTest::newRow("StabFiles is a file") << "folder is a file" << "does not exist";
-        QTest::newRow("the file is read-only") << "read-only" << "is read-only";
-        QTest::newRow("a folder of that name") << "folder" << "is not a plain file";
-        QTest::newRow("a pipe of that name, never opened") << "fifo" << "is not a plain file";
-        QTest::newRow("a link to a file outside StabFiles") << "link out" << "lies outside the folder";
-        QTest::newRow("a link to nowhere") << "dangling link" << "is not a plain file";
-        QTest::newRow("the disk fills part way") << "size limit" << "failed";
+        QTest::addColumn<QString>("message");
+        const QString kept = QStringLiteral(", and the file keeps what it held before.");
+        QTest::newRow("StabFiles missing") << "no folder" << "the folder \"{stab}\" does not exist.";
+        QTest::newRow("StabFiles is a file") << "folder is a file" << "\"{stab}\" is a file, not a folder.";
+        QTest::newRow("the file is read-only") << "read-only" << "\"{path}\" is read-only, and it keeps what it held.";
+        QTest::newRow("a folder of that name") << "folder" << "\"{path}\" is a folder, not a regular file.";
+        QTest::newRow("a pipe of that name, never opened") << "fifo" << "\"{path}\" is a named pipe, not a regular file.";
+        QTest::newRow("a link to a file outside StabFiles")
+            << "link out" << "\"{path}\" is a symbolic link to \"{outside}\", which lies outside the folder \"{stab}\".";
+        QTest::newRow("a link to nowhere")
+            << "dangling link" << "\"{path}\" is a symbolic link to \"{outside}\", which does not exist.";
+        QTest::newRow("the file reaches the size limit part way")
+            << "size limit" << "writing \"{path}\" failed because the file would grow beyond the largest size allowed" + kept;
+        QTest::newRow("the disk fills part way") << "disk full" << "writing \"{path}\" failed because the disk is full" + kept;
+        QTest::newRow("the disk quota runs out part way")
+            << "quota" << "writing \"{path}\" failed because the disk space allowed to you is used up" + kept;
     }
     void aFailedSaveKeepsWhatWasThere()
     {
         QFETCH(QString, damage);
-        QFETCH(QString, reason);
+        QFETCH(QString, message);
         const QString path = stab + QStringLiteral("/StabFFiles1.Dat");
         const QString outside = root->filePath(QStringLiteral("outside.txt"));
         const QByteArray old("19,17\r\nsaved yesterday\r\n");
@@ -298,6 +344,8 @@ private slots:
         };
 
         rlimit oldLimit{};
+        // A small disk: the fresh sheet's 1,419 bytes do not fit in 700.
+        platform::LimitedFileWrites smallDisk(700, damage == u"quota" ? EDQUOT : ENOSPC);
         if (damage == u"no folder") {
             QVERIFY(QDir(stab).removeRecursively());
         } else if (damage == u"folder is a file") {
@@ -315,7 +363,7 @@ private slots:
             QVERIFY(QFile::link(outside, path));
         } else if (damage == u"dangling link") {
             QVERIFY(QFile::link(outside, path));
-        } else {
+        } else if (damage == u"size limit") {
             writeOld(path);
             // Writing past the limit then stops part way instead of ending the program.
             std::signal(SIGXFSZ, SIG_IGN);
@@ -323,6 +371,9 @@ private slots:
             rlimit limit = oldLimit;
             limit.rlim_cur = 700;
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        } else {
+            writeOld(path);
+            platform::FileWritesService::replace(&smallDisk);
         }
         const QStringList before = everythingUnder(root->path());
 
@@ -330,16 +381,16 @@ private slots:
         const bool saved = saveGridSheetFile(freshFrameValues(), QStringLiteral("StabFFiles"), &problem);
         if (damage == u"size limit")
             setrlimit(RLIMIT_FSIZE, &oldLimit);
+        platform::FileWritesService::replace(nullptr);
 
         QVERIFY(!saved);
-        QVERIFY2(problem.startsWith(QStringLiteral("The sheet was not saved: ")), qPrintable(problem));
-        QVERIFY2(problem.contains(reason), qPrintable(problem));
+        message.replace(QStringLiteral("{stab}"), stab).replace(QStringLiteral("{path}"), path);
+        message.replace(QStringLiteral("{outside}"), outside);
+        QCOMPARE(problem, QStringLiteral("The sheet was not saved: ") + message);
         QCOMPARE(everythingUnder(root->path()), before); // nothing made, nothing left behind
-        if (damage == u"no folder")
-            QVERIFY(problem.contains(QDir::toNativeSeparators(stab)));
         if (damage == u"folder is a file")
             QCOMPARE(readAll(stab), old);
-        if (damage == u"read-only" || damage == u"size limit")
+        if (damage == u"read-only" || damage == u"size limit" || damage == u"disk full" || damage == u"quota")
             QCOMPARE(readAll(path), old);
         if (damage == u"fifo")
             QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
@@ -347,6 +398,8 @@ private slots:
             QCOMPARE(readAll(outside), old);
         if (damage == u"dangling link")
             QVERIFY(!QFileInfo::exists(outside));
+        if (damage == u"disk full" || damage == u"quota")
+            QCOMPARE(smallDisk.room, 0); // the disk was filled before the write failed
     }
 
     void aStoppedSaveKeepsWhatWasThere()
@@ -365,8 +418,8 @@ private slots:
                                              });
         QVERIFY(!saved);
         QCOMPARE(told, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-        QCOMPARE(problem, QStringLiteral("The sheet was not saved: the save of \"%1\" was stopped. What the file held "
-                                         "before is unchanged.")
+        QCOMPARE(problem, QStringLiteral("The sheet was not saved: the save of \"%1\" was stopped, and the file keeps "
+                                         "what it held before.")
                               .arg(QDir::toNativeSeparators(path)));
         QCOMPARE(readAll(path), QByteArray("19,17\r\n"));
         QCOMPARE(everythingUnder(stab), QStringList({"StabFFiles1.Dat"}));
