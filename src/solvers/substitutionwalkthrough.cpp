@@ -3,6 +3,9 @@
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
+#include <cmath>
+#include <optional>
+
 namespace meshora {
 
 namespace {
@@ -50,6 +53,20 @@ struct Solution {
     double y;
 };
 
+// a X + b Y = c holds for the answers when its two sides agree to within the rounding of the
+// answers' 15-digit texts and of the arithmetic: 1e-14 of the size of its terms.
+bool holds(double a, double b, double c, const Solution& r)
+{
+    try {
+        const double ax = multiply(a, r.x);
+        const double by = multiply(b, r.y);
+        const double left = add(ax, by);
+        return std::abs(left - c) <= 1e-14 * (std::abs(ax) + std::abs(by) + std::abs(c));
+    } catch (const WorkedFailure&) {
+        return false;
+    }
+}
+
 // The check common to both walks up to the repeated answers and the hand-over.
 void writeCheckHead(Lines& line, const TwoEquationSystem& s, const Solution& r, bool creditBeforeEquations)
 {
@@ -82,7 +99,18 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
     line(QStringLiteral("--> ") + n(add(a2x, b2y)) + QStringLiteral(" = ") + n(s.c2) + kEq2);
     if (creditBeforeSums)
         line.credit();
-    line(QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side"));
+    const bool first = holds(s.a1, s.b1, s.c1, r);
+    const bool second = holds(s.a2, s.b2, s.c2, r);
+    if (first && second) {
+        line(QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side"));
+    } else {
+        const QString which = !first && !second ? QStringLiteral("EQ(1) and EQ(2)")
+                              : !first          ? QStringLiteral("EQ(1)")
+                                                : QStringLiteral("EQ(2)");
+        line(QStringLiteral("--> Answer for X and Y are not correct because the left side is not equal to the "
+                            "right side in ")
+             + which);
+    }
     line.credit();
 }
 
@@ -108,6 +136,85 @@ double divideForX(double sValue, double a1)
     return explained(a1 == 0 ? QStringLiteral("The X Coefficient Of EQ(1) Is 0, So X Cannot Be Found From EQ(3).")
                              : QStringLiteral("X Is Too Large To Work With."),
                      [&] { return divide(sValue, a1); });
+}
+
+// X from Y: through EQ(3), the first equation solved for X as the lesson does, or through
+// EQ(2) where EQ(3) would lose X (a first X coefficient of 0, or one so small that c1 - b1 Y
+// cancels down to its rounding).
+struct XRoad {
+    bool throughSecond = false;
+    double minusB = 0; // -b1 or -b2
+    double m = 0;      // -b Y
+    double sValue = 0; // c + m
+    double x = 0;
+};
+
+XRoad xThrough(bool second, const TwoEquationSystem& s, double y)
+{
+    XRoad road;
+    road.throughSecond = second;
+    road.minusB = multiply(second ? s.b2 : s.b1, -1);
+    road.m = multiply(road.minusB, y);
+    road.sValue = add(road.m, second ? s.c2 : s.c1);
+    road.x = second ? explained(QStringLiteral("X Is Too Large To Work With."), [&] { return divide(road.sValue, s.a2); })
+                    : divideForX(road.sValue, s.a1);
+    return road;
+}
+
+// The lesson's road where its answers satisfy both equations; EQ(2) where only that road's do.
+// Where neither does, the lesson's road, and the check says so.
+XRoad chooseXRoad(const TwoEquationSystem& s, double y)
+{
+    const auto sound = [&](const XRoad& road) {
+        const Solution r{road.x, y};
+        return holds(s.a1, s.b1, s.c1, r) && holds(s.a2, s.b2, s.c2, r);
+    };
+    std::optional<XRoad> lesson;
+    std::optional<WorkedFailure> lessonFailure;
+    try {
+        lesson = xThrough(false, s, y);
+        if (sound(*lesson))
+            return *lesson;
+    } catch (const WorkedFailure& failure) {
+        lessonFailure = failure;
+    }
+    try {
+        if (s.a2 != 0) {
+            const XRoad second = xThrough(true, s, y);
+            if (!lesson || sound(second))
+                return second;
+        }
+    } catch (const WorkedFailure& failure) {
+        // With no X in EQ(1), EQ(2)'s own failure is the reason.
+        if (!lesson && s.a1 == 0)
+            throw;
+    }
+    if (lesson)
+        return *lesson;
+    throw *lessonFailure;
+}
+
+// Where the credit line stands among the lines that give X.
+enum class XCredit { BeforeSum, BeforeTwoDecimals };
+
+// X through EQ(2): the lines of the lesson's substitution back, with EQ(2) in place of EQ(3).
+void writeXThroughSecond(Lines& line, const TwoEquationSystem& s, double y, const XRoad& road, XCredit credit)
+{
+    const QString tail = QStringLiteral(" ) / ") + n(s.a2) + QStringLiteral("  EQ(2) ");
+    line(s.a1 == 0 ? QStringLiteral("--> EQ(1) has no X, so X is found from EQ(2) instead")
+                   : QStringLiteral("--> EQ(3) would lose the digits of X here, so X is found from EQ(2) instead"));
+    line(QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  "));
+    line(QStringLiteral("--> X = ( ") + n(s.c2) + QStringLiteral(" + ") + n(road.minusB) + QStringLiteral("Y") + tail);
+    line(QStringLiteral("--> X = ( ") + n(s.c2) + QStringLiteral(" + ") + n(road.minusB) + QStringLiteral(" x ")
+         + n(y) + tail);
+    line(QStringLiteral("--> X = ( ") + n(s.c2) + QStringLiteral(" + ") + n(road.m) + tail);
+    if (credit == XCredit::BeforeSum)
+        line.credit();
+    line(QStringLiteral("--> X = ( ") + n(road.sValue) + tail);
+    line(QStringLiteral("--> X = ") + n(road.x));
+    if (credit == XCredit::BeforeTwoDecimals)
+        line.credit();
+    line(QStringLiteral("--> X = ") + f(road.x));
 }
 
 } // namespace
@@ -178,19 +285,22 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
     line.credit();
     const double y = writeDivisionForY(line, d, nValue);
 
-    line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
-    line(eq3);
-    line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + n(y) + QStringLiteral(" ) / ") + n(s.a1)
-         + kEq3);
-    const double m = multiply(minusB1, y);
-    line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(m) + QStringLiteral(" ) / ") + n(s.a1)
-         + kEq3);
-    const double sValue = add(m, s.c1);
-    const double x = divideForX(sValue, s.a1);
-    line.credit();
-    line(QStringLiteral("--> X = ( ") + n(sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
-    line(QStringLiteral("--> X = ") + n(x));
-    line(QStringLiteral("--> X = ") + f(x));
+    const XRoad road = chooseXRoad(s, y);
+    if (road.throughSecond) {
+        writeXThroughSecond(line, s, y, road, XCredit::BeforeSum);
+    } else {
+        line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
+        line(eq3);
+        line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + n(y) + QStringLiteral(" ) / ")
+             + n(s.a1) + kEq3);
+        line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(road.m) + QStringLiteral(" ) / ")
+             + n(s.a1) + kEq3);
+        line.credit();
+        line(QStringLiteral("--> X = ( ") + n(road.sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
+        line(QStringLiteral("--> X = ") + n(road.x));
+        line(QStringLiteral("--> X = ") + f(road.x));
+    }
+    const double x = road.x;
 
     const Solution solution{x, y};
     writeCheckHead(line, s, solution, true);
@@ -254,19 +364,22 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
     const double y = writeDivisionForY(line, d, nValue);
     line.credit();
 
-    line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
-    line(eq3);
-    line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + n(y) + QStringLiteral(" ) / ") + n(s.a1)
-         + kEq3);
-    const double m = multiply(minusB1, y);
-    line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(m) + QStringLiteral(" ) / ") + n(s.a1)
-         + kEq3);
-    const double sValue = add(m, s.c1);
-    const double x = divideForX(sValue, s.a1);
-    line(QStringLiteral("--> X = ( ") + n(sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
-    line(QStringLiteral("--> X = ") + n(x));
-    line.credit();
-    line(QStringLiteral("--> X = ") + f(x));
+    const XRoad road = chooseXRoad(s, y);
+    if (road.throughSecond) {
+        writeXThroughSecond(line, s, y, road, XCredit::BeforeTwoDecimals);
+    } else {
+        line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
+        line(eq3);
+        line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + n(y) + QStringLiteral(" ) / ")
+             + n(s.a1) + kEq3);
+        line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(road.m) + QStringLiteral(" ) / ")
+             + n(s.a1) + kEq3);
+        line(QStringLiteral("--> X = ( ") + n(road.sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
+        line(QStringLiteral("--> X = ") + n(road.x));
+        line.credit();
+        line(QStringLiteral("--> X = ") + f(road.x));
+    }
+    const double x = road.x;
 
     const Solution solution{x, y};
     writeCheckHead(line, s, solution, false);

@@ -18,8 +18,10 @@ struct TwoEquationSystem {
 using SubstitutionAnswers = std::function<void(const QString& x, const QString& y)>;
 
 // The whole worked substitution: the opening replaces the box's text, then the walk for a
-// negative or a non-negative first Y coefficient. A failing step throws a WorkedFailure;
-// the lines before it stay in the box, and the answers are handed over only when reached.
+// negative or a non-negative first Y coefficient. X comes back from Y through EQ(3) as the
+// lesson has it, or through EQ(2) where EQ(3) would lose it; the check's verdict says whether
+// both equations hold with the answers. A failing step throws a WorkedFailure; the lines
+// before it stay in the box, and the answers are handed over only when reached.
 void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const SubstitutionAnswers& answers);
 
 // The parts of it, each continuing the box from where the previous one left it.

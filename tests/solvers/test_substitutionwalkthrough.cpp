@@ -239,14 +239,8 @@ private slots:
 
         QTest::newRow("negative b1, zero denominator D")
             << sys(2, -3, -4, 4, -6, 1) << int(WorkedFailure::Kind::DivisionByZero) << "--> Y = 18 / 0" << 26;
-        QTest::newRow("negative b1, zero first X coefficient")
-            << sys(0, -3, -6, 3, 4, 3) << int(WorkedFailure::Kind::InvalidOperation)
-            << "--> X = ( -6 + 6 ) / 0  EQ(3) " << 33;
         QTest::newRow("non-negative b1, zero denominator D")
             << sys(2, 3, 8, 4, 6, 1) << int(WorkedFailure::Kind::DivisionByZero) << "--> Y = -30 / 0" << 25;
-        QTest::newRow("non-negative b1, zero first X coefficient")
-            << sys(0, 2, 4, 3, 4, 10) << int(WorkedFailure::Kind::InvalidOperation)
-            << "--> X = ( 4 + -4 ) / 0  EQ(3) " << 31;
         QTest::newRow("b1 = 0, zero first X coefficient and zero denominator stop at Y")
             << sys(0, 0, 4, 3, 4, 10) << int(WorkedFailure::Kind::DivisionByZero) << "--> Y = -12 / 0" << 22;
         QTest::newRow("overflow of the cleared denominator stops before the EQ(4) lines")
@@ -274,6 +268,156 @@ private slots:
         const QStringList lines = workedLines(run.text);
         QCOMPARE(lines.last(), lastLine);
         QCOMPARE(lines.size(), lineCount);
+    }
+
+    // Where EQ(3) would lose X (no X in EQ(1), or one so small that c1 - b1 Y cancels to its
+    // rounding), X comes from EQ(2) instead, in the lines of the substitution back; where EQ(3)
+    // is sound the lesson's road stays.
+    void xFromEq2WhereEq3WouldLoseIt_data()
+    {
+        QTest::addColumn<TwoEquationSystem>("system");
+        QTest::addColumn<QStringList>("run"); // the lines from the road to X in two decimals
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        const QString lost = QStringLiteral("--> EQ(3) would lose the digits of X here, so X is found from EQ(2) instead");
+        const QString byEq2 = QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  ");
+        QTest::newRow("first X coefficient 1e-15, non-negative first Y")
+            << sys(1e-15, 3, 4, 2, 5, 7)
+            << QStringList{kCredit, lost, byEq2, "--> X = ( 7 + -5Y ) / 2  EQ(2) ",
+                           "--> X = ( 7 + -5 x 1.33333333333333 ) / 2  EQ(2) ",
+                           "--> X = ( 7 + -6.66666666666667 ) / 2  EQ(2) ", "--> X = ( 0.333333333333334 ) / 2  EQ(2) ",
+                           "--> X = 0.166666666666667", kCredit, "--> X = 0.17",
+                           "--> Check to confirm if the value of X and Y are right using EQ(1) and EQ(2)."}
+            << "0.17" << "1.33";
+        QTest::newRow("first X coefficient 1e-15, negative first Y")
+            << sys(1e-15, -3, -4, 2, 5, 7)
+            << QStringList{"--> Y = 1.33", lost, byEq2, "--> X = ( 7 + -5Y ) / 2  EQ(2) ",
+                           "--> X = ( 7 + -5 x 1.33333333333333 ) / 2  EQ(2) ",
+                           "--> X = ( 7 + -6.66666666666667 ) / 2  EQ(2) ", kCredit,
+                           "--> X = ( 0.333333333333334 ) / 2  EQ(2) ", "--> X = 0.166666666666667", "--> X = 0.17",
+                           "--> Check to confirm if the value of X and Y are right using EQ(1) and EQ(2)."}
+            << "0.17" << "1.33";
+        QTest::newRow("no X in EQ(1), negative first Y")
+            << sys(0, -3, -6, 3, 4, 3)
+            << QStringList{"--> Y = 2.00", "--> EQ(1) has no X, so X is found from EQ(2) instead", byEq2,
+                           "--> X = ( 3 + -4Y ) / 3  EQ(2) ", "--> X = ( 3 + -4 x 2 ) / 3  EQ(2) ",
+                           "--> X = ( 3 + -8 ) / 3  EQ(2) ", kCredit, "--> X = ( -5 ) / 3  EQ(2) ",
+                           "--> X = -1.66666666666667", "--> X = -1.67"}
+            << "-1.67" << "2.00";
+        QTest::newRow("no X in EQ(1), non-negative first Y")
+            << sys(0, 2, 4, 3, 4, 10)
+            << QStringList{"--> EQ(1) has no X, so X is found from EQ(2) instead", byEq2,
+                           "--> X = ( 10 + -4Y ) / 3  EQ(2) ", "--> X = ( 10 + -4 x 2 ) / 3  EQ(2) ",
+                           "--> X = ( 10 + -8 ) / 3  EQ(2) ", "--> X = ( 2 ) / 3  EQ(2) ",
+                           "--> X = 0.666666666666667", kCredit, "--> X = 0.67"}
+            << "0.67" << "2.00";
+        QTest::newRow("a first X coefficient of 1e-15 where EQ(3) is sound keeps the lesson's road")
+            << sys(1e-15, 1, 1, 1e-15, 2, 1)
+            << QStringList{"--> Solve for X by substituting the value of X into EQ(3)  ",
+                           "--> X = ( 1 -1Y ) / 1E-15  EQ(3) ", "--> X = ( 1 -1 x 0 ) / 1E-15  EQ(3) ",
+                           "--> X = ( 1 + 0 ) / 1E-15  EQ(3) ", "--> X = ( 1 ) / 1E-15  EQ(3) ", "--> X = 1E+15"}
+            << "1,000,000,000,000,000.00" << "0.00";
+    }
+    void xFromEq2WhereEq3WouldLoseIt()
+    {
+        QFETCH(TwoEquationSystem, system);
+        QFETCH(QStringList, run);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        const Run result = solve(system);
+        QVERIFY(!result.failure);
+        QVERIFY2(result.text.contains(linesText(run)), qPrintable(result.text));
+        QCOMPARE(result.x, x);
+        QCOMPARE(result.y, y);
+        const QStringList lines = workedLines(result.text);
+        QCOMPARE(lines[lines.size() - 2],
+                 QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side"));
+        QCOMPARE(result.text.contains(QStringLiteral("found from EQ(2) instead")),
+                 !run.first().startsWith(QStringLiteral("--> Solve for X by substituting the value of X")));
+    }
+
+    // The check writes "correct" only when both equations hold with the answers to within their
+    // rounding; otherwise its one verdict line says in which equation they do not.
+    void checkSaysCorrectOnlyWhenBothEquationsHold_data()
+    {
+        QTest::addColumn<TwoEquationSystem>("system");
+        QTest::addColumn<QString>("verdict");
+        const QString correct =
+            QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side");
+        QTest::newRow("design values") << sys(2, -3, -4, 3, 4, 3) << correct;
+        QTest::newRow("sums that differ in their last digits") << sys(3, 7, 1, 11, 13, 1) << correct;
+        QTest::newRow("decimals") << sys(0.1, 0.2, 0.3, 0.4, 0.5, 0.6) << correct;
+        // Y = 1.5E-360 is below the smallest 64-bit number: it reads as 0, and with it EQ(2) does not hold.
+        QTest::newRow("a Y too small for 64-bit numbers")
+            << sys(1e-200, 1e160, 1e-300, 2, -1e-200, -3)
+            << "--> Answer for X and Y are not correct because the left side is not equal to the right side in EQ(2)";
+    }
+    void checkSaysCorrectOnlyWhenBothEquationsHold()
+    {
+        QFETCH(TwoEquationSystem, system);
+        QFETCH(QString, verdict);
+        const Run run = solve(system);
+        QVERIFY(!run.failure);
+        const QStringList lines = workedLines(run.text);
+        QCOMPARE(lines[lines.size() - 2], verdict);
+        QCOMPARE(lines.last(), kCredit);
+        QCOMPARE(int(run.text.count(QStringLiteral("--> Answer for X and Y are"))), 1);
+    }
+
+    // Random systems over many magnitudes, against Cramer's rule in wider arithmetic: wherever
+    // the system is well determined the answer agrees and the check says "correct".
+    void answersAgreeWithWiderArithmetic()
+    {
+        QRandomGenerator random(20240624);
+        const auto coefficient = [&random]() -> double {
+            const double sign = random.bounded(2) ? 1 : -1;
+            switch (random.bounded(5)) {
+            case 0: return double(random.bounded(-20, 21));
+            case 1: return std::round(random.bounded(200.0) * 1000 - 100000) / 1000;
+            case 2: return sign * std::pow(10.0, -double(random.bounded(8, 16))) * random.bounded(1, 10);
+            case 3: return sign * std::pow(10.0, double(random.bounded(6, 13))) * random.bounded(1, 10);
+            default: return sign * random.bounded(1.0) * std::pow(10.0, double(random.bounded(-8, 9)));
+            }
+        };
+        int checked = 0;
+        int throughSecond = 0;
+        while (checked < 4000) {
+            const TwoEquationSystem s = sys(coefficient(), coefficient(), coefficient(), coefficient(), coefficient(),
+                                            coefficient());
+            using Wide = long double;
+            const Wide d = Wide(s.a1) * s.b2 - Wide(s.a2) * s.b1;
+            if (std::abs(d) < 1e-6L * (std::abs(Wide(s.a1) * s.b2) + std::abs(Wide(s.a2) * s.b1)))
+                continue; // nearly dependent rows: the typed numbers themselves do not fix the answer
+            ++checked;
+            const Wide x = (Wide(s.c1) * s.b2 - Wide(s.b1) * s.c2) / d;
+            const Wide y = (Wide(s.a1) * s.c2 - Wide(s.a2) * s.c1) / d;
+            const Run run = solve(s);
+            const QString name = QStringLiteral("%1X + %2Y = %3, %4X + %5Y = %6")
+                                     .arg(s.a1).arg(s.b1).arg(s.c1).arg(s.a2).arg(s.b2).arg(s.c2);
+            QVERIFY2(!run.failure, qPrintable(name));
+            const QStringList lines = workedLines(run.text);
+            // The first "--> X = {X}" and "--> Y = {Y}" lines hold the answers to 15 digits.
+            const auto fullValue = [&lines](const QString& label) {
+                for (const QString& line : lines)
+                    if (line.startsWith(label) && !line.contains(u'(') && !line.contains(u'/'))
+                        return line.mid(label.size()).toDouble();
+                return std::nan("");
+            };
+            // Each answer is a quotient by D of two products that may cancel: its rounding is
+            // measured against their size.
+            const Wide xSize = (std::abs(Wide(s.c1) * s.b2) + std::abs(Wide(s.b1) * s.c2)) / std::abs(d);
+            const Wide ySize = (std::abs(Wide(s.a1) * s.c2) + std::abs(Wide(s.a2) * s.c1)) / std::abs(d);
+            QVERIFY2(std::abs(fullValue(QStringLiteral("--> X = ")) - x) <= 1e-9L * (std::abs(x) + xSize),
+                     qPrintable(name + QStringLiteral(": X %1, wider %2").arg(fullValue(QStringLiteral("--> X = ")), 0, 'g', 17).arg(double(x), 0, 'g', 17)));
+            QVERIFY2(std::abs(fullValue(QStringLiteral("--> Y = ")) - y) <= 1e-9L * (std::abs(y) + ySize),
+                     qPrintable(name + QStringLiteral(": Y %1, wider %2").arg(fullValue(QStringLiteral("--> Y = ")), 0, 'g', 17).arg(double(y), 0, 'g', 17)));
+            QVERIFY2(lines[lines.size() - 2].contains(QStringLiteral(" are correct ")), qPrintable(name));
+            if (run.text.contains(QStringLiteral("found from EQ(2) instead")))
+                ++throughSecond;
+        }
+        // The draw holds systems of both kinds.
+        QVERIFY(throughSecond > 0);
+        QVERIFY(throughSecond < checked / 2);
     }
 
     void overflowInTheCheckKeepsTheAnswersAlreadyHandedOver()

@@ -262,7 +262,6 @@ private slots:
         QTest::addColumn<QString>("focusBox");   // the box the focus moves to, if any
 
         const QString zeroY = QStringLiteral("The Y Coefficient Is 0, So The Equations Have No Single Solution.");
-        const QString zeroX = QStringLiteral("The X Coefficient Of EQ(1) Is 0, So X Cannot Be Found From EQ(3).");
         QTest::newRow("empty first box") << QStringList{"", "-3", "-4", "3", "4", "3"} << ""
                                          << "T1 Is Empty, So It Holds No Number." << "T1";
         QTest::newRow("empty last box") << QStringList{"2", "-3", "-4", "3", "4", ""} << ""
@@ -277,14 +276,10 @@ private slots:
             << QStringList{"2", "-3", "-4", "4", "-6", "1"} << "--> Y = 18 / 0" << zeroY << "";
         QTest::newRow("zero denominator, non-negative first Y")
             << QStringList{"2", "3", "8", "4", "6", "1"} << "--> Y = -30 / 0" << zeroY << "";
-        QTest::newRow("zero first X coefficient, negative first Y")
-            << QStringList{"0", "-3", "-6", "3", "4", "3"} << "--> X = ( -6 + 6 ) / 0  EQ(3) " << zeroX << "";
         QTest::newRow("a cleared denominator beyond the number range")
             << QStringList{"1E200", "-1", "1", "1", "1E200", "1"}
             << "--> Multiply the entire equation by the value of the denominator"
             << "A Value Is Too Large To Work With." << "";
-        QTest::newRow("zero first X coefficient, non-negative first Y")
-            << QStringList{"0", "2", "4", "3", "4", "10"} << "--> X = ( 4 + -4 ) / 0  EQ(3) " << zeroX << "";
     }
     void stops()
     {
@@ -323,6 +318,54 @@ private slots:
         QWidget* expectedFocus = focusBox.isEmpty() ? ta1 : test::control<QWidget>(window, focusBox);
         QCOMPARE(QApplication::focusWidget(), expectedFocus);
         QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    // The answer is right whenever the system has one, and the check says "correct" only when
+    // both equations hold with the answers; otherwise its one verdict line says they do not.
+    void answersAreRightAndTheCheckSaysWhetherTheyHold_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<bool>("throughSecond"); // X found from EQ(2), where EQ(3) would lose it
+        QTest::addColumn<QString>("verdict");
+        const QString correct =
+            QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side");
+        QTest::newRow("first X coefficient 1e-15: X is not lost")
+            << QStringList{"1e-15", "3", "4", "2", "5", "7"} << "0.17" << "1.33" << true << correct;
+        QTest::newRow("first X coefficient 1e-15, negative first Y")
+            << QStringList{"1e-15", "-3", "-4", "2", "5", "7"} << "0.17" << "1.33" << true << correct;
+        QTest::newRow("no X in EQ(1), negative first Y")
+            << QStringList{"0", "-3", "-6", "3", "4", "3"} << "-1.67" << "2.00" << true << correct;
+        QTest::newRow("no X in EQ(1), non-negative first Y")
+            << QStringList{"0", "2", "4", "3", "4", "10"} << "0.67" << "2.00" << true << correct;
+        QTest::newRow("design values keep the lesson's road")
+            << QStringList{"2", "-3", "-4", "3", "4", "3"} << "-0.41" << "1.06" << false << correct;
+        QTest::newRow("a Y below the smallest 64-bit number: EQ(2) does not hold with the answers")
+            << QStringList{"1e-200", "1e160", "1e-300", "2", "-1e-200", "-3"} << "0.00" << "0.00" << false
+            << "--> Answer for X and Y are not correct because the left side is not equal to the right side in EQ(2)";
+    }
+    void answersAreRightAndTheCheckSaysWhetherTheyHold()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(bool, throughSecond);
+        QFETCH(QString, verdict);
+        navigation::openTwoEquationScreen();
+        auto* window = lifecycle::loaded<TwoEquationScreen>();
+        for (int i = 0; i < 6; ++i)
+            test::typeInto(test::control<QLineEdit>(window, kBoxes[i]), texts[i]);
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+        QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), x);
+        QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), y);
+        const QString worked = test::control<WorkedTextBox>(window, "TSOL")->text();
+        const QStringList lines = workedLines(worked);
+        QCOMPARE(lines.at(lines.size() - 2), verdict);
+        QCOMPARE(lines.last(), kCredit);
+        QCOMPARE(worked.contains(QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  ")),
+                 throughSecond);
+        QVERIFY(!worked.contains(QStringLiteral("Stopped")));
     }
 
     void secondSolveReplacesTheFirst()
