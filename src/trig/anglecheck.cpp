@@ -56,6 +56,10 @@ std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<doub
     std::array<QString, 4> answers;
     line(box, kCredit);
     for (size_t slot = 0; slot < roots.size(); ++slot) {
+        if (!holdsRoot(roots[slot])) {
+            line(box, QStringLiteral(" --> TA%1: No Real Root, So No Angle.").arg(slot + 1));
+            continue;
+        }
         const double angle = halfTanAngle(roots[slot]);
         line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + n(angle));
         line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + formatStandard(angle) + QStringLiteral(" Degree"));

@@ -23,18 +23,176 @@ WorkedFailure cannotScan(const QString& reason)
 }
 
 bool oppositeSigns(double f, double g) { return (f < 0 && g > 0) || (f > 0 && g < 0); }
+bool sameSign(double f, double g) { return (f < 0 && g < 0) || (f > 0 && g > 0); }
+
+// X^n by repeated multiplication: std::pow of a negative X costs as much as a whole scan step.
+double power(double x, int n)
+{
+    double p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= x;
+    return p;
+}
+
+int degreeOf(const Polynomial& p) { return int(p.size()) - 1; }
+
+double derivativeByPowers(const Polynomial& p, double x)
+{
+    const int degree = degreeOf(p);
+    double sum = 0;
+    for (int k = 0; k < degree; ++k)
+        sum = sum + (degree - k) * p[k] * power(x, degree - k - 1);
+    return sum;
+}
+
+double secondDerivativeByPowers(const Polynomial& p, double x)
+{
+    const int degree = degreeOf(p);
+    double sum = 0;
+    for (int k = 0; k + 1 < degree; ++k)
+        sum = sum + (degree - k) * (degree - k - 1) * p[k] * power(x, degree - k - 2);
+    return sum;
+}
+
+// The size of the terms whose sum is f(X): what its rounding is judged against.
+double termSize(const Polynomial& p, double x)
+{
+    const int degree = degreeOf(p);
+    double sum = 0;
+    for (int k = 0; k <= degree; ++k)
+        sum += std::abs(p[k]) * power(std::abs(x), degree - k);
+    return sum;
+}
+
+// A dip of |f| whose lowest value is at most this part of the terms' size touches zero.
+constexpr double kTouchesZero = 1e-12;
+
+// Scaled by a power of two, so exactly: the scan works the same on 1E-300 or 1E+300 times the
+// coefficients, and no term fades into the numbers below the normal range.
+Polynomial scaledToUnit(const Polynomial& p)
+{
+    double largest = 0;
+    for (double c : p)
+        largest = std::max(largest, std::abs(c));
+    if (largest == 0 || !std::isfinite(largest))
+        return p;
+    const int exponent = std::ilogb(largest);
+    Polynomial scaled;
+    for (double c : p)
+        scaled.push_back(std::ldexp(c, -exponent));
+    return scaled;
+}
+
+// The polynomial with the factor (X^2 - 1) divided out; the remainder is rounding only.
+Polynomial withoutSubstitutionRoots(const Polynomial& p)
+{
+    if (p.size() < 3)
+        return Polynomial{0};
+    Polynomial quotient(p.size() - 2);
+    for (size_t k = 0; k < quotient.size(); ++k)
+        quotient[k] = p[k] + (k >= 2 ? quotient[k - 2] : 0.0);
+    return quotient;
+}
+
+// The root in a bracket where f changes sign (ends in any order): bisection down to two
+// neighbouring numbers, then Newton steps while they bring f nearer to 0.
+double refineBracket(const Polynomial& p, double a, double b)
+{
+    double lo = std::min(a, b);
+    double hi = std::max(a, b);
+    const double fLo = evaluateByPowers(p, lo);
+    const double fHi = evaluateByPowers(p, hi);
+    if (fLo == 0 || lo == hi)
+        return lo;
+    if (fHi == 0)
+        return hi;
+    const double low = lo, high = hi;
+    for (;;) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi)
+            break;
+        const double fMid = evaluateByPowers(p, mid);
+        if (fMid == 0)
+            return mid;
+        if (sameSign(fMid, fLo))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    double x = std::abs(evaluateByPowers(p, lo)) <= std::abs(evaluateByPowers(p, hi)) ? lo : hi;
+    for (int step = 0; step < 4; ++step) {
+        const double f = evaluateByPowers(p, x);
+        const double slope = derivativeByPowers(p, x);
+        if (f == 0 || slope == 0 || !std::isfinite(slope))
+            break;
+        const double next = x - f / slope;
+        if (!(next >= low && next <= high) || !(std::abs(evaluateByPowers(p, next)) < std::abs(f)))
+            break;
+        x = next;
+    }
+    return x;
+}
+
+// Three consecutive X of the scan (in scan order) where |f| dips without f changing sign.
+struct Dip {
+    double first, middle, last;
+};
+
+// The root a dip holds, if it touches zero: the lowest point of |f| between its outer X, found
+// by golden section and polished by Newton steps on f'. Where f crosses zero there after all,
+// the later of its two crossings in scan order.
+std::optional<double> rootAtDip(const Polynomial& p, const Dip& dip)
+{
+    const double side = evaluateByPowers(p, dip.middle) < 0 ? -1.0 : 1.0;
+    const auto height = [&](double x) { return side * evaluateByPowers(p, x); };
+    double lo = std::min(dip.first, dip.last);
+    double hi = std::max(dip.first, dip.last);
+    const double low = lo, high = hi;
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 200 && hi - lo > 0; ++i) {
+        const double left = hi - ratio * (hi - lo);
+        const double right = lo + ratio * (hi - lo);
+        if (!(left > lo && right < hi && left < right))
+            break;
+        if (height(left) <= height(right))
+            hi = right;
+        else
+            lo = left;
+    }
+    double x = lo + (hi - lo) / 2;
+    for (int step = 0; step < 6; ++step) {
+        const double slope = derivativeByPowers(p, x);
+        const double bend = secondDerivativeByPowers(p, x);
+        if (slope == 0 || bend == 0 || !std::isfinite(bend))
+            break;
+        const double next = x - slope / bend;
+        if (!(next >= low && next <= high) || !(std::abs(derivativeByPowers(p, next)) < std::abs(slope)))
+            break;
+        x = next;
+    }
+    const double lowest = evaluateByPowers(p, x);
+    if (lowest == 0)
+        return x;
+    if (!sameSign(lowest, side))
+        return refineBracket(p, x, dip.last);
+    if (std::abs(lowest) <= kTouchesZero * termSize(p, x))
+        return x;
+    return std::nullopt;
+}
 
 // The last hit of the scan over the boxes' range; the no-root line and nullopt without one.
-std::optional<double> scanForRoot(WorkedText& box, const Polynomial& polynomial, const RangeTexts& texts)
+std::optional<double> scanForRoot(WorkedText& box, const StagePolynomial& stage, const RangeTexts& texts)
 {
     const ScanRange range = readScanRange(texts);
+    const Polynomial& polynomial = stage.coefficients;
     // Every X would be a "root" of 0 = 0 (on a fresh screen, before any equation is calculated).
     if (std::all_of(polynomial.begin(), polynomial.end(), [](double c) { return c == 0; })) {
         throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
                             QStringLiteral("Every Coefficient Of F(X) Is 0, So Every X Solves It And There Is No "
                                            "Root To Find: CALCULATE An Equation First."));
     }
-    const std::optional<double> root = rootScan(polynomial, range);
+    const std::optional<double> root =
+        rootScan(stage.substitutionRoots ? withoutSubstitutionRoots(polynomial) : polynomial, range);
     if (!root) {
         line(box, QStringLiteral("--> No Root Was Found Between X = ") + n(range.start) + QStringLiteral(" And X = ")
                       + n(range.last) + QStringLiteral(" "));
@@ -61,10 +219,10 @@ ScanRange readScanRange(const RangeTexts& texts)
 
 double evaluateByPowers(const Polynomial& polynomial, double x)
 {
-    const int degree = int(polynomial.size()) - 1;
+    const int degree = degreeOf(polynomial);
     double sum = 0;
     for (int k = 0; k <= degree; ++k)
-        sum = sum + polynomial[k] * std::pow(x, degree - k);
+        sum = sum + polynomial[k] * power(x, degree - k);
     return sum;
 }
 
@@ -92,30 +250,50 @@ std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& ra
     if (!(std::abs(last / step - start / step) < double(kMaxScanPasses)))
         throw tooLong();
 
-    std::optional<double> hit;
+    const Polynomial p = scaledToUnit(polynomial);
+    // Only the last change of sign (or exact zero) and the dips after it can hold the last root.
+    struct Change {
+        double from, to;
+    };
+    std::optional<Change> lastChange;
+    std::vector<Dip> dips;
     double x = start;
-    double previousX = 0;
-    double previousF = 0;
+    double x1 = 0, f1 = 0; // the X before
+    double x2 = 0, f2 = 0; // the X before that
     long long passes = 0;
     while (step >= 0 ? x <= last : x >= last) {
         if (++passes > kMaxScanPasses)
             throw tooLong();
-        const double f = evaluateByPowers(polynomial, x);
+        const double f = evaluateByPowers(p, x);
         if (!std::isfinite(f))
             throw WorkedFailure(WorkedFailure::Kind::Overflow,
                                 QStringLiteral("F(X) Is Too Large To Work With At X = %1.").arg(n(x)));
-        if (std::abs(f) <= 0.001)
-            hit = x;
-        else if (passes > 1 && oppositeSigns(previousF, f))
-            hit = std::abs(previousF) < std::abs(f) ? previousX : x;
-        previousX = x;
-        previousF = f;
+        if (f == 0) {
+            lastChange = Change{x, x};
+            dips.clear();
+        } else if (passes > 1 && oppositeSigns(f1, f)) {
+            lastChange = Change{x1, x};
+            dips.clear();
+        } else if (passes > 2 && sameSign(f2, f1) && sameSign(f1, f) && std::abs(f1) <= std::abs(f2)
+                   && std::abs(f1) <= std::abs(f) && (std::abs(f1) < std::abs(f2) || std::abs(f1) < std::abs(f))) {
+            dips.push_back(Dip{x2, x1, x});
+        }
+        x2 = x1;
+        f2 = f1;
+        x1 = x;
+        f1 = f;
         const double next = x + step;
         if (next == x)
             throw tooSmall(x);
         x = next;
     }
-    return hit;
+    for (auto dip = dips.rbegin(); dip != dips.rend(); ++dip) {
+        if (const std::optional<double> root = rootAtDip(p, *dip))
+            return root;
+    }
+    if (lastChange)
+        return refineBracket(p, lastChange->from, lastChange->to);
+    return std::nullopt;
 }
 
 Polynomial deflateByRoot(const Polynomial& polynomial, double s)
@@ -134,22 +312,29 @@ Polynomial deflateByRoot(const Polynomial& polynomial, double s)
     return quotient;
 }
 
+StagePolynomial stagePolynomialOf(const Quartic& q)
+{
+    return StagePolynomial(Polynomial{q.x4, q.x3, q.x2, q.x1, q.x0}, hasSubstitutionRoots(q));
+}
+
 std::optional<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic& q, const RangeTexts& range)
 {
-    Polynomial cubic;
+    const StagePolynomial quartic = stagePolynomialOf(q);
+    StagePolynomial cubic(Polynomial{}, quartic.substitutionRoots);
     double r = 0;
     try {
-        const std::optional<double> root = scanForRoot(box, Polynomial{q.x4, q.x3, q.x2, q.x1, q.x0}, range);
+        const std::optional<double> root = scanForRoot(box, quartic, range);
         if (!root)
             return std::nullopt;
         r = *root;
-        cubic = deflateByRoot(Polynomial{q.x4, q.x3, q.x2, q.x1, q.x0}, r);
+        cubic.coefficients = deflateByRoot(quartic.coefficients, r);
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         return std::nullopt;
     }
-    const QString cubicLine = QStringLiteral("--> F(X) = ") + n(cubic[0]) + QStringLiteral("X^3 + ") + n(cubic[1])
-                              + QStringLiteral("X^2 + ") + n(cubic[2]) + QStringLiteral("X + ") + n(cubic[3]);
+    const Polynomial& c = cubic.coefficients;
+    const QString cubicLine = QStringLiteral("--> F(X) = ") + n(c[0]) + QStringLiteral("X^3 + ") + n(c[1])
+                              + QStringLiteral("X^2 + ") + n(c[2]) + QStringLiteral("X + ") + n(c[3]);
     line(box, QString());
     line(box, QStringLiteral("&--> Solution exists at X = ") + n(r));
     line(box, cubicLine, 1);
@@ -164,23 +349,24 @@ std::optional<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic
     return QuarticStageResult{r, cubic};
 }
 
-std::optional<CubicStageResult> runCubicStage(WorkedText& box, const Polynomial& cubic, const RangeTexts& range)
+std::optional<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynomial& cubic, const RangeTexts& range)
 {
     CubicStageResult result;
+    result.quadratic.substitutionRoots = cubic.substitutionRoots;
     try {
         const std::optional<double> hit = scanForRoot(box, cubic, range);
         if (!hit)
             return std::nullopt;
-        // The root goes on as the answer box shows it, read back.
+        result.root = *hit;
         result.answerText = n(*hit);
-        result.root = lenientNumber(result.answerText);
-        result.quadratic = deflateByRoot(cubic, result.root);
+        result.quadratic.coefficients = deflateByRoot(cubic.coefficients, result.root);
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         return std::nullopt;
     }
-    const QString quadraticLine = QStringLiteral("--> F(X) = ") + n(result.quadratic[0]) + QStringLiteral("X^2 + ")
-                                  + n(result.quadratic[1]) + QStringLiteral("X + ") + n(result.quadratic[2]);
+    const Polynomial& q = result.quadratic.coefficients;
+    const QString quadraticLine = QStringLiteral("--> F(X) = ") + n(q[0]) + QStringLiteral("X^2 + ") + n(q[1])
+                                  + QStringLiteral("X + ") + n(q[2]);
     line(box, QStringLiteral("--> The second solution (3rd Power) exists at X = ") + n(result.root));
     line(box, quadraticLine);
     line(box, QString(), 1);
@@ -194,32 +380,60 @@ std::optional<CubicStageResult> runCubicStage(WorkedText& box, const Polynomial&
     return result;
 }
 
-std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const Polynomial& quadratic)
+std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const StagePolynomial& quadratic)
 {
-    const double a = quadratic[0];
-    const double b = quadratic[1];
-    const double c = quadratic[2];
+    const double a = quadratic.coefficients[0];
+    const double b = quadratic.coefficients[1];
+    const double c = quadratic.coefficients[2];
     line(box, QStringLiteral("--> ") + n(a) + QStringLiteral("X^2 + ") + n(b) + QStringLiteral("X + ") + n(c));
     if (a == 0) {
-        appendStopLine(box, kSolutionStop,
-                       WorkedFailure(WorkedFailure::Kind::DivisionByZero,
-                                     QStringLiteral("a = 0, So This Is No Quadratic And The Formula Cannot Divide By 2a = 0.")));
-        return std::nullopt;
+        // No X^4 term (c = -d): what the cubic stage leaves is linear.
+        try {
+            if (b == 0) {
+                throw WorkedFailure(WorkedFailure::Kind::DivisionByZero,
+                                    QStringLiteral("a = 0 And b = 0, So No Root Is Left To Find."));
+            }
+            const double x = explained(QStringLiteral("The Linear Root Is Too Large To Work With."),
+                                       [&] { return divide(-c, b); });
+            line(box, QStringLiteral("--> a = 0, So What Remains Is Linear: X = - c / b = ") + n(x));
+            return std::array<double, 2>{x, kNoRoot};
+        } catch (const WorkedFailure& failure) {
+            appendStopLine(box, kSolutionStop, failure);
+            return std::nullopt;
+        }
     }
 
     double bSquared = 0, ac = 0, fourAc = 0, twoA = 0, disc = 0, sq = 0, sq2 = 0, x1 = 0, x2 = 0;
+    bool real = false, fourAcNegative = false;
     try {
         bSquared = checked(std::pow(b, 2));
         ac = multiply(c, a);
         fourAc = multiply(ac, 4);
         twoA = add(a, a);
         disc = add(-fourAc, bSquared);
-        if (disc >= 0) {
-            sq = std::sqrt(disc);
-            // The formula goes on with the root as its two-decimal text shows it.
+        // The roots come from the coefficients scaled by a power of two (exactly), so that tiny
+        // ones neither vanish from b^2 - 4ac nor make a complex pair real.
+        const Polynomial scaled = scaledToUnit(quadratic.coefficients);
+        const double as = scaled[0], bs = scaled[1], cs = scaled[2];
+        const double discScaled = bs * bs - 4 * (cs * as);
+        real = discScaled >= 0;
+        fourAcNegative = cs * as < 0;
+        if (real) {
+            sq = std::sqrt(std::max(disc, 0.0));
+            // The worked text shows the root also as its two-decimal text; the roots use it whole.
             sq2 = strictNumber(formatStandard(sq));
-            x1 = divide(add(-b, sq2), twoA);
-            x2 = divide(subtract(-b, sq2), twoA);
+            // The root that adds -b and the square root of the same sign first, the other from
+            // the product of the roots: neither loses digits to cancellation.
+            const double half = -(bs + std::copysign(std::sqrt(discScaled), bs)) / 2;
+            if (half == 0) {
+                x1 = x2 = 0;
+            } else if (bs >= 0) {
+                x2 = divide(half, as);
+                x1 = divide(cs, half);
+            } else {
+                x1 = divide(half, as);
+                x2 = divide(cs, half);
+            }
         }
     } catch (WorkedFailure& failure) {
         failure.giveReason(QStringLiteral("The Quadratic Formula Gives Numbers Too Large To Work With."));
@@ -261,19 +475,19 @@ std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const Po
         line(box, QStringLiteral("--> X = - ") + sb + QStringLiteral(" - (") + n(sq) + over2a);
         line(box, QStringLiteral("--> X = - ") + sb + QStringLiteral(" + (") + n(sq2) + over2a);
         line(box, QStringLiteral("--> X = - ") + sb + QStringLiteral(" - (") + n(sq2) + over2a);
-        line(box, QStringLiteral("--> X = ") + n(-b + sq2) + QStringLiteral(" / ") + n(twoA));
-        line(box, QStringLiteral("--> X = ") + n(-b - sq2) + QStringLiteral(" / ") + n(twoA));
+        line(box, QStringLiteral("--> X = ") + n(-b + sq) + QStringLiteral(" / ") + n(twoA));
+        line(box, QStringLiteral("--> X = ") + n(-b - sq) + QStringLiteral(" / ") + n(twoA));
         line(box, QStringLiteral("--> X = ") + n(x1));
         line(box, QStringLiteral("--> X = ") + n(x2));
         line(box, QStringLiteral("--> X = (Root/zero) = ") + formatStandard(x1));
         line(box, QStringLiteral("--> X = (Root/Zero) = ") + formatStandard(x2));
     };
-    if (disc >= 0)
+    if (real)
         realRootLines();
     else
         line(box, imaginary);
 
-    if (fourAc < 0) {
+    if (fourAcNegative) {
         rootLine(plus, n(bSquared) + plus + n(fourAc), n(twoA));
         rootLine(minus, n(bSquared) + plus + n(fourAc), n(twoA));
         discLines();
@@ -281,9 +495,25 @@ std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const Po
     } else {
         line(box, imaginary);
     }
-    if (disc >= 0)
+    if (quadratic.substitutionRoots) {
+        line(box, QStringLiteral("--> These Roots X = 1 And X = -1 Came In By Multiplying By (1-X^2) (a = 0), Not "
+                                 "From The Equation, So They Give No Angle."));
+        return std::array<double, 2>{kNoRoot, kNoRoot};
+    }
+    if (real)
         return std::array<double, 2>{x1, x2};
-    return std::array<double, 2>{0, 0};
+    // A complex pair stays complex: no slot gets a real number for it.
+    return std::array<double, 2>{kNoRoot, kNoRoot};
+}
+
+void appendRunFirst(WorkedText& box, const QString& missingInput, MissingStep step)
+{
+    const QString command = step == MissingStep::Calculate      ? QStringLiteral("CALCULATE An Equation First.")
+                            : step == MissingStep::QuarticStage ? QStringLiteral("Run Fourth Zero()/Root (F11) First.")
+                                                                : QStringLiteral("Run Third Zero/root (F9) First.");
+    appendStopLine(box, kSolutionStop,
+                   WorkedFailure(WorkedFailure::Kind::InvalidOperation,
+                                 QStringLiteral("There Is No %1 Yet: %2").arg(missingInput, command)));
 }
 
 } // namespace meshora

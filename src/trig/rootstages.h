@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace meshora {
@@ -32,36 +33,60 @@ inline constexpr long long kMaxScanPasses = 10'000'000;
 // that cannot be read throws a WorkedFailure saying which box holds what.
 ScanRange readScanRange(const RangeTexts& texts);
 
-// f(X) by powers (X^n by exponentiation), summed from the highest power down.
+// f(X) by powers (X^n by repeated multiplication), summed from the highest power down.
 double evaluateByPowers(const Polynomial& polynomial, double x);
 
-// Steps X from START towards LAST by repeated addition of STEP. A hit is |f(X)| <= 0.001, or a
-// change of sign between two consecutive X (the one with the smaller |f| is taken); the last
-// hit wins. No hit gives nullopt. A scan that could not end, or an f too large to work with,
-// throws a WorkedFailure saying why before anything changes.
+// Steps X from START towards LAST by repeated addition of STEP, looking for a root: f(X) exactly
+// 0, a change of sign between two consecutive X, or a dip of |f| that touches zero (judged
+// relative to the size of the polynomial's terms there). The last root of the range wins, refined
+// to full precision (bisection, then a Newton polish), so neither the size of the coefficients nor
+// a finer STEP moves it. No root gives nullopt. A scan that could not end, or an f too large to
+// work with, throws a WorkedFailure saying why before anything changes.
 std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& range);
 
 // Synthetic division by (X - s); the remainder is not worked out.
 Polynomial deflateByRoot(const Polynomial& polynomial, double s);
 
+// A stage's polynomial, and whether it still holds the factor (X^2 - 1) that multiplying by
+// (1 - X^2) brought in (no tan term): its roots X = 1 and X = -1 are then no solutions, and
+// the scans look only at the polynomial without that factor.
+struct StagePolynomial {
+    StagePolynomial(Polynomial polynomial = {}, bool substitutionRoots = false)
+        : coefficients(std::move(polynomial)), substitutionRoots(substitutionRoots)
+    {
+    }
+    Polynomial coefficients;
+    bool substitutionRoots = false;
+};
+
+// The quartic stage's input: the quartic "&CALCULATE" derived.
+StagePolynomial stagePolynomialOf(const Quartic& quartic);
+
 struct QuarticStageResult {
-    double root = 0;   // for TA1 and the first HalfTanRoot slot
-    Polynomial cubic;  // the cubic stage's input
+    double root = 0;        // for TA1 and the first HalfTanRoot slot
+    StagePolynomial cubic;  // the cubic stage's input
 };
 
 struct CubicStageResult {
     QString answerText; // for TA2
-    double root = 0;    // TA2 read back: the second HalfTanRoot slot
-    Polynomial quadratic;
+    double root = 0;    // the second HalfTanRoot slot
+    StagePolynomial quadratic;
 };
 
 // Each stage appends its worked text; when it stops or finds no root it appends one line
 // saying so and returns nullopt, so nothing else may change.
 std::optional<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic& quartic, const RangeTexts& range);
-std::optional<CubicStageResult> runCubicStage(WorkedText& box, const Polynomial& cubic, const RangeTexts& range);
+std::optional<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynomial& cubic, const RangeTexts& range);
 
-// The worked quadratic formula for a·X^2 + b·X + c. Returns its two roots when the
-// discriminant is not negative and zeros otherwise; nullopt when it stopped (a = 0).
-std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const Polynomial& quadratic);
+// The worked quadratic formula for a·X^2 + b·X + c, worked out with the full square root.
+// Returns the roots for the last two HalfTanRoot slots: kNoRoot where a root is not real or
+// was brought in by the substitution; a = 0 leaves the linear b·X + c = 0 and its one root.
+// nullopt when it stopped (a = b = 0).
+std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const StagePolynomial& quadratic);
+
+// The command to run before a stage that has no input since the last CALCULATE.
+enum class MissingStep { Calculate, QuarticStage, CubicStage };
+// "--> Stopped: There Is No Cubic To Scan Yet: Run Fourth Zero()/Root (F11) First." and the like.
+void appendRunFirst(WorkedText& box, const QString& missingInput, MissingStep step);
 
 } // namespace meshora

@@ -33,6 +33,11 @@ Quartic quarticOf(const TrigEquation& e)
     });
 }
 
+bool hasSubstitutionRoots(const Quartic& q)
+{
+    return q.x1 + q.x3 == 0;
+}
+
 void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFunctionNames& names, const Quartic& q)
 {
     const QString a = n(e.a);
@@ -91,6 +96,17 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
                   + QStringLiteral(" = 0 "));
     line(box, QStringLiteral("--> Solve for the zero(s)/roots of the equation using the fourth power system of "
                              "equation. "));
+    const bool anyTerm = q.x4 != 0 || q.x3 != 0 || q.x2 != 0 || q.x1 != 0 || q.x0 != 0;
+    if (anyTerm && hasSubstitutionRoots(q)) {
+        line(box, QStringLiteral("--> With No Tan Term (a = 0), Multiplying By (1-X^2) Brought In The Roots X = 1 "
+                                 "And X = -1 Of F(X): The Root Stages Count Them Only Where The Equation Itself "
+                                 "Holds At A = 90 Or -90 Degree."));
+    }
+    if (anyTerm && q.x4 == 0) {
+        line(box, QStringLiteral("--> The X^4 Term Is 0 (c = -d): A = 180 Degree Satisfies The Equation (Tan A = "
+                                 "Sin A = 0 And Cos A = -1, So c Cos A = -c = d), And The Root Stages Go On With "
+                                 "The Cubic That Remains."));
+    }
 }
 
 void storeQuartic(const Quartic& q)

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cmath>
+#include <limits>
+
 namespace meshora {
 
 // a·tan A + b·sin A + c·cos A = d.
@@ -28,8 +31,19 @@ struct Quartic {
 // throws a WorkedFailure that says so.
 Quartic quarticOf(const TrigEquation& equation);
 
+// With no tan term (a = 0) the quartic is (X^2 - 1) times a quadratic: multiplying by (1 - X^2)
+// brought in the roots X = 1 and X = -1, which solve the equation only where the quadratic is 0.
+// Judged on the quartic itself (X^1 + X^3 = 4a), so a quartic kept from an earlier run tells too.
+bool hasSubstitutionRoots(const Quartic& quartic);
+
+// A root slot (HalfTanRoot) that holds no real root: emptied by CALCULATE, or a root that is
+// not real or no solution. It gives no angle.
+inline constexpr double kNoRoot = std::numeric_limits<double>::quiet_NaN();
+inline bool holdsRoot(double slot) { return !std::isnan(slot); }
+
 // The worked reduction of the equation to its quartic (23 lines, 22 when b or c is 0),
-// appended to the box.
+// appended to the box; one line more when a = 0 (the roots X = 1 and X = -1) and one when
+// c = -d (no X^4 term: A = 180 degrees solves the equation).
 void writeQuarticReduction(WorkedText& box, const TrigEquation& equation, const TrigFunctionNames& names,
                            const Quartic& quartic);
 

@@ -48,8 +48,8 @@ private:
     QLabel* m_clock = nullptr;
     WorkedTextBox* m_solution = nullptr;
     // The polynomials the quartic and cubic stages handed on; zero until they have run.
-    Polynomial m_cubic = Polynomial(4, 0.0);
-    Polynomial m_quadratic = Polynomial(3, 0.0);
+    StagePolynomial m_cubic = StagePolynomial(Polynomial(4, 0.0));
+    StagePolynomial m_quadratic = StagePolynomial(Polynomial(3, 0.0));
     bool m_placed = false;
 };
 

@@ -63,12 +63,26 @@ private slots:
         QCOMPARE(formatStandard(halfTanAngle(0.5)), QStringLiteral("53.11"));
     }
 
+    // The design quadratic's roots are complex: their slots hold no root and give no angle.
     void designAnglesAreWorkedLineByLine()
     {
         WorkedText box;
-        const auto answers = writeDerivedAngles(box, {0.510400000001866, -2.12339999999815, 0, 0});
+        const auto answers = writeDerivedAngles(box, {0.51035388433183437, -2.1233849405617664, kNoRoot, kNoRoot});
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/angles-design.txt"));
-        QCOMPARE(answers, (std::array<QString, 4>{"54.057774455483", "-129.512362262974", "0", "0"}));
+        QCOMPARE(answers, (std::array<QString, 4>{"54.0535837336856", "-129.512049129194", "", ""}));
+    }
+
+    void emptySlotsGiveNoAngle()
+    {
+        WorkedText box;
+        const auto answers = writeDerivedAngles(box, {kNoRoot, 0.5, kNoRoot, kNoRoot});
+        QCOMPARE(answers[0], QString());
+        QVERIFY(answers[1].startsWith(QStringLiteral("53.")));
+        QCOMPARE(answers[3], QString());
+        const QStringList lines = box.text().split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(lines.at(1), QStringLiteral(" --> TA1: No Real Root, So No Angle."));
+        QVERIFY(lines.at(2).startsWith(QStringLiteral(" --> The Result Of The Angle Is = 53.")));
+        QCOMPARE(lines.at(5), QStringLiteral(" --> TA4: No Real Root, So No Angle."));
     }
 
     void zeroRootsGiveZeroAngles()
@@ -84,7 +98,7 @@ private slots:
     void designCheckConfirmsBothAngles()
     {
         WorkedText box;
-        writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts("54.057774455483", "-129.512362262974"));
+        writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts("54.0535837336856", "-129.512049129194"));
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/check-design.txt"));
     }
 

@@ -176,26 +176,24 @@ private slots:
         QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{2, 6, 10, -7}));
 
         test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
-        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510400000001866"));
+        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510353884331834"));
         QVERIFY(showsWhole(box(screen, "TA1")));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
-        QCOMPARE(box(screen, "TA2")->text(), QStringLiteral("-2.12339999999815"));
+        QCOMPARE(box(screen, "TA2")->text(), QStringLiteral("-2.12338494056177"));
         QVERIFY(showsWhole(box(screen, "TA2")));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
-        QStringList roots;
-        for (double root : modcubic().halfTanRoot)
-            roots << numberText(root);
-        QCOMPARE(roots, (QStringList{"0.510400000001866", "-2.12339999999815", "0", "0"}));
+        // The quadratic's roots are complex: the last two slots hold no root.
+        QCOMPARE(rootSlots(), (QStringList{"0.510353884331834", "-2.12338494056177", "none", "none"}));
 
         test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_A));
-        QCOMPARE(texts(screen, kAnswerBoxes), (QStringList{"54.057774455483", "-129.512362262974", "0", "0"}));
+        QCOMPARE(texts(screen, kAnswerBoxes), (QStringList{"54.0535837336856", "-129.512049129194", "", ""}));
         // Longer than the box is wide in the designed type: set smaller, shown from the first digit.
         QCOMPARE(box(screen, "TA2")->cursorPosition(), 0);
         for (const QString& name : kAnswerBoxes) {
             QVERIFY2(showsWhole(box(screen, name)), qPrintable(name));
             QVERIFY(box(screen, name)->font().pointSizeF() >= 6);
         }
-        QCOMPARE(box(screen, "TA3")->font(), designed); // a short one keeps the designed type
+        QCOMPARE(box(screen, "TA3")->font(), designed); // an empty one keeps the designed type
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         MESHORA_COMPARE_TEXT(solution(screen)->text(), designChain());
         QCOMPARE(strip(screen), kStripDesign);
@@ -332,7 +330,7 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
         const QStringList answers = texts(screen, kAnswerBoxes);
-        const auto roots = modcubic().halfTanRoot;
+        const QStringList roots = rootSlots();
 
         typeInto(box(screen, "TS"), start);
         typeInto(box(screen, "TL"), last);
@@ -345,13 +343,13 @@ private slots:
             QVERIFY(clock.elapsed() < 10000);
             MESHORA_COMPARE_TEXT(solution(screen)->text(), before + line + QStringLiteral("\r\n\r\n"));
             QCOMPARE(texts(screen, kAnswerBoxes), answers);
-            QCOMPARE(modcubic().halfTanRoot, roots);
+            QCOMPARE(rootSlots(), roots);
         }
         // The polynomial handed on is still the one the last successful stage left.
         const qsizetype before = solution(screen)->text().size();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
         QVERIFY(solution(screen)->text().mid(before).startsWith(
-            QStringLiteral("--> 1X^2 + 0.387000000003716X + 6.45955235999846\r\n")));
+            QStringLiteral("--> 1X^2 + 0.386968943770068X + 6.4594848282498\r\n")));
     }
 
     // Before any equation is calculated F(X) is 0 = 0: no scan reports a root of it.
@@ -373,8 +371,8 @@ private slots:
         TrigEquationScreen* screen = openScreen();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
-                             QStringLiteral("--> 0X^2 + 0X + 0\r\n\r\n--> Stopped: a = 0, So This Is No Quadratic "
-                                            "And The Formula Cannot Divide By 2a = 0. \r\n\r\n"));
+                             QStringLiteral("--> 0X^2 + 0X + 0\r\n\r\n--> Stopped: a = 0 And b = 0, So No Root Is "
+                                            "Left To Find. \r\n\r\n"));
         QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{}));
     }
 
@@ -454,7 +452,7 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
         test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_D));
         QVERIFY(solution(screen)->text().isEmpty());
-        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510400000001866"));
+        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510353884331834"));
         QCOMPARE(strip(screen), kStripDesign);
         QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{2, 6, 10, -7}));
     }
@@ -553,6 +551,14 @@ private:
         box->setCursorPosition(shown);
         const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
         return end - start == box->fontMetrics().horizontalAdvance(box->text()) && end < box->width() - 2 * frame - 2;
+    }
+    // The HalfTanRoot slots as texts, "none" for a slot that holds no root.
+    static QStringList rootSlots()
+    {
+        QStringList all;
+        for (double root : modcubic().halfTanRoot)
+            all << (holdsRoot(root) ? numberText(root) : QStringLiteral("none"));
+        return all;
     }
     static WorkedTextBox* solution(QWidget* screen) { return test::control<WorkedTextBox>(screen, "TSOL"); }
     static QStringList texts(QWidget* screen, const QStringList& names)

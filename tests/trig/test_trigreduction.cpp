@@ -107,6 +107,38 @@ private slots:
         QCOMPARE(written.size(), c == 0 ? 22 : 23);
     }
 
+    // Without a tan term the roots X = 1 and X = -1 come from the multiplication alone; without
+    // an X^4 term A = 180 degrees is a solution that no X stands for. Each gets one line at the end.
+    void notesAfterTheReduction_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<double>("d");
+        QTest::addColumn<QStringList>("notes");
+        const QString unitRoots = QStringLiteral(
+            "--> With No Tan Term (a = 0), Multiplying By (1-X^2) Brought In The Roots X = 1 And X = -1 Of F(X): "
+            "The Root Stages Count Them Only Where The Equation Itself Holds At A = 90 Or -90 Degree.");
+        const QString halfTurn = QStringLiteral(
+            "--> The X^4 Term Is 0 (c = -d): A = 180 Degree Satisfies The Equation (Tan A = Sin A = 0 And Cos A = -1, "
+            "So c Cos A = -c = d), And The Root Stages Go On With The Cubic That Remains.");
+        QTest::newRow("design: no note") << 3.0 << -3.0 << 4.0 << QStringList{};
+        QTest::newRow("a = 0") << 0.0 << 7.0 << 0.0 << QStringList{unitRoots};
+        QTest::newRow("c = -d") << 2.0 << 5.0 << -5.0 << QStringList{halfTurn};
+        QTest::newRow("a = 0 and c = -d") << 0.0 << 5.0 << -5.0 << QStringList{unitRoots, halfTurn};
+    }
+    void notesAfterTheReduction()
+    {
+        QFETCH(double, a);
+        QFETCH(double, c);
+        QFETCH(double, d);
+        QFETCH(QStringList, notes);
+        const QStringList written = lines(reduction(TrigEquation{a, 3, c, d}));
+        QCOMPARE(written.size(), 23 + notes.size());
+        QCOMPARE(written.at(22), QStringLiteral("--> Solve for the zero(s)/roots of the equation using the fourth "
+                                                "power system of equation. "));
+        QCOMPARE(written.mid(23), notes);
+    }
+
     // The names are printed only: another word changes the equation line, not the numbers.
     void renamedFunctionChangesOnlyTheEquationLine()
     {
