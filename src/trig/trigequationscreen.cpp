@@ -246,6 +246,12 @@ RangeTexts TrigEquationScreen::rangeTexts() const
 void TrigEquationScreen::calculate()
 {
     WorkedText& box = m_solution->model();
+    // Nothing found for the previous equation stays to pass for an answer of this one.
+    for (QLineEdit* answer : m_answers)
+        setWholeBoxText(answer, QString());
+    modcubic().halfTanRoot.fill(kNoRoot);
+    m_cubic.reset();
+    m_quadratic.reset();
     try {
         const TrigEquation e = equation();
         const Quartic quartic = quarticOf(e);
@@ -270,9 +276,21 @@ void TrigEquationScreen::quarticStage()
     m_cubic = result->cubic;
 }
 
+MissingStep TrigEquationScreen::firstMissingStep() const
+{
+    const Quartic q = storedQuartic();
+    if (q.x4 == 0 && q.x3 == 0 && q.x2 == 0 && q.x1 == 0 && q.x0 == 0)
+        return MissingStep::Calculate;
+    return m_cubic ? MissingStep::CubicStage : MissingStep::QuarticStage;
+}
+
 void TrigEquationScreen::cubicStage()
 {
-    const auto result = runCubicStage(m_solution->model(), m_cubic, rangeTexts());
+    if (!m_cubic) {
+        appendRunFirst(m_solution->model(), QStringLiteral("Cubic To Scan"), firstMissingStep());
+        return;
+    }
+    const auto result = runCubicStage(m_solution->model(), *m_cubic, rangeTexts());
     if (!result)
         return;
     setWholeBoxText(m_answers[1], result->answerText);
@@ -282,7 +300,11 @@ void TrigEquationScreen::cubicStage()
 
 void TrigEquationScreen::quadraticStage()
 {
-    const auto roots = runQuadraticStage(m_solution->model(), m_quadratic);
+    if (!m_quadratic) {
+        appendRunFirst(m_solution->model(), QStringLiteral("Quadratic To Solve"), firstMissingStep());
+        return;
+    }
+    const auto roots = runQuadraticStage(m_solution->model(), *m_quadratic);
     if (!roots)
         return;
     modcubic().halfTanRoot[2] = (*roots)[0];

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,8 @@ protected:
 private:
     TrigEquation equation();
     RangeTexts rangeTexts() const;
+    // The first command of the chain that has not given its polynomial since the last CALCULATE.
+    MissingStep firstMissingStep() const;
 
     // T1 to T10 in order.
     std::array<QLineEdit*, 10> m_strip{};
@@ -47,9 +50,9 @@ private:
     QPushButton* m_calculate = nullptr;
     QLabel* m_clock = nullptr;
     WorkedTextBox* m_solution = nullptr;
-    // The polynomials the quartic and cubic stages handed on; zero until they have run.
-    StagePolynomial m_cubic = StagePolynomial(Polynomial(4, 0.0));
-    StagePolynomial m_quadratic = StagePolynomial(Polynomial(3, 0.0));
+    // The polynomials the quartic and cubic stages handed on since the last CALCULATE.
+    std::optional<StagePolynomial> m_cubic;
+    std::optional<StagePolynomial> m_quadratic;
     bool m_placed = false;
 };
 

@@ -352,18 +352,112 @@ private slots:
             QStringLiteral("--> 1X^2 + 0.386968943770068X + 6.4594848282498\r\n")));
     }
 
-    // Before any equation is calculated F(X) is 0 = 0: no scan reports a root of it.
-    void scansOnAFreshScreenStop()
+    // Before any equation is calculated F(X) is 0 = 0: no scan reports a root of it, and the
+    // later stages have nothing to work on.
+    void stagesOnAFreshScreenStop()
     {
         TrigEquationScreen* screen = openScreen();
         const QString stop = QStringLiteral("--> Stopped: Every Coefficient Of F(X) Is 0, So Every X Solves It And "
                                             "There Is No Root To Find: CALCULATE An Equation First. \r\n\r\n");
+        const QString noCubic = QStringLiteral("--> Stopped: There Is No Cubic To Scan Yet: CALCULATE An Equation "
+                                               "First. \r\n\r\n");
+        const QString noQuadratic = QStringLiteral("--> Stopped: There Is No Quadratic To Solve Yet: CALCULATE An "
+                                                   "Equation First. \r\n\r\n");
         test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
         MESHORA_COMPARE_TEXT(solution(screen)->text(), stop);
         test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
-        MESHORA_COMPARE_TEXT(solution(screen)->text(), stop + stop);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), stop + noCubic + noQuadratic);
         QCOMPARE(texts(screen, kAnswerBoxes), QStringList(kAnswerBoxes.size(), QString()));
         QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{}));
+    }
+
+    // A later stage before the one that hands it its polynomial, since the last CALCULATE: one
+    // line naming the command to run first, and nothing else changes.
+    void stageBeforeItsInputNamesTheCommandToRunFirst_data()
+    {
+        QTest::addColumn<QList<int>>("before"); // keys after the first CALCULATE; Enter calculates again
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("line");
+        const QString noCubic = QStringLiteral("--> Stopped: There Is No Cubic To Scan Yet: %1 ");
+        const QString noQuadratic = QStringLiteral("--> Stopped: There Is No Quadratic To Solve Yet: %1 ");
+        const QString fourth = QStringLiteral("Run Fourth Zero()/Root (F11) First.");
+        const QString third = QStringLiteral("Run Third Zero/root (F9) First.");
+        QTest::newRow("F9 before F11") << QList<int>{} << int(Qt::Key_F9) << noCubic.arg(fourth);
+        QTest::newRow("F12 before F11") << QList<int>{} << int(Qt::Key_F12) << noQuadratic.arg(fourth);
+        QTest::newRow("F12 before F9") << QList<int>{Qt::Key_F11} << int(Qt::Key_F12) << noQuadratic.arg(third);
+        QTest::newRow("F9 after F11 of the previous equation")
+            << QList<int>{Qt::Key_F11, Qt::Key_Return} << int(Qt::Key_F9) << noCubic.arg(fourth);
+        QTest::newRow("F12 after F9 of the previous equation")
+            << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_Return, Qt::Key_F11} << int(Qt::Key_F12)
+            << noQuadratic.arg(third);
+    }
+    void stageBeforeItsInputNamesTheCommandToRunFirst()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(int, key);
+        QFETCH(QString, line);
+        TrigEquationScreen* screen = openScreen();
+        box(screen, "T1")->setFocus();
+        QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+        for (int earlier : before) {
+            if (earlier == Qt::Key_Return)
+                QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+            else
+                test::pressShortcut(screen, QKeySequence(earlier));
+        }
+        const QStringList answers = texts(screen, kAnswerBoxes);
+        const QStringList roots = rootSlots();
+        const qsizetype written = solution(screen)->text().size();
+        test::pressShortcut(screen, QKeySequence(key));
+        MESHORA_COMPARE_TEXT(solution(screen)->text().mid(written), line + QStringLiteral("\r\n\r\n"));
+        QCOMPARE(texts(screen, kAnswerBoxes), answers);
+        QCOMPARE(rootSlots(), roots);
+    }
+
+    // CALCULATE of a new equation leaves nothing of the previous one to pass for its answer:
+    // not its roots or angles in the boxes and slots, not its cubic or quadratic.
+    void calculateEmptiesThePreviousAnswers()
+    {
+        TrigEquationScreen* screen = openScreen();
+        QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+        for (const auto key : {Qt::Key_F11, Qt::Key_F9, Qt::Key_F12})
+            test::pressShortcut(screen, QKeySequence(key));
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_A));
+        QVERIFY(!box(screen, "TA1")->text().isEmpty());
+
+        typeInto(box(screen, "T1"), QStringLiteral("1"));
+        typeInto(box(screen, "T4"), QStringLiteral("1"));
+        typeInto(box(screen, "T7"), QStringLiteral("-3"));
+        typeInto(box(screen, "T10"), QStringLiteral("1"));
+        QTest::keyClick(box(screen, "T10"), Qt::Key_Return);
+        QCOMPARE(texts(screen, kAnswerBoxes), QStringList(kAnswerBoxes.size(), QString()));
+        QCOMPARE(rootSlots(), QStringList(4, QStringLiteral("none")));
+
+        // F9 alone: no scan of the previous equation's cubic.
+        solution(screen)->setText(QString());
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(),
+                             QStringLiteral("--> Stopped: There Is No Cubic To Scan Yet: Run Fourth Zero()/Root (F11) "
+                                            "First. \r\n\r\n"));
+        QCOMPARE(box(screen, "TA2")->text(), QString());
+
+        // A scan without a root leaves the boxes empty: the angles derived are none of the previous ones.
+        typeInto(box(screen, "TS"), QStringLiteral("-1"));
+        typeInto(box(screen, "TL"), QStringLiteral("0"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        QVERIFY(solution(screen)->text().endsWith(QStringLiteral("--> No Root Was Found Between X = -1 And X = 0 \r\n\r\n")));
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(texts(screen, kAnswerBoxes), QStringList(kAnswerBoxes.size(), QString()));
+
+        // A CALCULATE that stops empties them too.
+        typeInto(box(screen, "TL"), QStringLiteral("6"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        QVERIFY(!box(screen, "TA1")->text().isEmpty());
+        typeInto(box(screen, "T7"), QStringLiteral("1E+999"));
+        QTest::keyClick(box(screen, "T10"), Qt::Key_Return);
+        QCOMPARE(box(screen, "TA1")->text(), QString());
+        QCOMPARE(rootSlots(), QStringList(4, QStringLiteral("none")));
     }
 
     void quadraticStageOnAFreshScreenStops()
@@ -371,8 +465,8 @@ private slots:
         TrigEquationScreen* screen = openScreen();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
-                             QStringLiteral("--> 0X^2 + 0X + 0\r\n\r\n--> Stopped: a = 0 And b = 0, So No Root Is "
-                                            "Left To Find. \r\n\r\n"));
+                             QStringLiteral("--> Stopped: There Is No Quadratic To Solve Yet: CALCULATE An Equation "
+                                            "First. \r\n\r\n"));
         QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{}));
     }
 
