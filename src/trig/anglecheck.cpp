@@ -3,6 +3,9 @@
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 
 namespace meshora {
@@ -19,9 +22,50 @@ const QString kCredit = QStringLiteral("--> Produced by ZYN-TELSARO Program ");
 
 struct CheckedAngle {
     double angle = 0;
+    QString text; // as the box shows it
     double t = 0, sn = 0, cs = 0;
     double p1 = 0, p2 = 0, p3 = 0, sum = 0;
 };
+
+double sumAt(const TrigEquation& e, double angle)
+{
+    const double rad = kPi * angle / 180;
+    return std::tan(rad) * e.a + e.b * std::sin(rad) + e.c * std::cos(rad);
+}
+
+// Half a unit of the last digit the text shows ("54.06" gives 0.005, "1.5E-03" 0.00005).
+double halfUnitOfLastDigit(const QString& text)
+{
+    QString mantissa = text.trimmed();
+    int exponent = 0;
+    const qsizetype e = mantissa.indexOf(QRegularExpression(QStringLiteral("[EeDd]")));
+    if (e >= 0) {
+        exponent = mantissa.mid(e + 1).toInt();
+        mantissa.truncate(e);
+    }
+    const qsizetype point = mantissa.indexOf(u'.');
+    const qsizetype decimals = point < 0 ? 0 : mantissa.size() - point - 1;
+    return 0.5 * std::pow(10.0, double(exponent - decimals));
+}
+
+// The angle satisfies the equation when S equals d to within the rounding of the equation's
+// terms, or to within what S moves across the angle's last shown digit (at most 0.001 degree,
+// and only where no pole of tan A lies within that span).
+bool satisfies(const TrigEquation& e, const CheckedAngle& k)
+{
+    const double scale = std::abs(k.p1) + std::abs(k.p2) + std::abs(k.p3) + std::abs(e.d);
+    double allowed = 1e-9 * scale;
+    const double spread = std::min(halfUnitOfLastDigit(k.text), 0.001);
+    const double below = k.angle - spread;
+    const double above = k.angle + spread;
+    const auto side = [](double angle) { return std::cos(kPi * angle / 180) > 0; };
+    if (spread > 0 && side(below) == side(k.angle) && side(above) == side(k.angle)) {
+        const double moved = std::max(std::abs(sumAt(e, below) - k.sum), std::abs(sumAt(e, above) - k.sum));
+        if (std::isfinite(moved))
+            allowed = std::max(allowed, moved);
+    }
+    return std::abs(k.sum - e.d) <= allowed;
+}
 
 CheckedAngle checkAngle(const TrigEquation& e, double angle)
 {
@@ -89,6 +133,8 @@ void writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& t
         const double a1 = strictNumberOf(u"TA1", texts.angle1);
         const double a2 = strictNumberOf(u"TA2", texts.angle2);
         angles = {checkAngle(e, a1), checkAngle(e, a2)};
+        angles[0].text = texts.angle1;
+        angles[1].text = texts.angle2;
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         return;
@@ -106,8 +152,7 @@ void writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& t
         line(box, d + n(k.p1) + QStringLiteral(" + ") + n(k.p2) + QStringLiteral(" + ") + n(k.p3));
         line(box, d + n(k.sum));
         line(box, d + sum);
-        // The verdict compares d with the sum as its two-decimal text shows it.
-        if (e.d == strictNumber(sum)) {
+        if (satisfies(e, k)) {
             line(box, QStringLiteral("-->  The Required Angle Is = ") + formatStandard(k.angle)
                           + QStringLiteral(" Angle (A)  =  ") + sum);
         } else {

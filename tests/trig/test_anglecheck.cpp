@@ -102,22 +102,39 @@ private slots:
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/check-design.txt"));
     }
 
-    // The verdict compares d with the sum as its two-decimal text shows it.
+    // The verdict: S equal to d to within the rounding of the equation's terms, or of the
+    // angle's last shown digit; a sum that only rounds to d to two decimals is not enough.
     void verdict_data()
     {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("angle");
         QTest::addColumn<double>("d");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("d equals the rounded sum") << 4.0 << "-->  The Required Angle Is = 54.06 Angle (A)  =  4.00";
-        QTest::newRow("d differs") << 5.0 << "-->  The Required Angle Is Not = 54.06 Angle (A) Is Not [<>] =  4.00";
-        QTest::newRow("d equals the sum but not its rounding")
-            << 4.0009013616474 << "-->  The Required Angle Is Not = 54.06 Angle (A) Is Not [<>] =  4.00";
+        const QString is = QStringLiteral("-->  The Required Angle Is = %1 Angle (A)  =  %2");
+        const QString isNot = QStringLiteral("-->  The Required Angle Is Not = %1 Angle (A) Is Not [<>] =  %2");
+        QTest::newRow("design angle") << 1.0 << "54.0535837336856" << 4.0 << is.arg("54.05", "4.00");
+        QTest::newRow("design angle, coefficients x 100") << 100.0 << "54.0535837336856" << 400.0
+                                                          << is.arg("54.05", "400.00");
+        QTest::newRow("design angle, coefficients x 1/1000") << 0.001 << "54.0535837336856" << 0.004
+                                                             << is.arg("54.05", "0.00");
+        QTest::newRow("sum rounds to d, angle 0.004 degree off") << 1.0 << "54.057774455483" << 4.0
+                                                                  << isNot.arg("54.06", "4.00");
+        QTest::newRow("d equals that angle's sum") << 1.0 << "54.057774455483" << 4.0009013616474
+                                                   << is.arg("54.06", "4.00");
+        QTest::newRow("d differs") << 1.0 << "54.0535837336856" << 5.0 << isNot.arg("54.05", "4.00");
+        QTest::newRow("two decimals of the design angle, 0.0036 degree off") << 1.0 << "54.05" << 4.0
+                                                                              << isNot.arg("54.05", "4.00");
+        QTest::newRow("the angle to within its last digit (0.0006 degree)") << 1.0 << "54.054" << 4.0
+                                                                             << is.arg("54.05", "4.00");
     }
     void verdict()
     {
+        QFETCH(double, scale);
+        QFETCH(QString, angle);
         QFETCH(double, d);
         QFETCH(QString, verdict);
         WorkedText box;
-        writeAngleCheck(box, TrigEquation{3, 2, -3, d}, designCheckTexts("54.057774455483", "54.057774455483"));
+        writeAngleCheck(box, TrigEquation{3 * scale, 2 * scale, -3 * scale, d}, designCheckTexts(angle, angle));
         const QStringList lines = box.text().split(QStringLiteral("\r\n\r\n"));
         QCOMPARE(lines.at(6), verdict);
         QCOMPARE(lines.at(15), verdict);
