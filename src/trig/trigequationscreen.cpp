@@ -148,7 +148,10 @@ TrigEquationScreen::TrigEquationScreen()
     m_calculate->setFont(screenFont(9.75, true));
     m_calculate->setDefault(true);
     placeInTwips(m_calculate, 10920, 2040, 1575, 615);
-    connect(m_calculate, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(m_calculate, &QPushButton::clicked, this, [this] {
+        const WorkedCommand command;
+        calculate();
+    });
 
     QGroupBox* range = addFrame(client, QStringLiteral("Frame2"), QStringLiteral("RANGE:"), 13440, 2160, 1455, 2655);
     addLabel(range, QStringLiteral("Label11"), QStringLiteral("START:"), kCyan, 120, 360, 1215);

@@ -1,5 +1,7 @@
 #include "widgets/controls.h"
 
+#include "worked/workedtext.h"
+
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -189,8 +191,12 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
         // The window's shortcuts work whichever of its controls has the focus.
         item->setShortcutContext(Qt::WindowShortcut);
     }
+    // A command's worked text reaches each box in one insert.
     if (action)
-        QObject::connect(item, &QAction::triggered, menu, [action] { action(); });
+        QObject::connect(item, &QAction::triggered, menu, [action] {
+            const WorkedCommand command;
+            action();
+        });
     return item;
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/lifecycle.h"
 
 #include "widgets/screenhelpers.h"
+#include "worked/workedtext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -68,8 +69,10 @@ void adopt(QWidget* window, const QString& name)
 {
     window->setProperty(kNameProperty, name);
     window->installEventFilter(&closeBoxFilter());
-    if (auto* hooks = dynamic_cast<LoadHooks*>(window))
+    if (auto* hooks = dynamic_cast<LoadHooks*>(window)) {
+        const WorkedCommand load; // a load handler's worked text arrives in one insert, as a command's
         hooks->onLoad();
+    }
 }
 
 } // namespace

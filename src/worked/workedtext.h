@@ -16,7 +16,10 @@ enum class OpeningMode {
 
 // The canonical text of a worked-text box, CR LF pairs included. Lines are only ever
 // added at the end (or one CR LF pair put in front), so a listener can follow the
-// changes without reading the whole text again.
+// changes without reading the whole text again. While a WorkedCommand runs, the
+// listener hears nothing; when it ends, the listener hears the command's changes in one
+// piece: the whole text if the command replaced it, else what went in front and what
+// went at the end.
 class WorkedText {
 public:
     class Listener {
@@ -27,6 +30,12 @@ public:
         virtual void workedTextPrepended(QStringView added) = 0;
     };
 
+    WorkedText() = default;
+    // A copy takes the text only: its listener stays with the original.
+    WorkedText(const WorkedText& other) : m_text(other.m_text) {}
+    WorkedText& operator=(const WorkedText& other);
+    ~WorkedText();
+
     const QString& text() const { return m_text; }
     void setText(const QString& text);
     void clear() { setText(QString()); }
@@ -36,13 +45,50 @@ public:
     void appendLine(QStringView line, int crLfPairs);
     void open(OpeningMode mode, QStringView line);
 
-    void setListener(Listener* listener) { m_listener = listener; }
+    void setListener(Listener* listener);
 
 private:
+    friend class WorkedCommand;
+
+    // What the running command has changed and the listener has not heard yet.
+    struct Held {
+        bool waiting = false; // in the list of texts to deliver
+        bool reset = false;
+        qsizetype prepended = 0;
+        qsizetype appended = 0;
+    };
+
+    // Tells the listener what the running command has changed so far.
+    void deliver();
     void append(QStringView added);
+    void prependCrLf();
+    void reset();
+    // True when the listener is to hear the change later, with the command's other changes.
+    bool holdBack();
+    void forgetHeld();
 
     QString m_text;
     Listener* m_listener = nullptr;
+    Held m_held;
+};
+
+// A command's run: while one lives, every worked text holds its changes back, and when the
+// outermost one ends each box receives what the command wrote in one insert (one at the end,
+// and one in front where a step put CR LF pairs there), or its whole new text. Menu commands
+// and load handlers run inside one; so does anything else that writes worked text on the
+// user's behalf. The text arrives after a focus the command moved to its box, so a screen
+// reader announces the box before it hears of its changed text and caret. A command that
+// waits for the user (a nested event loop) first hands over what it wrote.
+class WorkedCommand {
+public:
+    WorkedCommand();
+    ~WorkedCommand();
+    WorkedCommand(const WorkedCommand&) = delete;
+    WorkedCommand& operator=(const WorkedCommand&) = delete;
+
+    static bool running();
+    // Hands every held change to its listener now.
+    static void deliverAll();
 };
 
 // The worked-text convention by name: one line and its ending at the end of the box.

@@ -68,16 +68,8 @@ void WorkedTextBox::workedTextAppended(QStringView added)
     const qsizetype before = whole.size() - added.size() - 1;
     if (added.startsWith(u'\n') && before >= 0 && whole.at(before) == u'\r')
         added = added.sliced(1);
-    if (added.isEmpty())
-        return;
-    // Insert at the end without moving the user's view or selection.
-    const int vertical = verticalScrollBar()->value();
-    const int horizontal = horizontalScrollBar()->value();
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(shownText(added));
-    verticalScrollBar()->setValue(vertical);
-    horizontalScrollBar()->setValue(horizontal);
+    if (!added.isEmpty())
+        insertShown(shownText(added), Place::End);
 }
 
 void WorkedTextBox::workedTextPrepended(QStringView added)
@@ -86,11 +78,33 @@ void WorkedTextBox::workedTextPrepended(QStringView added)
     const QString& whole = m_model.text();
     if (added.endsWith(u'\r') && whole.size() > added.size() && whole.at(added.size()) == u'\n')
         added.chop(1);
-    if (added.isEmpty())
-        return;
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::Start);
-    cursor.insertText(shownText(added));
+    if (!added.isEmpty())
+        insertShown(shownText(added), Place::Front);
+}
+
+void WorkedTextBox::insertShown(const QString& shown, Place place)
+{
+    const int vertical = verticalScrollBar()->value();
+    const int horizontal = horizontalScrollBar()->value();
+    QTextCursor caret = textCursor();
+    const int at = place == Place::Front ? 0 : document()->characterCount() - 1;
+    // Text put in front moves the caret, the selection and the view along with the text they were on.
+    const int shift = place == Place::Front ? int(shown.size()) : 0;
+    const int anchor = caret.anchor() + shift;
+    const int position = caret.position() + shift;
+    const int lines = place == Place::Front ? int(shown.count(u'\n')) : 0;
+    QTextCursor insertion(document());
+    insertion.setPosition(at);
+    insertion.insertText(shown);
+    // A caret at the end went along with the added text: it goes back to where the new text begins.
+    caret = textCursor();
+    if (caret.anchor() != anchor || caret.position() != position) {
+        caret.setPosition(anchor);
+        caret.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(caret);
+    }
+    verticalScrollBar()->setValue(vertical + lines);
+    horizontalScrollBar()->setValue(horizontal);
 }
 
 } // namespace meshora

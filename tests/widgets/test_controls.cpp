@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <cmath>
@@ -88,6 +91,25 @@ private slots:
         // The program's next long text is fitted again.
         setWholeBoxText(box, QStringLiteral("-129.512362114754"));
         QVERIFY(box->font().pointSizeF() < designed.pointSizeF());
+    }
+
+    // A menu command runs as one: its worked text reaches the box in one insert, not one a line.
+    void menuCommandWritesItsWorkedTextInOneInsert()
+    {
+        QMainWindow window;
+        auto* box = new WorkedTextBox(&window);
+        window.setCentralWidget(box);
+        QMenu* menu = addTopMenu(window.menuBar(), QStringLiteral("mnutools"), QStringLiteral("&Tools"));
+        QAction* item = addMenuItem(menu, QStringLiteral("mnuwrite"), QStringLiteral("Write"), QKeySequence(Qt::Key_F1),
+                                    [box] {
+                                        for (int line = 0; line < 30; ++line)
+                                            appendWorkedLine(box->model(), u"--> line", 1);
+                                    });
+        int changes = 0;
+        connect(box->document(), &QTextDocument::contentsChange, box, [&] { ++changes; });
+        item->trigger();
+        QCOMPARE(changes, 1);
+        QCOMPARE(box->toPlainText().count(QStringLiteral("--> line\n")), 30);
     }
 };
 

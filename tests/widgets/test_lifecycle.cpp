@@ -2,6 +2,7 @@
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
 #include "widgets/screenhelpers.h"
+#include "worked/workedtextbox.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -59,6 +60,26 @@ public:
     QLineEdit* box;
 };
 
+// A window whose load handler writes a worked text of several lines, as the package
+// requirements do, and counts the changes its box's document sees.
+class NotesScreen : public QMainWindow, public lifecycle::LoadHooks {
+public:
+    static constexpr const char* kWindowName = "NotesScreen";
+    NotesScreen()
+    {
+        box = new WorkedTextBox(this);
+        setCentralWidget(box);
+        connect(box->document(), &QTextDocument::contentsChange, this, [this] { ++changes; });
+    }
+    void onLoad() override
+    {
+        for (int line = 0; line < 12; ++line)
+            appendWorkedLine(box->model(), u"--> note", 2);
+    }
+    WorkedTextBox* box;
+    int changes = 0;
+};
+
 } // namespace
 
 class LifecycleTest : public QObject {
@@ -80,6 +101,14 @@ private slots:
         QVERIFY(!first->isVisible());
         QCOMPARE(SampleScreen::loads, 1);
         QCOMPARE(first->box->text(), QStringLiteral("design loaded"));
+    }
+
+    // A load handler runs as a command does: its worked text reaches the box in one insert.
+    void loadWritesItsWorkedTextInOneInsert()
+    {
+        auto* screen = lifecycle::reference<NotesScreen>();
+        QCOMPARE(screen->changes, 1);
+        QCOMPARE(screen->box->toPlainText().count(QStringLiteral("--> note\n\n")), 12);
     }
 
     void openShowsAndOpeningAgainKeepsContents()

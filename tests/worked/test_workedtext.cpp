@@ -77,6 +77,144 @@ private slots:
         QCOMPARE(mirror.text, box.text());
         QCOMPARE(box.text(), QStringLiteral("e\r\n\r\n"));
     }
+
+    // Inside a command the listener hears nothing; at its end it hears the command's changes
+    // in one piece: what went in front and what went at the end, or the whole new text.
+    void commandIsHeardInOnePiece_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("lines at the end: one append")
+            << "old\r\n" << int(Steps::ThreeLines) << QStringList{"appended a\r\n\r\nb\r\nc\r\n\r\n"}
+            << "old\r\na\r\n\r\nb\r\nc\r\n\r\n";
+        QTest::newRow("two CR LF openings: one prepend, one append")
+            << "old\r\n" << int(Steps::TwoCrLfOpenings)
+            << QStringList{"prepended \r\n\r\n", "appended y\r\n\r\ny2\r\nz\r\n\r\n"}
+            << "\r\n\r\nold\r\ny\r\n\r\ny2\r\nz\r\n\r\n";
+        QTest::newRow("replace, then lines: the whole new text")
+            << "old\r\n" << int(Steps::ReplaceThenLine) << QStringList{"reset x\r\n\r\nx2\r\n"}
+            << "x\r\n\r\nx2\r\n";
+        QTest::newRow("lines, then emptied: the empty text")
+            << "old\r\n" << int(Steps::LineThenClear) << QStringList{"reset "} << "";
+        QTest::newRow("nothing written: nothing heard") << "old\r\n" << int(Steps::Nothing) << QStringList{}
+                                                        << "old\r\n";
+    }
+    void commandIsHeardInOnePiece()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, steps);
+        QFETCH(QStringList, heard);
+        QFETCH(QString, after);
+        Recorder recorder;
+        WorkedText box;
+        box.setText(before);
+        box.setListener(&recorder);
+        {
+            const WorkedCommand command;
+            QVERIFY(WorkedCommand::running());
+            write(box, Steps(steps));
+            QVERIFY(recorder.heard.isEmpty());
+        }
+        QVERIFY(!WorkedCommand::running());
+        QCOMPARE(recorder.heard, heard);
+        QCOMPARE(box.text(), after);
+    }
+
+    // A command run inside another (a menu command that runs another command) is heard when the
+    // outermost one ends.
+    void nestedCommandIsHeardWithTheOuterOne()
+    {
+        Recorder recorder;
+        WorkedText box;
+        box.setListener(&recorder);
+        {
+            const WorkedCommand outer;
+            box.appendLine(u"a", 1);
+            {
+                const WorkedCommand inner;
+                box.appendLine(u"b", 1);
+            }
+            QVERIFY(recorder.heard.isEmpty());
+        }
+        QCOMPARE(recorder.heard, QStringList{"appended a\r\nb\r\n"});
+    }
+
+    // A box that goes away during the command (its window unloaded) is no longer told anything;
+    // the other boxes still are.
+    void textGoneDuringTheCommandIsForgotten()
+    {
+        Recorder kept;
+        WorkedText other;
+        other.setListener(&kept);
+        {
+            const WorkedCommand command;
+            {
+                Recorder gone;
+                WorkedText box;
+                box.setListener(&gone);
+                box.appendLine(u"a", 1);
+                other.appendLine(u"b", 1);
+            }
+        }
+        QCOMPARE(kept.heard, QStringList{"appended b\r\n"});
+    }
+
+    // A copy takes the text, never the original's listener or what it holds back.
+    void copyTakesTheTextOnly()
+    {
+        Recorder recorder;
+        WorkedText box;
+        box.setListener(&recorder);
+        WorkedText copy;
+        {
+            const WorkedCommand command;
+            box.appendLine(u"a", 1);
+            copy = box;
+            copy.appendLine(u"b", 1);
+            WorkedText second(box);
+            second.appendLine(u"c", 1);
+        }
+        QCOMPARE(recorder.heard, QStringList{"appended a\r\n"});
+        QCOMPARE(copy.text(), QStringLiteral("a\r\nb\r\n"));
+    }
+
+private:
+    enum class Steps { ThreeLines, TwoCrLfOpenings, ReplaceThenLine, LineThenClear, Nothing };
+    static void write(WorkedText& box, Steps steps)
+    {
+        switch (steps) {
+        case Steps::ThreeLines:
+            box.appendLine(u"a", 2);
+            box.appendLine(u"b", 1);
+            box.appendLine(u"c", 2);
+            break;
+        case Steps::TwoCrLfOpenings:
+            box.open(OpeningMode::CrLfBefore, u"y");
+            box.appendLine(u"y2", 1);
+            box.open(OpeningMode::CrLfBefore, u"z");
+            break;
+        case Steps::ReplaceThenLine:
+            box.appendLine(u"gone", 1);
+            box.open(OpeningMode::Replace, u"x");
+            box.appendLine(u"x2", 1);
+            break;
+        case Steps::LineThenClear:
+            box.appendLine(u"gone", 1);
+            box.clear();
+            break;
+        case Steps::Nothing:
+            break;
+        }
+    }
+    // What a listener heard, one entry a call.
+    struct Recorder : WorkedText::Listener {
+        QStringList heard;
+        void workedTextReset(const QString& t) override { heard << QStringLiteral("reset ") + t; }
+        void workedTextAppended(QStringView a) override { heard << QStringLiteral("appended ") + a.toString(); }
+        void workedTextPrepended(QStringView p) override { heard << QStringLiteral("prepended ") + p.toString(); }
+    };
 };
 
 QTEST_APPLESS_MAIN(WorkedTextTest)

@@ -1,0 +1,199 @@
+#include "circuits/circuitscreen.h"
+#include "shell/calculatorwindow.h"
+#include "shell/navigation.h"
+#include "solvers/frmmat3.h"
+#include "solvers/twoequationscreen.h"
+#include "support/testsupport.h"
+#include "trig/trigequationscreen.h"
+#include "widgets/lifecycle.h"
+#include "worked/workedtextbox.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace meshora;
+
+// A command writes its worked text into each box in one insert (and one in front where its Y and
+// Z steps put CR LF pairs there), however many lines it writes: a screen reader hears a few text
+// changes instead of one (and one caret move) a line, and the box lays its text out once. Each
+// row runs one command the way a user does and counts the changes of the box's shown document;
+// Qt's accessibility bridge reports one text event for each of them.
+
+namespace {
+
+struct CommandRow {
+    const char* row;
+    std::function<QWidget*()> open; // opens the window and runs what comes before the command
+    std::function<void(QWidget*)> command;
+    const char* box;
+    int changes;
+};
+
+void press(QWidget* window, std::initializer_list<QKeySequence> keys)
+{
+    for (const QKeySequence& key : keys)
+        test::pressShortcut(window, key);
+}
+
+std::function<void(QWidget*)> pressing(QKeySequence key)
+{
+    return [key](QWidget* window) { test::pressShortcut(window, key); };
+}
+
+// Circuit screen n after Input Values and the given commands.
+std::function<QWidget*()> circuitAfter(int screen, std::initializer_list<QKeySequence> keys)
+{
+    const std::vector<QKeySequence> before(keys);
+    return [screen, before] {
+        CircuitScreen* window = CircuitScreen::open(screen);
+        test::menuItem(window, QStringLiteral("mnuinput"))->trigger();
+        for (const QKeySequence& key : before)
+            test::pressShortcut(window, key);
+        return window;
+    };
+}
+
+const QKeySequence F1(Qt::Key_F1), F2(Qt::Key_F2), F3(Qt::Key_F3), F4(Qt::Key_F4), F5(Qt::Key_F5),
+    F6(Qt::Key_F6), F7(Qt::Key_F7), F8(Qt::Key_F8), F9(Qt::Key_F9), F11(Qt::Key_F11), F12(Qt::Key_F12);
+
+std::vector<CommandRow> commandRows()
+{
+    const auto matrixScreen = [] {
+        navigation::openMatrixScreen();
+        QWidget* window = lifecycle::loaded<FrmMat3>();
+        press(window, {F1});
+        return window;
+    };
+    const auto trigScreen = [](std::initializer_list<QKeySequence> keys) {
+        const std::vector<QKeySequence> before(keys);
+        return [before] {
+            QWidget* window = lifecycle::open<TrigEquationScreen>();
+            test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
+            for (const QKeySequence& key : before)
+                test::pressShortcut(window, key);
+            return static_cast<QWidget*>(window);
+        };
+    };
+    return {
+        {"circuit screen 1, Tabulate Circuit (F1)", circuitAfter(1, {}), pressing(F1), "TVAL", 1},
+        {"circuit screen 1, Generate All Values (F2)", circuitAfter(1, {F1}), pressing(F2), "TSOL", 1},
+        {"circuit screen 1, Seek The Common Value (F3)", circuitAfter(1, {F1, F2}), pressing(F3), "TSOL", 1},
+        // The X step's text at the end, the Y and Z steps' CR LF pairs in front.
+        {"circuit screen 1, Solve Circuit Completely (F4)", circuitAfter(1, {F1, F2, F3}), pressing(F4), "TSOL", 2},
+        {"circuit screen 1, F4 again", circuitAfter(1, {F1, F2, F3, F4}), pressing(F4), "TSOL", 2},
+        {"circuit screen 1, F4 before F3: every step stops", circuitAfter(1, {F1, F2}), pressing(F4), "TSOL", 2},
+        {"circuit screen 1, Individual Voltage And Current (F5)", circuitAfter(1, {F1, F2, F3, F4}), pressing(F5),
+         "TVAL", 1},
+        {"circuit screen 1, Check Solution Stage (F6)", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F6), "TVAL", 1},
+        {"circuit screen 1, F7", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F7), "TVAL", 1},
+        {"circuit screen 1, F8", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F8), "TVAL", 1},
+        {"circuit screen 1, F9", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F9), "TVAL", 1},
+        {"circuit screen 1, F1 that stops on an empty box",
+         [] {
+             QWidget* window = circuitAfter(1, {})();
+             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), QString());
+             return window;
+         },
+         pressing(F1), "TVAL", 1},
+        // Emptying the document and putting the new text in.
+        {"circuit screen 1, Delete, equation box", circuitAfter(1, {F1, F2}), pressing(QKeySequence(Qt::CTRL | Qt::Key_D)),
+         "TVAL", 2},
+        {"circuit screen 1, Delete, solution box", circuitAfter(1, {F1, F2}),
+         pressing(QKeySequence(Qt::CTRL | Qt::Key_D)), "TSOL", 2},
+        {"circuit screen 2, F4", circuitAfter(2, {F1, F2, F3}), pressing(F4), "TSOL", 2},
+        {"circuit screen 2, F6", circuitAfter(2, {F1, F2, F3, F4, F5}), pressing(F6), "TVAL", 1},
+        {"circuit screen 3, F1", circuitAfter(3, {}), pressing(F1), "TVAL", 1},
+        {"circuit screen 3, F4", circuitAfter(3, {F1, F2, F3}), pressing(F4), "TSOL", 2},
+        {"circuit screen 3, F5", circuitAfter(3, {F1, F2, F3, F4}), pressing(F5), "TVAL", 1},
+        {"circuit screen 7, F4", circuitAfter(7, {F1, F2, F3}), pressing(F4), "TSOL", 2},
+        // The matrix screen's determinant and X step replace the whole text.
+        {"3x3 matrix screen, Determinant (F2)", matrixScreen, pressing(F2), "TSOL", 2},
+        {"3x3 matrix screen, Solve (F3)",
+         [matrixScreen] {
+             QWidget* window = matrixScreen();
+             press(window, {F2});
+             return window;
+         },
+         pressing(F3), "TSOL", 2},
+        {"two-equation screen, Solve (F1)",
+         [] {
+             navigation::openTwoEquationScreen();
+             return static_cast<QWidget*>(lifecycle::loaded<TwoEquationScreen>());
+         },
+         pressing(F1), "TSOL", 2},
+        {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(lifecycle::open<TrigEquationScreen>()); },
+         [](QWidget* window) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); }, "TSOL", 1},
+        {"trigonometric screen, Fourth Zero (F11)", trigScreen({}), pressing(F11), "TSOL", 1},
+        {"trigonometric screen, Third Zero (F9)", trigScreen({F11}), pressing(F9), "TSOL", 1},
+        {"trigonometric screen, Last Roots (F12)", trigScreen({F11, F9}), pressing(F12), "TSOL", 1},
+        {"trigonometric screen, Derive Angles (Ctrl+A)", trigScreen({F11, F9, F12}),
+         pressing(QKeySequence(Qt::CTRL | Qt::Key_A)), "TSOL", 1},
+        {"trigonometric screen, Check (F3)", trigScreen({F11, F9, F12, QKeySequence(Qt::CTRL | Qt::Key_A)}),
+         pressing(F3), "TSOL", 1},
+        {"calculator, +",
+         [] {
+             navigation::openCalculator();
+             QWidget* window = lifecycle::loaded<CalculatorWindow>();
+             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT1")), QStringLiteral("2"));
+             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), QStringLiteral("3"));
+             return window;
+         },
+         [](QWidget* window) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); }, "TXT4", 1},
+    };
+}
+
+QString shown(QString canonical)
+{
+    return canonical.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+class WorkedInsertsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
+
+    void commandChangesItsBoxOnceAtEachEnd_data()
+    {
+        QTest::addColumn<int>("row");
+        const std::vector<CommandRow> rows = commandRows();
+        for (int i = 0; i < int(rows.size()); ++i)
+            QTest::newRow(rows[i].row) << i;
+    }
+    void commandChangesItsBoxOnceAtEachEnd()
+    {
+        QFETCH(int, row);
+        const CommandRow command = commandRows()[row];
+        QPointer<QWidget> window = command.open();
+        QVERIFY(window);
+        auto* box = test::control<WorkedTextBox>(window, QString::fromLatin1(command.box));
+        QVERIFY(box);
+        const QString before = box->text();
+        int changes = 0;
+        int caretMoves = 0;
+        connect(box->document(), &QTextDocument::contentsChange, this, [&] { ++changes; });
+        connect(box, &QPlainTextEdit::cursorPositionChanged, this, [&] { ++caretMoves; });
+        command.command(window);
+        QVERIFY2(box->text() != before, "the command wrote nothing");
+        QCOMPARE(changes, command.changes);
+        // A caret at the end of the old text goes along with the new text and back to where it begins.
+        QVERIFY2(caretMoves <= 2, qPrintable(QStringLiteral("the caret moved %1 times").arg(caretMoves)));
+        QCOMPARE(box->toPlainText(), shown(box->text()));
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+QTEST_MAIN(WorkedInsertsTest)
+#include "test_workedinserts.moc"
