@@ -26,8 +26,11 @@ double commandCost(WorkedTextBox& box, int lines, bool repaint)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < lines; ++i)
-        meshora::appendWorkedLine(box.model(), kLine, 1);
+    {
+        const meshora::WorkedCommand command; // as a menu command runs: the lines reach the box in one insert
+        for (int i = 0; i < lines; ++i)
+            meshora::appendWorkedLine(box.model(), kLine, 1);
+    }
     if (repaint)
         QApplication::processEvents();
     return double(timer.nsecsElapsed()) / 1000.0;
