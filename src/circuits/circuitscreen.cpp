@@ -226,6 +226,7 @@ void CircuitScreen::buildDrawing(QWidget* client)
     }
     QLabel* source = addLabel(m_drawing, QStringLiteral("Label1"), QStringLiteral("Voltage Souce:"),
                               circuit.sourceCaptionPlace, kRed, false);
+    source->setAccessibleName(QStringLiteral("voltage source"));
     source->setWordWrap(true);
     if (!circuit.secondSourceUnitPlace.isNull()) {
         QLabel* unit = addLabel(m_drawing, QStringLiteral("Label44"), QStringLiteral(" V"),
@@ -235,6 +236,7 @@ void CircuitScreen::buildDrawing(QWidget* client)
     if (!circuit.secondSourceCaptionPlace.isNull()) {
         QLabel* second = addLabel(m_drawing, QStringLiteral("Label45"), QStringLiteral("Voltage Souce:"),
                                   circuit.secondSourceCaptionPlace, kRed, false);
+        second->setAccessibleName(QStringLiteral("second voltage source"));
         second->setWordWrap(true);
     }
 
@@ -291,6 +293,10 @@ void CircuitScreen::buildFactorFrames(QWidget* client)
          {"TAZ", "Label28", "X(Ans) = ", {3360, 1440}}},
     };
     const char* columnSigns[3] = {"     +", "      -", "     +"};
+    // Heard as on the matrix screen, whose boxes stand for the same quantities.
+    const QString matrixNames[4] = {QStringLiteral("determinant"), QStringLiteral("X factors"),
+                                    QStringLiteral("Y factors"), QStringLiteral("Z factors")};
+    const QString unknowns[3] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
     for (int m = 0; m < 4; ++m) {
         const Frame& f = frames[m];
         const QString caption = QString::fromLatin1(f.caption);
@@ -300,14 +306,16 @@ void CircuitScreen::buildFactorFrames(QWidget* client)
         placeInTwips(frame, f.place.x(), f.place.y(), 4575, 2055);
         setBackground(frame, kGreen);
         for (int col = 0; col < 3; ++col) {
-            addLabel(frame, QStringLiteral("%1Sign%2").arg(prefix).arg(col + 1), QString::fromLatin1(columnSigns[col]),
-                     QRect(f.firstBox.x() + col * 1080, f.firstBox.y() - 360, 975, 330), kCyan, true, 12);
+            QLabel* sign = addLabel(frame, QStringLiteral("%1Sign%2").arg(prefix).arg(col + 1),
+                                    QString::fromLatin1(columnSigns[col]),
+                                    QRect(f.firstBox.x() + col * 1080, f.firstBox.y() - 360, 975, 330), kCyan, true, 12);
+            sign->setAccessibleName(col == 1 ? QStringLiteral("minus") : QStringLiteral("plus"));
         }
         for (int box = 0; box < 9; ++box) {
             const bool locked = !(m == DeterminantBoxes::Y && box == 3);
             m_factors[m][box] = addBox(
                 frame, QStringLiteral("%1%2").arg(prefix).arg(box + 1),
-                QStringLiteral("%1 row %2 column %3").arg(caption.chopped(1)).arg(box / 3 + 1).arg(box % 3 + 1),
+                QStringLiteral("%1, row %2, column %3").arg(matrixNames[m]).arg(box / 3 + 1).arg(box % 3 + 1),
                 QRect(f.firstBox + QPoint((box % 3) * 1080, (box / 3) * 360), QSize(975, 375)), locked);
         }
         const auto addResult = [frame](const ResultBox& result) {
@@ -322,8 +330,10 @@ void CircuitScreen::buildFactorFrames(QWidget* client)
             m_determinantAnswer = answer;
             continue;
         }
+        answer->setAccessibleName(QStringLiteral("%1 factor").arg(unknowns[m - 1]));
         m_factorAnswers[m - 1] = answer;
         m_frameAnswers[m - 1] = addResult(f.frameAnswer);
+        m_frameAnswers[m - 1]->setAccessibleName(QStringLiteral("%1 answer").arg(unknowns[m - 1]));
     }
 }
 

@@ -298,7 +298,7 @@ private slots:
         QTest::addColumn<QString>("spoken");
         QTest::newRow("polarity mark") << "Label9" << "positive side of E";
         QTest::newRow("grid heading") << "Label8" << "I1 = X";
-        QTest::newRow("source caption") << "Label1" << "Voltage Souce:";
+        QTest::newRow("source caption") << "Label1" << "voltage source";
         QTest::newRow("result label") << "Label22" << "DET =";
     }
     void fixedLabelsKeepTheirNames()
