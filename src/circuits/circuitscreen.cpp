@@ -115,6 +115,8 @@ CircuitScreen::CircuitScreen(const CircuitDefinition& definition) : m_definition
     m_equations->setFont(screenFont(9.75, true));
 
     buildFactorFrames(client);
+    // Typed into, the Y matrix no longer stands for the values it was generated from.
+    connect(m_factors[DeterminantBoxes::Y][3], &QLineEdit::textEdited, this, [this] { m_matrixValues = {}; });
     // The factor frames are hidden: a stop line names the command that fills them, never a box.
     const auto matricesMissing = [this] {
         if (!gridIsWhole())
@@ -488,6 +490,10 @@ void CircuitScreen::tabulateCircuit()
             changed = true;
         }
     }
+    m_gridValues = stopped ? CircuitValues{} : CircuitValues{&m_definition, values};
+    // The same equations of other texts (19 ohms typed as 19.0, R6 and R7 swapped) solve to the
+    // same currents: the matrices now stand for the values just tabulated.
+    m_matrixValues = changed || !m_matrixValues.known() ? CircuitValues{} : m_gridValues;
     // The matrices and the determinant were generated from the equations now replaced: F3 and
     // F4 ask for F2 again instead of solving the previous circuit.
     if (changed) {
@@ -528,6 +534,7 @@ void CircuitScreen::generateAllValues()
     }
     // The determinant belonged to the previous matrices: F4 now needs F3 first.
     m_determinantAnswer->clear();
+    m_matrixValues = m_gridValues;
 }
 
 void CircuitScreen::seekTheCommonValue()
@@ -546,8 +553,21 @@ void CircuitScreen::withdrawMeshCurrent(int k)
 {
     setWrittenCaption(m_meshLabels[k - 1], QString());
     modelect().meshCurrent[k - 1] = 0;
+    noteMeshCurrentCircuit(k, {});
     if (VoltCurDiagram* diagram = VoltCurDiagram::loaded(m_definition.diagramWindow))
         diagram->setMeshCaption(k, QString());
+}
+
+CircuitValues CircuitScreen::individualValuesCircuit() const
+{
+    const CircuitValues currents = meshCurrentsCircuit();
+    if (!currents.known() || currents.row->meshEquations != m_definition.meshEquations)
+        return {};
+    const ValueTexts now = valueTexts();
+    // F5 reads the resistances TXT2..TXT8 as they stand; the source plays no part in it.
+    if (!std::equal(now.begin() + 1, now.end(), currents.texts.begin() + 1))
+        return {};
+    return currents;
 }
 
 void CircuitScreen::handOffMeshCurrent(int k, double value)
@@ -555,8 +575,13 @@ void CircuitScreen::handOffMeshCurrent(int k, double value)
     const QString shown = formatStandard(value);
     setWrittenCaption(m_meshLabels[k - 1], shown + QStringLiteral(" Amps"));
     modelect().meshCurrent[k - 1] = strictNumber(shown);
-    VoltCurDiagram::reference(m_definition.diagramWindow)
-        ->setMeshCaption(k, m_definition.diagramMeshPrefix[k - 1] + shown + QStringLiteral(" Amps "));
+    noteMeshCurrentCircuit(k, m_matrixValues);
+    VoltCurDiagram* diagram = VoltCurDiagram::reference(m_definition.diagramWindow);
+    // The diagram shows the values the currents were solved for beside them, so a record it
+    // saves is of one circuit even when F12 last copied other values.
+    if (m_matrixValues.known())
+        diagram->showValues(m_matrixValues);
+    diagram->setMeshCaption(k, m_definition.diagramMeshPrefix[k - 1] + shown + QStringLiteral(" Amps "), m_matrixValues);
 }
 
 } // namespace meshora

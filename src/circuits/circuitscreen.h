@@ -1,6 +1,7 @@
 #pragma once
 
 #include "circuits/circuitcatalogue.h"
+#include "circuits/circuitvalues.h"
 #include "widgets/lifecycle.h"
 
 #include <QMainWindow>
@@ -79,6 +80,9 @@ private:
     void handOffMeshCurrent(int k, double value);
     // A stopped step of F4: no label, diagram caption or stored current of other values.
     void withdrawMeshCurrent(int k);
+    // The circuit F5's currents and voltages belong to: the one the stored mesh currents were
+    // solved for, when it is this screen's circuit with the resistances the boxes hold now.
+    CircuitValues individualValuesCircuit() const;
 
     const CircuitDefinition& m_definition;
     std::array<QLineEdit*, 12> m_grid{};
@@ -96,6 +100,11 @@ private:
     std::array<QLineEdit*, 3> m_factorAnswers{};        // TXANS, TYANS, TZANS
     std::array<QLineEdit*, 3> m_frameAnswers{};         // TAX, TAY, TAZ
     std::unique_ptr<DeterminantBoxes> m_boxes;
+    // The values the grid was tabulated from (F1), and the values the matrices were generated
+    // from (F2): F4 hands its diagram the latter with the currents it solves. Not known after a
+    // stopped F1 or once the user types into a matrix.
+    CircuitValues m_gridValues;
+    CircuitValues m_matrixValues;
 };
 
 } // namespace meshora

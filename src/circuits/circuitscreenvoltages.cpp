@@ -21,15 +21,13 @@ void CircuitScreen::individualVoltageAndCurrent()
     if (!diagram)
         return;
     for (int k = 0; k < 7; ++k)
-        diagram->setBranchCaption(k + 1, captions.value(k));
+        diagram->setBranchCaption(k + 1, captions.value(k), individualValuesCircuit());
 }
 
 void CircuitScreen::displayVoltageAndCurrentDiagram()
 {
-    QStringList boxTexts;
-    for (int box = 1; box <= 8; ++box)
-        boxTexts.append(valueText(box));
-    VoltCurDiagram::display(m_definition.diagramWindow, boxTexts, m_definition.diagramArrows);
+    VoltCurDiagram::display(m_definition.diagramWindow, CircuitValues{&m_definition, valueTexts()},
+                            m_definition.diagramArrows);
 }
 
 } // namespace meshora

@@ -55,8 +55,8 @@ QList<ValuesRecordLine> diagramRecord(const ValuesRecordLayout& layout, const Di
         lines.append({layout.title});
     lines.append({QStringLiteral(" Voltage Source  = ") + values.boxTexts[0] + QStringLiteral(" Volts")});
     for (std::size_t k = 0; k < 7; ++k) {
-        lines.append({QString::fromLatin1(kRowNames[k]), values.boxTexts[k + 1] + QStringLiteral(" Ohms"),
-                      values.branchCaptions[k]});
+        const QString unit = values.branchIsSource[k] ? QStringLiteral(" Volts") : QStringLiteral(" Ohms");
+        lines.append({QString::fromLatin1(kRowNames[k]), values.boxTexts[k + 1] + unit, values.branchCaptions[k]});
     }
     for (std::size_t k = 0; k < 3; ++k)
         lines.append({QStringLiteral(" I%1 = ").arg(k + 1) + values.meshCaptions[k]});

@@ -16,6 +16,8 @@ struct DiagramValues {
     std::array<QString, 8> boxTexts;       // TXT1 to TXT8
     std::array<QString, 7> branchCaptions; // for R2 to R8: I1 to I7, or LR1 to LR7
     std::array<QString, 3> meshCaptions;   // LI1 to LI3
+    // Which of TXT2 to TXT8 hold a source voltage (circuit screen 3's V2), recorded in Volts, not Ohms.
+    std::array<bool, 7> branchIsSource{};
 };
 
 // What tells the two diagram windows' records apart; lines, rows and encoding are shared.

@@ -141,11 +141,26 @@ QLabel* addLabel(QWidget* parent, const QString& caption, Place place, double po
     return label;
 }
 
+// The spoken names of a value box and of its marks, as the circuit screens give them.
+QString boxName(int box, BoxRole role)
+{
+    if (box == 1)
+        return QStringLiteral("source voltage E");
+    return role == BoxRole::SourceVoltage ? QStringLiteral("second source voltage") : QStringLiteral("resistance R%1").arg(box);
+}
+
+QString elementName(int box, BoxRole role)
+{
+    if (box == 1)
+        return QStringLiteral("E");
+    return role == BoxRole::SourceVoltage ? QStringLiteral("V2") : QStringLiteral("R%1").arg(box);
+}
+
 QLineEdit* addValueBox(QWidget* parent, int number, const QString& designText, Place place)
 {
     auto* box = new QLineEdit(designText, parent);
     nameControl(box, QStringLiteral("TXT%1").arg(number),
-                number == 1 ? QStringLiteral("source voltage E") : QStringLiteral("resistance R%1").arg(number));
+                boxName(number, number == 1 ? BoxRole::SourceVoltage : BoxRole::Resistance));
     placeInTwips(box, place.left, place.top, place.width, place.height);
     box->setFont(screenFont(9.75, true));
     box->setReadOnly(true);
@@ -153,20 +168,25 @@ QLineEdit* addValueBox(QWidget* parent, int number, const QString& designText, P
     return box;
 }
 
+void nameMarks(QLabel* plus, QLabel* minus, const QString& element)
+{
+    plus->setAccessibleName(QStringLiteral("positive side of %1").arg(element));
+    minus->setAccessibleName(QStringLiteral("negative side of %1").arg(element));
+}
+
 // "+" and "-" marks beside an element, red on blue.
-void addPolarity(QWidget* parent, const QString& element, QPoint plus, QPoint minus, const QString& plusName = {},
-                 const QString& minusName = {})
+std::array<QLabel*, 2> addPolarity(QWidget* parent, QPoint plus, QPoint minus, const QString& plusName = {},
+                                   const QString& minusName = {})
 {
     QLabel* p = addLabel(parent, QStringLiteral("+"), {plus.x(), plus.y(), 255, 255}, 12, kBlue, kRed);
-    p->setAccessibleName(QStringLiteral("positive end of %1").arg(element));
     p->setAlignment(Qt::AlignCenter);
     QLabel* m = addLabel(parent, QStringLiteral("-"), {minus.x(), minus.y(), 135, 255}, 12, kBlue, kRed);
-    m->setAccessibleName(QStringLiteral("negative end of %1").arg(element));
     m->setAlignment(Qt::AlignCenter);
     if (!plusName.isEmpty() && !minusName.isEmpty()) {
-        nameControl(p, plusName, p->accessibleName());
-        nameControl(m, minusName, m->accessibleName());
+        nameControl(p, plusName);
+        nameControl(m, minusName);
     }
+    return {p, m};
 }
 
 // A button keeps its right edge where rightAligned is set; it widens to show its whole caption.
@@ -330,19 +350,25 @@ void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
     source->setAlignment(Qt::AlignCenter);
     source->setWordWrap(true);
 
-    for (int i = 0; i < 8; ++i)
-        addPolarity(drawing, i == 0 ? QStringLiteral("the source") : QStringLiteral("R%1").arg(i + 1), d.marks[i][0],
-                    d.marks[i][1], QString::fromLatin1(d.markNames[i][0]), QString::fromLatin1(d.markNames[i][1]));
+    for (int i = 0; i < 8; ++i) {
+        const auto marks = addPolarity(drawing, d.marks[i][0], d.marks[i][1], QString::fromLatin1(d.markNames[i][0]),
+                                       QString::fromLatin1(d.markNames[i][1]));
+        m_marks[i][0] = marks[0];
+        m_marks[i][1] = marks[1];
+        m_markPlaces[i][0] = marks[0]->pos();
+        m_markPlaces[i][1] = marks[1]->pos();
+    }
 
     for (int i = 0; i < 7; ++i) {
         m_branch[i] = addLabel(drawing, QString(), d.branches[i], 8.25, kDarkGreen, d.branchText);
-        nameWrittenLabel(m_branch[i], QLatin1String(d.branchPrefix) + QString::number(i + 1),
-                         QStringLiteral("current and voltage of R%1").arg(i + 2));
+        nameControl(m_branch[i], QLatin1String(d.branchPrefix) + QString::number(i + 1));
     }
     for (int i = 0; i < 3; ++i) {
         m_mesh[i] = addLabel(drawing, QString(), d.meshes[i], 9.75, kGreen, kRed);
-        nameWrittenLabel(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("mesh current %1").arg(i + 1));
+        // Worded as on the circuit screens.
+        nameWrittenLabel(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("current of mesh %1").arg(i + 1));
     }
+    nameByRoles();
     if (d.arrowPictures)
         addArrowPictures(drawing);
 
@@ -387,15 +413,49 @@ VoltCurDiagram* VoltCurDiagram::loaded(const QString& windowName)
     return static_cast<VoltCurDiagram*>(lifecycle::loaded(windowName));
 }
 
-VoltCurDiagram* VoltCurDiagram::display(const QString& windowName, const QStringList& boxTexts, bool showArrows)
+VoltCurDiagram* VoltCurDiagram::display(const QString& windowName, const CircuitValues& values, bool showArrows)
 {
     auto* window = static_cast<VoltCurDiagram*>(
         lifecycle::open(windowName, [windowName] { return new VoltCurDiagram(windowName); }));
     if (showArrows)
         window->showArrowPictures();
-    for (int i = 0; i < 8; ++i)
-        setWholeBoxText(window->m_box[i], boxTexts.value(i));
+    window->showValues(values);
     return window;
+}
+
+void VoltCurDiagram::showValues(const CircuitValues& values)
+{
+    m_shown = values;
+    for (int i = 0; i < 8; ++i)
+        setWholeBoxText(m_box[i], values.texts[i]);
+    nameByRoles();
+}
+
+BoxRole VoltCurDiagram::roleOf(int box) const
+{
+    if (m_shown.known())
+        return m_shown.row->boxRoles[box - 1];
+    return box == 1 ? BoxRole::SourceVoltage : BoxRole::Resistance;
+}
+
+void VoltCurDiagram::nameByRoles()
+{
+    for (int box = 1; box <= 8; ++box) {
+        const BoxRole role = roleOf(box);
+        renameWholeBox(m_box[box - 1], boxName(box, role));
+        // A second source aids the mesh current: its "+" where the current leaves it, which is
+        // where a resistor in its place has its "-", as circuit screen 3 draws it.
+        const bool swapped = box > 1 && role == BoxRole::SourceVoltage;
+        QLabel* plus = m_marks[box - 1][0];
+        QLabel* minus = m_marks[box - 1][1];
+        plus->move(m_markPlaces[box - 1][swapped ? 1 : 0]);
+        minus->move(m_markPlaces[box - 1][swapped ? 0 : 1]);
+        nameMarks(plus, minus, elementName(box, role));
+        if (box > 1) {
+            nameWrittenLabel(m_branch[box - 2], m_branch[box - 2]->objectName(),
+                             QStringLiteral("current and voltage of %1").arg(elementName(box, role)));
+        }
+    }
 }
 
 void VoltCurDiagram::showArrowPictures()
@@ -411,8 +471,9 @@ void VoltCurDiagram::showArrowPictures()
         setWrittenCaption(label, label->text());
 }
 
-void VoltCurDiagram::setMeshCaption(int mesh, const QString& caption)
+void VoltCurDiagram::setMeshCaption(int mesh, const QString& caption, const CircuitValues& solvedFor)
 {
+    m_meshFor[mesh - 1] = solvedFor;
     setWrittenCaption(m_mesh[mesh - 1], caption);
 }
 
@@ -421,8 +482,9 @@ QString VoltCurDiagram::meshCaption(int mesh) const
     return m_mesh[mesh - 1]->text();
 }
 
-void VoltCurDiagram::setBranchCaption(int branch, const QString& caption)
+void VoltCurDiagram::setBranchCaption(int branch, const QString& caption, const CircuitValues& workedOutFor)
 {
+    m_branchFor[branch - 1] = workedOutFor;
     setWrittenCaption(m_branch[branch - 1], caption);
 }
 
@@ -436,9 +498,33 @@ QString VoltCurDiagram::boxText(int box) const
     return m_box[box - 1]->text();
 }
 
+bool VoltCurDiagram::showsOneCircuit() const
+{
+    // Empty labels belong to no circuit: a record of the values alone is one circuit's.
+    for (int k = 0; k < 3; ++k) {
+        if (!m_mesh[k]->text().isEmpty() && !sameCircuit(m_meshFor[k], m_shown))
+            return false;
+    }
+    for (int k = 0; k < 7; ++k) {
+        if (!m_branch[k]->text().isEmpty() && !sameCircuit(m_branchFor[k], m_shown))
+            return false;
+    }
+    return true;
+}
+
 void VoltCurDiagram::saveValues()
 {
+    if (!showsOneCircuit()) {
+        platform::messages().warn(
+            QStringLiteral("Values Not Saved"),
+            QStringLiteral("The values were not saved: the currents on the diagram were not worked out for the "
+                           "values in its boxes. Run Tabulate Circuit (F1) to Individual Voltage And Current (F5) "
+                           "on the circuit screen for these values, then save again."));
+        return;
+    }
     DiagramValues values;
+    for (std::size_t i = 0; i < values.branchIsSource.size(); ++i)
+        values.branchIsSource[i] = roleOf(int(i) + 2) == BoxRole::SourceVoltage;
     for (std::size_t i = 0; i < values.boxTexts.size(); ++i)
         values.boxTexts[i] = m_box[i]->text();
     for (std::size_t i = 0; i < values.branchCaptions.size(); ++i)

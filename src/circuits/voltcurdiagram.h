@@ -1,9 +1,10 @@
 #pragma once
 
+#include "circuits/circuitvalues.h"
 #include "widgets/lifecycle.h"
 
 #include <QMainWindow>
-#include <QStringList>
+#include <QPoint>
 
 class QLabel;
 class QLineEdit;
@@ -29,18 +30,23 @@ public:
     // "Display Voltage And Current Diagram": the window shown (created if need be, an open
     // one brought forward), the arrow pictures made visible when asked, then the screen's
     // TXT1..TXT8 texts copied as they stand.
-    static VoltCurDiagram* display(const QString& windowName, const QStringList& boxTexts, bool showArrows);
+    static VoltCurDiagram* display(const QString& windowName, const CircuitValues& values, bool showArrows);
 
-    // LI1..LI3.
-    void setMeshCaption(int mesh, const QString& caption);
+    // TXT1..TXT8 with the values of a circuit, each box named, marked and recorded as what it
+    // holds on that circuit's screen (a second source as a source).
+    void showValues(const CircuitValues& values);
+    // LI1..LI3, with the circuit the current was solved for (not known where none is given).
+    void setMeshCaption(int mesh, const QString& caption, const CircuitValues& solvedFor = {});
     QString meshCaption(int mesh) const;
-    // The branch labels of R2..R8: I1..I7 on FrmVoltCurDiag, LR1..LR7 on FrmVoltCurDiag1.
-    void setBranchCaption(int branch, const QString& caption);
+    // The branch labels of R2..R8: I1..I7 on FrmVoltCurDiag, LR1..LR7 on FrmVoltCurDiag1; with
+    // the circuit their currents and voltages were worked out for.
+    void setBranchCaption(int branch, const QString& caption, const CircuitValues& workedOutFor = {});
     QString branchCaption(int branch) const;
     // TXT1..TXT8.
     QString boxText(int box) const;
 
-    // "Save Values": the dated record of what the window shows, appended to Values.dat.
+    // "Save Values": the dated record of what the window shows, appended to Values.dat, when its
+    // currents belong to the values in its boxes; otherwise one message and nothing saved.
     void saveValues();
     // "Print": the window's image, and the print job ended.
     void printImage();
@@ -53,10 +59,23 @@ private:
     void addArrowPictures(QWidget* drawing);
     void showArrowPictures();
 
+    // Whether the shown labels belong to the values in the boxes.
+    bool showsOneCircuit() const;
+    // What TXT1..TXT8 stand for: as on the screen whose values the boxes hold, else a source
+    // and seven resistances.
+    BoxRole roleOf(int box) const;
+    // The boxes, their marks and their branch labels named (and the marks placed) by their roles.
+    void nameByRoles();
+
     QLabel* m_mesh[3] = {};
     QLabel* m_branch[7] = {};
     QLineEdit* m_box[8] = {};
+    QLabel* m_marks[8][2] = {}; // "+" and "-" of the source, then of R2..R8
+    QPoint m_markPlaces[8][2];  // their designed places, as for a resistor
     QWidget* m_arrow[6] = {};
+    CircuitValues m_shown;         // what the boxes hold
+    CircuitValues m_meshFor[3];    // what each mesh label's current was solved for
+    CircuitValues m_branchFor[7];  // what each branch label was worked out for
     const ValuesRecordLayout* m_record = nullptr;
     bool m_placed = false;
 };

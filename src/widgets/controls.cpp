@@ -211,6 +211,7 @@ QString commandName(const QAction* item)
 namespace {
 
 constexpr char kDesignedName[] = "meshoraDesignedName";
+constexpr char kFitted[] = "meshoraFitted";
 constexpr double kSmallestPoints = 6;
 
 // The designed type and the smaller ones a text may be set in, largest first.
@@ -393,8 +394,9 @@ void setWrittenCaption(QLabel* label, const QString& caption)
 
 void setWholeBoxText(QLineEdit* box, const QString& text)
 {
-    if (!box->property(kDesignedPlace).isValid()) {
-        rememberDesign(box);
+    rememberDesign(box);
+    if (!box->property(kFitted).toBool()) {
+        box->setProperty(kFitted, true);
         // What the user types is shown in the designed type and place again: the fitting was
         // for the program's long text, not for the user's.
         QObject::connect(box, &QLineEdit::textEdited, box, [box] {
@@ -437,6 +439,13 @@ void setWholeBoxText(QLineEdit* box, const QString& text)
             return show(widenedPlace(designed, needed, false, columns), font, true);
     }
     show(widenedPlace(designed, widest, false, columns), fonts.last(), false);
+}
+
+void renameWholeBox(QLineEdit* box, const QString& spokenName)
+{
+    rememberDesign(box);
+    box->setProperty(kDesignedName, spokenName);
+    box->setAccessibleName(box->toolTip().isEmpty() ? spokenName : spokenName + QStringLiteral(": ") + box->text());
 }
 
 void showFromStart(QLineEdit* box, const QString& text)

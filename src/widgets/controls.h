@@ -49,6 +49,8 @@ void setWrittenCaption(QLabel* label, const QString& caption);
 // its spoken name ("answer X: 123,456,789,012.47"). A shorter text, or one the user types,
 // gives back the designed type, place and name.
 void setWholeBoxText(QLineEdit* box, const QString& text);
+// Gives such a box a new spoken name, with its text after it while the text is cut off.
+void renameWholeBox(QLineEdit* box, const QString& spokenName);
 
 void setBackground(QWidget* widget, const QColor& colour);
 

@@ -143,9 +143,8 @@ private slots:
     void fromScreenOneToASavedAndPrintedDiagram()
     {
         CircuitScreen* window = CircuitScreen::open(1);
-        modelect().meshCurrent = {0.05, 0.02, 0.02}; // as F4 hands them off
-        VoltCurDiagram::reference(kBuildUp)->setMeshCaption(1, QStringLiteral("0.05 Amps "));
-        test::pressShortcut(window, QKeySequence(Qt::Key_F5));
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5})
+            test::pressShortcut(window, QKeySequence(key));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
         QVERIFY(!diagram->isVisible());
 

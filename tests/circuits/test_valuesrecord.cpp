@@ -142,6 +142,21 @@ private slots:
         QCOMPARE(readAll(folder.folder + QStringLiteral("/Data/Values.dat")), kCircuitOneRecord);
     }
 
+    // Circuit screen 3's second source stands in R6's row in Volts; every other item is as before.
+    void aSecondSourceIsRecordedInVolts()
+    {
+        DiagramValues values = circuitOneValues();
+        values.branchIsSource[4] = true;
+        const QList<ValuesRecordLine> lines = diagramRecord(buildUpRecordLayout(), values, QStringLiteral("now"));
+        const QList<ValuesRecordLine> resistors = diagramRecord(buildUpRecordLayout(), circuitOneValues(), QStringLiteral("now"));
+        QCOMPARE(lines.size(), 16);
+        QCOMPARE(lines[8], (ValuesRecordLine{"I2-R2 = ", "13 Volts", "0.02 Amps, 0.26 V"}));
+        for (int line = 0; line < 16; ++line) {
+            if (line != 8)
+                QCOMPARE(lines[line], resistors[line]);
+        }
+    }
+
     void stepDownRecordFollowsTheBuildUpRecordInOneFile()
     {
         clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));

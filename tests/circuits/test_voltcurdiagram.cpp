@@ -21,6 +21,15 @@ namespace {
 const QString kBuildUp = QStringLiteral("FrmVoltCurDiag");
 const QString kStepDown = QStringLiteral("FrmVoltCurDiag1");
 
+// The values of circuit screen 1's circuit, or screen 2's on the step-down diagram.
+CircuitValues valuesOf(const QString& window, const QStringList& texts)
+{
+    CircuitValues values{&CircuitCatalogue::row(window == kStepDown ? 2 : 1), {}};
+    for (int i = 0; i < 8; ++i)
+        values.texts[i] = texts.value(i);
+    return values;
+}
+
 QString valuesFile(const test::TestServices& services)
 {
     return services.folder.folder + QStringLiteral("/Data/Values.dat");
@@ -199,9 +208,10 @@ private slots:
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("saved last week\r\n");
         earlier.close();
-        VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, {"20", "3", "2", "0", "4", "5", "2", "5"}, false);
-        window->setMeshCaption(1, QStringLiteral(" I1 = 4.39 Amps "));
-        window->setBranchCaption(5, QStringLiteral("0.58 Amps, 2.90 V"));
+        const CircuitValues sample = valuesOf(kStepDown, {"20", "3", "2", "0", "4", "5", "2", "5"});
+        VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, sample, false);
+        window->setMeshCaption(1, QStringLiteral(" I1 = 4.39 Amps "), sample);
+        window->setBranchCaption(5, QStringLiteral("0.58 Amps, 2.90 V"), sample);
         services->clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
@@ -226,7 +236,7 @@ private slots:
     {
         const QString path = valuesFile(*services);
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("1")), true);
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("1"))), true);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(services->messages.shown.size(), 1);
         QVERIFY(services->messages.shown.first().contains(QStringLiteral("not saved")));
@@ -257,7 +267,7 @@ private slots:
             if (probe.open(QIODevice::Append))
                 QSKIP("running with rights that write a read-only file");
         }
-        VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, QStringList(8, QStringLiteral("1")), false);
+        VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, valuesOf(kStepDown, QStringList(8, QStringLiteral("1"))), false);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(services->messages.shown.size(), 1);
         QVERIFY(services->messages.shown.first().contains(QStringLiteral("not saved")));
@@ -270,7 +280,7 @@ private slots:
 
     void stepDownPrintSendsItsImageAndEndsTheJob()
     {
-        VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, QStringList(8, QStringLiteral("1")), false);
+        VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, valuesOf(kStepDown, QStringList(8, QStringLiteral("1"))), false);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(services->printer.jobs.size(), 1);
         QCOMPARE(services->printer.jobs.first().size(), 1);
@@ -292,23 +302,23 @@ private slots:
     {
         VoltCurDiagram::reference(kBuildUp)->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"));
         const QStringList screenBoxes{"2", "19", "", "22", "25", "13", "14", "23.0"};
-        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, screenBoxes, false);
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, screenBoxes), false);
         QVERIFY(window->isVisible());
         for (int i = 1; i <= 8; ++i)
             QCOMPARE(window->boxText(i), screenBoxes[i - 1]);
         QVERIFY(arrowsVisible(window, false));
         QCOMPARE(window->branchCaption(1), QStringLiteral("0.03 Amps, 0.57 V")); // labels are not touched
 
-        QCOMPARE(VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("1")), true), window);
+        QCOMPARE(VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("1"))), true), window);
         QVERIFY(arrowsVisible(window, true));
         // Once shown, the arrows stay for a screen without them.
-        VoltCurDiagram::display(kBuildUp, screenBoxes, false);
+        VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, screenBoxes), false);
         QVERIFY(arrowsVisible(window, true));
     }
 
     void closeBoxDiscardsEverything()
     {
-        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("7")), true);
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("7"))), true);
         window->setMeshCaption(1, QStringLiteral("0.05 Amps "));
         window->close();
         test::flushDeletions();
@@ -321,7 +331,7 @@ private slots:
 
     void boxesAreLockedAgainstTyping()
     {
-        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("5")), false);
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("5"))), false);
         auto* box = test::control<QLineEdit>(window, QStringLiteral("TXT3"));
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("99"));
@@ -330,10 +340,10 @@ private slots:
 
     void saveValuesAppendsTheRecordOfWhatTheWindowShows()
     {
-        VoltCurDiagram* window =
-            VoltCurDiagram::display(kBuildUp, {"2", "19", "10", "22", "25", "13", "14", "23"}, false);
-        window->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"));
-        window->setMeshCaption(3, QStringLiteral("0.02 Amps "));
+        const CircuitValues sample = valuesOf(kBuildUp, {"2", "19", "10", "22", "25", "13", "14", "23"});
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, sample, false);
+        window->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"), sample);
+        window->setMeshCaption(3, QStringLiteral("0.02 Amps "), sample);
         services->clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
@@ -353,7 +363,7 @@ private slots:
     void saveValuesWithoutDataFolderTellsTheUserOnce()
     {
         QVERIFY(QDir(services->folder.folder + QStringLiteral("/Data")).removeRecursively());
-        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("1")), false);
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("1"))), false);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(services->messages.shown.size(), 1);
         QVERIFY(services->messages.shown.first().contains(QStringLiteral("not saved")));
@@ -363,7 +373,7 @@ private slots:
 
     void printSendsTheWindowsImageAndEndsTheJob()
     {
-        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("1")), true);
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("1"))), true);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(services->printer.jobs.size(), 1);
         const auto& job = services->printer.jobs.first();
@@ -376,7 +386,7 @@ private slots:
     void printWithoutPrinterIsToldOnce()
     {
         services->printer.works = false;
-        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, QStringList(8, QStringLiteral("1")), false);
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("1"))), false);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(services->messages.shown.size(), 1);
         QVERIFY(!PrintJob::shared().isOpen());

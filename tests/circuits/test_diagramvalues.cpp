@@ -1,0 +1,246 @@
+// The diagram window holds the values and currents of one circuit: F4 hands it the values it
+// solved, "Save Values" records one circuit or says why it does not, and a second source is
+// named, marked and recorded as a source. The same quantity is worded alike in every window.
+
+#include "circuits/circuitscreen.h"
+#include "circuits/voltcurdiagram.h"
+#include "solvers/frmmat3.h"
+#include "support/testsupport.h"
+#include "widgets/controls.h"
+#include "widgets/lifecycle.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace meshora;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A road of commands, one step a line: a circuit screen's number, then keys ("F1" to "F12") and
+// texts typed into its boxes ("TXT2=20"), in order. Returns the screen of the last step.
+CircuitScreen* run(const QStringList& road)
+{
+    CircuitScreen* window = nullptr;
+    for (const QString& step : road) {
+        const QStringList words = step.split(u' ', Qt::SkipEmptyParts);
+        window = CircuitScreen::open(words.first().toInt());
+        for (const QString& word : words.mid(1)) {
+            if (word.contains(u'=')) {
+                test::typeInto(test::control<QLineEdit>(window, word.section(u'=', 0, 0)), word.section(u'=', 1));
+            } else {
+                const int key = Qt::Key_F1 + word.mid(1).toInt() - 1;
+                test::pressShortcut(window, QKeySequence(key));
+            }
+        }
+    }
+    return window;
+}
+
+QString spokenName(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+// The "+" or "-" of the diagram heard with this name, or nullptr.
+QLabel* markHeardAs(QWidget* diagram, const QString& name)
+{
+    for (QLabel* label : diagram->findChildren<QLabel*>()) {
+        if (label->accessibleName() == name)
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class DiagramValuesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
+
+    void saveValuesRecordsOneCircuit_data()
+    {
+        QTest::addColumn<QStringList>("road");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("r2Item"); // line 5's second item, when saved
+
+        QTest::newRow("new values solved F1 to F5 after an earlier F12, no F12 again")
+            << QStringList{"1 F12", "1 TXT2=20", "1 F1 F2 F3 F4 F5"} << true << "20 Ohms";
+        QTest::newRow("the step-down circuit likewise")
+            << QStringList{"2 F12", "2 TXT2=4", "2 F1 F2 F3 F4 F5"} << true << "4 Ohms";
+        QTest::newRow("F12 before F4 and F5: the values alone")
+            << QStringList{"1 F12"} << true << "19 Ohms";
+        QTest::newRow("screens 4 and 5 share their circuit")
+            << QStringList{"4 F1 F2 F3 F4 F5", "5 F12"} << true << "4 Ohms";
+        QTest::newRow("solved again after new values were displayed")
+            << QStringList{"1 F1 F2 F3 F4 F5 F12", "1 TXT2=20 F12", "1 F1 F2 F3 F4 F5"} << true << "20 Ohms";
+        QTest::newRow("new values displayed by F12 without solving them")
+            << QStringList{"1 F1 F2 F3 F4 F5 F12", "1 TXT2=20 F12"} << false << "";
+        QTest::newRow("a resistance typed after F1: F5 works with it, F4 did not")
+            << QStringList{"1 F12", "1 F1 TXT2=20 F2 F3 F4 F5"} << false << "";
+        QTest::newRow("screen 1's currents, screen 3's individual values and display")
+            << QStringList{"1 F1 F2 F3 F4", "3 F5 F12"} << false << "";
+        QTest::newRow("screen 3's currents beside screen 1's values of the same texts")
+            << QStringList{"3 F1 F2 F3 F4 F5", "1 F12"} << false << "";
+    }
+    void saveValuesRecordsOneCircuit()
+    {
+        QFETCH(QStringList, road);
+        QFETCH(bool, saved);
+        QFETCH(QString, r2Item);
+        CircuitScreen* window = run(road);
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
+        QVERIFY(diagram && diagram->isVisible());
+        test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
+
+        const QByteArray record = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat"));
+        if (!saved) {
+            QCOMPARE(record, QByteArray());
+            QCOMPARE(services->messages.shown.size(), 1);
+            QVERIFY(services->messages.shown.first().contains(QStringLiteral("not saved")));
+            QVERIFY(services->messages.shown.first().contains(QStringLiteral("Individual Voltage And Current (F5)")));
+            return;
+        }
+        QVERIFY(services->messages.shown.isEmpty());
+        const QList<QByteArray> lines = record.split('\n');
+        QCOMPARE(lines.size(), 17);
+        QVERIFY2(lines[4].startsWith("\"I1-R1 = \",\"" + r2Item.toLatin1() + "\","), lines[4].constData());
+        // The currents are the ones the screen shows for the values recorded.
+        for (int mesh = 1; mesh <= 3; ++mesh) {
+            if (!window->meshLabel(mesh)->text().isEmpty())
+                QVERIFY(diagram->meshCaption(mesh).contains(window->meshLabel(mesh)->text()));
+        }
+        for (int box = 1; box <= 8; ++box)
+            QCOMPARE(diagram->boxText(box), window->valueText(box));
+    }
+
+    // F4 hands the diagram the values it solved: the ones F1 tabulated, not ones typed since.
+    void solvingHandsTheDiagramItsValues()
+    {
+        CircuitScreen* window = run({"1 F12", "1 TXT2=20 TXT8=7.5 F1", "1 TXT3=99 F2 F3 F4"});
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        const QStringList solved{"2", "20", "10", "22", "25", "13", "14", "7.5"};
+        for (int box = 1; box <= 8; ++box)
+            QCOMPARE(diagram->boxText(box), solved[box - 1]);
+        QCOMPARE(window->valueText(3), QStringLiteral("99"));
+        QVERIFY(!diagram->meshCaption(1).isEmpty());
+    }
+
+    // With circuit screen 3's values the diagram's sixth box is a second source: heard so, its
+    // "+" at the bottom as the screen draws it, its label heard as V2's, and recorded in Volts.
+    void secondSourceIsNamedASource_data()
+    {
+        QTest::addColumn<QStringList>("road");
+        QTest::addColumn<bool>("source");
+        QTest::newRow("screen 3 displays") << QStringList{"3 F12"} << true;
+        QTest::newRow("screen 3 solves, then displays") << QStringList{"3 F1 F2 F3 F4 F5 F12"} << true;
+        QTest::newRow("screen 1 displays") << QStringList{"1 F12"} << false;
+        QTest::newRow("screen 1 displays after screen 3") << QStringList{"3 F12", "1 F12"} << false;
+        QTest::newRow("screen 4 solves and displays after screen 3 did")
+            << QStringList{"3 F1 F2 F3 F4 F5 F12", "4 F1 F2 F3 F4 F5 F12"} << false;
+    }
+    void secondSourceIsNamedASource()
+    {
+        QFETCH(QStringList, road);
+        QFETCH(bool, source);
+        run(road);
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        auto* box = test::control<QLineEdit>(diagram, QStringLiteral("TXT6"));
+        QCOMPARE(box->accessibleName(), source ? QStringLiteral("second source voltage") : QStringLiteral("resistance R6"));
+        QCOMPARE(box->accessibleDescription(), QStringLiteral("TXT6"));
+        const QString element = source ? QStringLiteral("V2") : QStringLiteral("R6");
+        QLabel* plus = markHeardAs(diagram, QStringLiteral("positive side of ") + element);
+        QLabel* minus = markHeardAs(diagram, QStringLiteral("negative side of ") + element);
+        QVERIFY(plus && minus);
+        QCOMPARE(plus->text(), QStringLiteral("+"));
+        QCOMPARE(minus->text(), QStringLiteral("-"));
+        // As a resistor, "+" above where I2 enters; as the aiding source, "+" below where it leaves.
+        QCOMPARE(plus->pos(), source ? QPoint(twips(9480), twips(4080)) : QPoint(twips(9480), twips(3000)));
+        QCOMPARE(minus->pos(), source ? QPoint(twips(9480), twips(3000)) : QPoint(twips(9480), twips(4080)));
+        QVERIFY(!markHeardAs(diagram, QStringLiteral("positive side of ") + (source ? "R6" : "V2")));
+        auto* label = test::control<QLabel>(diagram, QStringLiteral("I5"));
+        QVERIFY(spokenName(label).startsWith(QStringLiteral("current and voltage of ") + element));
+
+        test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
+        QVERIFY(services->messages.shown.isEmpty());
+        const QList<QByteArray> lines = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat")).split('\n');
+        QCOMPARE(lines.size(), 17);
+        const QByteArray sixth = diagram->boxText(6).toLatin1() + (source ? " Volts" : " Ohms");
+        QVERIFY2(lines[8].startsWith("\"I2-R2 = \",\"" + sixth + "\","), lines[8].constData());
+        // The rest of the layout keeps its units.
+        QVERIFY(lines[3].startsWith("\" Voltage Source  = 2 Volts\"") || lines[3].startsWith("\" Voltage Source  = 30 Volts\""));
+        for (int line : {4, 5, 6, 7, 9, 10})
+            QVERIFY2(lines[line].contains(" Ohms\","), lines[line].constData());
+    }
+
+    // The same quantity is heard in the same words on the circuit screens, both diagrams and the
+    // matrix screen.
+    void sameQuantitySameWords_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<bool>("matrixScreen"); // the matrix screen has a box of that name for the same quantity
+        QTest::newRow("mesh 1's current") << "LI1" << "current of mesh 1" << false;
+        QTest::newRow("mesh 3's current") << "LI3" << "current of mesh 3" << false;
+        QTest::newRow("the source's + mark") << "Label9" << "positive side of E" << false;
+        QTest::newRow("the source's caption") << "Label1" << "voltage source" << false;
+        QTest::newRow("the source voltage") << "TXT1" << "source voltage E" << false;
+        QTest::newRow("a resistance") << "TXT2" << "resistance R2" << false;
+        QTest::newRow("a determinant factor") << "TD3" << "determinant, row 1, column 3" << true;
+        QTest::newRow("a Z factor") << "TZ8" << "Z factors, row 3, column 2" << true;
+        QTest::newRow("the determinant") << "TDANS" << "determinant" << true;
+        QTest::newRow("the X factor") << "TXANS" << "X factor" << true;
+        QTest::newRow("the Y answer") << "TAY" << "Y answer" << true;
+        QTest::newRow("a column sign") << "TDSign2" << "minus" << false;
+    }
+    void sameQuantitySameWords()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, spoken);
+        // The marks of the build-up diagram have no names of their own: found by what they show.
+        QList<QWidget*> windows{CircuitScreen::open(1), CircuitScreen::open(2), CircuitScreen::open(3),
+                                VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag")),
+                                VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag1"))};
+        QFETCH(bool, matrixScreen);
+        if (matrixScreen)
+            windows << lifecycle::open<FrmMat3>();
+        int found = 0;
+        for (QWidget* window : windows) {
+            QWidget* named = test::findControl(window, control);
+            if (!named && control == QLatin1String("Label9"))
+                named = markHeardAs(window, spoken);
+            if (!named)
+                continue;
+            ++found;
+            QVERIFY2(spokenName(named) == spoken, qPrintable(window->objectName() + QStringLiteral(": ") + spokenName(named)));
+        }
+        QVERIFY(found >= (matrixScreen ? 4 : 2));
+    }
+
+private:
+    std::unique_ptr<test::TestServices> services;
+};
+
+int main(int argc, char* argv[])
+{
+    // The record's date follows the regional settings: pin them to one region.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication app(argc, argv);
+    DiagramValuesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_diagramvalues.moc"
