@@ -395,11 +395,12 @@ void setWrittenCaption(QLabel* label, const QString& caption)
 void setWholeBoxText(QLineEdit* box, const QString& text)
 {
     rememberDesign(box);
-    if (!box->property(kFitted).toBool()) {
-        box->setProperty(kFitted, true);
-        // What the user types is shown in the designed type and place again: the fitting was
-        // for the program's long text, not for the user's.
-        QObject::connect(box, &QLineEdit::textEdited, box, [box] {
+    if (!box->property(kFitted).isValid()) {
+        // Any other text (one the user types, or the box emptied) is shown in the designed type,
+        // place and name again, with no tip: the fitting was for the program's long text.
+        QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& now) {
+            if (now == box->property(kFitted).toString())
+                return;
             const QFont designed = box->property(kDesignedFont).value<QFont>();
             if (box->font() != designed)
                 box->setFont(designed);
@@ -408,6 +409,7 @@ void setWholeBoxText(QLineEdit* box, const QString& text)
             box->setAccessibleName(box->property(kDesignedName).toString());
         });
     }
+    box->setProperty(kFitted, text);
     const QRect designed = box->property(kDesignedPlace).toRect();
     const QList<QFont> fonts = typesFrom(box->property(kDesignedFont).value<QFont>());
     const QString designedName = box->property(kDesignedName).toString();

@@ -166,8 +166,8 @@ private slots:
         }
     }
 
-    // A short number after a long one gives the box back its designed type, place, tooltip and
-    // spoken name.
+    // A short number after a long one, or the box emptied, gives the box back its designed type,
+    // place, tooltip and spoken name.
     void aShortNumberGivesBackTheDesign()
     {
         auto* screen = lifecycle::open<FrmMat3>();
@@ -186,6 +186,18 @@ private slots:
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
             test::pressShortcut(screen, QKeySequence(key));
         QCOMPARE(answer->text(), QStringLiteral("2.00"));
+        QCOMPARE(answer->geometry(), place);
+        QCOMPARE(answer->font(), font);
+        QCOMPARE(answer->toolTip(), QString());
+        QCOMPARE(answer->accessibleName(), spoken);
+
+        // Emptied by Delete Factors, a long answer leaves no wider box, tip or name behind.
+        typeAll(screen, {"T4=1E+300"});
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
+            test::pressShortcut(screen, QKeySequence(key));
+        QCOMPARE(answer->toolTip(), answer->text());
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_D));
+        QCOMPARE(answer->text(), QString());
         QCOMPARE(answer->geometry(), place);
         QCOMPARE(answer->font(), font);
         QCOMPARE(answer->toolTip(), QString());
