@@ -10,8 +10,9 @@
 
 namespace meshora {
 
-GraphChart::GraphChart(const Curve& curve, QWidget* parent)
-    : QChartView(parent)
+namespace {
+
+QChart* makeChart(const GraphChart::Curve& curve)
 {
     auto* chart = new QChart;
     chart->setTitle(curve.title);
@@ -31,7 +32,16 @@ GraphChart::GraphChart(const Curve& curve, QWidget* parent)
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
-    setChart(chart);
+    return chart;
+}
+
+} // namespace
+
+// The chart is handed to the view as it is made: a chart set later would release, not delete,
+// the empty one the view makes for itself.
+GraphChart::GraphChart(const Curve& curve, QWidget* parent)
+    : QChartView(makeChart(curve), parent)
+{
     setRenderHint(QPainter::Antialiasing);
 }
 
