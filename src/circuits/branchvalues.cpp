@@ -41,7 +41,7 @@ KeptValues writeResistorBranch(WorkedText& equationBox, std::size_t k, double r,
     return {k == 0 ? std::fabs(c) : c, k == 0 ? v : std::fabs(v)};
 }
 
-// A source's voltage is its own value, whatever current it carries.
+// A source's voltage is its own value, with its sign, whatever current it carries.
 KeptValues writeSourceBranch(WorkedText& equationBox, double volts, double c)
 {
     const QString source = QStringLiteral(" Volts Source");
@@ -50,7 +50,7 @@ KeptValues writeSourceBranch(WorkedText& equationBox, double volts, double c)
     appendWorkedLine(equationBox, current + QStringLiteral(" = ") + numberText(c) + QStringLiteral(" Amps"), 2);
     appendWorkedLine(equationBox, voltage + QStringLiteral(" Is Its Own = ") + numberText(volts), 2);
     appendWorkedLine(equationBox, voltage + QStringLiteral(" = ") + numberText(volts) + QStringLiteral(" Volts"), 2);
-    return {c, std::fabs(volts)};
+    return {c, volts};
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace meshora {
 
 // The mesh currents that make up one resistor's current: I(from) - I(less), meshes
 // numbered 1 to 3; less 0 means the current is I(from) alone. A source branch holds a voltage
-// source, not a resistor: its voltage is the box value itself.
+// source, not a resistor: its voltage is the box value itself, kept with its sign.
 struct BranchCurrentTerms {
     int from = 0;
     int less = 0;
@@ -28,7 +28,7 @@ inline constexpr BranchCurrentMap kCircuitOneBranchCurrents{
     {{1, 3}, {1, 2}, {1, 0}, {2, 3}, {2, 0}, {2, 0}, {3, 0}}};
 
 // "Individual Voltage And Current": every resistor's current from the mesh currents in
-// MODELECT, its voltage, three worked lines each (four where the mapping asks) between two credit lines, and the
+// MODELECT as F4 solved them, its voltage, three worked lines each (four where the mapping asks) between two credit lines, and the
 // resistor's BranchCurrent and BranchVoltage in MODELECT. resistorTexts are the texts of
 // TXT2 to TXT8. Returns the captions for the diagram window's branch labels, R2 first;
 // arithmetic that fails stops the command there with a stop line, so fewer than seven come

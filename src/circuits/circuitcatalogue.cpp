@@ -116,9 +116,7 @@ CircuitDefinition circuitOneArithmetic(int screen, const QString& windowName, co
     row.drawnCircuit = circuitOneDrawing();
     row.meshEquations = &tabulateCircuitOne;
     row.branchCurrents = &kCircuitOneBranchCurrents;
-    row.meshChecks = &circuitOneCheckSums();
-    row.meshTwoAlternatives = &circuitOneMeshTwoAlternatives();
-    row.firstMeshAlternatives = &circuitOneFirstMeshAlternatives();
+    row.checks = &circuitOneChecks();
     row.diagramWindow = QStringLiteral("FrmVoltCurDiag");
     return row;
 }
@@ -142,7 +140,7 @@ std::array<CircuitDefinition, CircuitCatalogue::kRowCount> makeCatalogue()
     two.drawnCircuit = stepDownDrawing();
     two.meshEquations = &tabulateStepDownCircuit;
     two.branchCurrents = &kStepDownBranchCurrents;
-    two.meshChecks = &stepDownCheckSums();
+    two.checks = &stepDownChecks();
     two.diagramWindow = QStringLiteral("FrmVoltCurDiag1");
     two.diagramMeshPrefix = {QStringLiteral(" I1 = "), QStringLiteral(" I2 = "), QStringLiteral(" I3 = ")};
     two.nextItem = {true, QStringLiteral("mnunext"), QStringLiteral("Next Screen"), 3, false};
@@ -157,9 +155,7 @@ std::array<CircuitDefinition, CircuitCatalogue::kRowCount> makeCatalogue()
     three.drawnCircuit = circuitThreeDrawing();
     three.meshEquations = &tabulateCircuitThree;
     three.branchCurrents = &kCircuitThreeBranchCurrents;
-    three.meshChecks = &circuitThreeCheckSums();
-    three.meshTwoAlternatives = &circuitThreeMeshTwoAlternatives();
-    three.firstMeshAlternatives = &circuitThreeFirstMeshAlternatives();
+    three.checks = &circuitThreeChecks();
     three.printSolutions = true;
     three.diagramArrows = true;
 

@@ -98,9 +98,7 @@ struct CircuitDefinition {
     ScreenLayout layout;
     MeshEquationsFn meshEquations = nullptr;
     const BranchCurrentMap* branchCurrents = nullptr; // which mesh currents give each resistor's
-    const MeshChecks* meshChecks = nullptr; // the three sums of "Check Solution Stage "
-    const MeshTwoAlternatives* meshTwoAlternatives = nullptr; // the chain's other mesh-2 sums
-    const FirstMeshAlternatives* firstMeshAlternatives = nullptr; // F7, F8, F9
+    const CheckArrangements* checks = nullptr; // the sums of "Check Solution Stage " and F7 to F9
     QString diagramWindow; // FrmVoltCurDiag or FrmVoltCurDiag1
     std::array<QString, 3> diagramMeshPrefix;
     NextItem nextItem;

@@ -1,9 +1,9 @@
 #include "circuits/circuitscreen.h"
 
 #include "circuits/circuitdrawing.h"
+#include "circuits/circuitsteps.h"
 #include "circuits/matrixsetup.h"
 #include "circuits/voltcurdiagram.h"
-#include "records/records.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/determinantboxwidgets.h"
@@ -544,15 +544,14 @@ void CircuitScreen::seekTheCommonValue()
 
 void CircuitScreen::solveCircuitCompletely()
 {
-    solveByCramer(
-        *m_boxes, OpeningMode::Append, [this](int k, double v) { handOffMeshCurrent(k, v); },
+    solveMeshCurrents(
+        *m_boxes, m_definition, valueTexts(), [this](int k, double v) { handOffMeshCurrent(k, v); },
         [this](int k) { withdrawMeshCurrent(k); });
 }
 
 void CircuitScreen::withdrawMeshCurrent(int k)
 {
     setWrittenCaption(m_meshLabels[k - 1], QString());
-    modelect().meshCurrent[k - 1] = 0;
     noteMeshCurrentCircuit(k, {});
     if (VoltCurDiagram* diagram = VoltCurDiagram::loaded(m_definition.diagramWindow))
         diagram->setMeshCaption(k, QString());
@@ -574,7 +573,6 @@ void CircuitScreen::handOffMeshCurrent(int k, double value)
 {
     const QString shown = formatStandard(value);
     setWrittenCaption(m_meshLabels[k - 1], shown + QStringLiteral(" Amps"));
-    modelect().meshCurrent[k - 1] = strictNumber(shown);
     noteMeshCurrentCircuit(k, m_matrixValues);
     VoltCurDiagram* diagram = VoltCurDiagram::reference(m_definition.diagramWindow);
     // The diagram shows the values the currents were solved for beside them, so a record it

@@ -76,9 +76,9 @@ private:
     void buildMenus();
     // F7, F8 or F9 with the row's arrangements of mesh 1.
     void checkFirstMesh(FirstMeshAlternative alternative);
-    // The circuit screens' hand-off of mesh current k (1..3).
+    // The circuit screens' hand-off of mesh current k (1..3) to the labels, shown to two decimals.
     void handOffMeshCurrent(int k, double value);
-    // A stopped step of F4: no label, diagram caption or stored current of other values.
+    // A stopped step of F4: no label or diagram caption of other values.
     void withdrawMeshCurrent(int k);
     // The circuit F5's currents and voltages belong to: the one the stored mesh currents were
     // solved for, when it is this screen's circuit with the resistances the boxes hold now.

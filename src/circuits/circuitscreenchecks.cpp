@@ -1,16 +1,13 @@
 #include "circuits/circuitscreen.h"
 
-#include "circuits/meshchecks.h"
+#include "circuits/circuitsteps.h"
 #include "worked/workedtextbox.h"
 
 namespace meshora {
 
 void CircuitScreen::checkSolutionStage()
 {
-    if (!m_definition.meshChecks || !m_definition.meshTwoAlternatives)
-        return;
-    meshora::checkSolutionStage(m_equations->model(), valueText(1), *m_definition.meshChecks,
-                                *m_definition.meshTwoAlternatives);
+    meshora::checkSolutionStage(m_equations->model(), m_definition, valueTexts());
 }
 
 void CircuitScreen::checkMeshOneAlternativeOne()
@@ -30,9 +27,7 @@ void CircuitScreen::checkMeshOneAlternativeThree()
 
 void CircuitScreen::checkFirstMesh(FirstMeshAlternative alternative)
 {
-    if (!m_definition.firstMeshAlternatives)
-        return;
-    checkFirstMeshAlternative(m_equations->model(), valueText(1), alternative, *m_definition.firstMeshAlternatives);
+    checkFirstMeshAlternative(m_equations->model(), m_definition, valueTexts(), alternative);
 }
 
 } // namespace meshora

@@ -1,6 +1,6 @@
 #include "circuits/circuitscreen.h"
 
-#include "circuits/branchvalues.h"
+#include "circuits/circuitsteps.h"
 #include "circuits/voltcurdiagram.h"
 #include "worked/workedtextbox.h"
 
@@ -8,14 +8,10 @@ namespace meshora {
 
 void CircuitScreen::individualVoltageAndCurrent()
 {
-    if (!m_definition.branchCurrents)
-        return;
-    QStringList resistors;
-    for (int box = 2; box <= 8; ++box)
-        resistors.append(valueText(box));
     const QStringList captions =
-        writeIndividualVoltagesAndCurrents(m_equations->model(), resistors, *m_definition.branchCurrents);
-    // A stopped F5 empties the labels of the branches it did not reach.
+        individualVoltagesAndCurrents(m_equations->model(), m_definition, valueTexts()).value_or(QStringList());
+    // A stopped F5 empties the labels of the branches it did not reach (all seven when it found
+    // no currents of these values to derive from).
     VoltCurDiagram* diagram = captions.isEmpty() ? VoltCurDiagram::loaded(m_definition.diagramWindow)
                                                  : VoltCurDiagram::reference(m_definition.diagramWindow);
     if (!diagram)

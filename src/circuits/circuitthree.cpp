@@ -32,29 +32,85 @@ void meshTwoWithSource(const std::array<double, 8>& v, WorkedText& box, Equation
     grid[7] = n(v2);
 }
 
-// Indices of V(R2) to V(R8) in the stored branch voltages; V(R6) is the second source's.
+// Indices of V(R2) to V(R8) in the stored branch voltages; V(R6) is the second source's own
+// voltage V2, with its sign. V(R2) keeps its sign throughout the check (I3 can exceed I1 here);
+// the others are magnitudes.
 enum Stored { R2, R3, R4, R5, R6, R7, R8 };
 
-// V(R6) - ((V(R3) + V(R5)) + V(R7)): I2 above I1 and I3.
+// Mesh 2 is V2 = R3 (I2 - I1) + R5 (I2 - I3) + R7 I2; in magnitudes each term is added or
+// taken away as I2 runs above or below I1, I3 and zero. F6 sums the first arrangement, the
+// chain the others in turn.
+
+// V2 - V(R3) - V(R5) - V(R7): I2 above I1, I3 and zero.
 MeshCheckSum meshTwo(double, const BranchVoltages& v)
 {
     return meshCheckSum(v[R6], add(add(v[R3], v[R5]), v[R7]),
                         QStringLiteral("%1 - %2 - %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
 }
 
-// ((V(R6) + V(R3)) + V(R5)) - V(R7): I1 and I3 both above I2, so R3's and R5's voltages aid
-// the source.
-MeshCheckSum meshTwoAltA(double, const BranchVoltages& v)
+// V2 + V(R3) + V(R5) - V(R7): I2 below I1 and I3, above zero.
+MeshCheckSum meshTwoBelowBoth(double, const BranchVoltages& v)
 {
     return meshCheckSum(add(add(v[R6], v[R3]), v[R5]), v[R7],
                         QStringLiteral("%1 + %2 + %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
 }
 
-// (V(R6) + V(R3)) - (V(R5) + V(R7)): I1 above I2 above I3, so R3's voltage aids the source.
-MeshCheckSum meshTwoAltB(double, const BranchVoltages& v)
+// V2 + V(R3) - V(R5) - V(R7): I2 below I1, above I3 and zero.
+MeshCheckSum meshTwoBelowFirst(double, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R6], v[R3]), add(v[R5], v[R7]),
                         QStringLiteral("%1 + %2 - %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+}
+
+// V2 - V(R3) + V(R5) - V(R7): I2 below I3, above I1 and zero.
+MeshCheckSum meshTwoBelowThird(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(v[R6], v[R5]), add(v[R3], v[R7]),
+                        QStringLiteral("%1 - %2 + %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+}
+
+// V2 + V(R3) - V(R5) + V(R7): I2 below I1 and zero, above I3 (V2 opposing I2).
+MeshCheckSum meshTwoAboveThirdOnly(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(add(v[R6], v[R3]), v[R7]), v[R5],
+                        QStringLiteral("%1 + %2 - %3 + %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+}
+
+// V2 + V(R3) + V(R5) + V(R7): I2 below I1, I3 and zero, all three voltages against V2.
+MeshCheckSum meshTwoBelowAll(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(add(v[R3], v[R5]), v[R7]), multiply(v[R6], -1),
+                        QStringLiteral("%1 + %2 + %3 + %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+}
+
+// V2 - V(R3) - V(R5) + V(R7): I2 above I1 and I3, below zero (a source E below zero).
+MeshCheckSum meshTwoAboveBoth(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(v[R6], v[R7]), add(v[R3], v[R5]),
+                        QStringLiteral("%1 - %2 - %3 + %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+}
+
+// V2 - V(R3) + V(R5) + V(R7): I2 above I1, below I3 and zero (a source E below zero).
+MeshCheckSum meshTwoAboveFirstOnly(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(add(v[R6], v[R5]), v[R7]), v[R3],
+                        QStringLiteral("%1 - %2 + %3 + %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+}
+
+// Mesh 3 is R8 I3 + R5 (I3 - I2) = R2 (I1 - I3) = V(R2). F6 sums V(R8) - V(R5) - V(R2) (I3
+// above zero, below I2); the chain circuit 1's two arrangements with V(R2) as it stands (I3
+// above I2; I3 above I2 and below zero), then V(R8) + V(R5) + V(R2) (I3 below I2 and zero).
+MeshCheckSum meshThreeBelowAll(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(v[R8], v[R5]), multiply(v[R2], -1),
+                        QStringLiteral("%1 + %2 + %3").arg(n(v[R8]), n(v[R5]), n(v[R2])));
+}
+
+// (E + V(R4)) - (V(R2) + V(R3)): I1 below zero, so R4's current runs against E.
+MeshCheckSum firstMeshSecond(double e, const BranchVoltages& v)
+{
+    return meshCheckSum(add(e, v[R4]), add(v[R2], v[R3]),
+                        QStringLiteral("%1 + %2 - %3 - %4").arg(n(e), n(v[R4]), n(v[R2]), n(v[R3])));
 }
 
 // (E + V(R3)) - (V(R2) + V(R4)): I2 above I1, so R3's current runs against I1.
@@ -75,23 +131,21 @@ void tabulateCircuitThree(const ValueTexts& values, WorkedText& box, EquationGri
 
 namespace meshora {
 
-const MeshChecks& circuitThreeCheckSums()
+const CheckArrangements& circuitThreeChecks()
 {
-    static const MeshChecks sums{circuitOneCheckSums()[0], meshTwo, circuitOneCheckSums()[2]};
-    return sums;
-}
-
-const MeshTwoAlternatives& circuitThreeMeshTwoAlternatives()
-{
-    static const MeshTwoAlternatives sums{meshTwoAltA, meshTwoAltB};
-    return sums;
-}
-
-const FirstMeshAlternatives& circuitThreeFirstMeshAlternatives()
-{
-    static const FirstMeshAlternatives sums{circuitOneFirstMeshAlternatives()[0],
-                                            circuitOneFirstMeshAlternatives()[1], firstMeshThird};
-    return sums;
+    static const CheckArrangements arrangements = [] {
+        const CheckArrangements& one = circuitOneChecks();
+        CheckArrangements own;
+        own.own = {one.own[0], meshTwo, one.own[2]};
+        // The directions a source E above zero gives first, the likelier before the rarer.
+        own.meshTwo = {meshTwoBelowBoth,  meshTwoBelowFirst, meshTwoBelowAll,      meshTwoAboveThirdOnly,
+                       meshTwoBelowThird, meshTwoAboveBoth,  meshTwoAboveFirstOnly};
+        own.meshThree = {one.meshThree[0], one.meshThree[1], meshThreeBelowAll};
+        own.meshThreeTakesMagnitudeOfR2 = false;
+        own.firstMesh = {one.firstMesh[0], firstMeshSecond, firstMeshThird};
+        return own;
+    }();
+    return arrangements;
 }
 
 } // namespace meshora

@@ -2,6 +2,7 @@
 
 #include "circuits/branchvalues.h"
 #include "circuits/circuitcatalogue.h"
+#include "circuits/meshchecks.h"
 
 namespace meshora {
 
@@ -15,11 +16,11 @@ void tabulateCircuitThree(const ValueTexts& values, WorkedText& equationBox, Equ
 inline constexpr BranchCurrentMap kCircuitThreeBranchCurrents{
     {{1, 3}, {1, 2}, {1, 0}, {2, 3}, {2, 0, true}, {2, 0}, {3, 0}}};
 
-// The checking stage with V(R6) the second source's own voltage: mesh 2 sums to zero as
-// V2 - V(R3) - V(R5) - V(R7), and mesh 1, where R3's current can run against I1, has its own
-// third arrangement. Meshes 1 and 3 of F6 and F7, F8 are circuit 1's.
-const MeshChecks& circuitThreeCheckSums();
-const MeshTwoAlternatives& circuitThreeMeshTwoAlternatives();
-const FirstMeshAlternatives& circuitThreeFirstMeshAlternatives();
+// The checking stage with V(R6) the second source's own voltage V2, with its sign: mesh 2 sums to
+// zero as V2 - V(R3) - V(R5) - V(R7) and, in turn, the arrangements of every other direction of
+// I2 against I1, I3 and zero, so V2 may aid or oppose E. V(R2) keeps its sign: mesh 3 tries
+// circuit 1's arrangements on it and one for I3 below zero. Meshes 1 and 3 of F6 and F7 are
+// circuit 1's; F8 sums mesh 1 with I1 below zero, F9 with I2 above I1.
+const CheckArrangements& circuitThreeChecks();
 
 } // namespace meshora

@@ -78,10 +78,14 @@ void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, Equation
     line(kTabulationCredit.toString());
 }
 
-const MeshChecks& stepDownCheckSums()
+const CheckArrangements& stepDownChecks()
 {
-    static const MeshChecks sums{sourceMeshCheckSum, upperTriangle, lowerTriangle};
-    return sums;
+    static const CheckArrangements arrangements = [] {
+        CheckArrangements own = circuitOneChecks();
+        own.own = {sourceMeshCheckSum, upperTriangle, lowerTriangle};
+        return own;
+    }();
+    return arrangements;
 }
 
 } // namespace meshora

@@ -4,6 +4,8 @@
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
+#include <QList>
+
 #include <cmath>
 #include <initializer_list>
 
@@ -23,9 +25,6 @@ const QStringView kHeader[] = {
 };
 constexpr QStringView kEndLine =
     u" ---------------------------> End Session ---------------------------> ";
-constexpr QStringView kVerdict =
-    u" --> The Sum Of All The Voltages Equal To Zero means That The Values Obtain Are Okay And "
-    u"Correct And The Directions Are Right. ";
 constexpr QStringView kFirstCircuit = u" --> Sum Of All The Voltages In The First Circuit Of I1 = ";
 constexpr QStringView kSecondCircuitI2 =
     u" --> Sum Of All The Voltages In The Second Circuit Of I2 = ";
@@ -59,6 +58,9 @@ QString n(double value) { return numberText(value); }
 
 BranchVoltages& storedVoltages() { return modelect().branchVoltage; }
 double& residual(int mesh) { return modcubic().meshCheckResidual[std::size_t(mesh - 1)]; }
+
+void confirm(int mesh) { circuitResultsOrigin().confirmedMeshes[std::size_t(mesh - 1)] = true; }
+bool allConfirmed() { return meshConfirmed(1) && meshConfirmed(2) && meshConfirmed(3); }
 
 // The mesh-3 alternatives sum with the magnitude of V(R2) and keep it so.
 void makeVoltageOfR2Magnitude() { storedVoltages()[R2] = std::fabs(storedVoltages()[R2]); }
@@ -128,6 +130,17 @@ MeshCheckSum circuitOneMeshTwoAltB(double, const BranchVoltages& v)
                         joined({n(v[R5]), u" - ", n(v[R3]), u" - ", n(v[R6]), u" - ", n(v[R7])}));
 }
 
+// The chain's arrangements of mesh 3: V(R2) - (V(R8) + V(R5)), then (V(R8) + V(R2)) - V(R5).
+MeshCheckSum circuitOneMeshThreeAltA(double, const BranchVoltages& v)
+{
+    return meshCheckSum(v[R2], add(v[R8], v[R5]), joined({n(v[R8]), u" + ", n(v[R5]), u" - ", n(v[R2])}));
+}
+
+MeshCheckSum circuitOneMeshThreeAltB(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(v[R8], v[R2]), v[R5], joined({n(v[R8]), u" + ", n(v[R2]), u" - ", n(v[R5])}));
+}
+
 // The four sum lines of a passing mesh-2 arrangement, after " --> Sum Of V(I2) = 0 ".
 void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, double r)
 {
@@ -136,6 +149,14 @@ void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, double r)
     append(tval, {kSecondCircuitI2, n(sum.minuend), u" - ", n(sum.subtrahend), u"  =  0 "});
     append(tval, {kSecondCircuitI2, n(sum.difference), u"  =  0 "});
     append(tval, {kSecondCircuitI2, formatStandard(r), u" Volts "});
+}
+
+// The three sum lines of a passing mesh-3 arrangement.
+void appendMeshThreeLines(WorkedText& tval, const MeshCheckSum& sum, double r)
+{
+    append(tval, {kSecondCircuitI3, sum.terms, u"  =  0 "});
+    append(tval, {kSecondCircuitI3, n(sum.minuend), u" - ", n(sum.subtrahend), u"  = 0 "});
+    append(tval, {kSecondCircuitI3, formatStandard(r), u" Volts "});
 }
 
 // A sum of the mesh that overflows stops the check naming the mesh.
@@ -148,11 +169,44 @@ decltype(auto) meshSum(int mesh, Sum&& sum)
 
 double sourceVoltage(QStringView sourceText) { return strictNumberOf(u"TXT1", sourceText); }
 
-void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& sums,
-                    const MeshTwoAlternatives& meshTwo)
+// "Mesh 1", "Mesh 1 And Mesh 3", "Mesh 1, Mesh 2 And Mesh 3".
+QString meshNames(const QList<int>& meshes)
+{
+    QString names;
+    for (qsizetype k = 0; k < meshes.size(); ++k) {
+        if (k > 0)
+            names += k + 1 == meshes.size() ? QStringLiteral(" And ") : QStringLiteral(", ");
+        names += QStringLiteral("Mesh %1").arg(meshes[k]);
+    }
+    return names;
+}
+
+// The end of F6: the verdict when every mesh is confirmed, else the meshes that are not.
+void closeCheck(WorkedText& tval)
+{
+    if (allConfirmed()) {
+        append(tval, kVerdictLine);
+        append(tval, kEndLine);
+        return;
+    }
+    QList<int> open;
+    for (int mesh = 1; mesh <= 3; ++mesh) {
+        if (!meshConfirmed(mesh))
+            open << mesh;
+    }
+    QString line = QStringLiteral(" --> Not Confirmed: ") + meshNames(open)
+        + (open.size() == 1 ? QStringLiteral(" Does") : QStringLiteral(" Do"))
+        + QStringLiteral(" Not Sum To Zero In Any Arrangement Tried");
+    if (!meshConfirmed(1))
+        line += QStringLiteral("; F7, F8 And F9 Try Mesh 1 In Other Arrangements");
+    append(tval, line + QStringLiteral(". "));
+}
+
+void checkAllMeshes(WorkedText& tval, QStringView sourceText, const CheckArrangements& arrangements)
 {
     appendHeader(tval);
     const double e = sourceVoltage(sourceText);
+    const MeshChecks& sums = arrangements.own;
 
     const MeshCheckSum one = meshSum(1, [&] { return sums[0](e, storedVoltages()); });
     const double r1 = truncateValue(one.difference);
@@ -167,6 +221,7 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& 
         append(tval, {kFirstCircuit, n(one.minuend), u" - ", n(one.subtrahend)});
         append(tval, {kFirstCircuit, n(one.difference)});
         append(tval, {kFirstCircuit, formatStandard(r1), u" Volts"});
+        confirm(1);
     }
     if (residual(1) != 0)
         append(tval, u" --> Check For Other Alternative Options That Are Available For Circuit One (1). ");
@@ -174,31 +229,35 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const MeshChecks& 
     const MeshCheckSum two = meshSum(2, [&] { return sums[1](e, storedVoltages()); });
     const double r2 = truncateValue(two.difference);
     residual(2) = r2;
-    if (r2 == 0)
+    if (r2 == 0) {
         appendMeshTwoBlock(tval, two, r2);
+        confirm(2);
+    }
 
     const MeshCheckSum three = meshSum(3, [&] { return sums[2](e, storedVoltages()); });
     const double r3 = truncateValue(three.difference);
     residual(3) = r3;
     if (r3 == 0) {
         append(tval, u" --> Sum Of V(I3) = 0 ");
-        append(tval, {kSecondCircuitI3, three.terms, u"  =  0 "});
-        append(tval, {kSecondCircuitI3, n(three.minuend), u" - ", n(three.subtrahend), u"  = 0 "});
-        append(tval, {kSecondCircuitI3, formatStandard(r3), u" Volts "});
-        append(tval, kVerdict);
-        append(tval, kEndLine);
+        appendMeshThreeLines(tval, three, r3);
+        confirm(3);
     }
 
     if (residual(2) != 0)
-        checkchain::meshTwoAltA(tval, meshTwo);
+        checkchain::meshTwoAlternatives(tval, arrangements, e);
+    // Mesh 3's other arrangements whenever its own sum failed, whatever mesh 2 gave.
+    if (r3 != 0)
+        checkchain::meshThreeAlternatives(tval, arrangements, e);
+    closeCheck(tval);
 }
 
 void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative,
-                    const FirstMeshAlternatives& sums)
+                    const CheckArrangements& arrangements)
 {
     appendHeader(tval);
     const double e = sourceVoltage(sourceText);
-    const MeshCheckSum sum = meshSum(1, [&] { return sums[std::size_t(alternative)](e, storedVoltages()); });
+    const MeshCheckSum sum =
+        meshSum(1, [&] { return arrangements.firstMesh[std::size_t(alternative)](e, storedVoltages()); });
     static const QStringView kTitles[] = {u" --> Alternative (I) For I1 ", u" --> Alternative (II) For I1 ",
                                           u" --> Alternative (III) For I1 "};
     const double difference = sum.difference;
@@ -214,6 +273,9 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
     append(tval, {kFirstCircuit, n(sum.minuend), u" - ", n(sum.subtrahend)});
     append(tval, {kFirstCircuit, n(alternative == FirstMeshAlternative::First ? difference : r)});
     append(tval, {kFirstCircuit, formatStandard(r), u" Volts"});
+    confirm(1);
+    if (allConfirmed())
+        append(tval, kVerdictLine);
     append(tval, kEndLine);
 }
 
@@ -229,30 +291,32 @@ MeshCheckSum meshCheckSum(double minuend, double subtrahend, const QString& term
     return {minuend, subtrahend, subtract(minuend, subtrahend), terms};
 }
 
-const MeshChecks& circuitOneCheckSums()
+const CheckArrangements& circuitOneChecks()
 {
-    static const MeshChecks sums{circuitOneMeshOne, circuitOneMeshTwo, circuitOneMeshThree};
-    return sums;
+    static const CheckArrangements arrangements{
+        {circuitOneMeshOne, circuitOneMeshTwo, circuitOneMeshThree},
+        {circuitOneMeshTwoAltA, circuitOneMeshTwoAltB},
+        {circuitOneMeshThreeAltA, circuitOneMeshThreeAltB},
+        true,
+        {circuitOneFirstMeshFirst, circuitOneFirstMeshSecond, circuitOneFirstMeshThird},
+    };
+    return arrangements;
 }
 
-const MeshTwoAlternatives& circuitOneMeshTwoAlternatives()
+void forgetConfirmedMeshes()
 {
-    static const MeshTwoAlternatives sums{circuitOneMeshTwoAltA, circuitOneMeshTwoAltB};
-    return sums;
+    circuitResultsOrigin().confirmedMeshes = {};
 }
 
-const FirstMeshAlternatives& circuitOneFirstMeshAlternatives()
+bool meshConfirmed(int mesh)
 {
-    static const FirstMeshAlternatives sums{circuitOneFirstMeshFirst, circuitOneFirstMeshSecond,
-                                            circuitOneFirstMeshThird};
-    return sums;
+    return circuitResultsOrigin().confirmedMeshes[std::size_t(mesh - 1)];
 }
 
-bool checkSolutionStage(WorkedText& tval, QStringView sourceText, const MeshChecks& sums,
-                        const MeshTwoAlternatives& meshTwo)
+bool checkSolutionStage(WorkedText& tval, QStringView sourceText, const CheckArrangements& arrangements)
 {
     try {
-        checkAllMeshes(tval, sourceText, sums, meshTwo);
+        checkAllMeshes(tval, sourceText, arrangements);
         return true;
     } catch (const WorkedFailure& failure) {
         appendStopLine(tval, kEquationStop, failure);
@@ -261,10 +325,10 @@ bool checkSolutionStage(WorkedText& tval, QStringView sourceText, const MeshChec
 }
 
 bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative,
-                               const FirstMeshAlternatives& sums)
+                               const CheckArrangements& arrangements)
 {
     try {
-        checkFirstMesh(tval, sourceText, alternative, sums);
+        checkFirstMesh(tval, sourceText, alternative, arrangements);
         return true;
     } catch (const WorkedFailure& failure) {
         appendStopLine(tval, kEquationStop, failure);
@@ -274,71 +338,38 @@ bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMe
 
 namespace checkchain {
 
-void meshTwoAltA(WorkedText& tval, const MeshTwoAlternatives& sums)
+void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, double source)
 {
-    appendHeader(tval);
-    const MeshCheckSum sum = meshSum(2, [&] { return sums[0](0, storedVoltages()); });
-    const double r = truncateValue(sum.difference);
-    if (r == 0) {
-        appendMeshTwoBlock(tval, sum, r);
-        append(tval, kEndLine);
-        meshThreeAltA(tval);
+    for (MeshCheckFormula arrangement : arrangements.meshTwo) {
+        appendHeader(tval);
+        const MeshCheckSum sum = meshSum(2, [&] { return arrangement(source, storedVoltages()); });
+        const double r = truncateValue(sum.difference);
+        // Only a passing sum gets its block: a failing one would read as a success.
+        if (r == 0) {
+            appendMeshTwoBlock(tval, sum, r);
+            append(tval, kEndLine);
+            confirm(2);
+        }
+        residual(2) = r;
+        if (r == 0)
+            return;
     }
-    residual(2) = r;
-    if (r != 0)
-        meshTwoAltB(tval, sums);
 }
 
-void meshTwoAltB(WorkedText& tval, const MeshTwoAlternatives& sums)
+void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, double source)
 {
-    appendHeader(tval);
-    const MeshCheckSum sum = meshSum(2, [&] { return sums[1](0, storedVoltages()); });
-    const double r = truncateValue(sum.difference);
-    // Only a passing sum gets its block: a failing one would read as a success.
-    if (r == 0) {
-        appendMeshTwoBlock(tval, sum, r);
-        append(tval, kEndLine);
-    }
-    residual(2) = r;
-    if (residual(3) != 0)
-        meshThreeAltA(tval);
-}
-
-void meshThreeAltA(WorkedText& tval)
-{
-    appendHeader(tval);
-    makeVoltageOfR2Magnitude();
-    const BranchVoltages& v = storedVoltages();
-    const double s = meshSum(3, [&] { return add(v[R8], v[R5]); });
-    const double d = meshSum(3, [&] { return subtract(v[R2], s); });
-    const double r = truncateValue(d);
-    residual(3) = r;
-    if (r == 0) {
-        append(tval, {kSecondCircuitI3, n(v[R8]), u" + ", n(v[R5]), u" - ", n(v[R2]), u"  =  0 "});
-        append(tval, {kSecondCircuitI3, n(v[R2]), u" - ", n(s), u"  = 0 "});
-        append(tval, {kSecondCircuitI3, formatStandard(r), u" Volts "});
-        append(tval, kVerdict);
-        append(tval, kEndLine);
-    }
-    if (residual(3) != 0)
-        meshThreeAltB(tval);
-}
-
-void meshThreeAltB(WorkedText& tval)
-{
-    appendHeader(tval);
-    makeVoltageOfR2Magnitude();
-    const BranchVoltages& v = storedVoltages();
-    const double a = meshSum(3, [&] { return add(v[R8], v[R2]); });
-    const double d = meshSum(3, [&] { return subtract(a, v[R5]); });
-    const double r = truncateValue(d);
-    residual(3) = r;
-    if (r == 0) {
-        append(tval, {kSecondCircuitI3, n(v[R8]), u" + ", n(v[R2]), u" - ", n(v[R5]), u"  =  0 "});
-        append(tval, {kSecondCircuitI3, n(a), u" - ", n(v[R5]), u"  = 0 "});
-        append(tval, {kSecondCircuitI3, formatStandard(r), u" Volts "});
-        append(tval, kVerdict);
-        append(tval, kEndLine);
+    for (MeshCheckFormula arrangement : arrangements.meshThree) {
+        appendHeader(tval);
+        if (arrangements.meshThreeTakesMagnitudeOfR2)
+            makeVoltageOfR2Magnitude();
+        const MeshCheckSum sum = meshSum(3, [&] { return arrangement(source, storedVoltages()); });
+        const double r = truncateValue(sum.difference);
+        residual(3) = r;
+        if (r == 0) {
+            appendMeshThreeLines(tval, sum, r);
+            confirm(3);
+            return;
+        }
     }
 }
 

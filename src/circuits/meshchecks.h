@@ -6,13 +6,14 @@
 #include <QStringView>
 
 #include <array>
+#include <vector>
 
 namespace meshora {
 
 // The stored branch voltages V(R2) to V(R8), in that order.
 using BranchVoltages = std::array<double, 7>;
 
-// One mesh sum of "Check Solution Stage ": d = minuend - subtrahend.
+// One mesh sum of the checking stage: d = minuend - subtrahend.
 struct MeshCheckSum {
     double minuend = 0;
     double subtrahend = 0;
@@ -20,46 +21,66 @@ struct MeshCheckSum {
     QString terms; // the voltages as the sum's statement line lists them, signs between
 };
 
-// A circuit's three mesh sums, each computed only when the check reaches its mesh, so an
-// overflow in a later mesh keeps the lines of the earlier ones.
+// One arrangement of a mesh's voltages, computed only when the check reaches it, so an overflow
+// in a later mesh keeps the lines of the earlier ones.
 using MeshCheckFormula = MeshCheckSum (*)(double source, const BranchVoltages& voltage);
 using MeshChecks = std::array<MeshCheckFormula, 3>;
-
-// The chain's two other arrangements of mesh 2, tried in turn when the main one fails.
-using MeshTwoAlternatives = std::array<MeshCheckFormula, 2>;
 // "Check Solution Stage  For I1" (F7, F8, F9): three arrangements of mesh 1.
 using FirstMeshAlternatives = std::array<MeshCheckFormula, 3>;
+
+// What a circuit sums in its checking stage: the three sums of "Check Solution Stage " (F6),
+// the other arrangements of meshes 2 and 3 that F6 then tries in turn, each until one sums to
+// zero, and the arrangements of mesh 1 of F7, F8 and F9.
+struct CheckArrangements {
+    MeshChecks own;
+    std::vector<MeshCheckFormula> meshTwo;
+    std::vector<MeshCheckFormula> meshThree;
+    // The mesh-3 arrangements first make the stored V(R2) its magnitude and leave it so.
+    bool meshThreeTakesMagnitudeOfR2 = true;
+    FirstMeshAlternatives firstMesh;
+};
 
 // minuend - subtrahend, with the voltages of its statement line.
 MeshCheckSum meshCheckSum(double minuend, double subtrahend, const QString& terms);
 
-// The sums of the first circuit, shared by every screen drawn on it.
-const MeshChecks& circuitOneCheckSums();
-const MeshTwoAlternatives& circuitOneMeshTwoAlternatives();
-const FirstMeshAlternatives& circuitOneFirstMeshAlternatives();
+// The arrangements of the first circuit, shared by every screen drawn on it.
+const CheckArrangements& circuitOneChecks();
 // Mesh 1 of a circuit with E, R2, R3 and R4 around it: E - ((V(R3) + V(R2)) + V(R4)).
 MeshCheckSum sourceMeshCheckSum(double source, const BranchVoltages& voltage);
 
-// "Check Solution Stage " (F6): the three mesh sums of the circuit, then, when mesh 2 fails,
-// the chain of alternative sums. Reads the source box strictly and the stored voltages;
-// writes the residuals. A failure stops it, keeping what it wrote, with a stop line: returns false.
-bool checkSolutionStage(WorkedText& tval, QStringView sourceText,
-                        const MeshChecks& sums = circuitOneCheckSums(),
-                        const MeshTwoAlternatives& meshTwo = circuitOneMeshTwoAlternatives());
+// The line that closes a checking stage in which every mesh was confirmed.
+inline constexpr QStringView kVerdictLine =
+    u" --> The Sum Of All The Voltages Equal To Zero means That The Values Obtain Are Okay And "
+    u"Correct And The Directions Are Right. ";
 
-// "Check Solution Stage  For I1" (F7, F8, F9): one alternative sum of mesh 1 each.
+// The meshes the checking stage has confirmed since the last "Individual Voltage And Current"
+// (kept with the results in the shared records): F6 by its own sums or the other arrangements it
+// tried, F7 to F9 mesh 1. The verdict line is written only when all three are.
+void forgetConfirmedMeshes();
+bool meshConfirmed(int mesh);
+
+// "Check Solution Stage " (F6): the three mesh sums of the circuit, then the other arrangements
+// of mesh 2 when its sum fails and of mesh 3 when its sum fails, then the verdict when every
+// mesh is confirmed, else one line naming those that are not. Reads the source box strictly and
+// the stored voltages; writes the residuals. A failure stops it, keeping what it wrote, with a
+// stop line: returns false.
+bool checkSolutionStage(WorkedText& tval, QStringView sourceText,
+                        const CheckArrangements& arrangements = circuitOneChecks());
+
+// "Check Solution Stage  For I1" (F7, F8, F9): one arrangement of mesh 1 each; one that sums to
+// zero writes the verdict before its end line when it completes the confirmed meshes.
 enum class FirstMeshAlternative { First, Second, Third }; // (I), (II), (III)
 bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative,
-                               const FirstMeshAlternatives& sums = circuitOneFirstMeshAlternatives());
+                               const CheckArrangements& arrangements = circuitOneChecks());
 
-// The steps of the chain that "Check Solution Stage " runs when mesh 2 fails. They have no
-// failure handling of their own: a WorkedFailure ends the whole check. Only the chain and
-// tests call them.
+// The other arrangements that "Check Solution Stage " tries. They have no failure handling of
+// their own: a WorkedFailure ends the whole check. Only the check and tests call them.
 namespace checkchain {
-void meshTwoAltA(WorkedText& tval, const MeshTwoAlternatives& sums = circuitOneMeshTwoAlternatives());
-void meshTwoAltB(WorkedText& tval, const MeshTwoAlternatives& sums = circuitOneMeshTwoAlternatives());
-void meshThreeAltA(WorkedText& tval);
-void meshThreeAltB(WorkedText& tval); // the last step: it calls nothing further
+// Each arrangement of mesh 2 in turn opens with the header; the first that sums to zero writes
+// its block and the end line and ends the turn. Each stores its residual.
+void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, double source = 0);
+// The same for mesh 3, whose block has no opening line and no bare sum.
+void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, double source = 0);
 } // namespace checkchain
 
 } // namespace meshora

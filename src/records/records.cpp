@@ -7,12 +7,14 @@ Modelect g_modelect;
 Modcubic g_modcubic;
 Mod2l g_mod2l;
 Repostmode g_repostmode;
+CircuitResultsOrigin g_circuitResultsOrigin;
 } // namespace
 
 Modelect& modelect() { return g_modelect; }
 Modcubic& modcubic() { return g_modcubic; }
 Mod2l& mod2l() { return g_mod2l; }
 Repostmode& repostmode() { return g_repostmode; }
+CircuitResultsOrigin& circuitResultsOrigin() { return g_circuitResultsOrigin; }
 
 void resetRecords()
 {
@@ -20,6 +22,7 @@ void resetRecords()
     g_modcubic = {};
     g_mod2l = {};
     g_repostmode = {};
+    g_circuitResultsOrigin = {};
 }
 
 } // namespace meshora

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 namespace meshora {
 
@@ -30,10 +31,31 @@ struct Repostmode {
     qint16 backwardStep = 0;
 };
 
+// What the circuit results in MODELECT belong to, so that no command works on the results of
+// another screen or of values since changed.
+struct CircuitResultsOrigin {
+    // The circuit screen whose last F4 handed on all three MeshCurrent values; 0 when none did,
+    // or when the last F4 on any screen stopped.
+    int currentsScreen = 0;
+    // The values of TXT1..TXT8 (read leniently) that those currents solve; empty when that F4
+    // divided matrices that were not those of the values then in its boxes.
+    std::optional<std::array<double, 8>> currentsSolveValues;
+    // Counts the F4s that handed on all three currents.
+    quint64 currentsRun = 0;
+    // The circuit screen whose last F5 derived every BranchCurrent and BranchVoltage; 0 when
+    // none did, or when the last F5 on any screen stopped part way.
+    int branchesScreen = 0;
+    // The currentsRun of the currents that F5 derived them from.
+    quint64 branchesFromRun = 0;
+    // The meshes (1..3, as 0..2) that the checks confirmed since that F5.
+    std::array<bool, 3> confirmedMeshes{};
+};
+
 Modelect& modelect();
 Modcubic& modcubic();
 Mod2l& mod2l();
 Repostmode& repostmode();
+CircuitResultsOrigin& circuitResultsOrigin();
 
 // Back to zero, as at the start of the program (tests).
 void resetRecords();

@@ -217,19 +217,13 @@ private slots:
         if (screen == 2) {
             QVERIFY(row.meshEquations == &tabulateStepDownCircuit);
             QCOMPARE(row.branchCurrents, &kStepDownBranchCurrents);
-            QCOMPARE(row.meshChecks, &stepDownCheckSums());
-            QCOMPARE(row.meshTwoAlternatives, &circuitOneMeshTwoAlternatives());
-            QCOMPARE(row.firstMeshAlternatives, &circuitOneFirstMeshAlternatives());
+            QCOMPARE(row.checks, &stepDownChecks());
         } else if (screen == 3) {
             QCOMPARE(row.branchCurrents, &kCircuitThreeBranchCurrents);
-            QCOMPARE(row.meshChecks, &circuitThreeCheckSums());
-            QCOMPARE(row.meshTwoAlternatives, &circuitThreeMeshTwoAlternatives());
-            QCOMPARE(row.firstMeshAlternatives, &circuitThreeFirstMeshAlternatives());
+            QCOMPARE(row.checks, &circuitThreeChecks());
         } else {
             QCOMPARE(row.branchCurrents, &kCircuitOneBranchCurrents);
-            QCOMPARE(row.meshChecks, &circuitOneCheckSums());
-            QCOMPARE(row.meshTwoAlternatives, &circuitOneMeshTwoAlternatives());
-            QCOMPARE(row.firstMeshAlternatives, &circuitOneFirstMeshAlternatives());
+            QCOMPARE(row.checks, &circuitOneChecks());
         }
     }
 

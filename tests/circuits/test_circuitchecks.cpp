@@ -1,15 +1,18 @@
+// The checking stage (F6 to F9) through the circuit screens' windows, on fixed value sets; the
+// random batches run without the windows (test_circuitsolutions).
 #include "circuits/circuitscreen.h"
+#include "circuits/meshchecks.h"
+#include "circuits/voltcurdiagram.h"
 #include "records/records.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "worked/workedtextbox.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace meshora;
@@ -17,6 +20,8 @@ using namespace meshora;
 namespace {
 
 using Residuals = QList<double>;
+using test::appendedBy;
+using test::pressKeys;
 
 Residuals residuals()
 {
@@ -24,70 +29,8 @@ Residuals residuals()
     return {r[0], r[1], r[2]};
 }
 
-// What the command appends to the equation box.
-QString appendedBy(CircuitScreen* window, const std::function<void()>& command)
-{
-    const QString before = window->equationBox()->text();
-    command();
-    const QString after = window->equationBox()->text();
-    if (!after.startsWith(before))
-        return QStringLiteral("<the command changed earlier text>");
-    return after.mid(before.size());
-}
-
-constexpr QStringView kVerdict =
-    u" --> The Sum Of All The Voltages Equal To Zero means That The Values Obtain Are Okay And "
-    u"Correct And The Directions Are Right. ";
-
-// A random circuit-1 value set: E from 10 to 300 V, each resistor from 1 to 40 ohms; whole
-// numbers, or with tenths.
-QStringList randomValues(QRandomGenerator& random, bool tenths = false)
-{
-    const auto value = [&](int from, int to) {
-        return tenths ? QString::number(random.bounded(from * 10, to * 10 + 1) / 10.0)
-                      : QString::number(random.bounded(from, to + 1));
-    };
-    QStringList values{value(10, 300)};
-    for (int k = 0; k < 7; ++k)
-        values.append(value(1, 40));
-    return values;
-}
-
-void typeValues(CircuitScreen* window, const QStringList& values)
-{
-    for (int box = 1; box <= 8; ++box) {
-        QLineEdit* edit = window->valueBox(box);
-        edit->clear();
-        QTest::keyClicks(edit, values[box - 1]);
-    }
-}
-
-// F1 to F6 on the typed values; currentError is added to I1 after F4. True when the check
-// ends with every residual at 0 and the verdict line.
-bool solvedAndConfirmed(CircuitScreen* window, double currentError = 0)
-{
-    window->deleteWorkedTexts();
-    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
-        test::pressShortcut(window, QKeySequence(key));
-    modelect().meshCurrent[0] += currentError;
-    test::pressShortcut(window, QKeySequence(Qt::Key_F5));
-    const QString check = appendedBy(window, [&] { test::pressShortcut(window, QKeySequence(Qt::Key_F6)); });
-    const auto& r = modcubic().meshCheckResidual;
-    return r[0] == 0 && r[1] == 0 && r[2] == 0 && check.contains(kVerdict);
-}
-
-QString headerOnly()
-{
-    const QStringList lines = {
-        QStringLiteral(" --> Produced by ZYN-TELSARO Program "),
-        QStringLiteral(" --> The Checking Stage \\ Procedure Is Meant to Determine How The Current Flows Through\\In "),
-        QStringLiteral(" --> The Circuit According To The Polarity(s) Of The Diagram And The Resistors Because Voltage "),
-        QStringLiteral(" --> Is Directly Proportional To The Current Passing Through A Resistor Known As The. "),
-        QStringLiteral(" --> Resistance (Distance Observed In Flowing\\Moving). "),
-        QStringLiteral(" --> Checking Stages To Sum Up All Equations And Voltages To Be equal To Zero "),
-    };
-    return lines.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n");
-}
+const QString kEndLine =
+    QStringLiteral(" ---------------------------> End Session ---------------------------> \r\n\r\n");
 
 } // namespace
 
@@ -106,13 +49,12 @@ private slots:
         QTest::addColumn<Residuals>("afterCheck");
         QTest::addColumn<Residuals>("firstMeshAlternatives");
         QTest::newRow("screen 1: every mesh passes")
-            << 1 << "check_screen1_sample.txt" << Residuals{0, 0, 0} << Residuals{-2, 1, 1};
+            << 1 << "check_screen1_solved.txt" << Residuals{0, 0, 0} << Residuals{-2, 1, 1};
         QTest::newRow("screen 2, the step-down circuit: every mesh passes; F7 to F9 are circuit 1's")
-            << 2 << "stepdown_check_sample.txt" << Residuals{0, 0, 0} << Residuals{-13, 26, 39};
+            << 2 << "stepdown_check_solved.txt" << Residuals{0, 0, 0} << Residuals{-13, 26, 40};
         for (int screen = 4; screen <= 7; ++screen)
             QTest::addRow("screen %d: the chain confirms meshes 2 and 3", screen)
-                << screen << "check_screens4to7_sample.txt" << Residuals{0, 0, 0}
-                << Residuals{-43, 16, 42};
+                << screen << "check_screens4to7_solved.txt" << Residuals{0, 0, 0} << Residuals{-43, 16, 42};
     }
     void sampleValuesSolvedAndChecked()
     {
@@ -121,10 +63,9 @@ private slots:
         QFETCH(Residuals, afterCheck);
         QFETCH(Residuals, firstMeshAlternatives);
         CircuitScreen* window = CircuitScreen::open(screen);
-        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5})
-            test::pressShortcut(window, QKeySequence(key));
+        pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
 
-        const QString check = appendedBy(window, [&] { test::pressShortcut(window, QKeySequence(Qt::Key_F6)); });
+        const QString check = appendedBy(window, {Qt::Key_F6});
         MESHORA_COMPARE_TEXT(check, test::golden("circuits/" + golden));
         QCOMPARE(residuals(), afterCheck);
 
@@ -138,45 +79,75 @@ private slots:
         }
     }
 
-    // The shown currents are rounded to hundredths, so a sum can miss zero by a volt now and
-    // then; nearly every solved circuit must still be confirmed.
-    void solvedCircuitsAreConfirmed_data()
+    // Value sets whose voltages or checks came out wrong: F5 shows the circuit's own voltages on
+    // the diagram, and the stage ends with the verdict.
+    void examplesShowTheirOwnVoltagesAndEndWithTheVerdict_data()
     {
         QTest::addColumn<int>("screen");
-        QTest::addColumn<int>("sets");
-        QTest::addColumn<bool>("tenths");
-        QTest::newRow("circuit 1") << 1 << 3000 << false;
-        QTest::newRow("circuit 1, values with tenths") << 1 << 1000 << true;
-        QTest::newRow("the step-down circuit") << 2 << 1000 << false;
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("branch");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("step-down kilo-ohms: 238.93 V across R2")
+            << 2 << QStringList{"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"} << 1
+            << "0.01 Amps, 238.93 V";
+        QTest::newRow("step-down kilo-ohms: 119.57 V across R4")
+            << 2 << QStringList{"120", "8", "12812", "25277", "67", "21", "24", "55"} << 3 << "0.00 Amps, 119.57 V";
+        QTest::newRow("two sources and kilo-ohms: 728.25 V across R7")
+            << 3 << QStringList{"650", "47000", "47000", "4.7", "37", "80", "47000", "55"} << 6
+            << "0.02 Amps, 728.25 V";
+        QTest::newRow("V2 -13 opposing E: mesh 2 confirmed")
+            << 3 << QStringList{"57", "14.5", "16.4", "31.1", "33.5", "-13", "37.4", "4.7"} << 5
+            << "0.22 Amps, 13.00 V";
+        QTest::newRow("V2 -74 opposing E: mesh 3 confirmed")
+            << 3 << QStringList{"100", "16.3", "26.8", "39.2", "20.8", "-74", "1.6", "12"} << 7
+            << "-0.24 Amps, 2.86 V";
     }
-    void solvedCircuitsAreConfirmed()
+    void examplesShowTheirOwnVoltagesAndEndWithTheVerdict()
     {
         QFETCH(int, screen);
-        QFETCH(int, sets);
-        QFETCH(bool, tenths);
+        QFETCH(QStringList, values);
+        QFETCH(int, branch);
         CircuitScreen* window = CircuitScreen::open(screen);
-        QRandomGenerator random(20261212);
-        int confirmed = 0;
-        for (int k = 0; k < sets; ++k) {
-            typeValues(window, randomValues(random, tenths));
-            confirmed += solvedAndConfirmed(window);
+        window->inputValues();
+        test::typeValues(window, values);
+        pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
+        QTEST(VoltCurDiagram::loaded(window->definition().diagramWindow)->branchCaption(branch), "caption");
+        QString stage = appendedBy(window, {Qt::Key_F6});
+        for (Qt::Key key : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) {
+            if (!stage.contains(kVerdictLine))
+                stage += appendedBy(window, {key});
         }
-        const double percent = 100.0 * confirmed / sets;
-        qInfo("%d of %d solved value sets confirmed (%.1f%%)", confirmed, sets, percent);
-        QVERIFY2(percent >= 98.0, qPrintable(QString::number(percent)));
+        QVERIFY2(stage.endsWith(kVerdictLine.toString() + QStringLiteral("\r\n\r\n") + kEndLine), qPrintable(stage));
+        QCOMPARE(residuals(), (Residuals{0, 0, 0}));
     }
 
-    // I1 one ampere too large moves mesh 1's sum by at least R2 + R3 + R4 >= 3 V, far beyond
-    // the hundredths the shown currents lose, so the check can never confirm it.
-    void aWrongCurrentIsNeverConfirmed()
+    // The step-down sample solved, then R2 typed anew: F5 and F7 say to run F1 to F4 again, and
+    // nothing is confirmed.
+    void aValueChangedAfterSolvingIsNotChecked()
     {
-        CircuitScreen* window = CircuitScreen::open(4);
-        QRandomGenerator random(7);
-        for (int k = 0; k < 1000; ++k) {
-            const QStringList values = randomValues(random);
-            typeValues(window, values);
-            QVERIFY2(!solvedAndConfirmed(window, 1.0), qPrintable(values.join(u' ')));
-        }
+        CircuitScreen* window = CircuitScreen::open(2);
+        window->inputValues();
+        pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
+        test::typeInto(window->valueBox(2), QStringLiteral("6"));
+        const QString stop = QStringLiteral(" --> Stopped: The Values In The Boxes Are Not Those The Mesh Currents "
+                                            "Were Solved For: Run F1 To F4 Again. \r\n\r\n");
+        MESHORA_COMPARE_TEXT(appendedBy(window, {Qt::Key_F5}), stop);
+        MESHORA_COMPARE_TEXT(appendedBy(window, {Qt::Key_F7}), stop);
+        QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    // F6 on screen 1 after screen 3's F1 to F5: the record holds screen 3's results.
+    void aCheckAfterAnotherScreensResultsStops()
+    {
+        CircuitScreen* one = CircuitScreen::open(1);
+        pressKeys(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
+        CircuitScreen* three = CircuitScreen::open(3);
+        pressKeys(three, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
+        modcubic().meshCheckResidual = {5, 6, 7};
+        MESHORA_COMPARE_TEXT(appendedBy(one, {Qt::Key_F6}),
+                             QStringLiteral(" --> Stopped: The Mesh Currents In Store Were Solved On Circuit Screen 3: "
+                                            "Run F1 To F4 On This Screen Again. \r\n\r\n"));
+        QCOMPARE(residuals(), (Residuals{5, 6, 7}));
     }
 
     void checksFromTheirKeys_data()
@@ -192,14 +163,14 @@ private slots:
         QFETCH(int, key);
         QFETCH(double, firstMeshResidual);
         CircuitScreen* window = CircuitScreen::open(1);
-        for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5})
-            test::pressShortcut(window, QKeySequence(k));
-        const QString text = appendedBy(window, [&] { test::pressShortcut(window, QKeySequence(key)); });
+        pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
+        const QString text = appendedBy(window, {Qt::Key(key)});
         MESHORA_COMPARE_TEXT(text, test::golden("circuits/alternative_fails.txt"));
         QCOMPARE(modcubic().meshCheckResidual[0], firstMeshResidual);
     }
 
-    // Clear leaves the source box empty: every check writes its header and says why it stops.
+    // Solved with the source box empty (a source of 0): every check writes its header and says
+    // why it stops.
     void emptySourceBoxStopsAfterTheHeaderSayingWhy_data()
     {
         QTest::addColumn<int>("key");
@@ -212,12 +183,12 @@ private slots:
     {
         QFETCH(int, key);
         CircuitScreen* window = CircuitScreen::open(4);
-        auto* clear = test::control<QPushButton>(window, QStringLiteral("Command2"));
-        QVERIFY(clear);
-        clear->click();
+        window->inputValues();
+        test::typeInto(window->valueBox(1), QString());
+        pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         modcubic().meshCheckResidual = {5, 6, 7};
-        const QString text = appendedBy(window, [&] { test::pressShortcut(window, QKeySequence(key)); });
-        MESHORA_COMPARE_TEXT(text, headerOnly()
+        const QString text = appendedBy(window, {Qt::Key(key)});
+        MESHORA_COMPARE_TEXT(text, test::checkHeader()
                                        + QStringLiteral(" --> Stopped: TXT1 Is Empty, So It Holds No Number. \r\n\r\n"));
         QCOMPARE(residuals(), (Residuals{5, 6, 7}));
     }
@@ -228,13 +199,13 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->inputValues();
+        pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         QLineEdit* r3 = window->valueBox(3);
         r3->setFocus();
         QVERIFY(r3->hasFocus());
-        for (Qt::Key key : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9})
-            test::pressShortcut(window, QKeySequence(key));
+        pressKeys(window, {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9});
         window->valueBox(1)->clear();
-        test::pressShortcut(window, QKeySequence(Qt::Key_F6));
+        pressKeys(window, {Qt::Key_F6});
         QVERIFY(r3->hasFocus());
     }
 

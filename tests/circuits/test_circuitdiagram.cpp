@@ -56,41 +56,43 @@ private slots:
     void individualVoltagesFromEachScreen_data()
     {
         QTest::addColumn<int>("screen");
-        QTest::addColumn<Values>("mesh");
         QTest::addColumn<QString>("goldenFile");
         QTest::addColumn<QStringList>("captions");
 
-        const QStringList circuitOne{"0.03 Amps, 0.57 V", "0.03 Amps, 0.30 V", "0.05 Amps, 1.10 V",
-                                     "0.00 Amps, 0.00 V", "0.02 Amps, 0.26 V", "0.02 Amps, 0.28 V",
+        const QStringList circuitOne{"0.03 Amps, 0.56 V", "0.03 Amps, 0.34 V", "0.05 Amps, 1.10 V",
+                                     "0.00 Amps, 0.10 V", "0.02 Amps, 0.21 V", "0.02 Amps, 0.23 V",
                                      "0.02 Amps, 0.46 V"};
-        const QStringList circuitFour{"2.00 Amps, 8.00 V", "2.23 Amps, 13.38 V", "4.30 Amps, 8.60 V",
-                                      "-0.23 Amps, 1.15 V", "2.07 Amps, 6.21 V", "2.07 Amps, 8.28 V",
-                                      "2.30 Amps, 6.90 V"};
-        QTest::newRow("screen 1 sample values") << 1 << Values{0.05, 0.02, 0.02} << "f5_circuit1_sample.txt" << circuitOne;
+        const QStringList circuitFour{"2.00 Amps, 8.02 V", "2.23 Amps, 13.38 V", "4.30 Amps, 8.60 V",
+                                      "-0.23 Amps, 1.13 V", "2.07 Amps, 6.22 V", "2.07 Amps, 8.29 V",
+                                      "2.30 Amps, 6.89 V"};
+        QTest::newRow("screen 1 sample values") << 1 << "f5_circuit1_solved.txt" << circuitOne;
         QTest::newRow("screen 3, its second source a source")
-            << 3 << Values{0.20, 0.41, 0.21} << "f5_two_sources_sample.txt"
-            << QStringList{"0.01 Amps, 0.19 V", "-0.21 Amps, 2.10 V", "0.20 Amps, 4.40 V", "0.20 Amps, 5.00 V",
-                           "0.41 Amps, 13.00 V", "0.41 Amps, 5.74 V", "0.21 Amps, 4.83 V"};
+            << 3 << "f5_two_sources_solved.txt"
+            << QStringList{"0.01 Amps, 0.23 V", "-0.21 Amps, 2.15 V", "0.20 Amps, 4.37 V", "0.20 Amps, 5.07 V",
+                           "0.41 Amps, 13.00 V", "0.41 Amps, 5.79 V", "0.21 Amps, 4.84 V"};
         for (int screen = 4; screen <= 7; ++screen) {
             QTest::newRow(qPrintable(QStringLiteral("screen %1 sample values").arg(screen)))
-                << screen << Values{4.30, 2.07, 2.30} << "f5_circuit4_sample.txt" << circuitFour;
+                << screen << "f5_circuit4_solved.txt" << circuitFour;
         }
     }
     void individualVoltagesFromEachScreen()
     {
         QFETCH(int, screen);
-        QFETCH(Values, mesh);
         QFETCH(QString, goldenFile);
         QFETCH(QStringList, captions);
 
         CircuitScreen* window = CircuitScreen::open(screen);
-        modelect().meshCurrent = {mesh[0], mesh[1], mesh[2]}; // as F4 handed them off
-        QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+            test::pressShortcut(window, QKeySequence(key));
+        window->equationBox()->setText(QString());
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
+        QVERIFY(diagram);
+        for (int k = 1; k <= 7; ++k)
+            QCOMPARE(diagram->branchCaption(k), QString());
         test::pressShortcut(window, QKeySequence(Qt::Key_F5));
 
         MESHORA_COMPARE_TEXT(window->equationBox()->text(), test::golden(QStringLiteral("circuits/") + goldenFile));
-        VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
-        QVERIFY(diagram);
+        QCOMPARE(VoltCurDiagram::loaded(kBuildUp), diagram);
         QVERIFY(!diagram->isVisible()); // F5 never shows the window
         QCOMPARE(branchCaptions(diagram), captions);
         QVERIFY(window->isActiveWindow());
@@ -104,9 +106,9 @@ private slots:
         QTest::addColumn<bool>("arrows");
         QTest::addColumn<QString>("r2Caption");
         QTest::newRow("screen 1") << 1 << QStringList{"0.05 Amps ", "0.02 Amps ", "0.02 Amps "}
-                                  << "f5_circuit1_sample.txt" << false << "0.03 Amps, 0.57 V";
+                                  << "f5_circuit1_solved.txt" << false << "0.03 Amps, 0.56 V";
         QTest::newRow("screen 4") << 4 << QStringList{"4.30 Amps ", "2.07 Amps ", "2.30 Amps "}
-                                  << "f5_circuit4_sample.txt" << true << "2.00 Amps, 8.00 V";
+                                  << "f5_circuit4_solved.txt" << true << "2.00 Amps, 8.02 V";
     }
     void solvingCreatesTheDiagramHiddenWithItsMeshLabels()
     {
@@ -161,7 +163,7 @@ private slots:
         QTest::mouseClick(test::control<QPushButton>(diagram, QStringLiteral("Command1")), Qt::LeftButton);
         const QByteArray record = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat"));
         QCOMPARE(record.count("\r\n"), 16);
-        QVERIFY(record.contains("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.57 V\"\r\n"));
+        QVERIFY(record.contains("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.56 V\"\r\n"));
         QVERIFY(record.contains("\"I3-R1 = \",\"23 Ohms\",\"0.02 Amps, 0.46 V\"\r\n"));
         QVERIFY(record.contains("\" I1 = 0.05 Amps \"\r\n"));
         QTest::mouseClick(test::control<QPushButton>(diagram, QStringLiteral("Command2")), Qt::LeftButton);

@@ -348,16 +348,18 @@ private slots:
         QTest::newRow("F4, every resistance 0")
             << -1 << "0" << Keys{f1, f2, f3, f4} << false
             << "--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ";
-        QTest::newRow("F5, a resistance beyond the number range")
-            << 8 << "1E400" << Keys{f5} << true << " --> Stopped: TXT8 Holds \"1E400\", Which Is Too Large To Work With. ";
+        QTest::newRow("F5 after F1 stopped on a resistance beyond the number range")
+            << 8 << "1E400" << Keys{f1, f2, f3, f4, f5} << true
+            << " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. ";
         for (int key = Qt::Key_F6; key <= Qt::Key_F9; ++key) {
             QTest::addRow("F%d, a source that is not a number", key - Qt::Key_F1 + 1)
                 << 1 << "abc" << Keys{f1, f2, f3, f4, f5, key} << true
                 << " --> Stopped: TXT1 Holds \"abc\", Which Is Not A Number. ";
         }
-        QTest::newRow("F6, a first residual beyond the check's range")
-            << 1 << "40000" << Keys{Qt::Key_F6} << true
-            << " --> Stopped: The Voltage Sum Of Mesh 1 Is 40000, Beyond The Check's Range Of -32,768 To 32,767. ";
+        QTest::newRow("F6 before F5")
+            << 0 << "" << Keys{f1, f2, f3, f4, Qt::Key_F6} << true
+            << " --> Stopped: The Individual Voltages And Currents Have Not Been Worked Out From These Mesh Currents: "
+               "Run F5 First. ";
     }
     void everyStopSaysWhyInItsBox()
     {

@@ -1,6 +1,8 @@
 #include "circuits/circuitscreen.h"
+#include "circuits/meshchecks.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
+#include "support/circuitsupport.h"
 #include "support/testsupport.h"
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
@@ -17,8 +19,6 @@ using namespace meshora;
 // they meet only in the shared records and the one diagram window.
 
 namespace {
-
-const QStringList kSamples = {"30", "4", "6", "2", "5", "3", "4", "3"};
 
 QStringList values(CircuitScreen* window)
 {
@@ -77,13 +77,14 @@ private slots:
         QCOMPARE(one->equationBox()->text(), QString());
         QCOMPARE(one->solutionBox()->text(), QString());
 
-        QCOMPARE(values(other), kSamples);
+        QCOMPARE(values(other), test::sampleValues(second));
         QCOMPARE(other->equationBox()->text(), equations);
         QCOMPARE(other->solutionBox()->text(), solution);
     }
 
-    // F4 on one screen, F5 on the other: the other's resistances with the first one's mesh currents;
-    // F6 back on the first: its own source with the voltages the other stored.
+    // F1 to F5 on one screen, F5 and F6 on the other: the currents in store are the first
+    // screen's, so the other says to run F1 to F4 on it instead of mixing them with its own
+    // values; the first screen's results stay, and its F6 confirms them.
     void solveOnOneThenIndividualValuesOnTheOther_data() { addPairs(); }
     void solveOnOneThenIndividualValuesOnTheOther()
     {
@@ -96,31 +97,27 @@ private slots:
         for (int box = 2; box <= 8; ++box)
             test::typeInto(other->valueBox(box), doubled[box - 1]);
 
-        press(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
+        press(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         QCOMPARE(meshLabels(one), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
-        press(other, {Qt::Key_F5});
-
-        // The sample's branch currents, each resistor's voltage twice the sample's.
-        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
-        QVERIFY(diagram);
-        QStringList captions;
-        for (int k = 1; k <= 7; ++k)
-            captions << diagram->branchCaption(k);
-        QCOMPARE(captions, QStringList({"2.00 Amps, 16.00 V", "2.23 Amps, 26.76 V", "4.30 Amps, 17.20 V",
-                                        "-0.23 Amps, 2.30 V", "2.07 Amps, 12.42 V", "2.07 Amps, 16.56 V",
-                                        "2.30 Amps, 13.80 V"}));
-        const QString r2Line = QStringLiteral(" --> The Voltage At The 8 Ohms Resistor = 2 x 8\r\n\r\n");
-        QVERIFY(other->equationBox()->text().contains(r2Line));
-        QVERIFY(!one->equationBox()->text().contains(QStringLiteral("The Voltage At")));
-        // The other screen's own mesh labels stay as they were.
+        const Modelect results = modelect();
+        const QString stop = QStringLiteral(" --> Stopped: The Mesh Currents In Store Were Solved On Circuit Screen %1: "
+                                            "Run F1 To F4 On This Screen Again. \r\n\r\n")
+                                 .arg(first);
+        for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
+            other->equationBox()->setText(QString());
+            press(other, {key});
+            MESHORA_COMPARE_TEXT(other->equationBox()->text(), stop);
+        }
         QCOMPARE(meshLabels(other), QStringList(3, QString()));
-        QCOMPARE(modelect().branchVoltage[0], 16.0);
+        QCOMPARE(modelect().branchVoltage, results.branchVoltage);
+        QCOMPARE(modelect().meshCurrent, results.meshCurrent);
 
-        // Checked on the first screen: its own source with the other screen's voltages.
-        test::typeInto(one->valueBox(1), QStringLiteral("60"));
+        one->equationBox()->setText(QString());
         press(one, {Qt::Key_F6});
         QVERIFY(one->equationBox()->text().contains(QStringLiteral(
-            " --> Sum Of All The Voltages In The First Circuit Of I1 = 60 - 16 - 26.76 - 17.2  =  0 \r\n\r\n")));
+            " --> Sum Of All The Voltages In The First Circuit Of I1 = 30 - 8.01801801801802 - 13.3783783783784 - "
+            "8.6036036036036  =  0 \r\n\r\n")));
+        QVERIFY(one->equationBox()->text().contains(kVerdictLine));
     }
 
     void lastDisplayWinsTheDiagramBoxesWhileTheArrowsStay_data() { addPairs(); }

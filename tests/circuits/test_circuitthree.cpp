@@ -4,6 +4,7 @@
 #include "circuits/circuitthree.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "worked/workedtext.h"
@@ -11,7 +12,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -20,15 +20,8 @@ using namespace meshora;
 
 namespace {
 
-const QStringList kSample = {"2", "19", "10", "22", "25", "13", "14", "23"};
-
-ValueTexts values(const QStringList& texts)
-{
-    ValueTexts v;
-    for (int i = 0; i < 8; ++i)
-        v[i] = texts.value(i);
-    return v;
-}
+using test::appendedBy;
+using test::pressKeys;
 
 QStringList gridTexts(CircuitScreen* window)
 {
@@ -45,29 +38,6 @@ QString boxText(QWidget* window, const QString& name)
     return QStringLiteral("<no box %1>").arg(name);
 }
 
-void typeValues(CircuitScreen* window, const QStringList& texts)
-{
-    for (int box = 1; box <= 8; ++box)
-        window->valueBox(box)->setText(texts[box - 1]);
-}
-
-void pressKeys(CircuitScreen* window, std::initializer_list<Qt::Key> keys)
-{
-    for (Qt::Key key : keys)
-        test::pressShortcut(window, QKeySequence(key));
-}
-
-// What the keys append to the equation box.
-QString appendedBy(CircuitScreen* window, std::initializer_list<Qt::Key> keys)
-{
-    const QString before = window->equationBox()->text();
-    pressKeys(window, keys);
-    const QString after = window->equationBox()->text();
-    if (!after.startsWith(before))
-        return QStringLiteral("<the command changed earlier text>");
-    return after.mid(before.size());
-}
-
 } // namespace
 
 class CircuitThreeTest : public QObject {
@@ -77,39 +47,12 @@ private slots:
     void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
-    // V2 aids mesh 2; every coefficient is the exact sum of the values.
-    void tabulationWritesTheTwoSourceEquations_data()
-    {
-        QTest::addColumn<QStringList>("boxes");
-        QTest::addColumn<QString>("golden");
-        QTest::addColumn<QStringList>("grid");
-        QTest::newRow("sample values")
-            << kSample << "circuits/tabulate_two_sources_sample.txt"
-            << QStringList{"51", "-10", "-19", "2", "-10", "49", "-25", "13", "-19", "-25", "67", "0"};
-        QTest::newRow("decimals, a large resistance and a negative second source")
-            << QStringList{"2.5", "4.7", "2.2", "0", "47000", "-1.5", "0.1", "0.2"}
-            << "circuits/tabulate_two_sources_decimals.txt"
-            << QStringList{"6.9", "-2.2", "-4.7", "2.5", "-2.2", "47002.3", "-47000", "-1.5", "-4.7", "-47000",
-                           "47004.9", "0"};
-    }
-    void tabulationWritesTheTwoSourceEquations()
-    {
-        QFETCH(QStringList, boxes);
-        QFETCH(QString, golden);
-        CircuitScreen* window = CircuitScreen::open(3);
-        typeValues(window, boxes);
-        window->equationBox()->setText(QStringLiteral("earlier text\r\n"));
-        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
-        MESHORA_COMPARE_TEXT(window->equationBox()->text(), QStringLiteral("earlier text\r\n") + test::golden(golden));
-        QTEST(gridTexts(window), "grid");
-    }
-
     // A second-mesh coefficient beyond the number range stops F1 after mesh 1: the stop line
     // says why, and the grid keeps no cell of other values.
     void tabulationStopsAtTheSecondMesh()
     {
         CircuitScreen* window = CircuitScreen::open(3);
-        typeValues(window, {"2", "19", "1E308", "22", "25", "13", "1E308", "23"});
+        test::typeValues(window, {"2", "19", "1E308", "22", "25", "13", "1E308", "23"});
         for (int cell = 1; cell <= 12; ++cell)
             window->gridBox(cell)->setText(QStringLiteral("7"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
@@ -135,7 +78,10 @@ private slots:
             QCOMPARE(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"))->meshCaption(mesh),
                      labels[mesh - 1] + QStringLiteral(" "));
         }
-        QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{0.2, 0.41, 0.21}));
+        // The record keeps the currents as the Cramer steps computed them.
+        const std::array<double, 3> solved = {20201.0 / 101669, 42018.0 / 101669, 21407.0 / 101669};
+        for (std::size_t k = 0; k < 3; ++k)
+            QVERIFY(std::fabs(modelect().meshCurrent[k] - solved[k]) < 1e-15);
     }
 
     // The second source's branch names a source: its current is I2 and its voltage its own value.
@@ -144,19 +90,21 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(3);
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
         const QString text = appendedBy(window, {Qt::Key_F5});
-        MESHORA_COMPARE_TEXT(text, test::golden(QStringLiteral("circuits/f5_two_sources_sample.txt")));
-        const QStringList captions = {"0.01 Amps, 0.19 V",  "-0.21 Amps, 2.10 V", "0.20 Amps, 4.40 V",
-                                      "0.20 Amps, 5.00 V",  "0.41 Amps, 13.00 V", "0.41 Amps, 5.74 V",
-                                      "0.21 Amps, 4.83 V"};
+        MESHORA_COMPARE_TEXT(text, test::golden(QStringLiteral("circuits/f5_two_sources_solved.txt")));
+        const QStringList captions = {"0.01 Amps, 0.23 V",  "-0.21 Amps, 2.15 V", "0.20 Amps, 4.37 V",
+                                      "0.20 Amps, 5.07 V",  "0.41 Amps, 13.00 V", "0.41 Amps, 5.79 V",
+                                      "0.21 Amps, 4.84 V"};
         VoltCurDiagram* diagram = VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"));
         for (int k = 1; k <= 7; ++k)
             QCOMPARE(diagram->branchCaption(k), captions[k - 1]);
-        QCOMPARE(modelect().branchCurrent[4], 0.41);
+        QCOMPARE(modelect().branchCurrent[4], modelect().meshCurrent[1]);
         QCOMPARE(modelect().branchVoltage[4], 13.0);
-        QCOMPARE(modelect().branchVoltage[0], 19 * (0.2 - 0.21));
+        QCOMPARE(modelect().branchVoltage[0], 19 * (modelect().meshCurrent[0] - modelect().meshCurrent[2]));
     }
 
-    void theSourcesVoltageIsItsMagnitude_data()
+    // The source keeps its own voltage with its sign, which the checks sum; its caption shows
+    // the magnitude.
+    void theSourceKeepsItsOwnVoltage_data()
     {
         QTest::addColumn<QString>("secondSource");
         QTest::addColumn<double>("current");
@@ -168,7 +116,7 @@ private slots:
             << " --> The Current At The -13 Volts Source = -1.06 Amps|"
                " --> The Voltage At The -13 Volts Source Is Its Own = -13|"
                " --> The Voltage At The -13 Volts Source = -13 Volts"
-            << "-1.06 Amps, 13.00 V" << 13.0;
+            << "-1.06 Amps, 13.00 V" << -13.0;
         QTest::newRow("an empty box is a source of 0 volts")
             << "" << 0.41
             << " --> The Current At The 0 Volts Source = 0.41 Amps|"
@@ -182,7 +130,7 @@ private slots:
                " --> The Voltage At The 2.5 Volts Source = 2.5 Volts"
             << "0.00 Amps, 2.50 V" << 2.5;
     }
-    void theSourcesVoltageIsItsMagnitude()
+    void theSourceKeepsItsOwnVoltage()
     {
         QFETCH(QString, secondSource);
         QFETCH(double, current);
@@ -237,7 +185,8 @@ private slots:
         QTest::addColumn<QString>("golden");
         QTest::addColumn<double>("residual");
         QTest::newRow("F7, alternative (I)") << int(Qt::Key_F7) << "circuits/alternative_fails.txt" << -8.0;
-        QTest::newRow("F8, alternative (II)") << int(Qt::Key_F8) << "circuits/alternative_fails.txt" << -4.0;
+        QTest::newRow("F8, alternative (II) of the two-source circuit: I1 below zero")
+            << int(Qt::Key_F8) << "circuits/alternative_fails.txt" << 4.0;
         QTest::newRow("F9, alternative (III) of the two-source circuit")
             << int(Qt::Key_F9) << "circuits/alternative_three_two_sources.txt" << 0.0;
     }
@@ -253,29 +202,49 @@ private slots:
         QTEST(modcubic().meshCheckResidual[0], "residual");
     }
 
-    // The chain's mesh-2 arrangements of the two-source circuit; V2 = 10 V, V(R2) = V(R8) = 0.
-    void meshTwoAlternativesOfTheChain_data()
+    // The mesh-2 arrangements of the two-source circuit, one for each direction of I2 against I1,
+    // I3 and zero, tried in turn; V(R2) = 0 and V(R8) = V(R5), so mesh 3 sums to zero.
+    void meshTwoArrangements_data()
     {
+        QTest::addColumn<double>("source");          // V2
         QTest::addColumn<QList<double>>("voltages"); // V(R3), V(R5), V(R7)
         QTest::addColumn<QStringList>("lines");      // every line about I2, after its common start
+        QTest::addColumn<int>("tried");              // the arrangements F6's chain tried
         QTest::addColumn<double>("residual");
-        QTest::newRow("the main sum passes: I2 above I1 and I3")
-            << QList<double>{3, 2, 5} << QStringList{"10 - 3 - 2 - 5  =  0 ", "10 - 10  =  0 ", "0  =  0 ", "0.00 Volts "}
-            << 0.0;
-        QTest::newRow("alternative A passes: R3 and R5 aid the source")
-            << QList<double>{3, 2, 15}
-            << QStringList{"10 + 3 + 2 - 15  =  0 ", "15 - 15  =  0 ", "0  =  0 ", "0.00 Volts "} << 0.0;
-        QTest::newRow("alternative B passes: R3 aids the source")
-            << QList<double>{3, 5, 8.5}
-            << QStringList{"10 + 3 - 5 - 8.5  =  0 ", "13 - 13.5  =  0 ", "-0.5  =  0 ", "0.00 Volts "} << 0.0;
-        QTest::newRow("no arrangement passes") << QList<double>{3, 20, 1} << QStringList{} << -8.0;
+        QTest::newRow("F6's own sum: I2 above I1, I3 and zero")
+            << 10.0 << QList<double>{3, 2, 5} << QStringList{"10 - 3 - 2 - 5  =  0 ", "10 - 10  =  0 ", "0  =  0 ", "0.00 Volts "}
+            << 0 << 0.0;
+        QTest::newRow("I2 below I1 and I3: R3 and R5 aid the source")
+            << 10.0 << QList<double>{3, 2, 15}
+            << QStringList{"10 + 3 + 2 - 15  =  0 ", "15 - 15  =  0 ", "0  =  0 ", "0.00 Volts "} << 1 << 0.0;
+        QTest::newRow("I2 below I1: R3 aids the source")
+            << 10.0 << QList<double>{3, 5, 8.5}
+            << QStringList{"10 + 3 - 5 - 8.5  =  0 ", "13 - 13.5  =  0 ", "-0.5  =  0 ", "0.00 Volts "} << 2 << 0.0;
+        QTest::newRow("V2 opposing I2, which runs below every other current and zero")
+            << -10.0 << QList<double>{3, 2, 5}
+            << QStringList{"-10 + 3 + 2 + 5  =  0 ", "10 - 10  =  0 ", "0  =  0 ", "0.00 Volts "} << 3 << 0.0;
+        QTest::newRow("V2 opposing I2, which runs below I1 and zero, above I3")
+            << -10.0 << QList<double>{4, 1, 7}
+            << QStringList{"-10 + 4 - 1 + 7  =  0 ", "1 - 1  =  0 ", "0  =  0 ", "0.00 Volts "} << 4 << 0.0;
+        QTest::newRow("I2 below I3, above I1 and zero")
+            << 10.0 << QList<double>{3, 5, 12}
+            << QStringList{"10 - 3 + 5 - 12  =  0 ", "15 - 15  =  0 ", "0  =  0 ", "0.00 Volts "} << 5 << 0.0;
+        QTest::newRow("a source E below zero: I2 above I1 and I3, below zero")
+            << -10.0 << QList<double>{3, 2, 15}
+            << QStringList{"-10 - 3 - 2 + 15  =  0 ", "5 - 5  =  0 ", "0  =  0 ", "0.00 Volts "} << 6 << 0.0;
+        QTest::newRow("a source E below zero: I2 above I1, below I3 and zero")
+            << -10.0 << QList<double>{1, 6, 5}
+            << QStringList{"-10 - 1 + 6 + 5  =  0 ", "1 - 1  =  0 ", "0  =  0 ", "0.00 Volts "} << 7 << 0.0;
+        QTest::newRow("no arrangement passes") << 10.0 << QList<double>{3, 20, 1} << QStringList{} << 7 << 28.0;
     }
-    void meshTwoAlternativesOfTheChain()
+    void meshTwoArrangements()
     {
+        QFETCH(double, source);
         QFETCH(QList<double>, voltages);
-        modelect().branchVoltage = {0, voltages[0], 0, voltages[1], 10, voltages[2], 0};
+        QFETCH(int, tried);
+        modelect().branchVoltage = {0, voltages[0], 0, voltages[1], source, voltages[2], voltages[1]};
         WorkedText box;
-        QVERIFY(checkSolutionStage(box, u"2", circuitThreeCheckSums(), circuitThreeMeshTwoAlternatives()));
+        QVERIFY(checkSolutionStage(box, u"2", circuitThreeChecks()));
         const QString start = QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ");
         QStringList lines;
         for (const QString& line : box.text().split(QStringLiteral("\r\n\r\n"))) {
@@ -284,9 +253,11 @@ private slots:
         }
         QTEST(lines, "lines");
         QTEST(modcubic().meshCheckResidual[1], "residual");
+        QCOMPARE(test::checkHeaderCount(box.text()), 1 + tried);
     }
 
-    // F6 after F1 to F5: mesh 1 fails, meshes 2 and 3 pass with the verdict, no chain.
+    // F6 after F1 to F5 confirms meshes 2 and 3 but not mesh 1, where I2 runs above I1: it names
+    // mesh 1 instead of the verdict. F9 then confirms mesh 1 and writes the verdict.
     void checkingStageConfirmsTheSampleSolution()
     {
         CircuitScreen* window = CircuitScreen::open(3);
@@ -294,57 +265,32 @@ private slots:
         const QString text = appendedBy(window, {Qt::Key_F6});
         MESHORA_COMPARE_TEXT(text, test::golden(QStringLiteral("circuits/check_two_sources_sample.txt")));
         QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{-4, 0, 0}));
+        const QString third = appendedBy(window, {Qt::Key_F9});
+        QVERIFY(third.endsWith(kVerdictLine.toString()
+                               + QStringLiteral("\r\n\r\n ---------------------------> End Session "
+                                                "---------------------------> \r\n\r\n")));
+        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
     }
 
-    // Random two-source circuits solved on the screen: F6 with its chain confirms meshes 2 and 3,
-    // and F6 or one of F7 to F9 confirms mesh 1. With a wrong I2 the check never confirms all three.
-    void checkingStageConfirmsSolvedCircuits_data()
+    // A second source far above the first: F6's own mesh-1 sum, with R3's current against I1,
+    // lies beyond the check's range; F6 says so after its header, shows no message and keeps
+    // the residuals, and F9 then confirms mesh 1.
+    void aFirstResidualBeyondTheChecksRangeStopsF6()
     {
-        QTest::addColumn<bool>("wrongCurrent");
-        QTest::addColumn<int>("sets");
-        QTest::newRow("currents as solved") << false << 2000;
-        QTest::newRow("I2 one ampere off") << true << 500;
-    }
-    void checkingStageConfirmsSolvedCircuits()
-    {
-        QFETCH(bool, wrongCurrent);
-        QFETCH(int, sets);
         CircuitScreen* window = CircuitScreen::open(3);
-        QRandomGenerator random(20261214);
-        int twoAndThree = 0;
-        int one = 0;
-        int all = 0;
-        for (int set = 0; set < sets; ++set) {
-            QStringList texts{QString::number(random.bounded(10, 301))};
-            for (int box = 2; box <= 8; ++box)
-                texts << QString::number(box == 6 ? random.bounded(10, 301) : random.bounded(1, 41));
-            typeValues(window, texts);
-            pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
-            if (wrongCurrent)
-                modelect().meshCurrent[1] += 1;
-            pressKeys(window, {Qt::Key_F5, Qt::Key_F6});
-            const std::array<double, 3>& residual = modcubic().meshCheckResidual;
-            const bool meshesConfirmed = residual[1] == 0 && residual[2] == 0;
-            bool meshOneConfirmed = residual[0] == 0;
-            for (Qt::Key key : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) {
-                if (!meshOneConfirmed) {
-                    pressKeys(window, {key});
-                    meshOneConfirmed = residual[0] == 0;
-                }
-            }
-            twoAndThree += meshesConfirmed;
-            one += meshOneConfirmed;
-            all += meshesConfirmed && meshOneConfirmed;
-            window->deleteWorkedTexts();
-        }
-        qInfo("%s: meshes 2 and 3 confirmed for %d of %d, mesh 1 for %d, all three for %d", QTest::currentDataTag(),
-              twoAndThree, sets, one, all);
-        if (wrongCurrent) {
-            QCOMPARE(all, 0);
-        } else {
-            QVERIFY(twoAndThree >= sets * 98 / 100);
-            QCOMPARE(one, sets);
-        }
+        window->inputValues();
+        test::typeValues(window, {"1", "1", "1000", "1", "1", "40000", "1", "1"});
+        pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
+        modcubic().meshCheckResidual = {5, 6, 7};
+        const QString text = appendedBy(window, {Qt::Key_F6});
+        QVERIFY2(text.startsWith(test::checkHeader() + QStringLiteral(" --> Stopped: The Voltage Sum Of Mesh 1 Is -")),
+                 qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral(", Beyond The Check's Range Of -32,768 To 32,767. \r\n\r\n")));
+        QCOMPARE(test::checkHeaderCount(text), 1);
+        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{5, 6, 7}));
+        QVERIFY(services->messages.shown.isEmpty());
+        QVERIFY(appendedBy(window, {Qt::Key_F9}).contains(QStringLiteral(" --> Alternative (III) For I1 ")));
+        QCOMPARE(modcubic().meshCheckResidual[0], 0.0);
     }
 
 private:

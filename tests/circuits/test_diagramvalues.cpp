@@ -89,8 +89,8 @@ private slots:
             << QStringList{"1 F1 F2 F3 F4 F5 F12", "1 TXT2=20 F12", "1 F1 F2 F3 F4 F5"} << true << "20 Ohms";
         QTest::newRow("new values displayed by F12 without solving them")
             << QStringList{"1 F1 F2 F3 F4 F5 F12", "1 TXT2=20 F12"} << false << "";
-        QTest::newRow("a resistance typed after F1: F5 works with it, F4 did not")
-            << QStringList{"1 F12", "1 F1 TXT2=20 F2 F3 F4 F5"} << false << "";
+        QTest::newRow("a resistance typed after F1: F4 solved the values before it, F5 stops, F12 shows it")
+            << QStringList{"1 F12", "1 F1 TXT2=20 F2 F3 F4 F5 F12"} << false << "";
         QTest::newRow("screen 1's currents, screen 3's individual values and display")
             << QStringList{"1 F1 F2 F3 F4", "3 F5 F12"} << false << "";
         QTest::newRow("screen 3's currents beside screen 1's values of the same texts")

@@ -1,6 +1,8 @@
+#include "circuits/circuitthree.h"
 #include "circuits/meshchecks.h"
 #include "records/records.h"
-#include "support/testsupport.h"
+#include "support/circuitsupport.h"
+#include "support/textsupport.h"
 #include "worked/failure.h"
 
 #include <QTest>
@@ -11,29 +13,9 @@ using namespace meshora;
 
 namespace {
 
-const QStringList kHeaderLines = {
-    QStringLiteral(" --> Produced by ZYN-TELSARO Program "),
-    QStringLiteral(" --> The Checking Stage \\ Procedure Is Meant to Determine How The Current Flows Through\\In "),
-    QStringLiteral(" --> The Circuit According To The Polarity(s) Of The Diagram And The Resistors Because Voltage "),
-    QStringLiteral(" --> Is Directly Proportional To The Current Passing Through A Resistor Known As The. "),
-    QStringLiteral(" --> Resistance (Distance Observed In Flowing\\Moving). "),
-    QStringLiteral(" --> Checking Stages To Sum Up All Equations And Voltages To Be equal To Zero "),
-};
-
-QString lines(const QStringList& texts)
-{
-    QString text;
-    for (const QString& line : texts)
-        text += line + QStringLiteral("\r\n\r\n");
-    return text;
-}
-
-QString header() { return lines(kHeaderLines); }
-
-int headerCount(const QString& text)
-{
-    return text.count(kHeaderLines.first() + QStringLiteral("\r\n"));
-}
+QString header() { return test::checkHeader(); }
+QString lines(const QStringList& texts) { return test::workedLines(texts); }
+int headerCount(const QString& text) { return test::checkHeaderCount(text); }
 
 using Voltages = QList<double>;
 using Residuals = QList<double>;
@@ -65,10 +47,14 @@ const Voltages kLessonValues{-245.85999999999999, 3.5999999999999943, 251.24, 31
                              164.92, 560.28};
 // Mesh 2 and mesh 3 fail in F6 and the chain runs through all four alternatives.
 const Voltages kWholeChain{3.25, 1.2, 7.5, 5.5, 2.1, 2.3, 2.4};
-// Mesh 1 passes on a negative V(R2); the chain passes TwoAltA and ThreeAltB.
+// Mesh 1 passes on a negative V(R2), mesh 3 too; of the chain only TwoAltA runs, and passes.
 const Voltages kNegativeR2Chain{-3.25, 1.2, 14, 5.5, 4.4, 2.3, 2.4};
+// Mesh 1 passes on a negative V(R2); mesh 3 fails, and ThreeAltA passes on its magnitude.
+const Voltages kMagnitudeChain{-3.25, 1.2, 14, 2, 1.2, 2, 1.25};
 
-enum class Routine { F6, F7, F8, F9, TwoAltA, TwoAltB, ThreeAltA, ThreeAltB };
+// F6, F7 to F9, and the other arrangements of meshes 2 and 3 that F6 tries; circuit 1's, or
+// those of the two-source circuit (screen 3) where named.
+enum class Routine { F6, F7, F8, F9, MeshTwoTurn, MeshThreeTurn, ScreenThreeMeshThreeTurn };
 
 bool run(Routine routine, WorkedText& tval, const QString& source)
 {
@@ -81,17 +67,14 @@ bool run(Routine routine, WorkedText& tval, const QString& source)
         return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::Second);
     case Routine::F9:
         return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::Third);
-    case Routine::TwoAltA:
-        checkchain::meshTwoAltA(tval);
+    case Routine::MeshTwoTurn:
+        checkchain::meshTwoAlternatives(tval, circuitOneChecks());
         return true;
-    case Routine::TwoAltB:
-        checkchain::meshTwoAltB(tval);
+    case Routine::MeshThreeTurn:
+        checkchain::meshThreeAlternatives(tval, circuitOneChecks());
         return true;
-    case Routine::ThreeAltA:
-        checkchain::meshThreeAltA(tval);
-        return true;
-    case Routine::ThreeAltB:
-        checkchain::meshThreeAltB(tval);
+    case Routine::ScreenThreeMeshThreeTurn:
+        checkchain::meshThreeAlternatives(tval, circuitThreeChecks());
         return true;
     }
     return false;
@@ -179,35 +162,38 @@ private slots:
             << 3;
         QTest::newRow("F6, whole chain: five headers, every alternative once")
             << kWholeChain << "12" << old << Routine::F6 << Residuals{0, 0, 0} << 3.25 << 5;
-        QTest::newRow("F6, negative V(R2): TwoAltA, ThreeAltA, ThreeAltB")
-            << kNegativeR2Chain << "12" << old << Routine::F6 << Residuals{0, 0, 0} << 3.25 << 4;
+        QTest::newRow("F6, negative V(R2), mesh 3 passing: TwoAltA alone, V(R2) keeps its sign")
+            << kNegativeR2Chain << "12" << old << Routine::F6 << Residuals{0, 0, 0} << -3.25 << 2;
+        QTest::newRow("F6, negative V(R2): TwoAltA, then ThreeAltA on its magnitude")
+            << kMagnitudeChain << "12" << old << Routine::F6 << Residuals{0, 0, 0} << 3.25 << 3;
         QTest::newRow("F6, lesson values: TwoAltA, ThreeAltA, ThreeAltB")
             << kLessonValues << "2" << old << Routine::F6 << Residuals{-6, 0, 491}
             << 245.85999999999999 << 4;
         QTest::newRow("F6, mesh 3 passed: TwoAltB ends the chain")
             << Voltages{2.5, 10, 0, 2, 5, 9, 4.5} << "10" << old << Routine::F6
             << Residuals{-2, -22, 0} << 2.5 << 3;
-        QTest::newRow("TwoAltA passing runs ThreeAltA even when mesh 3 had passed")
-            << Voltages{-3, 10, 0, 2, 5, 7, 8} << "" << Residuals{9, 9, 0} << Routine::TwoAltA
-            << Residuals{9, 0, 9} << 3.0 << 3;
-        QTest::newRow("TwoAltB with mesh 3 at zero: writes its residual, V(R2) keeps its sign")
-            << Voltages{-3, 10, 0, 2, 5, 9, 2} << "" << Residuals{7, 7, 0} << Routine::TwoAltB
-            << Residuals{7, -22, 0} << -3.0 << 1;
-        QTest::newRow("TwoAltB with mesh 3 not zero goes on to both mesh-3 alternatives")
-            << Voltages{-3, 10, 0, 2, 5, 9, 2} << "" << Residuals{7, 7, 4} << Routine::TwoAltB
-            << Residuals{7, -22, 3} << 3.0 << 3;
-        QTest::newRow("ThreeAltA passes: ThreeAltB does not run")
-            << Voltages{-13, 0, 0, 5, 0, 0, 8} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
+        QTest::newRow("F6, mesh 3 passed: a passing mesh-2 arrangement leaves it be")
+            << Voltages{3, 10, 0, 2, 5, 7, 5} << "10" << old << Routine::F6 << Residuals{-3, 0, 0} << 3.0 << 2;
+        QTest::newRow("F6, mesh 2 passed and mesh 3 failed: its arrangements are tried all the same")
+            << Voltages{-3, 10, 0, 2, 5, 3, 1} << "10" << old << Routine::F6 << Residuals{3, 0, 0} << 3.0 << 2;
+        QTest::newRow("mesh-2 arrangements: neither passes, each stores its residual, V(R2) keeps its sign")
+            << Voltages{-3, 10, 0, 2, 5, 9, 2} << "" << Residuals{7, 7, 4} << Routine::MeshTwoTurn
+            << Residuals{7, -22, 4} << -3.0 << 2;
+        QTest::newRow("mesh-3 arrangements: the first passes, the second does not run")
+            << Voltages{-13, 0, 0, 5, 0, 0, 8} << "" << Residuals{7, 7, 7} << Routine::MeshThreeTurn
             << Residuals{7, 7, 0} << 13.0 << 1;
-        QTest::newRow("ThreeAltA fails, ThreeAltB passes on the magnitude")
-            << Voltages{-3, 0, 0, 5, 0, 0, 2} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
+        QTest::newRow("mesh-3 arrangements: the first fails, the second passes on the magnitude")
+            << Voltages{-3, 0, 0, 5, 0, 0, 2} << "" << Residuals{7, 7, 7} << Routine::MeshThreeTurn
             << Residuals{7, 7, 0} << 3.0 << 2;
-        QTest::newRow("neither mesh-3 alternative passes")
-            << Voltages{-10, 0, 0, 4, 0, 0, 7} << "" << Residuals{7, 7, 7} << Routine::ThreeAltA
+        QTest::newRow("mesh-3 arrangements: neither passes, the last ends the turn")
+            << Voltages{-10, 0, 0, 4, 0, 0, 7} << "" << Residuals{7, 7, 7} << Routine::MeshThreeTurn
             << Residuals{7, 7, 13} << 10.0 << 2;
-        QTest::newRow("ThreeAltB ends the chain on a failing sum")
-            << Voltages{-10, 0, 0, 4, 0, 0, 6} << "" << Residuals{7, 7, 7} << Routine::ThreeAltB
-            << Residuals{7, 7, 12} << 10.0 << 1;
+        QTest::newRow("two-source mesh-3 arrangements keep V(R2)'s sign; none passes")
+            << Voltages{-10, 0, 0, 4, 0, 0, 7} << "" << Residuals{7, 7, 7} << Routine::ScreenThreeMeshThreeTurn
+            << Residuals{7, 7, 1} << -10.0 << 3;
+        QTest::newRow("two-source mesh-3 arrangements: I3 below I2 and zero")
+            << Voltages{-10, 0, 0, 4, 0, 0, 6} << "" << Residuals{7, 7, 7} << Routine::ScreenThreeMeshThreeTurn
+            << Residuals{7, 7, 0} << -10.0 << 3;
         QTest::newRow("F7, lesson values before F6")
             << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F7 << Residuals{-502, 7, 7}
             << -245.85999999999999 << 1;
@@ -247,10 +233,11 @@ private slots:
             QCOMPARE(modelect().branchVoltage[std::size_t(k)], voltages[k]);
     }
 
-    // The chain leaves V(R2) a magnitude, so mesh 1 now fails where it passed.
+    // The chain leaves V(R2) a magnitude, so mesh 1 now fails where it passed; it was confirmed
+    // for these voltages all the same, so the second check ends with the verdict too.
     void secondCheckSumsWithTheMagnitudeOfR2()
     {
-        setVoltages(kNegativeR2Chain);
+        setVoltages(kMagnitudeChain);
         WorkedText tval;
         QVERIFY(checkSolutionStage(tval, u"12"));
         QCOMPARE(residuals(), (Residuals{0, 0, 0}));
@@ -370,30 +357,32 @@ private slots:
         QCOMPARE(modelect().branchVoltage[0], 0.0);
     }
 
-    // A routine stores its residual at its own point in the chain: an overflow in the mesh-3
-    // routine it calls shows which residuals were already stored.
-    void overflowInACalledRoutineKeepsTheResidualsStoredBefore_data()
+    // Each arrangement stores its residual at its own point in the check: an overflow in a later
+    // one shows which residuals were already stored.
+    void overflowInALaterArrangementKeepsTheResidualsStoredBefore_data()
     {
         QTest::addColumn<Routine>("routine");
+        QTest::addColumn<QString>("source");
         QTest::addColumn<Voltages>("voltages");
         QTest::addColumn<Residuals>("after");
         QTest::addColumn<double>("voltageOfR2");
         QTest::addColumn<int>("headers");
         QTest::addColumn<int>("endLines");
-        QTest::newRow("TwoAltA passes, ThreeAltA overflows: element 2 not yet stored")
-            << Routine::TwoAltA << Voltages{-1e308, 0, 0, 1e308, 1e308, 0, 1e308} << Residuals{9, 9, 9}
-            << 1e308 << 2 << 1;
-        QTest::newRow("TwoAltB stores element 2 before ThreeAltA overflows")
-            << Routine::TwoAltB << Voltages{-1e308, 0, 0, 1e308, 1e308, 0, 1e308} << Residuals{9, 0, 9}
-            << 1e308 << 2 << 1;
-        QTest::newRow("ThreeAltA stores element 3 before ThreeAltB overflows")
-            << Routine::ThreeAltA
+        QTest::newRow("F6: a passing mesh-2 arrangement stores 0 before mesh 3's first overflows")
+            << Routine::F6 << "0" << Voltages{0, 0, 0, 0.8e308, 0, 0.8e308, 1e308}
+            << Residuals{0, 0, std::trunc(1e308 - 0.8e308)} << 0.0 << 3 << 1;
+        QTest::newRow("F6: failing mesh-2 arrangements store theirs before mesh 3's first overflows")
+            << Routine::F6 << "0" << Voltages{0, 0, 0, 0.8e308, 0, 0.4e308, 1e308}
+            << Residuals{0, std::trunc(0.8e308 - 0.4e308), std::trunc(1e308 - 0.8e308)} << 0.0 << 4 << 0;
+        QTest::newRow("the first mesh-3 arrangement stores its residual before the second overflows")
+            << Routine::MeshThreeTurn << ""
             << Voltages{std::ldexp(1.0, 1023), 0, 0, std::ldexp(1.0, 1020), 0, 0, std::ldexp(1.0, 1023)}
             << Residuals{9, 9, -std::ldexp(1.0, 1020)} << std::ldexp(1.0, 1023) << 2 << 0;
     }
-    void overflowInACalledRoutineKeepsTheResidualsStoredBefore()
+    void overflowInALaterArrangementKeepsTheResidualsStoredBefore()
     {
         QFETCH(Routine, routine);
+        QFETCH(QString, source);
         QFETCH(Voltages, voltages);
         QFETCH(Residuals, after);
         QFETCH(double, voltageOfR2);
@@ -402,7 +391,13 @@ private slots:
         setVoltages(voltages);
         setResiduals({9, 9, 9});
         WorkedText tval;
-        QVERIFY_THROWS_EXCEPTION(WorkedFailure, run(routine, tval, QString()));
+        bool stopped = false;
+        try {
+            stopped = !run(routine, tval, source);
+        } catch (const WorkedFailure&) {
+            stopped = true;
+        }
+        QVERIFY(stopped);
         QCOMPARE(residuals(), after);
         QCOMPARE(modelect().branchVoltage[0], voltageOfR2);
         QCOMPARE(headerCount(tval.text()), headers);

@@ -77,8 +77,8 @@ private slots:
         QCOMPARE(text(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
         QCOMPARE(text(window, QStringLiteral("TZANS")), QStringLiteral("2856"));
         QCOMPARE(meshLabels(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
-        const std::array<double, 3> stored = {0.05, 0.02, 0.02};
-        QCOMPARE(modelect().meshCurrent, stored);
+        // The labels show two decimals; the record keeps the currents as the steps computed them.
+        QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{7058.0 / 141397, 2290.0 / 141397, 2856.0 / 141397}));
         for (const char* name : {"TAX", "TAY", "TAZ"})
             QCOMPARE(text(window, QString::fromLatin1(name)), QString());
         QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->solutionBox()));
@@ -116,8 +116,7 @@ private slots:
         QCOMPARE(text(window, QStringLiteral("TDANS")), QStringLiteral("1,332.00"));
         window->solveCircuitCompletely();
         QCOMPARE(meshLabels(window), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
-        const std::array<double, 3> stored = {4.3, 2.07, 2.3};
-        QCOMPARE(modelect().meshCurrent, stored);
+        QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{5730.0 / 1332, 2760.0 / 1332, 3060.0 / 1332}));
     }
 
     void stepDownScreenFillsItsOwnDiagramWithPrefixes()
@@ -136,7 +135,8 @@ private slots:
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
     }
 
-    void handOffShowsTwoDecimalsAndStoresThem_data()
+    // The labels show two decimals; MeshCurrent keeps the value.
+    void handOffShowsTwoDecimalsAndKeepsTheValue_data()
     {
         QTest::addColumn<QString>("factor");
         QTest::addColumn<QString>("determinant");
@@ -144,15 +144,16 @@ private slots:
         QTest::addColumn<QString>("diagram");
         QTest::addColumn<double>("stored");
         QTest::newRow("negative current") << "-1.5" << "1.00" << "-1.50 Amps" << "-1.50 Amps " << -1.5;
-        QTest::newRow("tiny current shows and stores zero") << "0.004" << "1.00" << "0.00 Amps" << "0.00 Amps " << 0.0;
+        QTest::newRow("tiny current shows zero, its value is kept")
+            << "0.004" << "1.00" << "0.00 Amps" << "0.00 Amps " << 0.004;
         QTest::newRow("thousands separators") << "1234.567" << "1.00" << "1,234.57 Amps" << "1,234.57 Amps "
-                                              << 1234.57;
+                                              << 1234.567;
         QTest::newRow("divides by the two-decimal determinant") << "4" << "2.00" << "2.00 Amps" << "2.00 Amps "
                                                                 << 2.0;
         QTest::newRow("divisor read back with its separators") << "2469.14" << "1,234.57" << "2.00 Amps"
                                                                << "2.00 Amps " << 2.0;
     }
-    void handOffShowsTwoDecimalsAndStoresThem()
+    void handOffShowsTwoDecimalsAndKeepsTheValue()
     {
         QFETCH(QString, factor);
         QFETCH(QString, determinant);
@@ -275,10 +276,13 @@ private slots:
             QCOMPARE(diagram->meshCaption(k), QString());
         QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
 
-        // F5 now derives zero currents, not the previous circuit's.
+        // F5 now says there are no currents of these values, and the diagram keeps no branch
+        // caption of the previous circuit.
         run(window, "mnuindvoltcurt");
+        QVERIFY(window->equationBox()->text().endsWith(QStringLiteral(
+            " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. \r\n\r\n")));
         for (int branch = 1; branch <= 7; ++branch)
-            QCOMPARE(diagram->branchCaption(branch), QStringLiteral("0.00 Amps, 0.00 V"));
+            QCOMPARE(diagram->branchCaption(branch), QString());
     }
 
     void onlyTheFinishedChainMovesTheFocus()

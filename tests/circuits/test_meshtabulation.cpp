@@ -1,6 +1,10 @@
+// "Tabulate Circuit" and "Generate All Values" of every circuit: the worked derivation of the
+// three mesh equations and the grid, as each catalogue row tabulates them.
+#include "circuits/circuitcatalogue.h"
 #include "circuits/circuitone.h"
 #include "circuits/matrixsetup.h"
-#include "support/testsupport.h"
+#include "support/circuitsupport.h"
+#include "support/textsupport.h"
 #include "worked/failure.h"
 #include "worked/workedtext.h"
 
@@ -9,14 +13,6 @@
 using namespace meshora;
 
 namespace {
-
-ValueTexts values(const QStringList& texts)
-{
-    ValueTexts v;
-    for (int i = 0; i < 8; ++i)
-        v[i] = texts.value(i);
-    return v;
-}
 
 EquationGrid designGrid()
 {
@@ -30,7 +26,11 @@ QStringList gridList(const EquationGrid& grid)
     return QStringList(grid.begin(), grid.end());
 }
 
-const QStringList kSample = {"2", "19", "10", "22", "25", "13", "14", "23"};
+// Row n's "Tabulate Circuit" on these values.
+void tabulate(int screen, const QStringList& boxes, WorkedText& box, EquationGrid& grid)
+{
+    CircuitCatalogue::row(screen).meshEquations(test::valueTexts(boxes), box, grid);
+}
 
 } // namespace
 
@@ -38,86 +38,126 @@ class MeshTabulationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedTextIsWhole_data()
+    // The worked text (where a golden is named) and the grid, after what the box held.
+    void tabulationOfEveryRow_data()
     {
+        QTest::addColumn<int>("screen");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("golden");
-        QTest::newRow("circuit screen 1 sample values") << kSample << "circuits/tabulate_sample.txt";
-        QTest::newRow("fractional, empty and non-numeric boxes")
-            << QStringList{"2.5", "", "2.5", "abc", "12abc", "0.5", "-3", "1.5"}
-            << "circuits/tabulate_fractional.txt";
+        QTest::addColumn<QStringList>("grid");
+        const QStringList odd = {"2.5", "", "2.5", "abc", "12abc", "0.5", "-3", "1.5"};
+        QTest::newRow("circuit 1, screen 1's sample values")
+            << 1 << test::sampleValues(1) << "tabulate_sample.txt"
+            << QStringList{"51", "-10", "-19", "2", "-10", "62", "-25", "0", "-19", "-25", "67", "0"};
+        QTest::newRow("circuit 1: decimals, empty and non-numeric boxes keep their value in every coefficient")
+            << 1 << odd << "tabulate_fractional.txt"
+            << QStringList{"2.5", "-2.5", "0", "2.5", "-2.5", "12", "-12", "0", "0", "-12", "13.5", "0"};
+        QTest::newRow("circuit 1, screens 4 to 7's sample values")
+            << 4 << test::sampleValues(4) << ""
+            << QStringList{"12", "-6", "-4", "30", "-6", "18", "-5", "0", "-4", "-5", "12", "0"};
+        QTest::newRow("circuit 1, all eight 1.5: the circuit's own equations")
+            << 1 << QStringList(8, QStringLiteral("1.5")) << ""
+            << QStringList{"4.5", "-1.5", "-1.5", "1.5", "-1.5", "6", "-1.5", "0", "-1.5", "-1.5", "4.5", "0"};
+        QTest::newRow("circuit 1, values beyond 16 bits are tabulated as they are")
+            << 1 << QStringList{"40000", "19", "47000", "22", "25", "13", "14", "32724"} << ""
+            << QStringList{"47041", "-47000", "-19", "40000", "-47000", "47052", "-25", "0", "-19", "-25",
+                           "32768", "0"};
+        QTest::newRow("circuit 1, sums of decimals add in the order of the worked lines")
+            << 1 << QStringList{"1", "0.1", "0.2", "0.3", "0.1", "0.2", "0.3", "0.4"} << ""
+            << QStringList{"0.6", "-0.2", "-0.1", "1", "-0.2", "0.8", "-0.1", "0", "-0.1", "-0.1", "0.6", "0"};
+        QTest::newRow("circuit 1, a leading number counts, the rest is ignored")
+            << 1 << QStringList{"12abc", "1", "1", "1", "1", "1", "1", "1 2"} << ""
+            << QStringList{"3", "-1", "-1", "12", "-1", "4", "-1", "0", "-1", "-1", "14", "0"};
+        QTest::newRow("the step-down circuit, its sample values: 5, -2, 0, 20 / -2, 11, -5 / 0, -5, 12, 0")
+            << 2 << test::sampleValues(2) << "stepdown_tabulate_sample.txt"
+            << QStringList{"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"};
+        QTest::newRow("the step-down circuit: fractions, a negative resistance, empty and non-numeric boxes")
+            << 2 << odd << "stepdown_tabulate_fractional.txt"
+            << QStringList{"2.5", "-2.5", "0", "2.5", "-2.5", "15", "-0.5", "0", "0", "-0.5", "-1", "0"};
+        QTest::newRow("the step-down circuit, large values need no whole-number range")
+            << 2 << QStringList{"40000", "47000", "33000", "0.5", "22000", "68000", "1000", "82000"} << ""
+            << QStringList{"80000.5", "-33000", "0", "40000", "-33000", "123000", "-68000", "0", "0", "-68000",
+                           "151000", "0"};
+        QTest::newRow("two sources, screen 3's sample values: V2 the right side of mesh 2")
+            << 3 << test::sampleValues(3) << "tabulate_two_sources_sample.txt"
+            << QStringList{"51", "-10", "-19", "2", "-10", "49", "-25", "13", "-19", "-25", "67", "0"};
+        QTest::newRow("two sources: decimals, a large resistance and a negative second source")
+            << 3 << QStringList{"2.5", "4.7", "2.2", "0", "47000", "-1.5", "0.1", "0.2"}
+            << "tabulate_two_sources_decimals.txt"
+            << QStringList{"6.9", "-2.2", "-4.7", "2.5", "-2.2", "47002.3", "-47000", "-1.5", "-4.7", "-47000",
+                           "47004.9", "0"};
     }
-    void workedTextIsWhole()
+    void tabulationOfEveryRow()
     {
+        QFETCH(int, screen);
         QFETCH(QStringList, boxes);
         QFETCH(QString, golden);
         WorkedText box;
+        box.setText(QStringLiteral("earlier text\r\n"));
         EquationGrid grid = designGrid();
-        tabulateCircuitOne(values(boxes), box, grid);
-        MESHORA_COMPARE_TEXT(box.text(), test::golden(golden));
-    }
-
-    void gridHoldsTheThreeEquations_data()
-    {
-        QTest::addColumn<QStringList>("boxes");
-        QTest::addColumn<QStringList>("grid");
-        QTest::newRow("circuit screen 1 sample values")
-            << kSample << QStringList{"51", "-10", "-19", "2", "-10", "62", "-25", "0", "-19", "-25", "67", "0"};
-        QTest::newRow("circuit screens 4 to 7 sample values")
-            << QStringList{"30", "4", "6", "2", "5", "3", "4", "3"}
-            << QStringList{"12", "-6", "-4", "30", "-6", "18", "-5", "0", "-4", "-5", "12", "0"};
-        QTest::newRow("decimal values keep their value in every coefficient")
-            << QStringList{"2.5", "", "2.5", "abc", "12abc", "0.5", "-3", "1.5"}
-            << QStringList{"2.5", "-2.5", "0", "2.5", "-2.5", "12", "-12", "0", "0", "-12", "13.5", "0"};
-        QTest::newRow("all eight 1.5: the circuit's own equations")
-            << QStringList{"1.5", "1.5", "1.5", "1.5", "1.5", "1.5", "1.5", "1.5"}
-            << QStringList{"4.5", "-1.5", "-1.5", "1.5", "-1.5", "6", "-1.5", "0", "-1.5", "-1.5", "4.5", "0"};
-        QTest::newRow("values beyond 16 bits are tabulated as they are")
-            << QStringList{"40000", "19", "47000", "22", "25", "13", "14", "32724"}
-            << QStringList{"47041", "-47000", "-19", "40000", "-47000", "47052", "-25", "0", "-19", "-25",
-                           "32768", "0"};
-        QTest::newRow("sums of decimals add in the order of the worked lines")
-            << QStringList{"1", "0.1", "0.2", "0.3", "0.1", "0.2", "0.3", "0.4"}
-            << QStringList{"0.6", "-0.2", "-0.1", "1", "-0.2", "0.8", "-0.1", "0", "-0.1", "-0.1", "0.6", "0"};
-        QTest::newRow("empty boxes after Clear give zero everywhere, no minus zero")
-            << QStringList{"", "", "", "", "", "", "", ""}
-            << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
-        QTest::newRow("a leading number counts, the rest is ignored")
-            << QStringList{"12abc", "1", "1", "1", "1", "1", "1", "1 2"}
-            << QStringList{"3", "-1", "-1", "12", "-1", "4", "-1", "0", "-1", "-1", "14", "0"};
-    }
-    void gridHoldsTheThreeEquations()
-    {
-        QFETCH(QStringList, boxes);
-        WorkedText box;
-        EquationGrid grid = designGrid();
-        tabulateCircuitOne(values(boxes), box, grid);
+        tabulate(screen, boxes, box, grid);
+        if (!golden.isEmpty())
+            MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("earlier text\r\n") + test::golden("circuits/" + golden));
         QTEST(gridList(grid), "grid");
     }
 
+    // Empty boxes after Clear: every coefficient 0, none written as a minus zero.
+    void emptyBoxesTabulateZeroEverywhere_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("circuit 1") << 1 << 17;
+        QTest::newRow("the step-down circuit") << 2 << 18;
+        QTest::newRow("two sources") << 3 << 17;
+    }
+    void emptyBoxesTabulateZeroEverywhere()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, lines);
+        WorkedText box;
+        EquationGrid grid = designGrid();
+        tabulate(screen, QStringList(8, QString()), box, grid);
+        QCOMPARE(gridList(grid), QStringList(12, QStringLiteral("0")));
+        QCOMPARE(int(box.text().count(QStringLiteral("\r\n\r\n"))), lines);
+        QVERIFY(!box.text().contains(QStringLiteral("-0")));
+    }
+
+    // A value or a sum beyond the number range stops F1 where it fails: the lines and cells
+    // written so far stay (the step-down's second right side, always 0, included), no other.
     void failureStopsWhereTheCoefficientFails_data()
     {
+        QTest::addColumn<int>("screen");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("cellsWritten");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a box beyond the 64-bit range: nothing written")
-            << QStringList{"2", "19", "10", "22", "1E400", "13", "14", "23"} << 0 << 0
+        QTest::newRow("circuit 1, a box beyond the 64-bit range: nothing written")
+            << 1 << QStringList{"2", "19", "10", "22", "1E400", "13", "14", "23"} << 0 << 0
             << "TXT5 Holds \"1E400\", Which Is Too Large To Work With.";
-        QTest::newRow("mesh 1 sum beyond the 64-bit range")
-            << QStringList{"2", "1E308", "1E308", "22", "25", "13", "14", "23"} << 7 << 0
+        QTest::newRow("circuit 1, mesh 1 sum beyond the 64-bit range")
+            << 1 << QStringList{"2", "1E308", "1E308", "22", "25", "13", "14", "23"} << 7 << 0
             << "The Coefficient Of I1 In Eqn. (1) Is Too Large To Work With.";
-        QTest::newRow("mesh 2 sum beyond the 64-bit range")
-            << QStringList{"2", "19", "10", "22", "25", "1.7E308", "1.7E308", "23"} << 11 << 4
+        QTest::newRow("circuit 1, mesh 2 sum beyond the 64-bit range")
+            << 1 << QStringList{"2", "19", "10", "22", "25", "1.7E308", "1.7E308", "23"} << 11 << 4
             << "The Coefficient Of I2 In Eqn(2) Is Too Large To Work With.";
-        QTest::newRow("mesh 3 sum beyond the 64-bit range")
-            << QStringList{"2", "1.7E308", "10", "22", "25", "13", "14", "1.7E308"} << 14 << 8
+        QTest::newRow("circuit 1, mesh 3 sum beyond the 64-bit range")
+            << 1 << QStringList{"2", "1.7E308", "10", "22", "25", "13", "14", "1.7E308"} << 14 << 8
             << "The Coefficient Of I3 In Eqn(3) Is Too Large To Work With.";
-        QTest::newRow("sums at the top of the 64-bit range still tabulate")
-            << QStringList{"2", "19", "10", "22", "25", "13", "14", "1.7E308"} << 17 << 12 << "";
+        QTest::newRow("circuit 1, sums at the top of the 64-bit range still tabulate")
+            << 1 << QStringList{"2", "19", "10", "22", "25", "13", "14", "1.7E308"} << 17 << 12 << "";
+        QTest::newRow("the step-down circuit, mesh 1 sum")
+            << 2 << QStringList{"20", "1E308", "1E308", "0", "4", "5", "2", "5"} << 7 << 0
+            << "The Coefficient Of I1 In Eqn. (1) Is Too Large To Work With.";
+        QTest::newRow("the step-down circuit, mesh 2 sum")
+            << 2 << QStringList{"20", "3", "2", "0", "1E308", "1E308", "2", "5"} << 11 << 4
+            << "The Coefficient Of I2 In Eqn(2) Is Too Large To Work With.";
+        QTest::newRow("the step-down circuit, mesh 3 sum")
+            << 2 << QStringList{"20", "3", "2", "0", "4", "1E308", "2", "1E308"} << 14 << 7
+            << "The Coefficient Of I3 In Eqn(3) Is Too Large To Work With.";
     }
     void failureStopsWhereTheCoefficientFails()
     {
+        QFETCH(int, screen);
         QFETCH(QStringList, boxes);
         QFETCH(int, lines);
         QFETCH(int, cellsWritten);
@@ -128,7 +168,7 @@ private slots:
         grid.fill(QStringLiteral("old"));
         QString stoppedBecause;
         try {
-            tabulateCircuitOne(values(boxes), box, grid);
+            tabulate(screen, boxes, box, grid);
         } catch (const WorkedFailure& failure) {
             stoppedBecause = failure.reason();
         }
@@ -139,15 +179,15 @@ private slots:
             QCOMPARE(box.text(), QStringLiteral("kept\r\n"));
         QCOMPARE(int(box.text().count(QStringLiteral("\r\n\r\n"))), lines);
         for (int cell = 0; cell < 12; ++cell)
-            QCOMPARE(grid[cell] != QStringLiteral("old"), cell < cellsWritten);
+            QCOMPARE(grid[cell] != QStringLiteral("old"), cell < cellsWritten || (screen == 2 && cell == 7));
     }
 
     void tabulatingTwiceAppendsTwice()
     {
         WorkedText box;
         EquationGrid grid = designGrid();
-        tabulateCircuitOne(values(kSample), box, grid);
-        tabulateCircuitOne(values(kSample), box, grid);
+        tabulateCircuitOne(test::valueTexts(test::sampleValues(1)), box, grid);
+        tabulateCircuitOne(test::valueTexts(test::sampleValues(1)), box, grid);
         const QString once = test::golden(QStringLiteral("circuits/tabulate_sample.txt"));
         MESHORA_COMPARE_TEXT(box.text(), once + once);
     }

@@ -4,6 +4,7 @@
 #include "circuits/circuittwo.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
+#include "support/circuitsupport.h"
 #include "support/testsupport.h"
 #include "widgets/screenhelpers.h"
 #include "worked/failure.h"
@@ -16,31 +17,11 @@
 #include <QPointer>
 #include <QTest>
 
+#include <cmath>
+
 using namespace meshora;
 
 namespace {
-
-const QStringList kSample = {"20", "3", "2", "0", "4", "5", "2", "5"};
-
-ValueTexts values(const QStringList& texts)
-{
-    ValueTexts v;
-    for (int i = 0; i < 8; ++i)
-        v[i] = texts.value(i);
-    return v;
-}
-
-EquationGrid gridOf(const QString& text)
-{
-    EquationGrid grid;
-    grid.fill(text);
-    return grid;
-}
-
-QStringList gridList(const EquationGrid& grid)
-{
-    return QStringList(grid.begin(), grid.end());
-}
 
 void run(QWidget* window, const char* item)
 {
@@ -63,72 +44,6 @@ class StepDownTest : public QObject {
 private slots:
     void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
-
-    void tabulationIsWhole_data()
-    {
-        QTest::addColumn<QStringList>("boxes");
-        QTest::addColumn<QString>("golden");
-        QTest::addColumn<QStringList>("grid");
-        QTest::newRow("sample values: 5, -2, 0, 20 / -2, 11, -5 / 0, -5, 12, 0")
-            << kSample << "circuits/stepdown_tabulate_sample.txt"
-            << QStringList{"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"};
-        QTest::newRow("fractions, a negative resistance, empty and non-numeric boxes keep their values")
-            << QStringList{"2.5", "", "2.5", "abc", "12abc", "0.5", "-3", "1.5"}
-            << "circuits/stepdown_tabulate_fractional.txt"
-            << QStringList{"2.5", "-2.5", "0", "2.5", "-2.5", "15", "-0.5", "0", "0", "-0.5", "-1", "0"};
-    }
-    void tabulationIsWhole()
-    {
-        QFETCH(QStringList, boxes);
-        QFETCH(QString, golden);
-        WorkedText box;
-        EquationGrid grid = gridOf(QStringLiteral("old"));
-        tabulateStepDownCircuit(values(boxes), box, grid);
-        MESHORA_COMPARE_TEXT(box.text(), test::golden(golden));
-        QTEST(gridList(grid), "grid");
-    }
-
-    void tabulationOfEmptyBoxesIsAllZero()
-    {
-        WorkedText box;
-        EquationGrid grid = gridOf(QStringLiteral("0"));
-        tabulateStepDownCircuit(values(QStringList(8, QString())), box, grid);
-        QCOMPARE(gridList(grid), QStringList(12, QStringLiteral("0")));
-        QCOMPARE(int(box.text().count(QStringLiteral("\r\n\r\n"))), 18);
-        QVERIFY(!box.text().contains(QStringLiteral("-0")));
-    }
-
-    void largeValuesNeedNoWholeNumberRange()
-    {
-        WorkedText box;
-        EquationGrid grid = gridOf(QStringLiteral("0"));
-        tabulateStepDownCircuit(values({"40000", "47000", "33000", "0.5", "22000", "68000", "1000", "82000"}), box,
-                                grid);
-        QCOMPARE(gridList(grid), QStringList({"80000.5", "-33000", "0", "40000", "-33000", "123000", "-68000", "0",
-                                              "0", "-68000", "151000", "0"}));
-    }
-
-    void tabulationStopsAtASumBeyondRange_data()
-    {
-        QTest::addColumn<QStringList>("boxes");
-        QTest::addColumn<int>("lines");
-        QTest::addColumn<int>("cellsWritten");
-        QTest::newRow("mesh 1 sum") << QStringList{"20", "1E308", "1E308", "0", "4", "5", "2", "5"} << 7 << 0;
-        QTest::newRow("mesh 2 sum") << QStringList{"20", "3", "2", "0", "1E308", "1E308", "2", "5"} << 11 << 4;
-        QTest::newRow("mesh 3 sum") << QStringList{"20", "3", "2", "0", "4", "1E308", "2", "1E308"} << 14 << 7;
-    }
-    void tabulationStopsAtASumBeyondRange()
-    {
-        QFETCH(QStringList, boxes);
-        QFETCH(int, lines);
-        QFETCH(int, cellsWritten);
-        WorkedText box;
-        EquationGrid grid = gridOf(QStringLiteral("old"));
-        QVERIFY_THROWS_EXCEPTION(WorkedFailure, tabulateStepDownCircuit(values(boxes), box, grid));
-        QCOMPARE(int(box.text().count(QStringLiteral("\r\n\r\n"))), lines);
-        for (int cell = 0; cell < 12; ++cell)
-            QCOMPARE(grid[cell] != QStringLiteral("old"), cell < cellsWritten || cell == 7); // T8 is always 0
-    }
 
     void stoppedTabulationSaysWhyAndLeavesNoOldEquation_data()
     {
@@ -182,7 +97,7 @@ private slots:
     {
         modelect().meshCurrent = {4.39, 0.99, 0.41};
         WorkedText box;
-        QStringList resistors = kSample.mid(1);
+        const QStringList resistors = test::sampleValues(2).mid(1);
         const QStringList captions = writeIndividualVoltagesAndCurrents(box, resistors, kStepDownBranchCurrents);
         MESHORA_COMPARE_TEXT(box.text(), test::golden(QStringLiteral("circuits/stepdown_f5_sample.txt")));
         QCOMPARE(captions, QStringList({"4.39 Amps, 13.17 V", "3.40 Amps, 6.80 V", "4.39 Amps, 0.00 V",
@@ -215,37 +130,40 @@ private slots:
         modelect().branchVoltage = {3 * 4.39, 2 * (4.39 - 0.99), 0, 4 * 0.99, 5 * (0.99 - 0.41), 2 * 0.41, 5 * 0.41};
         modcubic().meshCheckResidual = {7, 7, 7};
         WorkedText box;
-        QVERIFY(checkSolutionStage(box, u"20", stepDownCheckSums()));
+        QVERIFY(checkSolutionStage(box, u"20", stepDownChecks()));
         MESHORA_COMPARE_TEXT(box.text(), test::golden(QStringLiteral("circuits/stepdown_check_sample.txt")));
         QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
     }
 
+    // A failing mesh of the ladder: the chain tries circuit 1's arrangements, as the lesson has
+    // them, and the check ends naming what it could not confirm.
     void failingMeshSumsOfTheLadder_data()
     {
-        QTest::addColumn<QList<double>>("voltages");
+        QTest::addColumn<QList<double>>("voltages"); // V(R2)..V(R8)
         QTest::addColumn<QList<double>>("residuals");
-        QTest::addColumn<bool>("chain");
-        // V(R2)..V(R8)
-        QTest::newRow("mesh 3 fails: no end line, no chain")
-            << QList<double>{10, 10, 0, 4, 6, 1, 1} << QList<double>{0, 0, 4} << false;
-        QTest::newRow("mesh 2 fails by one volt: circuit 1's chain runs")
-            << QList<double>{10, 10, 0, 4, 5, 3, 2} << QList<double>{0, 0, 0} << true;
+        QTest::addColumn<int>("headers");
+        QTest::addColumn<QString>("notConfirmed");
+        QTest::newRow("mesh 3 fails: circuit 1's two mesh-3 arrangements are tried")
+            << QList<double>{10, 10, 0, 4, 6, 1, 1} << QList<double>{0, 0, 7} << 3 << "Mesh 3 Does";
+        QTest::newRow("mesh 2 fails by one volt: circuit 1's two mesh-2 arrangements are tried")
+            << QList<double>{10, 10, 0, 4, 5, 3, 2} << QList<double>{0, -14, 0} << 3 << "Mesh 2 Does";
     }
     void failingMeshSumsOfTheLadder()
     {
         QFETCH(QList<double>, voltages);
         QFETCH(QList<double>, residuals);
-        QFETCH(bool, chain);
+        QFETCH(int, headers);
+        QFETCH(QString, notConfirmed);
         for (int k = 0; k < 7; ++k)
             modelect().branchVoltage[k] = voltages[k];
         WorkedText box;
-        QVERIFY(checkSolutionStage(box, u"20", stepDownCheckSums()));
-        const int headers = int(box.text().count(QStringLiteral(" --> Checking Stages To Sum Up")));
-        QCOMPARE(headers > 1, chain);
-        if (!chain) {
-            QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{residuals[0], residuals[1], residuals[2]}));
-            QVERIFY(!box.text().contains(QStringLiteral("End Session")));
-        }
+        QVERIFY(checkSolutionStage(box, u"20", stepDownChecks()));
+        QCOMPARE(test::checkHeaderCount(box.text()), headers);
+        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{residuals[0], residuals[1], residuals[2]}));
+        QVERIFY(!box.text().contains(kVerdictLine));
+        QVERIFY(box.text().endsWith(QStringLiteral(" --> Not Confirmed: %1 Not Sum To Zero In Any Arrangement Tried. "
+                                                   "\r\n\r\n")
+                                        .arg(notConfirmed)));
     }
 
     void screenSolvesTheSampleCircuit()
@@ -265,7 +183,10 @@ private slots:
         QCOMPARE(window->meshLabel(1)->text(), QStringLiteral("4.39 Amps"));
         QCOMPARE(window->meshLabel(2)->text(), QStringLiteral("0.99 Amps"));
         QCOMPARE(window->meshLabel(3)->text(), QStringLiteral("0.41 Amps"));
-        QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{4.39, 0.99, 0.41}));
+        // The record keeps the currents as the Cramer steps computed them: 2140, 480 and 200 over 487.
+        const std::array<double, 3> solved = {2140.0 / 487, 480.0 / 487, 200.0 / 487};
+        for (std::size_t k = 0; k < 3; ++k)
+            QVERIFY(std::fabs(modelect().meshCurrent[k] - solved[k]) < 1e-14);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(diagram && !diagram->isVisible());
         QCOMPARE(diagram->meshCaption(1), QStringLiteral(" I1 = 4.39 Amps "));
@@ -275,9 +196,9 @@ private slots:
         run(window, "mnusolution");
         MESHORA_COMPARE_TEXT(window->equationBox()->text(),
                              test::golden(QStringLiteral("circuits/stepdown_tabulate_sample.txt"))
-                                 + test::golden(QStringLiteral("circuits/stepdown_f5_sample.txt"))
-                                 + test::golden(QStringLiteral("circuits/stepdown_check_sample.txt")));
-        QCOMPARE(diagram->branchCaption(5), QStringLiteral("0.58 Amps, 2.90 V"));
+                                 + test::golden(QStringLiteral("circuits/stepdown_f5_solved.txt"))
+                                 + test::golden(QStringLiteral("circuits/stepdown_check_solved.txt")));
+        QCOMPARE(diagram->branchCaption(5), QStringLiteral("0.57 Amps, 2.87 V"));
         QVERIFY(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")) == nullptr);
     }
 

@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "platform/programfolder.h"
 #include "platform/registry.h"
+#include "support/textsupport.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -57,12 +58,6 @@ void typeInto(QLineEdit* box, const QString& text);
 // Triggers a shortcut the way a user presses it in the window.
 void pressShortcut(QWidget* window, const QKeySequence& keys);
 
-// The expected text stored under tests/golden, byte for byte.
-QString golden(const QString& relativePath);
-
-// The first line where two worked texts differ, for failure messages ("" when equal).
-QString firstDifference(const QString& actual, const QString& expected);
-
 // Deletes what unload left for deletion.
 void flushDeletions();
 
@@ -71,12 +66,3 @@ void flushDeletions();
 void tickClockNow(QWidget* window);
 
 } // namespace meshora::test
-
-// Compares two worked texts whole; on failure names the first differing line.
-#define MESHORA_COMPARE_TEXT(actual, expected)                                                     \
-    do {                                                                                           \
-        const QString meshoraActual_ = (actual);                                                   \
-        const QString meshoraExpected_ = (expected);                                               \
-        if (meshoraActual_ != meshoraExpected_)                                                    \
-            QFAIL(qPrintable(::meshora::test::firstDifference(meshoraActual_, meshoraExpected_))); \
-    } while (false)

@@ -1,0 +1,244 @@
+// Circuit screens 1, 2 and 3 solved from F1 to F9 over random value sets, against solutions
+// that share nothing with the program's mesh method: nodal analysis of the drawn circuit and the
+// ngspice simulator. Run through the commands' own functions, without the windows.
+#include "records/records.h"
+#include "support/circuitoracle.h"
+#include "support/circuitsupport.h"
+#include "support/textsupport.h"
+#include "worked/numbertext.h"
+
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cmath>
+
+using namespace meshora;
+
+namespace {
+
+// A resistance of any scale a user may type: a few ohms, hundreds, kilo-ohms or mega-ohms, in
+// whole numbers or with decimals.
+QString randomResistance(QRandomGenerator& random)
+{
+    const int scale = random.bounded(100);
+    if (scale < 35)
+        return QString::number(random.bounded(1, 401) / 10.0);          // 0.1 to 40, tenths
+    if (scale < 55)
+        return QString::number(random.bounded(1, 1000));                // whole ohms
+    if (scale < 80)
+        return QString::number(random.bounded(1000, 100001));           // kilo-ohms
+    if (scale < 92)
+        return QString::number(random.bounded(10, 1000) / 100.0 * 1e6); // mega-ohms, 0.1 to 10
+    return QString::number(random.bounded(1, 1000) / 100.0);            // below 10 ohms, hundredths
+}
+
+// A value set for circuit screen n: E from 1 to 300 volts (whole or tenths), seven resistances
+// of the kinds above, one of them 0 in every fourth set; on screen 3 TXT6 holds the second source,
+// from -300 to 300 volts.
+QStringList randomValues(QRandomGenerator& random, int screen)
+{
+    QStringList values{random.bounded(2) ? QString::number(random.bounded(1, 301))
+                                         : QString::number(random.bounded(10, 3001) / 10.0)};
+    for (int box = 2; box <= 8; ++box)
+        values << randomResistance(random);
+    if (random.bounded(4) == 0)
+        values[random.bounded(2, 9) - 1] = QStringLiteral("0");
+    if (screen == 3) {
+        values[5] = random.bounded(2) ? QString::number(random.bounded(-300, 301))
+                                      : QString::number(random.bounded(-3000, 3001) / 10.0);
+    }
+    return values;
+}
+
+// Whole ohms from 1 to 40 and a source from 10 to 300 volts: a current one ampere off moves a
+// mesh's sum by a volt or more.
+QStringList smallWholeValues(QRandomGenerator& random, int screen)
+{
+    QStringList values{QString::number(random.bounded(10, 301))};
+    for (int box = 2; box <= 8; ++box)
+        values << QString::number(random.bounded(1, 41));
+    if (screen == 3)
+        values[5] = QString::number(random.bounded(-300, 301));
+    return values;
+}
+
+QString described(const QStringList& values)
+{
+    return values.join(u' ');
+}
+
+// The currents and voltages the screen derived against the expected ones: the currents to 1e-9,
+// every voltage to the hundredth its caption shows.
+bool agrees(const test::ExpectedSolution& expected, QString& why)
+{
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double current = modelect().meshCurrent[k];
+        const double wanted = expected.meshCurrent[k];
+        if (std::fabs(current - wanted) > 1e-9 + 1e-9 * std::fabs(wanted)) {
+            why = QStringLiteral("I%1 is %2, not %3").arg(k + 1).arg(current, 0, 'g', 17).arg(wanted, 0, 'g', 17);
+            return false;
+        }
+    }
+    for (std::size_t k = 0; k < 7; ++k) {
+        const double voltage = modelect().branchVoltage[k];
+        const double wanted = expected.branchVoltage[k];
+        if (std::fabs(voltage - wanted) >= 0.005 || std::fabs(voltage - wanted) > 1e-6 * std::max(1.0, std::fabs(wanted))) {
+            why = QStringLiteral("V(R%1) is %2, not %3").arg(k + 2).arg(voltage, 0, 'g', 17).arg(wanted, 0, 'g', 17);
+            return false;
+        }
+    }
+    return true;
+}
+
+const QString kValuesChanged = QStringLiteral(" --> Stopped: The Values In The Boxes Are Not Those The Mesh Currents "
+                                              "Were Solved For: Run F1 To F4 Again. \r\n\r\n");
+
+} // namespace
+
+class CircuitSolutionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetRecords(); }
+
+    // Every set: F4's currents and F5's voltages are the circuit's own, the checking stage ends
+    // with the verdict, and with a resistance changed after F4 F5 stops instead of deriving.
+    void randomCircuitsAreSolvedAndConfirmed_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("sets");
+        QTest::newRow("circuit screen 1") << 1 << 2000;
+        QTest::newRow("circuit screen 2, the step-down circuit") << 2 << 2000;
+        QTest::newRow("circuit screen 3, a second source of either sign") << 3 << 2000;
+    }
+    void randomCircuitsAreSolvedAndConfirmed()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, sets);
+        QRandomGenerator random(20261221 + quint32(screen));
+        int confirmed = 0;
+        for (int set = 0; set < sets; ++set) {
+            const QStringList values = randomValues(random, screen);
+            const auto currents = test::solveByNodes(test::drawnNetlist(screen, values));
+            QVERIFY2(currents, qPrintable(described(values)));
+            test::CircuitRoad road(screen, values);
+            QVERIFY2(road.solveAll(), qPrintable(described(values)));
+            const auto captions = road.individualValues();
+            QVERIFY2(captions && captions->size() == 7, qPrintable(described(values)));
+            QString why;
+            QVERIFY2(agrees(test::expectedSolution(screen, values, *currents), why),
+                     qPrintable(described(values) + QStringLiteral(": ") + why));
+            const bool verdict = road.checkingStageConfirms();
+            if (!verdict)
+                qInfo("not confirmed: %s", qPrintable(described(values)));
+            confirmed += verdict;
+
+            const int box = random.bounded(2, 9);
+            road.setValue(box, numberText(strictNumber(road.values[std::size_t(box - 1)]) + 1));
+            const qsizetype length = road.equations.text().size();
+            QVERIFY(!road.individualValues());
+            QCOMPARE(road.equations.text().mid(length), kValuesChanged);
+        }
+        const double percent = 100.0 * confirmed / sets;
+        qInfo("%d of %d solved value sets end with the verdict (%.2f%%)", confirmed, sets, percent);
+        QVERIFY2(percent >= 98.0, qPrintable(QString::number(percent)));
+    }
+
+    // A current one ampere off is never confirmed: the stage ends without the verdict.
+    void aWrongCurrentIsNeverConfirmed_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("mesh");
+        QTest::newRow("circuit screen 1, I1 one ampere high") << 1 << 1;
+        QTest::newRow("circuit screen 2, I2 one ampere high") << 2 << 2;
+        QTest::newRow("circuit screen 3, I2 one ampere high") << 3 << 2;
+        QTest::newRow("circuit screen 3, I3 one ampere high") << 3 << 3;
+    }
+    void aWrongCurrentIsNeverConfirmed()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, mesh);
+        QRandomGenerator random(7 + quint32(screen * 10 + mesh));
+        for (int set = 0; set < 1000; ++set) {
+            const QStringList values = smallWholeValues(random, screen);
+            test::CircuitRoad road(screen, values);
+            QVERIFY(road.solveAll());
+            modelect().meshCurrent[std::size_t(mesh - 1)] += 1;
+            QVERIFY2(!road.checkingStageConfirms(), qPrintable(described(values)));
+        }
+    }
+
+    // The simulator agrees with the nodal solution the batch above is checked against, and with
+    // the screens' own results.
+    void theSimulatorAgrees_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("circuit screen 1") << 1;
+        QTest::newRow("circuit screen 2") << 2;
+        QTest::newRow("circuit screen 3") << 3;
+    }
+    void theSimulatorAgrees()
+    {
+        const QString simulator = QStandardPaths::findExecutable(QStringLiteral("ngspice"));
+        if (simulator.isEmpty())
+            QSKIP("ngspice is not installed");
+        QFETCH(int, screen);
+        QRandomGenerator random(20261231 + quint32(screen));
+        QList<QStringList> sets;
+        QList<QList<test::NetElement>> circuits;
+        for (int set = 0; set < 100; ++set) {
+            sets.append(randomValues(random, screen));
+            circuits.append(test::drawnNetlist(screen, sets.last()));
+        }
+        const auto simulated = test::simulate(simulator, circuits);
+        QVERIFY2(simulated, "the simulator gave no currents");
+        for (qsizetype set = 0; set < sets.size(); ++set) {
+            test::CircuitRoad road(screen, sets[set]);
+            QVERIFY(road.solveAll());
+            QVERIFY(road.individualValues());
+            QString why;
+            QVERIFY2(agrees(test::expectedSolution(screen, sets[set], (*simulated)[set]), why),
+                     qPrintable(described(sets[set]) + QStringLiteral(": ") + why));
+        }
+    }
+
+    // The value sets that showed the rounded currents' voltages, and the checks' faults.
+    void examplesShowTheCircuitsOwnVoltages_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("resistor");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("step-down kilo-ohms: 238.93 V across R2, not 470 V")
+            << 2 << QStringList{"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"} << 2
+            << "0.01 Amps, 238.93 V";
+        QTest::newRow("step-down kilo-ohms: 119.57 V across R4, not 0 V")
+            << 2 << QStringList{"120", "8", "12812", "25277", "67", "21", "24", "55"} << 4 << "0.00 Amps, 119.57 V";
+        QTest::newRow("two sources and kilo-ohms: 728.25 V across R7, not 940 V")
+            << 3 << QStringList{"650", "47000", "47000", "4.7", "37", "80", "47000", "55"} << 7
+            << "0.02 Amps, 728.25 V";
+        QTest::newRow("V2 -13: mesh 2 is confirmed where it was not")
+            << 3 << QStringList{"57", "14.5", "16.4", "31.1", "33.5", "-13", "37.4", "4.7"} << 3
+            << "0.86 Amps, 14.08 V";
+        QTest::newRow("V2 -74: mesh 3 is confirmed where it was not")
+            << 3 << QStringList{"100", "16.3", "26.8", "39.2", "20.8", "-74", "1.6", "12"} << 8
+            << "-0.24 Amps, 2.86 V";
+    }
+    void examplesShowTheCircuitsOwnVoltages()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, values);
+        QFETCH(int, resistor);
+        test::CircuitRoad road(screen, values);
+        QVERIFY(road.solveAll());
+        const auto captions = road.individualValues();
+        QVERIFY(captions);
+        QTEST(captions->value(resistor - 2), "caption");
+        QVERIFY(road.checkingStageConfirms());
+        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
+    }
+};
+
+QTEST_APPLESS_MAIN(CircuitSolutionsTest)
+#include "test_circuitsolutions.moc"

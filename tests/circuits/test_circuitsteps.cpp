@@ -1,0 +1,251 @@
+// The circuit screens' commands from F4 on, without their windows: F5 to F9 work only on the
+// results of this screen's values, and the checking stage ends with the verdict only when every
+// mesh is confirmed.
+#include "circuits/circuitsteps.h"
+#include "records/records.h"
+#include "support/circuitsupport.h"
+#include "support/textsupport.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace meshora;
+
+namespace {
+
+const QString kNotSolved =
+    QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. ");
+const QString kValuesChanged = QStringLiteral(" --> Stopped: The Values In The Boxes Are Not Those The Mesh Currents "
+                                              "Were Solved For: Run F1 To F4 Again. ");
+const QString kNoVoltages = QStringLiteral(" --> Stopped: The Individual Voltages And Currents Have Not Been Worked "
+                                           "Out From These Mesh Currents: Run F5 First. ");
+QString otherScreensCurrents(int screen)
+{
+    return QStringLiteral(" --> Stopped: The Mesh Currents In Store Were Solved On Circuit Screen %1: Run F1 To F4 "
+                          "On This Screen Again. ")
+        .arg(screen);
+}
+
+const QString kVerdict = kVerdictLine.toString() + QStringLiteral("\r\n\r\n");
+const QString kEndLine = QStringLiteral(" ---------------------------> End Session ---------------------------> \r\n\r\n");
+
+// What a command leaves in the shared records, to show that a stopped one changed nothing.
+struct Records {
+    Modelect results;
+    Modcubic residuals;
+    bool operator==(const Records& other) const
+    {
+        return results.meshCurrent == other.results.meshCurrent
+            && results.branchCurrent == other.results.branchCurrent
+            && results.branchVoltage == other.results.branchVoltage
+            && residuals.meshCheckResidual == other.residuals.meshCheckResidual;
+    }
+};
+Records records() { return {modelect(), modcubic()}; }
+
+// The steps a row takes before the command it checks.
+enum class Before {
+    Nothing,                  // a fresh program
+    SolvedThenValueChanged,   // F1 to F4, then R2 typed anew
+    ValueChangedBeforeSolve,  // F1, F2, R2 typed anew, F3, F4: the matrices are the old values'
+    MatrixBoxTypedInto,       // F1, F2, a Y factor box typed into, F3, F4
+    SolveStopped,             // F1 to F4 solved, then every resistance 0 and F1 to F4 again
+    SolvedOnAnotherScreen,    // F1 to F4 on circuit screen 1 (its values are this screen's)
+    Solved,                   // F1 to F4
+    DerivedThenSolvedAgain,   // F1 to F5, then F4 again
+    DerivationStopped,        // F1 to F4, then an F5 that stops part way
+    DerivedOnAnotherScreen,   // F1 to F5 here, then F1 to F5 on circuit screen 3
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Before)
+
+class CircuitStepsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetRecords(); }
+
+    // A command that stops writes its one line and changes nothing in the shared records.
+    void commandsStopOnResultsOfOtherValues_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<Before>("before");
+        QTest::addColumn<QString>("f5");   // F5's line; empty when F5 is not what the row runs
+        QTest::addColumn<QString>("check"); // the line of F6 and of F7 to F9
+        QTest::newRow("before any F4") << 1 << Before::Nothing << kNotSolved << kNotSolved;
+        QTest::newRow("the step-down sample with R2 changed from 3 to 6 after F4")
+            << 2 << Before::SolvedThenValueChanged << kValuesChanged << kValuesChanged;
+        QTest::newRow("R2 changed after F2: F4 divides the matrices of the old values")
+            << 1 << Before::ValueChangedBeforeSolve << kValuesChanged << kValuesChanged;
+        QTest::newRow("a factor box typed into before F4") << 3 << Before::MatrixBoxTypedInto << kValuesChanged
+                                                             << kValuesChanged;
+        QTest::newRow("after an F4 that stopped") << 1 << Before::SolveStopped << kNotSolved << kNotSolved;
+        QTest::newRow("the same values solved on circuit screen 1") << 4 << Before::SolvedOnAnotherScreen
+                                                                      << otherScreensCurrents(1)
+                                                                      << otherScreensCurrents(1);
+        QTest::newRow("F6 to F9 before F5") << 2 << Before::Solved << QString() << kNoVoltages;
+        QTest::newRow("F6 to F9 after F4 again") << 1 << Before::DerivedThenSolvedAgain << QString() << kNoVoltages;
+        QTest::newRow("F6 to F9 after an F5 that stopped part way")
+            << 5 << Before::DerivationStopped << QString() << kNoVoltages;
+        QTest::newRow("F6 to F9 after another screen's F5") << 1 << Before::DerivedOnAnotherScreen << QString()
+                                                              << otherScreensCurrents(3);
+    }
+    void commandsStopOnResultsOfOtherValues()
+    {
+        QFETCH(int, screen);
+        QFETCH(Before, before);
+        QFETCH(QString, f5);
+        QFETCH(QString, check);
+        test::CircuitRoad road(screen);
+        switch (before) {
+        case Before::Nothing:
+            break;
+        case Before::SolvedThenValueChanged:
+            QVERIFY(road.solveAll());
+            road.setValue(2, QStringLiteral("6"));
+            break;
+        case Before::ValueChangedBeforeSolve:
+            road.tabulate();
+            road.generate();
+            road.setValue(2, QStringLiteral("6"));
+            road.seek();
+            road.solve();
+            break;
+        case Before::MatrixBoxTypedInto:
+            road.tabulate();
+            road.generate();
+            road.boxes.matrices[DeterminantBoxes::Y][3] = QStringLiteral("-11");
+            road.seek();
+            road.solve();
+            break;
+        case Before::SolveStopped:
+            QVERIFY(road.solveAll());
+            for (int box = 2; box <= 8; ++box)
+                road.setValue(box, QStringLiteral("0"));
+            QVERIFY(!road.solveAll());
+            break;
+        case Before::SolvedOnAnotherScreen: {
+            test::CircuitRoad one(1, test::sampleValues(screen));
+            QVERIFY(one.solveAll());
+            break;
+        }
+        case Before::Solved:
+            QVERIFY(road.solveAll());
+            break;
+        case Before::DerivedThenSolvedAgain:
+            QVERIFY(road.solveAll());
+            QCOMPARE(road.individualValues()->size(), 7);
+            road.solve();
+            break;
+        case Before::DerivationStopped:
+            QVERIFY(road.solveAll());
+            modelect().meshCurrent[0] = 1e308; // R2's voltage then overflows
+            QCOMPARE(road.individualValues()->size(), 0);
+            break;
+        case Before::DerivedOnAnotherScreen: {
+            QVERIFY(road.solveAll());
+            QCOMPARE(road.individualValues()->size(), 7);
+            test::CircuitRoad three(3);
+            QVERIFY(three.solveAll());
+            QCOMPARE(three.individualValues()->size(), 7);
+            break;
+        }
+        }
+
+        const Records kept = records();
+        if (!f5.isEmpty()) {
+            const qsizetype length = road.equations.text().size();
+            QVERIFY(!road.individualValues());
+            MESHORA_COMPARE_TEXT(road.equations.text().mid(length), f5 + QStringLiteral("\r\n\r\n"));
+            QVERIFY(records() == kept);
+        }
+        MESHORA_COMPARE_TEXT(road.check(), check + QStringLiteral("\r\n\r\n"));
+        for (FirstMeshAlternative alternative :
+             {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third})
+            MESHORA_COMPARE_TEXT(road.checkFirstMesh(alternative), check + QStringLiteral("\r\n\r\n"));
+        QVERIFY(records() == kept);
+    }
+
+    // Values typed the same way again, or their own number in other words, are the values solved.
+    void theSameNumbersAreTheSameValues()
+    {
+        test::CircuitRoad road(1);
+        QVERIFY(road.solveAll());
+        road.setValue(1, QStringLiteral("2.0"));
+        road.setValue(8, QStringLiteral("23 ohms"));
+        QCOMPARE(road.individualValues()->size(), 7);
+        QVERIFY(road.check().contains(kVerdictLine));
+    }
+
+    // MeshCurrent keeps each current as the Cramer step computed it; the labels show two decimals.
+    void currentsAreKeptAsSolved()
+    {
+        test::CircuitRoad road(2, {"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"});
+        QVERIFY(road.solveAll());
+        QCOMPARE(road.meshLabels, (std::array<QString, 3>{"0.01 Amps", "0.01 Amps", "0.00 Amps"}));
+        QVERIFY(std::fabs(modelect().meshCurrent[0] - 0.00508360810119338) < 1e-15);
+        QVERIFY(std::fabs(modelect().meshCurrent[2] - 3.506125459319e-06) < 1e-17);
+    }
+
+    // The verdict is written once the checks since the last F5 have confirmed all three meshes,
+    // by F6 and its arrangements or by F7 to F9; until then F6 names the meshes not confirmed.
+    void theVerdictNeedsEveryMeshConfirmed()
+    {
+        test::CircuitRoad road(3);
+        QVERIFY(road.solveAll());
+        QCOMPARE(road.individualValues()->size(), 7);
+        // The sample values of the two-source circuit: I2 runs above I1, so mesh 1 needs F9.
+        const QString check = road.check();
+        QVERIFY(!check.contains(kVerdictLine));
+        QVERIFY(check.endsWith(QStringLiteral(" --> Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement "
+                                              "Tried; F7, F8 And F9 Try Mesh 1 In Other Arrangements. \r\n\r\n")));
+        QVERIFY(!road.checkFirstMesh(FirstMeshAlternative::First).contains(kVerdictLine));
+        const QString third = road.checkFirstMesh(FirstMeshAlternative::Third);
+        QVERIFY2(third.endsWith(QStringLiteral(" --> Sum Of All The Voltages In The First Circuit Of I1 = 0.00 "
+                                               "Volts\r\n\r\n")
+                                + kVerdict + kEndLine),
+                 qPrintable(third));
+
+        // F5 again starts a new checking stage: F9 alone confirms mesh 1 only.
+        QCOMPARE(road.individualValues()->size(), 7);
+        const QString again = road.checkFirstMesh(FirstMeshAlternative::Third);
+        QVERIFY(!again.contains(kVerdictLine));
+        QVERIFY(again.endsWith(QStringLiteral("0.00 Volts\r\n\r\n") + kEndLine));
+        // F6 then confirms meshes 2 and 3 and, with F9's mesh 1, writes the verdict.
+        QVERIFY(road.check().endsWith(kVerdict + kEndLine));
+    }
+
+    // A second source of either sign: F6 and F7 to F9 confirm the circuit's own currents.
+    void screenThreeIsConfirmedForEitherSignOfItsSecondSource_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("meshTwoTerms"); // the arrangement that confirms mesh 2
+        QTest::newRow("V2 aiding E, I2 above I1, I3 and zero")
+            << test::sampleValues(3) << "13 - 2.14588517640579 - 5.06816237004397 - 5.78595245355025  =  0 ";
+        QTest::newRow("V2 -13 opposing E: I2 below I1 and I3")
+            << QStringList{"57", "14.5", "16.4", "31.1", "33.5", "-13", "37.4", "4.7"}
+            << "-13 + 14.0763964367293 + 7.24647116324291 - 8.32286759997223  =  0 ";
+        QTest::newRow("V2 -74 opposing E: I2 below zero and every other current")
+            << QStringList{"100", "16.3", "26.8", "39.2", "20.8", "-74", "1.6", "12"}
+            << "-74 + 52.5814241473774 + 19.5343349017173 + 1.88424095090532  =  0 ";
+    }
+    void screenThreeIsConfirmedForEitherSignOfItsSecondSource()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QString, meshTwoTerms);
+        test::CircuitRoad road(3, values);
+        QVERIFY(road.solveAll());
+        QVERIFY(road.checkingStageConfirms());
+        QVERIFY(road.equations.text().contains(
+            QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ") + meshTwoTerms));
+        QCOMPARE(modcubic().meshCheckResidual[1], 0.0);
+        QCOMPARE(modcubic().meshCheckResidual[2], 0.0);
+        QCOMPARE(modcubic().meshCheckResidual[0], 0.0);
+    }
+};
+
+QTEST_APPLESS_MAIN(CircuitStepsTest)
+#include "test_circuitsteps.moc"

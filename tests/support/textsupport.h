@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QTest>
+
+namespace meshora::test {
+
+// The expected text stored under tests/golden, byte for byte.
+QString golden(const QString& relativePath);
+
+// The first line where two worked texts differ, for failure messages ("" when equal).
+QString firstDifference(const QString& actual, const QString& expected);
+
+} // namespace meshora::test
+
+// Compares two worked texts whole; on failure names the first differing line.
+#define MESHORA_COMPARE_TEXT(actual, expected)                                                     \
+    do {                                                                                           \
+        const QString meshoraActual_ = (actual);                                                   \
+        const QString meshoraExpected_ = (expected);                                               \
+        if (meshoraActual_ != meshoraExpected_)                                                    \
+            QFAIL(qPrintable(::meshora::test::firstDifference(meshoraActual_, meshoraExpected_))); \
+    } while (false)
