@@ -1,7 +1,8 @@
 #include "circuits/branchvalues.h"
 #include "records/records.h"
+#include "support/circuitsupport.h"
+#include "support/textsupport.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <cmath>
@@ -12,21 +13,13 @@ namespace {
 
 QString golden(const QString& name)
 {
-    QFile file(qEnvironmentVariable("MESHORA_GOLDEN_DIR") + QStringLiteral("/circuits/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("<missing golden file %1>").arg(file.fileName());
-    return QString::fromUtf8(file.readAll());
+    return test::golden(QStringLiteral("circuits/") + name);
 }
 
-QString firstDifference(const QString& actual, const QString& expected)
+// The resistances of circuit screen 1's sample values, R2 to R8.
+QStringList sampleResistances()
 {
-    const QStringList a = actual.split(u'\n');
-    const QStringList e = expected.split(u'\n');
-    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
-        if (a.value(i) != e.value(i))
-            return QStringLiteral("line %1:\n  actual:   \"%2\"\n  expected: \"%3\"").arg(i + 1).arg(a.value(i), e.value(i));
-    }
-    return {};
+    return test::sampleValues(1).mid(1);
 }
 
 using Values = QList<double>;
@@ -57,7 +50,7 @@ private slots:
         QTest::addColumn<Values>("currents");
         QTest::addColumn<Values>("voltages");
 
-        const QStringList circuitOne{"19", "10", "22", "25", "13", "14", "23"};
+        const QStringList circuitOne = sampleResistances();
         QTest::newRow("circuit 1 sample values, solved currents 0.05 0.02 0.02")
             << circuitOne << Values{0.05, 0.02, 0.02} << "f5_circuit1_sample.txt"
             << QStringList{"0.03 Amps, 0.57 V", "0.03 Amps, 0.30 V", "0.05 Amps, 1.10 V", "0.00 Amps, 0.00 V",
@@ -105,7 +98,7 @@ private slots:
         const QStringList written = writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
 
         const QString expected = QStringLiteral("earlier text\r\n") + golden(goldenFile);
-        QVERIFY2(box.text() == expected, qPrintable(firstDifference(box.text(), expected)));
+        MESHORA_COMPARE_TEXT(box.text(), expected);
         QCOMPARE(written, captions);
         for (std::size_t k = 0; k < 7; ++k) {
             QVERIFY2(std::fabs(modelect().branchCurrent[k] - currents[qsizetype(k)]) < 1e-12, qPrintable(QString::number(k)));
@@ -122,19 +115,19 @@ private slots:
     void runningTwiceAppendsTheBlockTwice()
     {
         modelect().meshCurrent = {0.05, 0.02, 0.02};
-        const QStringList resistors{"19", "10", "22", "25", "13", "14", "23"};
+        const QStringList resistors = sampleResistances();
         WorkedText box;
         writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
         const QStringList second = writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
         const QString once = golden(QStringLiteral("f5_circuit1_sample.txt"));
-        QVERIFY2(box.text() == once + once, qPrintable(firstDifference(box.text(), once + once)));
+        MESHORA_COMPARE_TEXT(box.text(), once + once);
         QCOMPARE(second.size(), 7);
     }
 
     void runningAgainRestoresTheSignOfR2sVoltage()
     {
         modelect().meshCurrent = {11.42, 11.78, 24.36};
-        const QStringList resistors{"19", "10", "22", "25", "13", "14", "23"};
+        const QStringList resistors = sampleResistances();
         WorkedText box;
         writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
         modelect().branchVoltage[0] = std::fabs(modelect().branchVoltage[0]); // as a mesh-3 check leaves it
@@ -149,7 +142,7 @@ private slots:
             writeOverOldRecords(box, {4.3, 2.07, -2.3}, {"19", "10", "22", "1E308", "13", "14", "23"});
         const QString expected = golden(QStringLiteral("f5_overflow_at_r5.txt"))
             + QStringLiteral(" --> Stopped: The Voltage At The 1E+308 Ohms Resistor Is Too Large To Work With. \r\n\r\n");
-        QVERIFY2(box.text() == expected, qPrintable(firstDifference(box.text(), expected)));
+        MESHORA_COMPARE_TEXT(box.text(), expected);
         QCOMPARE(written, (QStringList{"6.60 Amps, 125.40 V", "2.23 Amps, 22.30 V", "4.30 Amps, 94.60 V"}));
         QCOMPARE(modelect().branchVoltage[2], 22 * 4.3);
         // The branches not reached hold nothing of the previous currents.
@@ -178,7 +171,7 @@ private slots:
     {
         WorkedText box;
         const QStringList written =
-            writeOverOldRecords(box, {1e308, 5, -1e308}, {"19", "10", "22", "25", "13", "14", "23"});
+            writeOverOldRecords(box, {1e308, 5, -1e308}, sampleResistances());
         QVERIFY(written.isEmpty());
         QCOMPARE(box.text(), QStringLiteral(" --> Produced by ZYN-TELSARO Program \r\n\r\n"
                                             " --> Stopped: The Current At The 19 Ohms Resistor Is Too Large To Work "

@@ -1,6 +1,7 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
+#include "support/circuitsupport.h"
 #include "support/testsupport.h"
 #include "widgets/screenhelpers.h"
 #include "worked/workedtextbox.h"
@@ -17,8 +18,6 @@ using namespace meshora;
 namespace {
 
 const QString kBuildUp = QStringLiteral("FrmVoltCurDiag");
-
-using Values = QList<double>;
 
 bool arrowsVisible(QWidget* window, bool visible)
 {
@@ -153,7 +152,7 @@ private slots:
         test::pressShortcut(window, QKeySequence(Qt::Key_F12));
         QCOMPARE(VoltCurDiagram::loaded(kBuildUp), diagram);
         QVERIFY(diagram->isVisible());
-        const QStringList sample{"2", "19", "10", "22", "25", "13", "14", "23"};
+        const QStringList sample = test::sampleValues(1);
         for (int box = 1; box <= 8; ++box)
             QCOMPARE(diagram->boxText(box), sample[box - 1]);
         QCOMPARE(diagram->meshCaption(1), QStringLiteral("0.05 Amps "));

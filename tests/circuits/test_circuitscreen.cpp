@@ -1,6 +1,7 @@
 #include "circuits/circuitscreen.h"
 #include "records/records.h"
 #include "shell/topicsscreen.h"
+#include "support/circuitsupport.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
@@ -136,9 +137,9 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("samples");
         QTest::newRow("screen 1") << 1 << "Frm3CircuitA" << "Electricity Mesh Method For Circuit [Circuit Screen 1]:"
-                                  << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"};
+                                  << test::sampleValues(1);
         QTest::newRow("screen 7") << 7 << "Frm3CircuitA6" << "Electricity Mesh Method For Circuit [Circuit Screen 7]:"
-                                  << QStringList{"30", "4", "6", "2", "5", "3", "4", "3"};
+                                  << test::sampleValues(7);
     }
     void createdWithDesignValues()
     {
@@ -212,7 +213,7 @@ private slots:
         QCOMPARE(window->solutionBox()->text(), QString());
         QCOMPARE(window->equationBox()->text(), QString());
         QCOMPARE(grid(window), gridBefore);
-        QCOMPARE(values(window), QStringList({"2", "19", "10", "22", "25", "13", "14", "23"}));
+        QCOMPARE(values(window), test::sampleValues(1));
         QCOMPARE(text(window, QStringLiteral("TD1")), QStringLiteral("51"));
     }
 
@@ -406,7 +407,7 @@ private slots:
         test::flushDeletions();
         QVERIFY(window.isNull());
         CircuitScreen* again = CircuitScreen::open(1);
-        QCOMPARE(values(again), QStringList({"2", "19", "10", "22", "25", "13", "14", "23"}));
+        QCOMPARE(values(again), test::sampleValues(1));
         QCOMPARE(grid(again), QStringList(12, QStringLiteral("0")));
         QCOMPARE(again->equationBox()->text(), QString());
         QCOMPARE(again->meshLabel(2)->text(), QString());
@@ -484,7 +485,7 @@ private slots:
         for (const char* button : {"Command1", "Command3", "Command4"})
             QTest::mouseClick(test::control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
         QCOMPARE(window->equationBox()->text(), equations);
-        QCOMPARE(values(window), QStringList({"2", "19", "10", "22", "25", "13", "14", "23"}));
+        QCOMPARE(values(window), test::sampleValues(1));
         QVERIFY(!PrintJob::shared().isOpen());
         QVERIFY(services->launcher.started.isEmpty());
         QVERIFY(window->isVisible());

@@ -1,6 +1,7 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "shell/topicsscreen.h"
+#include "support/circuitsupport.h"
 #include "support/testsupport.h"
 #include "support/wholetext.h"
 #include "widgets/controls.h"
@@ -407,7 +408,7 @@ private slots:
         QTest::addColumn<bool>("smaller");
         QTest::newRow("tens of thousands with decimals")
             << QStringList{"48000", "4700.25", "2200.5", "4700", "47000", "1000", "3300", "10000"} << true;
-        QTest::newRow("sample values") << QStringList{"2", "19", "10", "22", "25", "13", "14", "23"} << false;
+        QTest::newRow("sample values") << test::sampleValues(1) << false;
     }
     void longCoefficientsShowWhole()
     {

@@ -137,8 +137,9 @@ private slots:
         QFETCH(QString, lines);
         modelect().meshCurrent = {0, current, 0};
         WorkedText box;
-        const QStringList captions = writeIndividualVoltagesAndCurrents(
-            box, {"19", "10", "22", "25", secondSource, "14", "23"}, kCircuitThreeBranchCurrents);
+        QStringList resistors = test::sampleValues(3).mid(1);
+        resistors[4] = secondSource;
+        const QStringList captions = writeIndividualVoltagesAndCurrents(box, resistors, kCircuitThreeBranchCurrents);
         QCOMPARE(captions.size(), 7);
         QTEST(captions[4], "caption");
         const QStringList written = box.text().split(QStringLiteral("\r\n\r\n"));
