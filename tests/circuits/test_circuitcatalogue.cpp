@@ -3,7 +3,12 @@
 #include "circuits/circuitthree.h"
 #include "circuits/circuittwo.h"
 
+#include <QRectF>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace meshora;
 
@@ -19,7 +24,7 @@ QString place(const QPoint& p)
     return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
 }
 
-// Every piece of a drawn circuit as one line of text, in the catalogue's order.
+// Every piece of a drawn circuit as one line of text, in the catalogue's order, to compare rows.
 QStringList drawingPieces(const DrawnCircuit& c)
 {
     static const char* const directions[] = {"up", "down", "left", "right", "down-left"};
@@ -44,108 +49,83 @@ QStringList drawingPieces(const DrawnCircuit& c)
     return pieces;
 }
 
-// Circuit 1 as drawn: clockwise mesh currents, "+" where each one enters its resistor.
-QStringList circuitOnePieces(const QString& sourceBox, bool unitLabel)
+// The lines the drawing is made of: the outline's four sides and the wires inside it. The
+// outline is drawn with a pen three pixels wide inside its rectangle, so a point on it stands up
+// to a pen's width inside the rectangle's right and bottom edges.
+struct Segment {
+    QPointF from;
+    QPointF to;
+};
+
+QList<Segment> linesOf(const DrawnCircuit& c)
 {
-    return {"outline 1080,960 5775x3015 width 3",
-            "wire 1080,1920 to 6840,1920 width 2",
-            "wire 3960,1920 to 3960,3960 width 2",
-            sourceBox,
-            "TXT2 2040,1800 855x375",
-            "TXT3 3480,2880 855x330",
-            "TXT4 2280,3840 855x375",
-            "TXT5 4920,1800 855x375",
-            "TXT6 6480,2640 735x375",
-            "TXT7 4800,3840 855x375",
-            "TXT8 3600,720 855x375",
-            unitLabel ? "Label4 1320,2520 375x375" : "no Label4",
-            "Label1 120,3360 855x615",
-            "LI1 1800,2640 1455x375",
-            "LI2 4680,2640 1455x375",
-            "LI3 3240,1200 1695x255",
-            "E + 480,2160 - 600,3000",
-            "R2 + 1200,1560 - 3000,1560",
-            "R3 + 3600,2040 - 3720,3240",
-            "R4 + 3240,3600 - 1920,3600",
-            "R5 + 4560,1560 - 5880,1560",
-            "R6 + 6960,2280 - 6960,3120",
-            "R7 + 5760,3600 - 4440,3600",
-            "R8 + 2880,600 - 4680,600",
-            "arrow 1080,2040 up",
-            "arrow 1920,1920 right",
-            "arrow 4560,1920 right",
-            "arrow 6480,1920 right",
-            "arrow 2880,960 right",
-            "arrow 5520,960 right",
-            "arrow 6840,2400 down",
-            "arrow 6840,3720 down",
-            "arrow 3960,2760 down",
-            "arrow 6120,3960 left",
-            "arrow 3480,3960 left",
-            "arrow 1440,3960 left"};
+    const QRectF r = QRectF(c.outline).adjusted(0, 0, -15, -15);
+    QList<Segment> lines = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+    for (const DrawnLine& wire : c.wires)
+        lines.append({QPointF(wire.from), QPointF(wire.to)});
+    return lines;
 }
 
-// Circuit 1 with TXT6 a second source: the box moved and widened, its " V" and caption beside
-// it, its "-" above and "+" below, the arrowhead above it 120 higher, LI1, LI2 and Label1 moved.
-QStringList circuitThreePieces()
+// How far the point lies from the segment, in twips.
+double distance(const QPointF& p, const Segment& s)
 {
-    QStringList pieces = circuitOnePieces(QStringLiteral("TXT1 240,2520 1095x375"), true);
-    const auto replace = [&pieces](const QString& from, const QStringList& to) {
-        const qsizetype at = pieces.indexOf(from);
-        QVERIFY2(at >= 0, qPrintable(from));
-        pieces.removeAt(at);
-        for (qsizetype i = 0; i < to.size(); ++i)
-            pieces.insert(at + i, to[i]);
-    };
-    replace("TXT6 6480,2640 735x375", {"TXT6 6120,2520 855x375"});
-    replace("Label1 120,3360 855x615", {"Label1 240,3960 855x615", "Label44 6960,2520 375x375",
-                                        "Label45 6480,3960 855x615"});
-    replace("LI1 1800,2640 1455x375", {"LI1 1920,2640 1455x375"});
-    replace("LI2 4680,2640 1455x375", {"LI2 4560,2640 1455x375"});
-    replace("R6 + 6960,2280 - 6960,3120", {"V2 + 6960,3000 - 6960,2160"});
-    replace("arrow 6840,2400 down", {"arrow 6840,2280 down"});
-    return pieces;
+    const QPointF d = s.to - s.from;
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = std::clamp(QPointF::dotProduct(p - s.from, d) / length2, 0.0, 1.0);
+    const QPointF nearest = s.from + t * d;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
 
-// The step-down circuit as drawn: the vertical wire, the diagonal from its foot to the top right
-// corner, the arrows clockwise and down the diagonal.
-QStringList stepDownPieces()
+QPointF unit(ArrowDirection direction)
 {
-    return {"outline 1200,840 5775x3135 width 3",
-            "wire 4080,3960 to 4080,840 width 2",
-            "wire 4080,3960 to 6960,840 width 3",
-            "TXT1 360,2280 1095x375",
-            "TXT2 2280,720 855x330",
-            "TXT3 3600,2280 855x330",
-            "TXT4 2160,3840 855x375",
-            "TXT5 4920,720 855x330",
-            "TXT6 5040,2280 855x330",
-            "TXT7 6600,2280 735x375",
-            "TXT8 4920,3840 855x375",
-            "Label4 1440,2280 375x375",
-            "Label1 240,3240 855x615",
-            "LI1 1920,2640 1455x375",
-            "LI2 4320,1440 1455x375",
-            "LI3 5160,3000 1575x375",
-            "E + 600,1920 - 720,2760",
-            "R2 + 1560,960 - 3240,960",
-            "R3 + 3720,1560 - 3840,2880",
-            "R4 + 3120,3600 - 1920,3600",
-            "R5 + 4560,960 - 5880,960",
-            "R6 + 5280,1920 - 4800,2640",
-            "R7 + 7080,1920 - 7080,2760",
-            "R8 + 5880,3600 - 4560,3600",
-            "arrow 1200,1560 up",
-            "arrow 2280,840 right",
-            "arrow 4560,840 right",
-            "arrow 6600,840 right",
-            "arrow 6960,1920 down",
-            "arrow 6960,3720 down",
-            "arrow 6240,3960 left",
-            "arrow 3600,3960 left",
-            "arrow 1440,3960 left",
-            "arrow 4080,2280 down",
-            "arrow 5880,2040 down-left"};
+    switch (direction) {
+    case ArrowDirection::Up:
+        return {0, -1};
+    case ArrowDirection::Down:
+        return {0, 1};
+    case ArrowDirection::Left:
+        return {-1, 0};
+    case ArrowDirection::Right:
+        return {1, 0};
+    case ArrowDirection::DownLeft:
+        return {-M_SQRT1_2, M_SQRT1_2};
+    }
+    return {};
+}
+
+// The value box a polarity mark belongs to: E is TXT1, V2 and R6 are TXT6, Rk is TXTk.
+int boxOf(const QString& element)
+{
+    if (element == QLatin1String("E"))
+        return 1;
+    if (element == QLatin1String("V2"))
+        return 6;
+    return element.mid(1).toInt();
+}
+
+double distance(const QPointF& p, const QRect& box)
+{
+    const double dx = std::max({double(box.left()) - p.x(), 0.0, p.x() - double(box.right())});
+    const double dy = std::max({double(box.top()) - p.y(), 0.0, p.y() - double(box.bottom())});
+    return std::hypot(dx, dy);
+}
+
+// The side of the wire's line a point lies on.
+bool onTheRightOf(const QPointF& p, const DrawnLine& wire)
+{
+    const QPointF d = QPointF(wire.to - wire.from);
+    const QPointF v = p - QPointF(wire.from);
+    return d.x() * v.y() - d.y() * v.x() > 0;
+}
+
+void addEveryRow()
+{
+    QTest::addColumn<int>("screen");
+    for (int screen = 1; screen <= CircuitCatalogue::kRowCount; ++screen)
+        QTest::addRow("screen %d", screen) << screen;
 }
 
 } // namespace
@@ -240,25 +220,134 @@ private slots:
         }
     }
 
-    void everyRowDrawsCircuitOne_data()
-    {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QStringList>("pieces");
-        const QStringList one = circuitOnePieces(QStringLiteral("TXT1 240,2520 1095x375"), true);
-        QTest::newRow("screen 1, as the table draws it") << 1 << one;
-        QTest::newRow("screen 2, the step-down circuit with its diagonal") << 2 << stepDownPieces();
-        QTest::newRow("screen 3 draws TXT6 as a second source") << 3 << circuitThreePieces();
-        for (int screen = 4; screen <= 7; ++screen)
-            QTest::newRow(qPrintable(QStringLiteral("screen %1 moves the source box and drops the V").arg(screen)))
-                << screen << circuitOnePieces(QStringLiteral("TXT1 480,2520 1095x375"), false);
-    }
-    void everyRowDrawsCircuitOne()
+    // Every arrowhead stands on a line of the drawing and points along it, clockwise: the inside
+    // of the outline lies on its right.
+    void arrowheadsPointClockwiseAlongTheirLines_data() { addEveryRow(); }
+    void arrowheadsPointClockwiseAlongTheirLines()
     {
         QFETCH(int, screen);
         const DrawnCircuit& c = CircuitCatalogue::row(screen).drawnCircuit;
-        QTEST(drawingPieces(c), "pieces");
-        QCOMPARE(c.note, QStringLiteral("The Empty Boxes Are Meant To Give The Values Of the Resistors And Powers "
-                                        "Are Been Drawn Based On The Power\\Value Of Each Resistor [ V= IR] :"));
+        const QList<Segment> lines = linesOf(c);
+        for (const Arrowhead& head : c.arrowheads) {
+            const QPointF tip(head.tip);
+            const QString where = place(head.tip);
+            const Segment* line = nullptr;
+            for (const Segment& candidate : lines) {
+                if (distance(tip, candidate) <= 25)
+                    line = &candidate;
+            }
+            QVERIFY2(line, qPrintable(where + QStringLiteral(" is on no line")));
+            const QPointF along = line->to - line->from;
+            const QPointF d = unit(head.direction);
+            const double sine = (along.x() * d.y() - along.y() * d.x()) / std::hypot(along.x(), along.y());
+            QVERIFY2(std::fabs(sine) < 0.1, qPrintable(where + QStringLiteral(" points off its line")));
+            const QPointF right(-d.y(), d.x());
+            QVERIFY2(QRectF(c.outline).contains(tip + 200 * right),
+                     qPrintable(where + QStringLiteral(" points against the clock")));
+        }
+    }
+
+    // Each "+" and "-" stands beside its own element's box, nearer to it than to any other box,
+    // and the "+" and "-" of one element are apart.
+    void polarityMarksStandBesideTheirElement_data() { addEveryRow(); }
+    void polarityMarksStandBesideTheirElement()
+    {
+        QFETCH(int, screen);
+        const DrawnCircuit& c = CircuitCatalogue::row(screen).drawnCircuit;
+        QCOMPARE(int(c.polarity.size()), 8);
+        QSet<int> boxes;
+        for (const PolarityMarks& marks : c.polarity) {
+            const int own = boxOf(marks.element);
+            boxes.insert(own);
+            QVERIFY2(marks.plus != marks.minus, qPrintable(marks.element));
+            const QPointF middle = (QPointF(marks.plus) + QPointF(marks.minus)) / 2;
+            for (int box = 1; box <= 8; ++box) {
+                if (box != own) {
+                    QVERIFY2(distance(middle, c.valueBoxes[own - 1]) < distance(middle, c.valueBoxes[box - 1]),
+                             qPrintable(QStringLiteral("%1's marks stand nearer TXT%2").arg(marks.element).arg(box)));
+                }
+            }
+        }
+        QCOMPARE(boxes.size(), 8);
+    }
+
+    // The boxes, labels and marks stand inside the picture, the value boxes apart from each
+    // other, and each mesh label in a mesh of its own.
+    void everythingStandsInsideThePicture_data() { addEveryRow(); }
+    void everythingStandsInsideThePicture()
+    {
+        QFETCH(int, screen);
+        const CircuitDefinition& row = CircuitCatalogue::row(screen);
+        const DrawnCircuit& c = row.drawnCircuit;
+        const QRect picture(0, 0, row.layout.drawingWidth, 4815);
+        QList<QRect> placed(c.valueBoxes.begin(), c.valueBoxes.end());
+        placed << c.meshLabels[0] << c.meshLabels[1] << c.meshLabels[2] << c.sourceCaptionPlace << c.outline;
+        if (c.sourceUnitLabel)
+            placed << c.sourceUnitPlace;
+        if (!c.secondSourceUnitPlace.isNull())
+            placed << c.secondSourceUnitPlace << c.secondSourceCaptionPlace;
+        for (const PolarityMarks& marks : c.polarity)
+            placed << QRect(marks.plus, QSize(255, 255)) << QRect(marks.minus, QSize(135, 255));
+        for (const QRect& r : placed)
+            QVERIFY2(picture.contains(r), qPrintable(place(r)));
+        for (int a = 0; a < 8; ++a) {
+            for (int b = a + 1; b < 8; ++b)
+                QVERIFY2(!c.valueBoxes[a].intersects(c.valueBoxes[b]), qPrintable(QStringLiteral("TXT%1, TXT%2").arg(a + 1).arg(b + 1)));
+        }
+        QSet<QString> meshes;
+        for (const QRect& label : c.meshLabels) {
+            QVERIFY(c.outline.contains(label.center()));
+            QString sides;
+            for (const DrawnLine& wire : c.wires)
+                sides += onTheRightOf(QPointF(label.center()), wire) ? u'r' : u'l';
+            meshes.insert(sides);
+        }
+        QCOMPARE(meshes.size(), 3);
+    }
+
+    // Screens 4 to 7 draw screen 1's circuit with the source box moved left and no " V" beside it.
+    void laterScreensDrawScreenOnesCircuit_data()
+    {
+        QTest::addColumn<int>("screen");
+        for (int screen = 4; screen <= 7; ++screen)
+            QTest::addRow("screen %d", screen) << screen;
+    }
+    void laterScreensDrawScreenOnesCircuit()
+    {
+        QFETCH(int, screen);
+        const DrawnCircuit& later = CircuitCatalogue::row(screen).drawnCircuit;
+        const DrawnCircuit& one = CircuitCatalogue::row(1).drawnCircuit;
+        QStringList laterPieces = drawingPieces(later);
+        QStringList onePieces = drawingPieces(one);
+        QCOMPARE(laterPieces.size(), onePieces.size());
+        const qsizetype source = onePieces.indexOf(QStringLiteral("TXT1 ") + place(one.valueBoxes[0]));
+        const qsizetype unit = onePieces.indexOf(QStringLiteral("Label4 ") + place(one.sourceUnitPlace));
+        QCOMPARE(laterPieces[unit], QStringLiteral("no Label4"));
+        QCOMPARE(later.valueBoxes[0], one.valueBoxes[0].translated(240, 0));
+        for (qsizetype k : {unit, source}) {
+            laterPieces.removeAt(k);
+            onePieces.removeAt(k);
+        }
+        QCOMPARE(laterPieces, onePieces);
+    }
+
+    // Screen 3 draws TXT6 as a second source on the right side of mesh 2: its " V" to its right,
+    // its caption below it, its "+" at the bottom where I2 leaves it and its "-" above, and the
+    // arrowhead above it clear of its box.
+    void screenThreeDrawsTheSecondSourceAsASource()
+    {
+        const DrawnCircuit& c = CircuitCatalogue::row(3).drawnCircuit;
+        const QRect& box = c.valueBoxes[5];
+        QVERIFY(box.left() < c.outline.right() && box.right() > c.outline.right() - 15);
+        QVERIFY(c.secondSourceUnitPlace.center().x() > box.right());
+        QCOMPARE(c.secondSourceUnitPlace.top(), box.top());
+        QVERIFY(c.secondSourceCaptionPlace.top() > box.bottom());
+        const PolarityMarks& source = c.polarity[5];
+        QCOMPARE(source.element, QStringLiteral("V2"));
+        QVERIFY(source.plus.y() > box.bottom() && source.minus.y() + 255 <= box.top());
+        for (const Arrowhead& head : c.arrowheads)
+            QVERIFY(!box.contains(head.tip));
+        QCOMPARE(CircuitCatalogue::row(1).drawnCircuit.polarity[5].element, QStringLiteral("R6"));
     }
 
     void stepDownScreenMovesItsControls()

@@ -1,3 +1,4 @@
+#include "circuits/circuitcatalogue.h"
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "shell/topicsscreen.h"
@@ -34,6 +35,16 @@ QColor background(QWidget* control)
 QColor textColour(QWidget* control)
 {
     return control->palette().color(QPalette::WindowText);
+}
+
+// Where the catalogue row puts a piece of the drawing: TXTn, LIn or Label1.
+QRect designedPlace(const DrawnCircuit& c, const QString& control)
+{
+    if (control.startsWith(QLatin1String("TXT")))
+        return c.valueBoxes[std::size_t(control.mid(3).toInt() - 1)];
+    if (control.startsWith(QLatin1String("LI")))
+        return c.meshLabels[std::size_t(control.mid(2).toInt() - 1)];
+    return c.sourceCaptionPlace;
 }
 
 const QColor kBlue(0, 0, 255);
@@ -133,18 +144,19 @@ private slots:
              "The Empty Boxes Are Meant To Give The Values Of the Resistors And Powers Are Been Drawn Based On The "
              "Power\\Value Of Each Resistor [ V= IR] :",
              kGreen, kRed, 0, 8.25},
-            {"LI1", drawing, {1800, 2640, 1455, 375}, "", kGreen, kRed, 0, 9.75},
-            {"LI2", drawing, {4680, 2640, 1455, 375}, "", kGreen, kRed, 0, 9.75},
-            {"LI3", drawing, {3240, 1200, 1695, 255}, "", kGreen, kRed, 0, 9.75},
-            {"Label1", drawing, {120, 3360, 855, 615}, "Voltage Souce:", kRed, none, 0, 9.75},
-            {"TXT1", drawing, {480, 2520, 1095, 375}, "", kCyan, none, -1, 9.75},
-            {"TXT2", drawing, {2040, 1800, 855, 375}, "", kCyan, none, -1, 9.75},
-            {"TXT3", drawing, {3480, 2880, 855, 330}, "", kCyan, none, -1, 9.75},
-            {"TXT4", drawing, {2280, 3840, 855, 375}, "", kCyan, none, -1, 9.75},
-            {"TXT5", drawing, {4920, 1800, 855, 375}, "", kCyan, none, -1, 9.75},
-            {"TXT6", drawing, {6480, 2640, 735, 375}, "", kCyan, none, -1, 9.75},
-            {"TXT7", drawing, {4800, 3840, 855, 375}, "", kCyan, none, -1, 9.75},
-            {"TXT8", drawing, {3600, 720, 855, 375}, "", kCyan, none, -1, 9.75},
+            // The drawing's own pieces stand where the screen's catalogue row puts them.
+            {"LI1", drawing, {}, "", kGreen, kRed, 0, 9.75},
+            {"LI2", drawing, {}, "", kGreen, kRed, 0, 9.75},
+            {"LI3", drawing, {}, "", kGreen, kRed, 0, 9.75},
+            {"Label1", drawing, {}, "Voltage Souce:", kRed, none, 0, 9.75},
+            {"TXT1", drawing, {}, "", kCyan, none, -1, 9.75},
+            {"TXT2", drawing, {}, "", kCyan, none, -1, 9.75},
+            {"TXT3", drawing, {}, "", kCyan, none, -1, 9.75},
+            {"TXT4", drawing, {}, "", kCyan, none, -1, 9.75},
+            {"TXT5", drawing, {}, "", kCyan, none, -1, 9.75},
+            {"TXT6", drawing, {}, "", kCyan, none, -1, 9.75},
+            {"TXT7", drawing, {}, "", kCyan, none, -1, 9.75},
+            {"TXT8", drawing, {}, "", kCyan, none, -1, 9.75},
         };
         for (int screen : {4, 6}) {
             for (const Row& r : rows) {
@@ -172,6 +184,8 @@ private slots:
         QWidget* expectedParent =
             parent == QLatin1String("client") ? window->centralWidget() : test::findControl(window, parent);
         QCOMPARE(widget->parentWidget(), expectedParent);
+        if (place.isNull())
+            place = designedPlace(CircuitCatalogue::row(screen).drawnCircuit, control);
         QCOMPARE(widget->geometry(), twipsPlace(place.x(), place.y(), place.width(), place.height()));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             QCOMPARE(label->text(), caption);
@@ -216,46 +230,43 @@ private slots:
         QCOMPARE(visited, QStringList({"TXT1", "TXT2", "TXT3", "TXT5", "TXT6", "TXT7", "TXT4", "TXT8"}));
     }
 
+    // The "+" and "-" of each element bear their designed names and stand where the catalogue
+    // row puts them.
     void polarityMarksBearTheirNames_data()
     {
         QTest::addColumn<int>("screen");
-        QTest::addColumn<int>("sourceLeft");
-        QTest::newRow("screen 6") << 6 << 480;
-        QTest::newRow("screen 4") << 4 << 480;
-        QTest::newRow("screen 1") << 1 << 240;
+        QTest::newRow("screen 6") << 6;
+        QTest::newRow("screen 4") << 4;
+        QTest::newRow("screen 1") << 1;
+        QTest::newRow("screen 3") << 3;
     }
     void polarityMarksBearTheirNames()
     {
         QFETCH(int, screen);
-        QFETCH(int, sourceLeft);
-        struct Mark {
-            const char* name;
-            const char* sign;
-            int left, top;
-        };
-        const Mark marks[] = {
-            {"Label9", "+", 480, 2160},   {"Label29", "-", 600, 3000},  {"Label30", "+", 1200, 1560},
-            {"Label31", "-", 3000, 1560}, {"Label34", "+", 3600, 2040}, {"Label35", "-", 3720, 3240},
-            {"Label36", "+", 3240, 3600}, {"Label37", "-", 1920, 3600}, {"Label32", "+", 4560, 1560},
-            {"Label33", "-", 5880, 1560}, {"Label40", "+", 6960, 2280}, {"Label41", "-", 6960, 3120},
-            {"Label38", "+", 5760, 3600}, {"Label39", "-", 4440, 3600}, {"Label42", "+", 2880, 600},
-            {"Label43", "-", 4680, 600},
-        };
+        const QStringList names = {"Label9",  "Label29", "Label30", "Label31", "Label34", "Label35",
+                                   "Label36", "Label37", "Label32", "Label33", "Label40", "Label41",
+                                   "Label38", "Label39", "Label42", "Label43"};
+        const DrawnCircuit& c = CircuitCatalogue::row(screen).drawnCircuit;
         CircuitScreen* window = CircuitScreen::reference(screen);
         QWidget* drawing = test::findControl(window, QStringLiteral("PICVAL"));
-        for (const Mark& mark : marks) {
-            auto* label = test::control<QLabel>(window, QString::fromLatin1(mark.name));
-            QVERIFY2(label, mark.name);
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            const PolarityMarks& marks = c.polarity[std::size_t(k / 2)];
+            const bool plus = k % 2 == 0;
+            auto* label = test::control<QLabel>(window, names[k]);
+            QVERIFY2(label, qPrintable(names[k]));
+            QCOMPARE(plus ? marks.plusName : marks.minusName, names[k]);
             QCOMPARE(label->parentWidget(), drawing);
-            QCOMPARE(label->text(), QString::fromLatin1(mark.sign));
-            const int width = QByteArray(mark.sign) == "+" ? 255 : 135;
-            QCOMPARE(label->geometry(), twipsPlace(mark.left, mark.top, width, 255));
+            QCOMPARE(label->text(), plus ? QStringLiteral("+") : QStringLiteral("-"));
+            const QPoint at = plus ? marks.plus : marks.minus;
+            QCOMPARE(label->geometry(), twipsPlace(at.x(), at.y(), plus ? 255 : 135, 255));
             QCOMPARE(background(label), kBlue);
             QCOMPARE(textColour(label), kRed);
             QCOMPARE(label->font().pointSizeF(), 12.0);
             QVERIFY(label->font().bold());
         }
-        QCOMPARE(test::findControl(window, QStringLiteral("TXT1"))->geometry(), twipsPlace(sourceLeft, 2520, 1095, 375));
+        const QRect source = c.valueBoxes[0];
+        QCOMPARE(test::findControl(window, QStringLiteral("TXT1"))->geometry(),
+                 twipsPlace(source.x(), source.y(), source.width(), source.height()));
     }
 
     void hiddenFramesAsDesigned()

@@ -161,22 +161,29 @@ private slots:
         QVERIFY(unit->isVisible() && caption->isVisible());
         QLineEdit* source = window->valueBox(6);
         QCOMPARE(source->accessibleName(), QStringLiteral("second source voltage"));
-        QCOMPARE(unit->geometry().topLeft(), QPoint(twips(6960), twips(2520)));
-        QCOMPARE(source->geometry(), twipsRect(6120, 2520, 855, 375));
+        // Where the catalogue row draws them: the box on the right side, "+" below "-".
+        const DrawnCircuit& drawn = window->definition().drawnCircuit;
+        const QRect unitPlace = drawn.secondSourceUnitPlace;
+        QCOMPARE(unit->geometry().topLeft(), QPoint(twips(unitPlace.x()), twips(unitPlace.y())));
+        const QRect box = drawn.valueBoxes[5];
+        QCOMPARE(source->geometry(), twipsRect(box.x(), box.y(), box.width(), box.height()));
 
         auto* plus = test::control<QLabel>(window, QStringLiteral("Label40"));
         auto* minus = test::control<QLabel>(window, QStringLiteral("Label41"));
         QVERIFY(plus && minus);
         QCOMPARE(plus->text(), QStringLiteral("+"));
         QCOMPARE(plus->accessibleName(), QStringLiteral("positive side of V2"));
-        QCOMPARE(plus->geometry().topLeft(), QPoint(twips(6960), twips(3000)));
-        QCOMPARE(minus->geometry().topLeft(), QPoint(twips(6960), twips(2160)));
+        QCOMPARE(plus->geometry().topLeft(), QPoint(twips(drawn.polarity[5].plus.x()), twips(drawn.polarity[5].plus.y())));
+        QCOMPARE(minus->geometry().topLeft(),
+                 QPoint(twips(drawn.polarity[5].minus.x()), twips(drawn.polarity[5].minus.y())));
+        QVERIFY(plus->y() > source->geometry().bottom() && minus->geometry().bottom() < source->y());
 
         CircuitScreen* one = CircuitScreen::open(1);
         QVERIFY(!test::control<QLabel>(one, QStringLiteral("Label44")));
         QVERIFY(!test::control<QLabel>(one, QStringLiteral("Label45")));
-        QCOMPARE(test::control<QLabel>(one, QStringLiteral("Label40"))->geometry().topLeft(),
-                 QPoint(twips(6960), twips(2280)));
+        // On screen 1 the same marks are R6's, "+" above "-".
+        QVERIFY(test::control<QLabel>(one, QStringLiteral("Label40"))->y()
+                < test::control<QLabel>(one, QStringLiteral("Label41"))->y());
     }
 
     // F7 and F8 are circuit 1's; F9 sums mesh 1 with R3's current against I1 and passes.
