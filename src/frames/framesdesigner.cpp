@@ -86,6 +86,8 @@ QLabel* addSheetHeading(QWidget* parent, const QString& caption, int left, int t
 QGroupBox* addFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height)
 {
     auto* frame = new QGroupBox(caption, parent);
+    // Without a name of its own a frame inside another frame is heard by the outer one's caption.
+    frame->setAccessibleName(caption);
     placeInTwips(frame, left, top, width, height);
     return frame;
 }
@@ -252,7 +254,7 @@ FramesDesigner::FramesDesigner()
                    QStringLiteral("10"), 10, 120, 1200, 1200);
     m_reset = new QPushButton(QStringLiteral("&RESET SCREEN"), steps);
     nameControl(m_reset, QStringLiteral("Command1"));
-    m_reset->setFont(screenFont(12, true));
+    m_reset->setFont(screenFont(12, false));
     placeInTwips(m_reset, 120, 1740, 3120, 615);
     m_display = new QPushButton(QStringLiteral("&DISPLAY SCREEN"), steps);
     nameControl(m_display, QStringLiteral("Command2"));

@@ -3,6 +3,8 @@
 #include "widgets/controls.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QPushButton>
@@ -22,17 +24,95 @@ const char* const kTabStyle =
     "QPushButton:checked { background: #efefef; }"
     "QPushButton:focus { border: 1px dotted black; border-bottom: none; }";
 
+// A tab: a button that stays pressed while its page shows, heard as a page tab, selected or not.
+class PageTab : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
+
+// The two rows of tabs, heard as one list of page tabs under the name of the whole control.
+class PageTabRows : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class PageTabAccessible : public QAccessibleWidget {
+public:
+    explicit PageTabAccessible(PageTab* tab) : QAccessibleWidget(tab, QAccessible::PageTab) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return tab()->text().remove(u'&');
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = tab()->isChecked();
+        state.checkable = false;
+        state.checked = false;
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            tab()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    PageTab* tab() const { return static_cast<PageTab*>(widget()); }
+};
+
+class PageTabRowsAccessible : public QAccessibleWidget {
+public:
+    explicit PageTabRowsAccessible(PageTabRows* rows) : QAccessibleWidget(rows, QAccessible::PageTabList) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->parentWidget())
+            return widget()->parentWidget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Asked for each class of an object from its own upwards, before the base classes' interfaces.
+QAccessibleInterface* pageTabFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(PageTab::staticMetaObject.className()))
+        return new PageTabAccessible(static_cast<PageTab*>(object));
+    if (className == QLatin1String(PageTabRows::staticMetaObject.className()))
+        return new PageTabRowsAccessible(static_cast<PageTabRows*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 TwoRowTabs::TwoRowTabs(QWidget* parent) : QWidget(parent), m_tabs(new QButtonGroup(this)), m_pages(new QStackedWidget(this))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&pageTabFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     m_tabs->setExclusive(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* rows = new QGridLayout;
+    m_rows = new PageTabRows(this);
+    auto* rows = new QGridLayout(m_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    layout->addLayout(rows);
+    layout->addWidget(m_rows);
     layout->addWidget(m_pages, 1);
     m_pages->setFrameStyle(QFrame::Box | QFrame::Plain);
     // Ctrl+Page Down and Ctrl+Page Up go to the next and the previous tab, round the six.
@@ -45,6 +125,12 @@ TwoRowTabs::TwoRowTabs(QWidget* parent) : QWidget(parent), m_tabs(new QButtonGro
         });
     }
     connect(m_tabs, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (QAccessible::isActive()) {
+            QAccessible::State selection;
+            selection.selected = true;
+            QAccessibleStateChangeEvent event(m_tabs->button(id), selection);
+            QAccessible::updateAccessibility(&event);
+        }
         if (!checked)
             return;
         m_pages->setCurrentIndex(id);
@@ -55,14 +141,13 @@ TwoRowTabs::TwoRowTabs(QWidget* parent) : QWidget(parent), m_tabs(new QButtonGro
 QWidget* TwoRowTabs::addTab(const QString& caption, int pageWidth, int pageHeight)
 {
     const int index = count();
-    auto* tab = new QPushButton(caption, this);
+    auto* tab = new PageTab(caption, m_rows);
     tab->setCheckable(true);
     tab->setStyleSheet(QString::fromLatin1(kTabStyle));
     tab->setFont(screenFont(8.25, false));
     tab->setAccessibleName(caption);
     m_tabs->addButton(tab, index);
-    static_cast<QGridLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout())
-        ->addWidget(tab, index / kTabsPerRow, index % kTabsPerRow);
+    static_cast<QGridLayout*>(m_rows->layout())->addWidget(tab, index / kTabsPerRow, index % kTabsPerRow);
 
     auto* page = new QWidget;
     page->setMinimumSize(twips(pageWidth), twips(pageHeight));
@@ -100,3 +185,5 @@ QString TwoRowTabs::tabText(int index) const
 }
 
 } // namespace meshora
+
+#include "tworowtabs.moc"

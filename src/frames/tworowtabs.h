@@ -8,6 +8,8 @@ class QStackedWidget;
 namespace meshora {
 
 // A tab control whose tabs stand in two rows of three; the chosen tab's page shows below.
+// Assistive technology hears the rows as one page tab list, named as the control is, and each
+// tab as a page tab, selected while its page shows.
 class TwoRowTabs : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ signals:
 
 private:
     QButtonGroup* m_tabs;
+    QWidget* m_rows = nullptr;
     QStackedWidget* m_pages;
 };
 

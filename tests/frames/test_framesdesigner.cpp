@@ -8,6 +8,7 @@
 #include "widgets/lifecycle.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,54 @@ private slots:
         QVERIFY(test::control<QPushButton>(window, "Command1")->isVisible());
         QVERIFY(!test::control<QRadioButton>(window, "OPT1")->isVisible());
         QVERIFY(!buttons[0]->isChecked());
+    }
+
+    void theTabsAreHeardAsPageTabs()
+    {
+        const QStringList captions{"Frame Types :",     "Frame Values :",          "Frame Setups \\ Style:",
+                                   "Frame(s)-Converge", "Step Options \\ Frames:", "Option-2 Open"};
+        auto* tabs = test::control<TwoRowTabs>(window, "SSTab1");
+        const QList<QAccessibleInterface*> lists = accessibleWithRole(window, QAccessible::PageTabList);
+        QCOMPARE(lists.size(), 1);
+        QAccessibleInterface* list = lists[0];
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("frame tools tabs"));
+        QCOMPARE(list->parent()->object(), tabs);
+        auto heard = [list] {
+            QStringList tabs;
+            for (int k = 0; k < list->childCount(); ++k) {
+                QAccessibleInterface* tab = list->child(k);
+                const QAccessible::State state = tab->state();
+                tabs << QStringLiteral("%1 %2%3%4")
+                            .arg(tab->role() == QAccessible::PageTab ? QStringLiteral("page tab") : QStringLiteral("other"),
+                                 tab->text(QAccessible::Name), state.selected ? QStringLiteral(" selected") : QString(),
+                                 state.checkable || state.checked ? QStringLiteral(" check") : QString());
+            }
+            return tabs;
+        };
+        QStringList expected;
+        for (int k = 0; k < 6; ++k)
+            expected << QStringLiteral("page tab ") + captions[k] + (k == 0 ? QStringLiteral(" selected") : QString());
+        QCOMPARE(heard(), expected);
+        // Pressed through assistive technology, a tab shows its page and becomes the selected one.
+        list->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(tabs->currentIndex(), 4);
+        QVERIFY(list->child(4)->state().selected);
+        QVERIFY(!list->child(0)->state().selected);
+        QVERIFY(accessibleWithRole(window, QAccessible::CheckBox).isEmpty()); // the designer has no check box
+    }
+
+    void everyFrameIsHeardByItsOwnCaption()
+    {
+        QStringList heard;
+        for (QAccessibleInterface* frame : accessibleWithRole(window, QAccessible::Grouping)) {
+            const auto* box = qobject_cast<QGroupBox*>(frame->object());
+            QVERIFY(box);
+            QCOMPARE(frame->text(QAccessible::Name), box->title());
+            heard << frame->text(QAccessible::Name);
+        }
+        for (const QString caption : {"2L-Base Frame", "4L-Base Frame", "Converge Frame :", "Frame-Types And Principles :",
+                                      "Screen \\ Data Setup For Frames:", "Save Prefrence:"})
+            QVERIFY2(heard.contains(caption), qPrintable(caption));
     }
 
     void ctrlPageKeysGoRoundTheTabs()
@@ -232,6 +281,8 @@ private slots:
         auto* display = test::control<QPushButton>(window, "Command2");
         QCOMPARE(reset->text(), QStringLiteral("&RESET SCREEN"));
         QCOMPARE(reset->font().pointSizeF(), 12.0);
+        QVERIFY(!reset->font().bold());
+        QCOMPARE(display->font().pointSizeF(), 8.25);
         QCOMPARE(display->text(), QStringLiteral("&DISPLAY SCREEN"));
         QCOMPARE(qobject_cast<QGroupBox*>(reset->parentWidget())->title(), QStringLiteral("Save Prefrence:"));
         QCOMPARE(qobject_cast<QGroupBox*>(test::control<QLineEdit>(window, "PR1")->parentWidget())->title(),
@@ -938,6 +989,23 @@ private slots:
     }
 
 private:
+    // Every accessible object of the window with this role, found by walking its accessible tree.
+    static QList<QAccessibleInterface*> accessibleWithRole(QWidget* root, QAccessible::Role role)
+    {
+        QList<QAccessibleInterface*> found;
+        QList<QAccessibleInterface*> waiting{QAccessible::queryAccessibleInterface(root)};
+        while (!waiting.isEmpty()) {
+            QAccessibleInterface* each = waiting.takeLast();
+            if (each->role() == role)
+                found << each;
+            for (int k = 0; k < each->childCount(); ++k) {
+                if (QAccessibleInterface* child = each->child(k))
+                    waiting << child;
+            }
+        }
+        return found;
+    }
+
     GridSheetView* sheetView(const QString& name) { return test::control<GridSheetView>(window, name); }
 
     void showTab(int index)
