@@ -2,6 +2,8 @@
 // must cost little time and memory, and so must scrolling to its far corner and typing there.
 // The save of a 2,000 x 2,000 sheet (about 12 MB of file) writes row by row, so its peak memory
 // stays near one row line whatever the file's size.
+// Walking the window's accessible tree, as an accessibility checker does, meets the cells in
+// view only, however large the sheet, and a second walk makes nothing new.
 // Run: QT_QPA_PLATFORM=offscreen build/bench_gridsheet [--largest-save]
 // --largest-save also saves the 32,767 x 32,767 sheet: about 3.2 GB written to the temporary folder.
 #include "frames/designersheets.h"
@@ -13,6 +15,7 @@
 #include "platform/programfolder.h"
 #include "widgets/lifecycle.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -82,6 +85,35 @@ struct Phase {
     }
 };
 
+// Every object of the window's accessible tree, asked what a checker asks; returns how many.
+int walkAccessibleTree(QWidget* window)
+{
+    int objects = 0;
+    QList<QAccessibleInterface*> waiting{QAccessible::queryAccessibleInterface(window)};
+    while (!waiting.isEmpty()) {
+        QAccessibleInterface* each = waiting.takeLast();
+        ++objects;
+        each->text(QAccessible::Name);
+        each->role();
+        each->state();
+        each->rect();
+        for (int k = 0; k < each->childCount(); ++k) {
+            if (QAccessibleInterface* child = each->child(k))
+                waiting << child;
+        }
+    }
+    return objects;
+}
+
+void benchWalk(QWidget* window, const char* what)
+{
+    Phase phase;
+    phase.start();
+    const int objects = walkAccessibleTree(window);
+    phase.report(what);
+    std::printf("%-58s %9d objects\n", "  met", objects);
+}
+
 template <class T>
 T* child(QWidget* window, const char* name)
 {
@@ -135,12 +167,15 @@ void benchResetToTheLargestSheet()
     child<QPushButton>(window, "Command1")->click();
     painted();
     phase.report("RESET SCREEN to 32,767 x 32,767, with repaint");
+    benchWalk(window, "walk the window's accessible tree");
+    benchWalk(window, "walk it again");
 
     phase.start();
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
     painted();
     phase.report("scroll to the far corner, with repaint");
+    benchWalk(window, "walk the window's accessible tree at the far corner");
 
     phase.start();
     view->sheetModel()->setCurrentCell(32766, 32766);

@@ -1,5 +1,7 @@
 #include "frames/gridsheetview.h"
 
+#include "frames/gridsheetaccessible.h"
+
 #include <QColor>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -10,6 +12,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <functional>
 
 namespace meshora {
 
@@ -168,6 +171,7 @@ void GridSheetModel::announceCurrent(int row, int column)
 GridSheetView::GridSheetView(GridSheetModel* model, bool keyEditing, QWidget* parent)
     : QTableView(parent), m_model(model), m_keyEditing(keyEditing)
 {
+    GridSheetAccessible::install();
     setModel(model);
     // The headings are the sheet's own grey row and column, drawn as cells.
     horizontalHeader()->hide();
@@ -454,11 +458,77 @@ QModelIndex GridSheetView::moveCursor(CursorAction action, Qt::KeyboardModifiers
 
 void GridSheetView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QTableView::currentChanged(current, previous);
+    // The table view would tell assistive technology a child number counted over every cell of
+    // the sheet, which its interface here does not have: the cell is announced by itself instead.
+    QAbstractItemView::currentChanged(current, previous);
     // The base view takes composed characters only for cells it edits itself.
     setAttribute(Qt::WA_InputMethodEnabled, m_keyEditing);
-    if (current.isValid())
-        m_model->setCurrentCell(current.row(), current.column());
+    if (!current.isValid())
+        return;
+    m_model->setCurrentCell(current.row(), current.column());
+    if (hasFocus())
+        announceCell(QAccessible::Focus, current);
+}
+
+void GridSheetView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected); // as currentChanged, past the table view
+    if (!selected.isEmpty())
+        announceCell(QAccessible::Selection, selected.indexes().constFirst());
+}
+
+void GridSheetView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    announceCell(QAccessible::Focus, currentIndex());
+}
+
+void GridSheetView::announceCell(QAccessible::Event event, const QModelIndex& cell)
+{
+    if (!QAccessible::isActive() || !cell.isValid())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* announced =
+        table && table->tableInterface() ? table->tableInterface()->cellAt(cell.row(), cell.column()) : nullptr;
+    if (!announced)
+        return;
+    QAccessibleEvent announcement(announced, event);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+namespace {
+
+// The heading lines, then the lines from the first one in view below or beside them to the last.
+QList<int> linesInView(int count, int headings, int headingsExtent, int viewExtent, const std::function<int(int)>& at)
+{
+    QList<int> lines;
+    for (int line = 0; line < headings && line < count; ++line)
+        lines.append(line);
+    if (headingsExtent >= viewExtent)
+        return lines;
+    const int first = at(headingsExtent);
+    if (first < 0)
+        return lines;
+    int last = at(viewExtent - 1);
+    if (last < 0)
+        last = count - 1;
+    for (int line = std::max(first, headings); line <= last; ++line)
+        lines.append(line);
+    return lines;
+}
+
+} // namespace
+
+QList<int> GridSheetView::rowsInView() const
+{
+    return linesInView(m_model->sheet().rowCount(), GridSheet::kFixedRows, headingsHeight(), viewport()->height(),
+                       [this](int y) { return rowAt(y); });
+}
+
+QList<int> GridSheetView::columnsInView() const
+{
+    return linesInView(m_model->sheet().columnCount(), GridSheet::kFixedColumns, headingsWidth(), viewport()->width(),
+                       [this](int x) { return columnAt(x); });
 }
 
 } // namespace meshora

@@ -3,6 +3,7 @@
 #include "frames/gridsheet.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QTableView>
 
 namespace meshora {
@@ -56,11 +57,19 @@ private:
 // The heading row and column stay in view like frozen panes: scrolled down, row 0 stays along
 // the top edge; scrolled right, column 0 stays down the left edge. They are painted over the
 // cells that scroll beneath them, and indexAt() and visualRect() place them where they are seen.
+// Assistive technology sees it as a table whose children are the cells in view only
+// (GridSheetAccessible), and hears the current cell itself when it moves.
 class GridSheetView : public QTableView {
     Q_OBJECT
 public:
     GridSheetView(GridSheetModel* model, bool keyEditing, QWidget* parent = nullptr);
     GridSheetModel* sheetModel() const { return m_model; }
+    bool keyEditing() const { return m_keyEditing; }
+
+    // The rows a person sees now, top to bottom: the heading row, then the rows scrolled into
+    // view below it; the columns likewise, left to right. Assistive technology is shown these.
+    QList<int> rowsInView() const;
+    QList<int> columnsInView() const;
 
     QModelIndex indexAt(const QPoint& point) const override;
     QRect visualRect(const QModelIndex& index) const override;
@@ -75,6 +84,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyboardSearch(const QString&) override {}
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -88,6 +99,8 @@ private:
     void paintHeadingCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int column,
                           const QRect& cell) const;
     void showCurrent(int row, int column);
+    // Tells assistive technology that this cell has the focus or the selection.
+    void announceCell(QAccessible::Event event, const QModelIndex& cell);
     int widthShowing(const QString& text) const;
     void fitColumnsToTexts(int firstRow, int lastRow);
 

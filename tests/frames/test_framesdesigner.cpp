@@ -1,4 +1,5 @@
 #include "frames/framesdesigner.h"
+#include "frames/gridsheetaccessible.h"
 #include "frames/gridsheetview.h"
 #include "frames/savequestion.h"
 #include "frames/tworowtabs.h"
@@ -965,6 +966,130 @@ private slots:
         QCOMPARE(view->sheetModel()->sheet().filledCellCount(), 18 + 8);
     }
 
+    // An accessibility checker walks every object of the window: after the largest RESET the
+    // walk meets a screenful of cells, not a billion, and walking again makes nothing new.
+    void walkingTheWindowAfterTheLargestResetMeetsOnlyTheCellsInView()
+    {
+        enableAndReset(QStringLiteral("32767"), QStringLiteral("32767"));
+        showTab(1);
+        GridSheetView* view = sheetView("Flex1");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("frame values sheet"));
+        QCOMPARE(table->tableInterface()->rowCount(), 32767);
+        QCOMPARE(table->tableInterface()->columnCount(), 32767);
+
+        const Walk first = walk(window);
+        QVERIFY2(!first.cut, "the walk met more than 10,000 objects");
+        const QList<int> rows = view->rowsInView();
+        const QList<int> columns = view->columnsInView();
+        QCOMPARE(rows.first(), 0);
+        QCOMPARE(columns.first(), 0);
+        QVERIFY(rows.size() > 5 && columns.size() > 2);
+        // No more rows and columns than fit in the view, the heading line and a part-shown one included.
+        QVERIFY(rows.size() <= view->viewport()->height() / view->rowHeight(1) + 2);
+        QVERIFY(columns.size() <= view->viewport()->width() / view->columnWidth(1) + 2);
+        QCOMPARE(table->childCount(), rows.size() * columns.size());
+        QStringList expected;
+        for (int row : rows) {
+            for (int column : columns)
+                expected << QStringLiteral("%1,%2").arg(row).arg(column);
+        }
+        QCOMPARE(first.cells.value(view), expected);
+        QCOMPARE(first.names.value(view).mid(columns.size() + 1, 2), QStringList({"B-SetUp", " Tot-Hz-Dist"}));
+        for (int k = 0; k < table->childCount(); k += 7)
+            QCOMPARE(table->indexOfChild(table->child(k)), k);
+
+        const Walk again = walk(window);
+        QCOMPARE(again.ids, first.ids); // the same cells, none made anew
+        QCOMPARE(again.nodes, first.nodes);
+    }
+
+    void cellsThatLeaveTheViewAreDropped()
+    {
+        enableAndReset(QStringLiteral("32767"), QStringLiteral("32767"));
+        showTab(1);
+        GridSheetView* view = sheetView("Flex1");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+        auto* sheet = dynamic_cast<GridSheetAccessible*>(table);
+        QVERIFY(sheet);
+        const Walk before = walk(window);
+        const int inView = table->childCount();
+        QCOMPARE(sheet->cellsMade(), inView);
+
+        // Scrolled to the far corner: the cells in view there, the headings along the edges.
+        clickCell(view, 32766, 32766);
+        QTest::keyClicks(view, "far");
+        const Walk corner = walk(window);
+        QVERIFY(!corner.cut);
+        QVERIFY(view->rowsInView().contains(32766) && view->columnsInView().contains(32766));
+        QVERIFY(corner.cells.value(view).contains(QStringLiteral("32766,32766")));
+        QVERIFY(corner.cells.value(view).contains(QStringLiteral("0,32766")));
+        QVERIFY(sheet->cellsMade() <= table->childCount());
+        int gone = 0;
+        for (QAccessible::Id id : before.ids.value(view))
+            gone += QAccessible::accessibleInterface(id) == nullptr;
+        QVERIFY2(gone >= inView - view->rowsInView().size() - view->columnsInView().size(), qPrintable(QString::number(gone)));
+
+        // The typed cell is heard with its text, as the current, focused and selected one, where it stands.
+        QAccessibleInterface* far = table->tableInterface()->cellAt(32766, 32766);
+        QCOMPARE(far->text(QAccessible::Name), QStringLiteral("far"));
+        QCOMPARE(far->role(), QAccessible::Cell);
+        QVERIFY(far->state().focused && far->state().selected && !far->state().invisible);
+        QCOMPARE(table->focusChild(), far);
+        QCOMPARE(far->tableCellInterface()->rowIndex(), 32766);
+        QCOMPARE(far->tableCellInterface()->columnIndex(), 32766);
+        QCOMPARE(far->tableCellInterface()->columnHeaderCells().first(), table->tableInterface()->cellAt(0, 32766));
+        QVERIFY(view->viewport()->rect().contains(view->viewport()->mapFromGlobal(far->rect().center())));
+        QCOMPARE(table->childAt(far->rect().center().x(), far->rect().center().y()), far);
+
+        // Asking for every cell of a far row by number keeps no more than a screenful and a few.
+        for (int column = 0; column < 32767; column += 3)
+            QVERIFY(table->tableInterface()->cellAt(20000, column));
+        QVERIFY2(sheet->cellsMade() <= table->childCount() + 65, qPrintable(QString::number(sheet->cellsMade())));
+        QVERIFY(!table->tableInterface()->cellAt(32767, 0));
+        QVERIFY(!table->tableInterface()->cellAt(0, -1));
+    }
+
+    // The focus and selection a screen reader follows name the current cell itself (the table
+    // view's own events count cells over the whole sheet and would name another cell).
+    void movingTheCurrentCellAnnouncesThatCell()
+    {
+        showTab(1);
+        GridSheetView* view = sheetView("Flex1");
+        view->setFocus();
+        QVERIFY(view->hasFocus());
+        static QList<QPair<int, QString>> heard;
+        heard.clear();
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            QAccessibleInterface* target = event->accessibleInterface();
+            if (!target || !target->tableCellInterface())
+                return;
+            heard << qMakePair(int(event->type()), QStringLiteral("%1,%2")
+                                                       .arg(target->tableCellInterface()->rowIndex())
+                                                       .arg(target->tableCellInterface()->columnIndex()));
+        });
+        QAccessible::setActive(true);
+        if (!QAccessible::isActive()) {
+            QAccessible::installUpdateHandler(before);
+            QSKIP("no accessibility bridge on this platform: run on a display with the AT-SPI bus (test_sheetevents)");
+        }
+        clickCell(view, 3, 2);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(before);
+        QList<QPair<int, QString>> focus;
+        for (const auto& each : heard) {
+            if (each.first == QAccessible::Focus)
+                focus << each;
+        }
+        QCOMPARE(focus, (QList<QPair<int, QString>>{{QAccessible::Focus, "3,2"}, {QAccessible::Focus, "4,2"},
+                                                     {QAccessible::Focus, "4,3"}}));
+        for (const auto& each : heard)
+            QVERIFY2(each.second == "3,2" || each.second == "4,2" || each.second == "4,3", qPrintable(each.second));
+    }
+
     void exitScreenStartsAgainFromTheDesign()
     {
         typeInto("PR1", QStringLiteral("mine"));
@@ -989,6 +1114,48 @@ private slots:
     }
 
 private:
+    // What a walk of the window's accessible tree met: how many objects, and for each sheet its
+    // cells as "row,column", their names and their interface ids. It stops at 10,000 objects.
+    struct Walk {
+        int nodes = 0;
+        bool cut = false;
+        QHash<QObject*, QStringList> cells;
+        QHash<QObject*, QStringList> names;
+        QHash<QObject*, QList<QAccessible::Id>> ids;
+    };
+    static Walk walk(QWidget* root)
+    {
+        Walk seen;
+        QList<QAccessibleInterface*> waiting{QAccessible::queryAccessibleInterface(root)};
+        while (!waiting.isEmpty()) {
+            if (++seen.nodes > 10000) {
+                seen.cut = true;
+                break;
+            }
+            QAccessibleInterface* each = waiting.takeFirst();
+            // What a checker asks of every object.
+            const QString name = each->text(QAccessible::Name);
+            each->role();
+            each->state();
+            each->rect();
+            if (QAccessibleTableCellInterface* cell = each->tableCellInterface()) {
+                QObject* sheet = each->parent()->object();
+                seen.cells[sheet] << QStringLiteral("%1,%2").arg(cell->rowIndex()).arg(cell->columnIndex());
+                seen.names[sheet] << name;
+                seen.ids[sheet] << QAccessible::uniqueId(each);
+            }
+            for (int k = 0; k < each->childCount(); ++k) {
+                if (seen.nodes + waiting.size() > 10000) {
+                    seen.cut = true;
+                    return seen;
+                }
+                if (QAccessibleInterface* child = each->child(k))
+                    waiting << child;
+            }
+        }
+        return seen;
+    }
+
     // Every accessible object of the window with this role, found by walking its accessible tree.
     static QList<QAccessibleInterface*> accessibleWithRole(QWidget* root, QAccessible::Role role)
     {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QHash>
+
+namespace meshora {
+
+class GridSheetView;
+
+// A grid sheet as assistive technology sees it: a table of the sheet's full size whose
+// children are only the cells in view (the heading row and column, and the cells scrolled
+// into sight beside them), so that walking it costs a screenful whatever the sheet's size.
+// A cell is made when it is asked for and dropped once it has left the view, so asking for
+// cells (all of them in view, or any of the table's by row and column) keeps a bounded number.
+class GridSheetAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit GridSheetAccessible(GridSheetView* view);
+    ~GridSheetAccessible() override;
+
+    // Installs the interface for every grid sheet view; once is enough.
+    static void install();
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface*> selectedCells() const override;
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override;
+
+    // How many cells are made now (they stay until they leave the view).
+    int cellsMade() const { return int(m_cells.size()); }
+
+private:
+    GridSheetView* view() const;
+    // The cell's interface, made if it is not yet; nullptr outside the sheet.
+    QAccessibleInterface* cell(int row, int column) const;
+    // Drops the cells that have left the view, keeping the current one.
+    void dropCellsOutOfView() const;
+
+    mutable QHash<quint64, QAccessible::Id> m_cells;
+    mutable QList<int> m_rowsSeen;
+    mutable QList<int> m_columnsSeen;
+};
+
+} // namespace meshora
