@@ -83,6 +83,7 @@ bool run(Routine routine, WorkedText& tval, const QString& source)
 } // namespace
 
 Q_DECLARE_METATYPE(Routine)
+Q_DECLARE_METATYPE(QList<Routine>)
 
 class MeshChecksTest : public QObject {
     Q_OBJECT
@@ -131,6 +132,58 @@ private slots:
         WorkedText tval;
         QVERIFY(run(routine, tval, source));
         MESHORA_COMPARE_TEXT(tval.text(), test::golden("circuits/" + golden));
+    }
+
+    // The verdict ends a check only when every mesh has been confirmed since the voltages were
+    // derived, by F6 and its arrangements or by F7 to F9; else F6 ends naming the meshes that
+    // were not.
+    void theVerdictOnlyWhenEveryMeshIsConfirmed_data()
+    {
+        QTest::addColumn<Voltages>("voltages");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QList<Routine>>("routines");
+        QTest::addColumn<QString>("ending"); // of what the last routine wrote
+        const QString verdict = kVerdictLine.toString() + QStringLiteral("\r\n\r\n")
+            + QStringLiteral(" ---------------------------> End Session ---------------------------> \r\n\r\n");
+        const QString tryMeshOne = QStringLiteral("; F7, F8 And F9 Try Mesh 1 In Other Arrangements. \r\n\r\n");
+        const Voltages meshOneOff{1, 3, 1, 1, 1, 1, 2};
+        QTest::newRow("F6, every mesh confirmed") << kScreenOneSample << "2" << QList<Routine>{Routine::F6} << verdict;
+        QTest::newRow("F6, mesh 1 not confirmed")
+            << meshOneOff << "9" << QList<Routine>{Routine::F6}
+            << QStringLiteral(" --> Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried") + tryMeshOne;
+        QTest::newRow("F6, mesh 2 in none of its arrangements")
+            << Voltages{1, 3, 1, 5, 10, 1, 6} << "5" << QList<Routine>{Routine::F6}
+            << " --> Not Confirmed: Mesh 2 Does Not Sum To Zero In Any Arrangement Tried. \r\n\r\n";
+        QTest::newRow("F6, no mesh confirmed")
+            << Voltages{1, 3, 1, 5, 10, 1, 20} << "50" << QList<Routine>{Routine::F6}
+            << QStringLiteral(" --> Not Confirmed: Mesh 1, Mesh 2 And Mesh 3 Do Not Sum To Zero In Any Arrangement "
+                              "Tried") + tryMeshOne;
+        QTest::newRow("F8 after F6 confirms mesh 1: the verdict before its end line")
+            << meshOneOff << "3" << QList<Routine>{Routine::F6, Routine::F7, Routine::F8}
+            << QStringLiteral(" --> Sum Of All The Voltages In The First Circuit Of I1 = 0.00 Volts\r\n\r\n") + verdict;
+        QTest::newRow("F8 alone: mesh 1 confirmed, its end line without the verdict")
+            << meshOneOff << "3" << QList<Routine>{Routine::F8}
+            << " --> Sum Of All The Voltages In The First Circuit Of I1 = 0.00 Volts\r\n\r\n"
+               " ---------------------------> End Session ---------------------------> \r\n\r\n";
+        QTest::newRow("F6 after F8 confirmed mesh 1: the verdict, though its own mesh-1 sum fails")
+            << meshOneOff << "3" << QList<Routine>{Routine::F8, Routine::F6} << verdict;
+    }
+    void theVerdictOnlyWhenEveryMeshIsConfirmed()
+    {
+        QFETCH(Voltages, voltages);
+        QFETCH(QString, source);
+        QFETCH(QList<Routine>, routines);
+        QFETCH(QString, ending);
+        setVoltages(voltages);
+        WorkedText tval;
+        qsizetype last = 0;
+        for (Routine routine : routines) {
+            last = tval.text().size();
+            QVERIFY(run(routine, tval, source));
+        }
+        const QString written = tval.text().mid(last);
+        QVERIFY2(written.endsWith(ending), qPrintable(written.right(300)));
+        QCOMPARE(written.count(kVerdictLine), ending.count(kVerdictLine));
     }
 
     void checksAppendToWhatTheBoxHolds()
