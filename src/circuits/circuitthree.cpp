@@ -33,8 +33,7 @@ void meshTwoWithSource(const std::array<double, 8>& v, WorkedText& box, Equation
 }
 
 // Indices of V(R2) to V(R8) in the stored branch voltages; V(R6) is the second source's own
-// voltage V2, with its sign. V(R2) keeps its sign throughout the check (I3 can exceed I1 here);
-// the others are magnitudes.
+// voltage V2 and V(R2) R2 (I1 - I3), both with their signs; the others are magnitudes.
 enum Stored { R2, R3, R4, R5, R6, R7, R8 };
 
 // Mesh 2 is V2 = R3 (I2 - I1) + R5 (I2 - I3) + R7 I2; in magnitudes each term is added or
@@ -97,15 +96,6 @@ MeshCheckSum meshTwoAboveFirstOnly(double, const BranchVoltages& v)
                         QStringLiteral("%1 - %2 + %3 + %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
 }
 
-// Mesh 3 is R8 I3 + R5 (I3 - I2) = R2 (I1 - I3) = V(R2). F6 sums V(R8) - V(R5) - V(R2) (I3
-// above zero, below I2); the chain circuit 1's two arrangements with V(R2) as it stands (I3
-// above I2; I3 above I2 and below zero), then V(R8) + V(R5) + V(R2) (I3 below I2 and zero).
-MeshCheckSum meshThreeBelowAll(double, const BranchVoltages& v)
-{
-    return meshCheckSum(add(v[R8], v[R5]), multiply(v[R2], -1),
-                        QStringLiteral("%1 + %2 + %3").arg(n(v[R8]), n(v[R5]), n(v[R2])));
-}
-
 // (E + V(R4)) - (V(R2) + V(R3)): I1 below zero, so R4's current runs against E.
 MeshCheckSum firstMeshSecond(double e, const BranchVoltages& v)
 {
@@ -140,8 +130,7 @@ const CheckArrangements& circuitThreeChecks()
         // The directions a source E above zero gives first, the likelier before the rarer.
         own.meshTwo = {meshTwoBelowBoth,  meshTwoBelowFirst, meshTwoBelowAll,      meshTwoAboveThirdOnly,
                        meshTwoBelowThird, meshTwoAboveBoth,  meshTwoAboveFirstOnly};
-        own.meshThree = {one.meshThree[0], one.meshThree[1], meshThreeBelowAll};
-        own.meshThreeTakesMagnitudeOfR2 = false;
+        own.meshThree = one.meshThree;
         own.firstMesh = {one.firstMesh[0], firstMeshSecond, firstMeshThird};
         return own;
     }();

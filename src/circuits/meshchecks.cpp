@@ -62,9 +62,6 @@ double& residual(int mesh) { return modcubic().meshCheckResidual[std::size_t(mes
 void confirm(int mesh) { circuitResultsOrigin().confirmedMeshes[std::size_t(mesh - 1)] = true; }
 bool allConfirmed() { return meshConfirmed(1) && meshConfirmed(2) && meshConfirmed(3); }
 
-// The mesh-3 alternatives sum with the magnitude of V(R2) and keep it so.
-void makeVoltageOfR2Magnitude() { storedVoltages()[R2] = std::fabs(storedVoltages()[R2]); }
-
 MeshCheckSum circuitOneMeshOne(double e, const BranchVoltages& v)
 {
     MeshCheckSum sum;
@@ -130,7 +127,10 @@ MeshCheckSum circuitOneMeshTwoAltB(double, const BranchVoltages& v)
                         joined({n(v[R5]), u" - ", n(v[R3]), u" - ", n(v[R6]), u" - ", n(v[R7])}));
 }
 
-// The chain's arrangements of mesh 3: V(R2) - (V(R8) + V(R5)), then (V(R8) + V(R2)) - V(R5).
+// Mesh 3 is R8 I3 + R5 (I3 - I2) = R2 (I1 - I3), which is V(R2) with its sign. F6 sums
+// V(R8) - V(R5) - V(R2) (I3 above zero, below I2); the other arrangements, in turn:
+// V(R2) - (V(R8) + V(R5)) (I3 above I2 and zero), (V(R8) + V(R2)) - V(R5) (I3 above I2, below
+// zero) and V(R2) + (V(R8) + V(R5)) (I3 below I2 and zero, as a source below zero gives).
 MeshCheckSum circuitOneMeshThreeAltA(double, const BranchVoltages& v)
 {
     return meshCheckSum(v[R2], add(v[R8], v[R5]), joined({n(v[R8]), u" + ", n(v[R5]), u" - ", n(v[R2])}));
@@ -139,6 +139,12 @@ MeshCheckSum circuitOneMeshThreeAltA(double, const BranchVoltages& v)
 MeshCheckSum circuitOneMeshThreeAltB(double, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R8], v[R2]), v[R5], joined({n(v[R8]), u" + ", n(v[R2]), u" - ", n(v[R5])}));
+}
+
+MeshCheckSum circuitOneMeshThreeAltC(double, const BranchVoltages& v)
+{
+    return meshCheckSum(add(v[R8], v[R5]), multiply(v[R2], -1),
+                        joined({n(v[R2]), u" + ", n(v[R8]), u" + ", n(v[R5])}));
 }
 
 // The four sum lines of a passing mesh-2 arrangement, after " --> Sum Of V(I2) = 0 ".
@@ -296,8 +302,7 @@ const CheckArrangements& circuitOneChecks()
     static const CheckArrangements arrangements{
         {circuitOneMeshOne, circuitOneMeshTwo, circuitOneMeshThree},
         {circuitOneMeshTwoAltA, circuitOneMeshTwoAltB},
-        {circuitOneMeshThreeAltA, circuitOneMeshThreeAltB},
-        true,
+        {circuitOneMeshThreeAltA, circuitOneMeshThreeAltB, circuitOneMeshThreeAltC},
         {circuitOneFirstMeshFirst, circuitOneFirstMeshSecond, circuitOneFirstMeshThird},
     };
     return arrangements;
@@ -360,8 +365,6 @@ void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangemen
 {
     for (MeshCheckFormula arrangement : arrangements.meshThree) {
         appendHeader(tval);
-        if (arrangements.meshThreeTakesMagnitudeOfR2)
-            makeVoltageOfR2Magnitude();
         const MeshCheckSum sum = meshSum(3, [&] { return arrangement(source, storedVoltages()); });
         const double r = truncateValue(sum.difference);
         residual(3) = r;

@@ -35,8 +35,6 @@ struct CheckArrangements {
     MeshChecks own;
     std::vector<MeshCheckFormula> meshTwo;
     std::vector<MeshCheckFormula> meshThree;
-    // The mesh-3 arrangements first make the stored V(R2) its magnitude and leave it so.
-    bool meshThreeTakesMagnitudeOfR2 = true;
     FirstMeshAlternatives firstMesh;
 };
 

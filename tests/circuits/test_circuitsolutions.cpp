@@ -33,13 +33,13 @@ QString randomResistance(QRandomGenerator& random)
     return QString::number(random.bounded(1, 1000) / 100.0);            // below 10 ohms, hundredths
 }
 
-// A value set for circuit screen n: E from 1 to 300 volts (whole or tenths), seven resistances
-// of the kinds above, one of them 0 in every fourth set; on screen 3 TXT6 holds the second source,
-// from -300 to 300 volts.
-QStringList randomValues(QRandomGenerator& random, int screen)
+// A value set for circuit screen n: E from 1 to 300 volts (whole or tenths; below zero when asked),
+// seven resistances of the kinds above, one of them 0 in every fourth set; on screen 3 TXT6 holds
+// the second source, from -300 to 300 volts.
+QStringList randomValues(QRandomGenerator& random, int screen, bool sourceBelowZero = false)
 {
-    QStringList values{random.bounded(2) ? QString::number(random.bounded(1, 301))
-                                         : QString::number(random.bounded(10, 3001) / 10.0)};
+    const double source = random.bounded(2) ? random.bounded(1, 301) : random.bounded(10, 3001) / 10.0;
+    QStringList values{QString::number(sourceBelowZero ? -source : source)};
     for (int box = 2; box <= 8; ++box)
         values << randomResistance(random);
     if (random.bounded(4) == 0)
@@ -108,18 +108,23 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("sets");
-        QTest::newRow("circuit screen 1") << 1 << 2000;
-        QTest::newRow("circuit screen 2, the step-down circuit") << 2 << 2000;
-        QTest::newRow("circuit screen 3, a second source of either sign") << 3 << 2000;
+        QTest::addColumn<bool>("sourceBelowZero");
+        QTest::newRow("circuit screen 1") << 1 << 2000 << false;
+        QTest::newRow("circuit screen 2, the step-down circuit") << 2 << 2000 << false;
+        QTest::newRow("circuit screen 3, a second source of either sign") << 3 << 2000 << false;
+        QTest::newRow("circuit screen 1, E below zero") << 1 << 300 << true;
+        QTest::newRow("circuit screen 2, E below zero") << 2 << 300 << true;
+        QTest::newRow("circuit screen 3, E below zero") << 3 << 300 << true;
     }
     void randomCircuitsAreSolvedAndConfirmed()
     {
         QFETCH(int, screen);
         QFETCH(int, sets);
-        QRandomGenerator random(20261221 + quint32(screen));
+        QFETCH(bool, sourceBelowZero);
+        QRandomGenerator random(20261221 + quint32(screen) + (sourceBelowZero ? 100 : 0));
         int confirmed = 0;
         for (int set = 0; set < sets; ++set) {
-            const QStringList values = randomValues(random, screen);
+            const QStringList values = randomValues(random, screen, sourceBelowZero);
             const auto currents = test::solveByNodes(test::drawnNetlist(screen, values));
             QVERIFY2(currents, qPrintable(described(values)));
             test::CircuitRoad road(screen, values);

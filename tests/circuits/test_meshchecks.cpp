@@ -1,4 +1,3 @@
-#include "circuits/circuitthree.h"
 #include "circuits/meshchecks.h"
 #include "records/records.h"
 #include "support/circuitsupport.h"
@@ -49,12 +48,11 @@ const Voltages kLessonValues{-245.85999999999999, 3.5999999999999943, 251.24, 31
 const Voltages kWholeChain{3.25, 1.2, 7.5, 5.5, 2.1, 2.3, 2.4};
 // Mesh 1 passes on a negative V(R2), mesh 3 too; of the chain only TwoAltA runs, and passes.
 const Voltages kNegativeR2Chain{-3.25, 1.2, 14, 5.5, 4.4, 2.3, 2.4};
-// Mesh 1 passes on a negative V(R2); mesh 3 fails, and ThreeAltA passes on its magnitude.
-const Voltages kMagnitudeChain{-3.25, 1.2, 14, 2, 1.2, 2, 1.25};
+// Mesh 1 passes on a negative V(R2); mesh 3 fails, and its third arrangement passes on V(R2)'s sign.
+const Voltages kNegativeR2MeshThree{-3.25, 1.2, 14, 2, 1.2, 2, 1.25};
 
-// F6, F7 to F9, and the other arrangements of meshes 2 and 3 that F6 tries; circuit 1's, or
-// those of the two-source circuit (screen 3) where named.
-enum class Routine { F6, F7, F8, F9, MeshTwoTurn, MeshThreeTurn, ScreenThreeMeshThreeTurn };
+// F6, F7 to F9, and the other arrangements of meshes 2 and 3 that F6 tries, circuit 1's.
+enum class Routine { F6, F7, F8, F9, MeshTwoTurn, MeshThreeTurn };
 
 bool run(Routine routine, WorkedText& tval, const QString& source)
 {
@@ -72,9 +70,6 @@ bool run(Routine routine, WorkedText& tval, const QString& source)
         return true;
     case Routine::MeshThreeTurn:
         checkchain::meshThreeAlternatives(tval, circuitOneChecks());
-        return true;
-    case Routine::ScreenThreeMeshThreeTurn:
-        checkchain::meshThreeAlternatives(tval, circuitThreeChecks());
         return true;
     }
     return false;
@@ -115,7 +110,7 @@ private slots:
             << "alternative_one_passes.txt";
         QTest::newRow("F8 passes on a sum just below zero, line 5 shows 0")
             << Voltages{3.5, 1.8, 4, 0, 0, 0, 0} << "2" << Routine::F8 << "alternative_two_passes.txt";
-        QTest::newRow("F9 passes after the chain made V(R2) a magnitude")
+        QTest::newRow("F9 passes on the lesson's voltages with V(R2) above zero")
             << Voltages{245.85999999999999, 3.5999999999999943, 251.24, 314.5, 153.14, 164.92, 560.28}
             << "2" << Routine::F9 << "alternative_three_passes.txt";
         QTest::newRow("F7 fails") << kLessonValues << "2" << Routine::F7 << "alternative_fails.txt";
@@ -217,36 +212,33 @@ private slots:
             << kWholeChain << "12" << old << Routine::F6 << Residuals{0, 0, 0} << 3.25 << 5;
         QTest::newRow("F6, negative V(R2), mesh 3 passing: TwoAltA alone, V(R2) keeps its sign")
             << kNegativeR2Chain << "12" << old << Routine::F6 << Residuals{0, 0, 0} << -3.25 << 2;
-        QTest::newRow("F6, negative V(R2): TwoAltA, then ThreeAltA on its magnitude")
-            << kMagnitudeChain << "12" << old << Routine::F6 << Residuals{0, 0, 0} << 3.25 << 3;
+        QTest::newRow("F6, negative V(R2): TwoAltA, then mesh 3's third arrangement, V(R2) with its sign")
+            << kNegativeR2MeshThree << "12" << old << Routine::F6 << Residuals{0, 0, 0} << -3.25 << 5;
         QTest::newRow("F6, lesson values: TwoAltA, ThreeAltA, ThreeAltB")
-            << kLessonValues << "2" << old << Routine::F6 << Residuals{-6, 0, 491}
-            << 245.85999999999999 << 4;
+            << kLessonValues << "2" << old << Routine::F6 << Residuals{-6, 0, 0}
+            << -245.85999999999999 << 4;
         QTest::newRow("F6, mesh 3 passed: TwoAltB ends the chain")
             << Voltages{2.5, 10, 0, 2, 5, 9, 4.5} << "10" << old << Routine::F6
             << Residuals{-2, -22, 0} << 2.5 << 3;
         QTest::newRow("F6, mesh 3 passed: a passing mesh-2 arrangement leaves it be")
             << Voltages{3, 10, 0, 2, 5, 7, 5} << "10" << old << Routine::F6 << Residuals{-3, 0, 0} << 3.0 << 2;
         QTest::newRow("F6, mesh 2 passed and mesh 3 failed: its arrangements are tried all the same")
-            << Voltages{-3, 10, 0, 2, 5, 3, 1} << "10" << old << Routine::F6 << Residuals{3, 0, 0} << 3.0 << 2;
+            << Voltages{-3, 10, 0, 2, 5, 3, 1} << "10" << old << Routine::F6 << Residuals{3, 0, 0} << -3.0 << 4;
         QTest::newRow("mesh-2 arrangements: neither passes, each stores its residual, V(R2) keeps its sign")
             << Voltages{-3, 10, 0, 2, 5, 9, 2} << "" << Residuals{7, 7, 4} << Routine::MeshTwoTurn
             << Residuals{7, -22, 4} << -3.0 << 2;
-        QTest::newRow("mesh-3 arrangements: the first passes, the second does not run")
-            << Voltages{-13, 0, 0, 5, 0, 0, 8} << "" << Residuals{7, 7, 7} << Routine::MeshThreeTurn
+        QTest::newRow("mesh-3 arrangements: the first passes, the others do not run")
+            << Voltages{13, 0, 0, 5, 0, 0, 8} << "" << Residuals{7, 7, 7} << Routine::MeshThreeTurn
             << Residuals{7, 7, 0} << 13.0 << 1;
-        QTest::newRow("mesh-3 arrangements: the first fails, the second passes on the magnitude")
-            << Voltages{-3, 0, 0, 5, 0, 0, 2} << "" << Residuals{7, 7, 7} << Routine::MeshThreeTurn
-            << Residuals{7, 7, 0} << 3.0 << 2;
-        QTest::newRow("mesh-3 arrangements: neither passes, the last ends the turn")
+        QTest::newRow("mesh-3 arrangements: the first fails, the second passes")
+            << Voltages{-3, 0, 0, 5, 0, 0, 8} << "" << Residuals{7, 7, 7} << Routine::MeshThreeTurn
+            << Residuals{7, 7, 0} << -3.0 << 2;
+        QTest::newRow("mesh-3 arrangements: the third passes, I3 below I2 and zero")
+            << Voltages{-13, 0, 0, 5, 0, 0, 8} << "" << Residuals{7, 7, 7} << Routine::MeshThreeTurn
+            << Residuals{7, 7, 0} << -13.0 << 3;
+        QTest::newRow("mesh-3 arrangements: none passes, the last ends the turn")
             << Voltages{-10, 0, 0, 4, 0, 0, 7} << "" << Residuals{7, 7, 7} << Routine::MeshThreeTurn
-            << Residuals{7, 7, 13} << 10.0 << 2;
-        QTest::newRow("two-source mesh-3 arrangements keep V(R2)'s sign; none passes")
-            << Voltages{-10, 0, 0, 4, 0, 0, 7} << "" << Residuals{7, 7, 7} << Routine::ScreenThreeMeshThreeTurn
             << Residuals{7, 7, 1} << -10.0 << 3;
-        QTest::newRow("two-source mesh-3 arrangements: I3 below I2 and zero")
-            << Voltages{-10, 0, 0, 4, 0, 0, 6} << "" << Residuals{7, 7, 7} << Routine::ScreenThreeMeshThreeTurn
-            << Residuals{7, 7, 0} << -10.0 << 3;
         QTest::newRow("F7, lesson values before F6")
             << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F7 << Residuals{-502, 7, 7}
             << -245.85999999999999 << 1;
@@ -286,18 +278,20 @@ private slots:
             QCOMPARE(modelect().branchVoltage[std::size_t(k)], voltages[k]);
     }
 
-    // The chain leaves V(R2) a magnitude, so mesh 1 now fails where it passed; it was confirmed
-    // for these voltages all the same, so the second check ends with the verdict too.
-    void secondCheckSumsWithTheMagnitudeOfR2()
+    // The checks leave the stored voltages as F5 derived them: a second check sums the same
+    // voltages and writes the same text.
+    void aSecondCheckSumsTheSameVoltages()
     {
-        setVoltages(kMagnitudeChain);
+        setVoltages(kNegativeR2MeshThree);
         WorkedText tval;
         QVERIFY(checkSolutionStage(tval, u"12"));
         QCOMPARE(residuals(), (Residuals{0, 0, 0}));
-        QCOMPARE(modelect().branchVoltage[0], 3.25);
+        QCOMPARE(modelect().branchVoltage[0], -3.25);
+        const QString once = tval.text();
         QVERIFY(checkSolutionStage(tval, u"12"));
-        QCOMPARE(residuals(), (Residuals{-6, 0, 0}));
-        MESHORA_COMPARE_TEXT(tval.text(), test::golden("circuits/check_whole_chain_twice.txt"));
+        QCOMPARE(residuals(), (Residuals{0, 0, 0}));
+        MESHORA_COMPARE_TEXT(tval.text(), once + once);
+        MESHORA_COMPARE_TEXT(once, test::golden("circuits/check_negative_r2.txt"));
     }
 
     void passesStrictlyBetweenMinusOneAndOne_data()
@@ -457,8 +451,8 @@ private slots:
         QCOMPARE(tval.text().count(QStringLiteral(" ---------------------------> End Session ")), endLines);
     }
 
-    // Every mix of signs and sizes: the chain ends, runs each alternative at most once, and only
-    // ever changes V(R2), to its magnitude.
+    // Every mix of signs and sizes: the chain ends, runs each alternative at most once, and
+    // changes no stored voltage.
     void chainEndsOnEveryInput()
     {
         const double samples[] = {-3.25, 0.0, 0.5, 1.0, 5.5};
@@ -472,11 +466,9 @@ private slots:
             tval.clear();
             QVERIFY(checkSolutionStage(tval, u"2"));
             const int headers = headerCount(tval.text());
-            QVERIFY2(headers >= 1 && headers <= 5, qPrintable(QString::number(code)));
+            QVERIFY2(headers >= 1 && headers <= 6, qPrintable(QString::number(code)));
             chains += headers > 1;
-            const double r2 = modelect().branchVoltage[0];
-            QVERIFY(r2 == v[0] || r2 == std::fabs(v[0]));
-            for (int k = 1; k < 7; ++k)
+            for (int k = 0; k < 7; ++k)
                 QCOMPARE(modelect().branchVoltage[std::size_t(k)], v[k]);
         }
         QVERIFY(chains > 0);

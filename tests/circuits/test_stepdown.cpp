@@ -143,8 +143,8 @@ private slots:
         QTest::addColumn<QList<double>>("residuals");
         QTest::addColumn<int>("headers");
         QTest::addColumn<QString>("notConfirmed");
-        QTest::newRow("mesh 3 fails: circuit 1's two mesh-3 arrangements are tried")
-            << QList<double>{10, 10, 0, 4, 6, 1, 1} << QList<double>{0, 0, 7} << 3 << "Mesh 3 Does";
+        QTest::newRow("mesh 3 fails: circuit 1's three mesh-3 arrangements are tried")
+            << QList<double>{10, 10, 0, 4, 6, 1, 1} << QList<double>{0, 0, 15} << 4 << "Mesh 3 Does";
         QTest::newRow("mesh 2 fails by one volt: circuit 1's two mesh-2 arrangements are tried")
             << QList<double>{10, 10, 0, 4, 5, 3, 2} << QList<double>{0, -14, 0} << 3 << "Mesh 2 Does";
     }
