@@ -23,12 +23,6 @@ using Residuals = QList<double>;
 using test::appendedBy;
 using test::pressKeys;
 
-Residuals residuals()
-{
-    const auto& r = modcubic().meshCheckResidual;
-    return {r[0], r[1], r[2]};
-}
-
 const QString kEndLine =
     QStringLiteral(" ---------------------------> End Session ---------------------------> \r\n\r\n");
 
@@ -67,7 +61,7 @@ private slots:
 
         const QString check = appendedBy(window, {Qt::Key_F6});
         MESHORA_COMPARE_TEXT(check, test::golden("circuits/" + golden));
-        QCOMPARE(residuals(), afterCheck);
+        QCOMPARE(test::meshCheckResiduals(), afterCheck);
 
         const char* items[] = {"mnucheck2", "mnucheck3", "mnucheck4"};
         for (int k = 0; k < 3; ++k) {
@@ -118,7 +112,7 @@ private slots:
                 stage += appendedBy(window, {key});
         }
         QVERIFY2(stage.endsWith(kVerdictLine.toString() + QStringLiteral("\r\n\r\n") + kEndLine), qPrintable(stage));
-        QCOMPARE(residuals(), (Residuals{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 0, 0}));
     }
 
     // The step-down sample solved, then R2 typed anew: F5 and F7 say to run F1 to F4 again, and
@@ -147,7 +141,7 @@ private slots:
         MESHORA_COMPARE_TEXT(appendedBy(one, {Qt::Key_F6}),
                              QStringLiteral(" --> Stopped: The Mesh Currents In Store Were Solved On Circuit Screen 3: "
                                             "Run F1 To F4 On This Screen Again. \r\n\r\n"));
-        QCOMPARE(residuals(), (Residuals{5, 6, 7}));
+        QCOMPARE(test::meshCheckResiduals(), (Residuals{5, 6, 7}));
     }
 
     void checksFromTheirKeys_data()
@@ -190,7 +184,7 @@ private slots:
         const QString text = appendedBy(window, {Qt::Key(key)});
         MESHORA_COMPARE_TEXT(text, test::checkHeader()
                                        + QStringLiteral(" --> Stopped: TXT1 Is Empty, So It Holds No Number. \r\n\r\n"));
-        QCOMPARE(residuals(), (Residuals{5, 6, 7}));
+        QCOMPARE(test::meshCheckResiduals(), (Residuals{5, 6, 7}));
     }
 
     void checksLeaveTheFocusWhereItWas()

@@ -2,6 +2,7 @@
 #include "records/records.h"
 #include "shell/topicsscreen.h"
 #include "support/circuitsupport.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
@@ -18,43 +19,6 @@
 
 using namespace meshora;
 
-namespace {
-
-QString text(QWidget* window, const QString& name)
-{
-    if (auto* box = test::control<QLineEdit>(window, name))
-        return box->text();
-    if (auto* label = test::control<QLabel>(window, name))
-        return label->text();
-    if (auto* worked = test::control<WorkedTextBox>(window, name))
-        return worked->text();
-    return QStringLiteral("<no control %1>").arg(name);
-}
-
-void trigger(QWidget* window, const char* item)
-{
-    QAction* action = test::menuItem(window, QString::fromLatin1(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
-QStringList grid(QWidget* window)
-{
-    QStringList cells;
-    for (int cell = 1; cell <= 12; ++cell)
-        cells << text(window, QStringLiteral("T%1").arg(cell));
-    return cells;
-}
-
-QStringList values(QWidget* window)
-{
-    QStringList texts;
-    for (int box = 1; box <= 8; ++box)
-        texts << text(window, QStringLiteral("TXT%1").arg(box));
-    return texts;
-}
-
-} // namespace
 
 class CircuitScreenTest : public QObject {
     Q_OBJECT
@@ -148,14 +112,14 @@ private slots:
         QVERIFY(!window->isVisible());
         QTEST(window->objectName(), "window");
         QTEST(window->windowTitle(), "caption");
-        QTEST(values(window), "samples");
-        QCOMPARE(grid(window), QStringList(12, QStringLiteral("0")));
+        QTEST(test::valueTextsOf(window), "samples");
+        QCOMPARE(test::gridTexts(window), QStringList(12, QStringLiteral("0")));
         for (const char* name : {"TSOL", "TVAL", "LI1", "LI2", "LI3", "TDANS", "TXANS", "TD1", "TZ9", "TAX"})
-            QCOMPARE(text(window, QString::fromLatin1(name)), QString());
+            QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
         for (const char* name : {"PICVAL", "LVAL", "LEQN", "Picture2"})
             QVERIFY(test::findControl(window, QString::fromLatin1(name))->isHidden());
-        QCOMPARE(text(window, QStringLiteral("Label5")), QStringLiteral("= V"));
-        QCOMPARE(text(window, QStringLiteral("Label8")), QStringLiteral("I1 = X"));
+        QCOMPARE(test::controlText(window, QStringLiteral("Label5")), QStringLiteral("= V"));
+        QCOMPARE(test::controlText(window, QStringLiteral("Label8")), QStringLiteral("I1 = X"));
         QVERIFY(test::control<QLineEdit>(window, QStringLiteral("T1"))->isReadOnly());
         QVERIFY(!test::control<QLineEdit>(window, QStringLiteral("TXT1"))->isReadOnly());
         QVERIFY(test::control<QLineEdit>(window, QStringLiteral("TY3"))->isReadOnly());
@@ -174,7 +138,7 @@ private slots:
     void topicsScreenOpensCircuitScreenOne()
     {
         auto* topics = lifecycle::open<TopicsScreen>();
-        trigger(topics, "mnuelectricity");
+        test::triggerItem(topics, "mnuelectricity");
         CircuitScreen* window = CircuitScreen::loaded(1);
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -185,43 +149,43 @@ private slots:
     void clearEmptiesOnlyTheValueBoxes()
     {
         CircuitScreen* window = CircuitScreen::open(1);
-        trigger(window, "mnutabulate");
+        test::triggerItem(window, "mnutabulate");
         window->meshLabel(1)->setText(QStringLiteral("kept"));
-        const QStringList gridBefore = grid(window);
+        const QStringList gridBefore = test::gridTexts(window);
         const QString equations = window->equationBox()->text();
         window->solutionBox()->setText(QStringLiteral("solution"));
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
-        QCOMPARE(values(window), QStringList(8, QString()));
-        QCOMPARE(grid(window), gridBefore);
+        QCOMPARE(test::valueTextsOf(window), QStringList(8, QString()));
+        QCOMPARE(test::gridTexts(window), gridBefore);
         QCOMPARE(window->equationBox()->text(), equations);
         QCOMPARE(window->solutionBox()->text(), QStringLiteral("solution"));
         QCOMPARE(window->meshLabel(1)->text(), QStringLiteral("kept"));
 
         // Tabulating after Clear works with every value 0.
-        trigger(window, "mnutabulate");
-        QCOMPARE(grid(window), QStringList(12, QStringLiteral("0")));
+        test::triggerItem(window, "mnutabulate");
+        QCOMPARE(test::gridTexts(window), QStringList(12, QStringLiteral("0")));
     }
 
     void deleteEmptiesOnlyTheWorkedTexts()
     {
         CircuitScreen* window = CircuitScreen::open(1);
-        trigger(window, "mnutabulate");
-        trigger(window, "mnugenerate");
-        const QStringList gridBefore = grid(window);
+        test::triggerItem(window, "mnutabulate");
+        test::triggerItem(window, "mnugenerate");
+        const QStringList gridBefore = test::gridTexts(window);
         QVERIFY(!window->solutionBox()->text().isEmpty());
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_D));
         QCOMPARE(window->solutionBox()->text(), QString());
         QCOMPARE(window->equationBox()->text(), QString());
-        QCOMPARE(grid(window), gridBefore);
-        QCOMPARE(values(window), test::sampleValues(1));
-        QCOMPARE(text(window, QStringLiteral("TD1")), QStringLiteral("51"));
+        QCOMPARE(test::gridTexts(window), gridBefore);
+        QCOMPARE(test::valueTextsOf(window), test::sampleValues(1));
+        QCOMPARE(test::controlText(window, QStringLiteral("TD1")), QStringLiteral("51"));
     }
 
     void inputValuesShowsTheDrawing()
     {
         CircuitScreen* window = CircuitScreen::open(1);
-        trigger(window, "mnuinput");
-        trigger(window, "mnuinput");
+        test::triggerItem(window, "mnuinput");
+        test::triggerItem(window, "mnuinput");
         for (const char* name : {"PICVAL", "LVAL", "LEQN", "TXT1", "LI1"})
             QVERIFY2(test::findControl(window, QString::fromLatin1(name))->isVisible(), name);
         QVERIFY(test::findControl(window, QStringLiteral("Picture2"))->isHidden());
@@ -232,24 +196,24 @@ private slots:
         CircuitScreen* window = CircuitScreen::reference(1);
         window->tabulateCircuit();
         MESHORA_COMPARE_TEXT(window->equationBox()->text(), test::golden(QStringLiteral("circuits/tabulate_sample.txt")));
-        QCOMPARE(grid(window),
+        QCOMPARE(test::gridTexts(window),
                  QStringList({"51", "-10", "-19", "2", "-10", "62", "-25", "0", "-19", "-25", "67", "0"}));
     }
 
     void functionKeysTabulateAndGenerate()
     {
         CircuitScreen* window = CircuitScreen::open(1);
-        trigger(window, "mnuinput");
+        test::triggerItem(window, "mnuinput");
         QLineEdit* r8 = window->valueBox(8);
         r8->selectAll();
         QTest::keyClicks(r8, QStringLiteral("47000"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
-        QCOMPARE(text(window, QStringLiteral("T11")), QStringLiteral("47044"));
+        QCOMPARE(test::controlText(window, QStringLiteral("T11")), QStringLiteral("47044"));
 
         test::pressShortcut(window, QKeySequence(Qt::Key_F2));
         const QStringList x = {"2", "-10", "-19", "0", "62", "-25", "0", "-25", "47044"};
         for (int box = 1; box <= 9; ++box)
-            QCOMPARE(text(window, QStringLiteral("TX%1").arg(box)), x[box - 1]);
+            QCOMPARE(test::controlText(window, QStringLiteral("TX%1").arg(box)), x[box - 1]);
         QVERIFY(window->solutionBox()->text().endsWith(QStringLiteral("--> Ready To Continue Other Options. \r\n\r\n")));
 
         // A value beyond the 64-bit range stops F1 before it writes: it says why, and no cell
@@ -262,7 +226,7 @@ private slots:
             QStringLiteral(" --> Stopped: TXT8 Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
         QCOMPARE(int(window->equationBox()->text().count(QStringLiteral("\r\n\r\n"))), before + 1);
         for (int cell = 1; cell <= 12; ++cell)
-            QCOMPARE(text(window, QStringLiteral("T%1").arg(cell)), QString());
+            QCOMPARE(test::controlText(window, QStringLiteral("T%1").arg(cell)), QString());
     }
 
     // F1 with other values replaces the equations the matrices were generated from: F3 and
@@ -283,10 +247,10 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, ending);
         CircuitScreen* window = CircuitScreen::open(1);
-        trigger(window, "mnuinput");
+        test::triggerItem(window, "mnuinput");
         for (const Qt::Key f : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
             test::pressShortcut(window, QKeySequence(f));
-        QCOMPARE(text(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LI3"))->text(), QStringLiteral("0.02 Amps"));
         if (!r3.isEmpty()) {
             window->valueBox(3)->selectAll();
@@ -297,8 +261,8 @@ private slots:
         const QString worked = window->solutionBox()->text();
         QVERIFY2(worked.endsWith(ending), qPrintable(worked.right(300)));
         const bool kept = r3.isEmpty();
-        QCOMPARE(text(window, QStringLiteral("TDANS")).isEmpty(), !kept);
-        QCOMPARE(text(window, QStringLiteral("TD5")).isEmpty(), !kept);
+        QCOMPARE(test::controlText(window, QStringLiteral("TDANS")).isEmpty(), !kept);
+        QCOMPARE(test::controlText(window, QStringLiteral("TD5")).isEmpty(), !kept);
         // A stopped F4 leaves no current of the previous circuit; F3 alone leaves the labels be.
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LI3"))->text().isEmpty(), !kept && key == Qt::Key_F4);
     }
@@ -310,7 +274,7 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(1);
         for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
             test::pressShortcut(window, QKeySequence(key));
-        QCOMPARE(grid(window), (QStringList{"51", "-10", "-19", "2", "-10", "62", "-25", "0", "-19", "-25", "67", "0"}));
+        QCOMPARE(test::gridTexts(window), (QStringList{"51", "-10", "-19", "2", "-10", "62", "-25", "0", "-19", "-25", "67", "0"}));
         for (int box : {6, 7}) {
             window->valueBox(box)->selectAll();
             QTest::keyClicks(window->valueBox(box), QStringLiteral("1.7E308"));
@@ -318,15 +282,15 @@ private slots:
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
         QVERIFY(window->equationBox()->text().endsWith(
             QStringLiteral(" --> Stopped: The Coefficient Of I2 In Eqn(2) Is Too Large To Work With. \r\n\r\n")));
-        QCOMPARE(grid(window), (QStringList{"51", "-10", "-19", "2", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(test::gridTexts(window), (QStringList{"51", "-10", "-19", "2", "", "", "", "", "", "", "", ""}));
         // F2 does not read the emptied cells as zeros: it and F3, F4 after it ask for F1.
         const QString before = window->solutionBox()->text();
         for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
             test::pressShortcut(window, QKeySequence(key));
         const QString runF1 = QStringLiteral("--> Stopped: The Equations Are Not Complete: Run Tabulate Circuit (F1) First. \r\n\r\n");
         MESHORA_COMPARE_TEXT(window->solutionBox()->text(), before + runF1 + runF1 + runF1);
-        QCOMPARE(text(window, QStringLiteral("TDANS")), QString());
-        QCOMPARE(text(window, QStringLiteral("TD5")), QString());
+        QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QString());
+        QCOMPARE(test::controlText(window, QStringLiteral("TD5")), QString());
     }
 
     // Every command that stops on a value it cannot use ends its own box with the reason, in
@@ -370,7 +334,7 @@ private slots:
         QFETCH(bool, equationBox);
         QFETCH(QString, stopLine);
         CircuitScreen* window = CircuitScreen::open(1);
-        trigger(window, "mnuinput");
+        test::triggerItem(window, "mnuinput");
         for (int b = 1; b <= 8; ++b) {
             if (b == box || (box == -1 && b > 1)) {
                 window->valueBox(b)->selectAll();
@@ -394,21 +358,21 @@ private slots:
     {
         QFETCH(bool, closeBox);
         QPointer<CircuitScreen> window = CircuitScreen::open(1);
-        trigger(window, "mnuinput");
+        test::triggerItem(window, "mnuinput");
         window->valueBox(1)->setText(QStringLiteral("99"));
-        trigger(window, "mnutabulate");
+        test::triggerItem(window, "mnutabulate");
         window->meshLabel(2)->setText(QStringLiteral("1.00 Amps"));
         modelect().meshCurrent = {1.5, 2.5, 3.5};
         modelect().branchVoltage[0] = -4;
         if (closeBox)
             window->close();
         else
-            trigger(window, "mnuquit");
+            test::triggerItem(window, "mnuquit");
         test::flushDeletions();
         QVERIFY(window.isNull());
         CircuitScreen* again = CircuitScreen::open(1);
-        QCOMPARE(values(again), test::sampleValues(1));
-        QCOMPARE(grid(again), QStringList(12, QStringLiteral("0")));
+        QCOMPARE(test::valueTextsOf(again), test::sampleValues(1));
+        QCOMPARE(test::gridTexts(again), QStringList(12, QStringLiteral("0")));
         QCOMPARE(again->equationBox()->text(), QString());
         QCOMPARE(again->meshLabel(2)->text(), QString());
         QVERIFY(test::findControl(again, QStringLiteral("PICVAL"))->isHidden());
@@ -420,17 +384,17 @@ private slots:
     void nextCircuitOpensScreenTwoOnce()
     {
         CircuitScreen* one = CircuitScreen::open(1);
-        trigger(one, "mnucicuit");
+        test::triggerItem(one, "mnucicuit");
         CircuitScreen* two = CircuitScreen::loaded(2);
         QVERIFY(two && two->isVisible());
         two->valueBox(1)->setText(QStringLiteral("typed"));
-        trigger(one, "mnucicuit");
+        test::triggerItem(one, "mnucicuit");
         QCOMPARE(CircuitScreen::loaded(2), two);
         QCOMPARE(two->valueText(1), QStringLiteral("typed"));
         QVERIFY(one->isVisible());
         QCOMPARE(two->windowTitle(), CircuitCatalogue::row(2).screenCaption);
 
-        trigger(two, "mnunext");
+        test::triggerItem(two, "mnunext");
         QVERIFY(CircuitScreen::loaded(3) && CircuitScreen::loaded(3)->isVisible());
     }
 
@@ -450,7 +414,7 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(screen);
         window->equationBox()->setText(QStringLiteral("equations\r\n"));
         window->solutionBox()->setText(QStringLiteral("solution\r\n"));
-        trigger(window, "mnuprint");
+        test::triggerItem(window, "mnuprint");
         QCOMPARE(PrintJob::shared().isOpen(), prints);
         if (!prints)
             return;
@@ -465,27 +429,27 @@ private slots:
     void calculatorsStartTheirPrograms()
     {
         CircuitScreen* window = CircuitScreen::open(4);
-        trigger(window, "mnucalculator");
+        test::triggerItem(window, "mnucalculator");
         QCOMPARE(services->launcher.started, QStringList{QStringLiteral("CALC.EXE")});
-        trigger(window, "mnuzyncals");
+        test::triggerItem(window, "mnuzyncals");
         QWidget* calculator = lifecycle::loaded(QStringLiteral("FrmCalc"));
         QVERIFY(calculator && calculator->isVisible());
-        trigger(window, "mnuzyncals");
+        test::triggerItem(window, "mnuzyncals");
         QCOMPARE(lifecycle::loaded(QStringLiteral("FrmCalc")), calculator);
     }
 
     void itemsWithoutActionChangeNothing()
     {
         CircuitScreen* window = CircuitScreen::open(1);
-        trigger(window, "mnutabulate");
+        test::triggerItem(window, "mnutabulate");
         const QString equations = window->equationBox()->text();
         for (const char* item : {"mnusave", "mnuopen", "mnufont", "mnutextcolour", "mnuscreencolour",
                                  "mnuprintflowchart", "mnuprevious"})
-            trigger(window, item);
+            test::triggerItem(window, item);
         for (const char* button : {"Command1", "Command3", "Command4"})
             QTest::mouseClick(test::control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
         QCOMPARE(window->equationBox()->text(), equations);
-        QCOMPARE(values(window), test::sampleValues(1));
+        QCOMPARE(test::valueTextsOf(window), test::sampleValues(1));
         QVERIFY(!PrintJob::shared().isOpen());
         QVERIFY(services->launcher.started.isEmpty());
         QVERIFY(window->isVisible());

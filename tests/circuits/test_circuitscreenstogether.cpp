@@ -3,6 +3,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
 #include "support/circuitsupport.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
@@ -19,19 +20,6 @@ using namespace meshora;
 // they meet only in the shared records and the one diagram window.
 
 namespace {
-
-QStringList values(CircuitScreen* window)
-{
-    QStringList texts;
-    for (int box = 1; box <= 8; ++box)
-        texts << window->valueText(box);
-    return texts;
-}
-
-QStringList meshLabels(CircuitScreen* window)
-{
-    return {window->meshLabel(1)->text(), window->meshLabel(2)->text(), window->meshLabel(3)->text()};
-}
 
 void press(CircuitScreen* window, std::initializer_list<Qt::Key> keys)
 {
@@ -73,11 +61,11 @@ private slots:
 
         test::control<QPushButton>(one, QStringLiteral("Command2"))->click();
         test::pressShortcut(one, QKeySequence(Qt::CTRL | Qt::Key_D));
-        QCOMPARE(values(one), QStringList(8, QString()));
+        QCOMPARE(test::valueTextsOf(one), QStringList(8, QString()));
         QCOMPARE(one->equationBox()->text(), QString());
         QCOMPARE(one->solutionBox()->text(), QString());
 
-        QCOMPARE(values(other), test::sampleValues(second));
+        QCOMPARE(test::valueTextsOf(other), test::sampleValues(second));
         QCOMPARE(other->equationBox()->text(), equations);
         QCOMPARE(other->solutionBox()->text(), solution);
     }
@@ -98,7 +86,7 @@ private slots:
             test::typeInto(other->valueBox(box), doubled[box - 1]);
 
         press(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
-        QCOMPARE(meshLabels(one), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
+        QCOMPARE(test::meshLabelTexts(one), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
         const Modelect results = modelect();
         const QString stop = QStringLiteral(" --> Stopped: The Mesh Currents In Store Were Solved On Circuit Screen %1: "
                                             "Run F1 To F4 On This Screen Again. \r\n\r\n")
@@ -108,7 +96,7 @@ private slots:
             press(other, {key});
             MESHORA_COMPARE_TEXT(other->equationBox()->text(), stop);
         }
-        QCOMPARE(meshLabels(other), QStringList(3, QString()));
+        QCOMPARE(test::meshLabelTexts(other), QStringList(3, QString()));
         QCOMPARE(modelect().branchVoltage, results.branchVoltage);
         QCOMPARE(modelect().meshCurrent, results.meshCurrent);
 

@@ -23,21 +23,6 @@ namespace {
 using test::appendedBy;
 using test::pressKeys;
 
-QStringList gridTexts(CircuitScreen* window)
-{
-    QStringList texts;
-    for (int cell = 1; cell <= 12; ++cell)
-        texts << window->gridBox(cell)->text();
-    return texts;
-}
-
-QString boxText(QWidget* window, const QString& name)
-{
-    if (auto* box = test::control<QLineEdit>(window, name))
-        return box->text();
-    return QStringLiteral("<no box %1>").arg(name);
-}
-
 } // namespace
 
 class CircuitThreeTest : public QObject {
@@ -60,7 +45,7 @@ private slots:
         QCOMPARE(lines.size(), 13); // nine lines, the two lines of mesh 2, the stop line, then ""
         QCOMPARE(lines[11],
                  QStringLiteral(" --> Stopped: The Coefficient Of I2 In Eqn(2) Is Too Large To Work With. "));
-        QCOMPARE(gridTexts(window), (QStringList{"1E+308", "-1E+308", "-19", "2", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(test::gridTexts(window), (QStringList{"1E+308", "-1E+308", "-19", "2", "", "", "", "", "", "", "", ""}));
     }
 
     // 101669 I1 = 20201, 101669 I2 = 42018, 101669 I3 = 21407.
@@ -68,10 +53,10 @@ private slots:
     {
         CircuitScreen* window = CircuitScreen::open(3);
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
-        QCOMPARE(boxText(window, QStringLiteral("TDANS")), QStringLiteral("101,669.00"));
-        QCOMPARE(boxText(window, QStringLiteral("TXANS")), QStringLiteral("20201"));
-        QCOMPARE(boxText(window, QStringLiteral("TYANS")), QStringLiteral("42018"));
-        QCOMPARE(boxText(window, QStringLiteral("TZANS")), QStringLiteral("21407"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("101,669.00"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TXANS")), QStringLiteral("20201"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TYANS")), QStringLiteral("42018"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QStringLiteral("21407"));
         const QStringList labels = {"0.20 Amps", "0.41 Amps", "0.21 Amps"};
         for (int mesh = 1; mesh <= 3; ++mesh) {
             QCOMPARE(window->meshLabel(mesh)->text(), labels[mesh - 1]);

@@ -31,12 +31,6 @@ void setResiduals(const Residuals& r)
         modcubic().meshCheckResidual[std::size_t(k)] = r.value(k);
 }
 
-Residuals residuals()
-{
-    const auto& r = modcubic().meshCheckResidual;
-    return {r[0], r[1], r[2]};
-}
-
 // V(R2) to V(R8) as "Individual Voltage And Current" leaves them for each set of mesh currents.
 const Voltages kScreenOneSample{0.5700000000000001, 0.30000000000000004, 1.1, 0.0, 0.26, 0.28, 0.46};
 const Voltages kScreensFourToSevenSample{8.0, 13.379999999999999, 8.6, 1.15, 6.209999999999999,
@@ -271,7 +265,7 @@ private slots:
         setResiduals(before);
         WorkedText tval;
         QVERIFY(run(routine, tval, source));
-        QCOMPARE(residuals(), after);
+        QCOMPARE(test::meshCheckResiduals(), after);
         QCOMPARE(modelect().branchVoltage[0], voltageOfR2);
         QCOMPARE(headerCount(tval.text()), headers);
         for (int k = 1; k < 7; ++k)
@@ -285,11 +279,11 @@ private slots:
         setVoltages(kNegativeR2MeshThree);
         WorkedText tval;
         QVERIFY(checkSolutionStage(tval, u"12"));
-        QCOMPARE(residuals(), (Residuals{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 0, 0}));
         QCOMPARE(modelect().branchVoltage[0], -3.25);
         const QString once = tval.text();
         QVERIFY(checkSolutionStage(tval, u"12"));
-        QCOMPARE(residuals(), (Residuals{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 0, 0}));
         MESHORA_COMPARE_TEXT(tval.text(), once + once);
         MESHORA_COMPARE_TEXT(once, test::golden("circuits/check_negative_r2.txt"));
     }
@@ -364,7 +358,7 @@ private slots:
         QVERIFY(!run(routine, tval, source));
         MESHORA_COMPARE_TEXT(tval.text(), QStringLiteral(" --> kept\r\n\r\n") + header()
                                               + lines({QStringLiteral(" --> Stopped: ") + reason + u' '}));
-        QCOMPARE(residuals(), (Residuals{5, 6, 7}));
+        QCOMPARE(test::meshCheckResiduals(), (Residuals{5, 6, 7}));
     }
 
     // Each mesh is summed when F6 reaches it: an overflow in mesh 2 keeps mesh 1's block.
@@ -381,7 +375,7 @@ private slots:
                      p1 + QStringLiteral("0.00 Volts"),
                      QStringLiteral(" --> Stopped: A Voltage Sum Of Mesh 2 Is Too Large To Work With. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
-        QCOMPARE(residuals(), (Residuals{0, 6, 7}));
+        QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 6, 7}));
     }
 
     // An overflow inside the chain ends F6 there, keeping its text and residuals.
@@ -400,7 +394,7 @@ private slots:
                      p1 + QStringLiteral("0.00 Volts")})
             + header() + lines({QStringLiteral(" --> Stopped: A Voltage Sum Of Mesh 2 Is Too Large To Work With. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
-        QCOMPARE(residuals(), (Residuals{0, 5e307, -1e308}));
+        QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 5e307, -1e308}));
         QCOMPARE(modelect().branchVoltage[0], 0.0);
     }
 
@@ -445,7 +439,7 @@ private slots:
             stopped = true;
         }
         QVERIFY(stopped);
-        QCOMPARE(residuals(), after);
+        QCOMPARE(test::meshCheckResiduals(), after);
         QCOMPARE(modelect().branchVoltage[0], voltageOfR2);
         QCOMPARE(headerCount(tval.text()), headers);
         QCOMPARE(tval.text().count(QStringLiteral(" ---------------------------> End Session ")), endLines);

@@ -1,6 +1,7 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
@@ -12,13 +13,6 @@
 using namespace meshora;
 
 namespace {
-
-QString text(QWidget* window, const QString& name)
-{
-    if (auto* box = test::control<QLineEdit>(window, name))
-        return box->text();
-    return QStringLiteral("<no box %1>").arg(name);
-}
 
 void setBox(QWidget* window, const QString& name, const QString& value)
 {
@@ -38,18 +32,6 @@ void setDiagonal(QWidget* window, const QString& prefix, const QString& first, c
     setBox(window, prefix + QStringLiteral("9"), third);
 }
 
-void run(QWidget* window, const char* item)
-{
-    QAction* action = test::menuItem(window, QString::fromLatin1(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
-QStringList meshLabels(CircuitScreen* window)
-{
-    return {window->meshLabel(1)->text(), window->meshLabel(2)->text(), window->meshLabel(3)->text()};
-}
-
 } // namespace
 
 class MeshCurrentsTest : public QObject {
@@ -62,25 +44,25 @@ private slots:
     void sampleValuesWorkedThroughWhole()
     {
         CircuitScreen* window = CircuitScreen::open(1);
-        run(window, "mnutabulate");
-        run(window, "mnugenerate");
-        run(window, "mnuseek");
+        test::triggerItem(window, "mnutabulate");
+        test::triggerItem(window, "mnugenerate");
+        test::triggerItem(window, "mnuseek");
         MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
                              test::golden(QStringLiteral("circuits/solution_f2_f3_sample.txt")));
-        QCOMPARE(text(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
-        QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
+        QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
+        QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
 
-        run(window, "mnusolve");
+        test::triggerItem(window, "mnusolve");
         MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
                              test::golden(QStringLiteral("circuits/solution_f2_f3_f4_sample.txt")));
-        QCOMPARE(text(window, QStringLiteral("TXANS")), QStringLiteral("7058"));
-        QCOMPARE(text(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
-        QCOMPARE(text(window, QStringLiteral("TZANS")), QStringLiteral("2856"));
-        QCOMPARE(meshLabels(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
+        QCOMPARE(test::controlText(window, QStringLiteral("TXANS")), QStringLiteral("7058"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QStringLiteral("2856"));
+        QCOMPARE(test::meshLabelTexts(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
         // The labels show two decimals; the record keeps the currents as the steps computed them.
         QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{7058.0 / 141397, 2290.0 / 141397, 2856.0 / 141397}));
         for (const char* name : {"TAX", "TAY", "TAZ"})
-            QCOMPARE(text(window, QString::fromLatin1(name)), QString());
+            QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
         QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->solutionBox()));
 
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
@@ -104,7 +86,7 @@ private slots:
         // Each Y and Z opening puts one more empty line at the very top.
         const QString chain = once.mid(4 + before.size());
         MESHORA_COMPARE_TEXT(window->solutionBox()->text(), QStringLiteral("\r\n\r\n") + once + chain);
-        QCOMPARE(meshLabels(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
+        QCOMPARE(test::meshLabelTexts(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
     }
 
     void laterScreensShareTheCircuit()
@@ -113,9 +95,9 @@ private slots:
         window->tabulateCircuit();
         window->generateAllValues();
         window->seekTheCommonValue();
-        QCOMPARE(text(window, QStringLiteral("TDANS")), QStringLiteral("1,332.00"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("1,332.00"));
         window->solveCircuitCompletely();
-        QCOMPARE(meshLabels(window), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
+        QCOMPARE(test::meshLabelTexts(window), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
         QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{5730.0 / 1332, 2760.0 / 1332, 3060.0 / 1332}));
     }
 
@@ -184,10 +166,10 @@ private slots:
         window->solveCircuitCompletely();
         MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
                              test::golden(QStringLiteral("circuits/solution_f4_zero_determinant.txt")));
-        QCOMPARE(text(window, QStringLiteral("TXANS")), QStringLiteral("7058"));
-        QCOMPARE(text(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
-        QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
-        QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
+        QCOMPARE(test::controlText(window, QStringLiteral("TXANS")), QStringLiteral("7058"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
+        QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
         // No step reached its current: none of the previous ones is left for F5.
         const std::array<double, 3> withdrawn = {0, 0, 0};
         QCOMPARE(modelect().meshCurrent, withdrawn);
@@ -206,25 +188,25 @@ private slots:
         QVERIFY(solution.endsWith(QStringLiteral("--> Y of the matrix = 2,290.00\r\n"
                                                  "--> Stopped: The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First. \r\n\r\n")));
         QVERIFY(!solution.contains(QStringLiteral("value of the matrix")));
-        QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
-        QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
+        QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
+        QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
     }
 
     void nothingIsSolvedBeforeGenerate()
     {
         CircuitScreen* window = CircuitScreen::open(1);
-        run(window, "mnutabulate");
+        test::triggerItem(window, "mnutabulate");
         const QString equations = window->equationBox()->text();
-        run(window, "mnuseek");
-        run(window, "mnusolve");
+        test::triggerItem(window, "mnuseek");
+        test::triggerItem(window, "mnusolve");
         // F3 and F4 each say in one line which command fills the hidden factor boxes.
         QCOMPARE(window->solutionBox()->text(),
                  QStringLiteral("--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. \r\n\r\n"
                                 "--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. \r\n\r\n"));
         QCOMPARE(window->equationBox()->text(), equations);
         for (const char* name : {"TDANS", "TXANS", "TYANS", "TZANS"})
-            QCOMPARE(text(window, QString::fromLatin1(name)), QString());
-        QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
+            QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
+        QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
     }
 
@@ -248,10 +230,10 @@ private slots:
         QFETCH(bool, workDeterminant);
         QFETCH(QString, stopLine);
         CircuitScreen* window = CircuitScreen::open(1);
-        run(window, "mnuinput");
+        test::triggerItem(window, "mnuinput");
         for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve", "mnuindvoltcurt"})
-            run(window, item);
-        QCOMPARE(meshLabels(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
+            test::triggerItem(window, item);
+        QCOMPARE(test::meshLabelTexts(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         QVERIFY(diagram);
         QVERIFY(!diagram->meshCaption(1).isEmpty());
@@ -260,25 +242,25 @@ private slots:
             window->valueBox(box)->selectAll();
             QTest::keyClicks(window->valueBox(box), values[box - 1]);
         }
-        run(window, "mnutabulate");
-        run(window, "mnugenerate");
-        QCOMPARE(text(window, QStringLiteral("TDANS")), QString());
+        test::triggerItem(window, "mnutabulate");
+        test::triggerItem(window, "mnugenerate");
+        QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QString());
         if (workDeterminant)
-            run(window, "mnuseek");
-        run(window, "mnusolve");
+            test::triggerItem(window, "mnuseek");
+        test::triggerItem(window, "mnusolve");
 
         QVERIFY2(window->solutionBox()->text().endsWith(stopLine + QStringLiteral("\r\n\r\n")),
                  qPrintable(window->solutionBox()->text().right(200)));
-        QCOMPARE(meshLabels(window), QStringList({QString(), QString(), QString()}));
+        QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
         const std::array<double, 3> none = {0, 0, 0};
         QCOMPARE(modelect().meshCurrent, none);
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(diagram->meshCaption(k), QString());
-        QCOMPARE(text(window, QStringLiteral("TZANS")), QString());
+        QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
 
         // F5 now says there are no currents of these values, and the diagram keeps no branch
         // caption of the previous circuit.
-        run(window, "mnuindvoltcurt");
+        test::triggerItem(window, "mnuindvoltcurt");
         QVERIFY(window->equationBox()->text().endsWith(QStringLiteral(
             " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. \r\n\r\n")));
         for (int branch = 1; branch <= 7; ++branch)
@@ -288,7 +270,7 @@ private slots:
     void onlyTheFinishedChainMovesTheFocus()
     {
         CircuitScreen* window = CircuitScreen::open(1);
-        run(window, "mnuinput");
+        test::triggerItem(window, "mnuinput");
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->valueBox(3)->setFocus();
@@ -296,10 +278,10 @@ private slots:
             test::pressShortcut(window, QKeySequence(key));
             QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->valueBox(3)));
         }
-        QCOMPARE(text(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
+        QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F4));
         QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->solutionBox()));
-        QCOMPARE(meshLabels(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
+        QCOMPARE(test::meshLabelTexts(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
     }
 
     void failedZStepKeepsTheFocus()
@@ -312,7 +294,7 @@ private slots:
         setBox(window, QStringLiteral("TDANS"), QStringLiteral("1.00"));
         window->valueBox(1)->setFocus();
         window->solveCircuitCompletely();
-        QCOMPARE(meshLabels(window), QStringList({"2.00 Amps", "2.00 Amps", QString()}));
+        QCOMPARE(test::meshLabelTexts(window), QStringList({"2.00 Amps", "2.00 Amps", QString()}));
         QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->valueBox(1)));
     }
 

@@ -5,6 +5,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
 #include "support/circuitsupport.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/screenhelpers.h"
 #include "worked/failure.h"
@@ -20,23 +21,6 @@
 #include <cmath>
 
 using namespace meshora;
-
-namespace {
-
-void run(QWidget* window, const char* item)
-{
-    QAction* action = test::menuItem(window, QString::fromLatin1(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
-QString boxText(QWidget* window, const QString& name)
-{
-    auto* box = test::control<QLineEdit>(window, name);
-    return box ? box->text() : QStringLiteral("<no box %1>").arg(name);
-}
-
-} // namespace
 
 class StepDownTest : public QObject {
     Q_OBJECT
@@ -67,10 +51,10 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, why);
         CircuitScreen* window = CircuitScreen::open(2);
-        run(window, "mnutabulate"); // the sample values' equations first
+        test::triggerItem(window, "mnutabulate"); // the sample values' equations first
         for (int box = 1; box <= 8; ++box)
             window->valueBox(box)->setText(boxes[box - 1]);
-        run(window, "mnutabulate");
+        test::triggerItem(window, "mnutabulate");
         QVERIFY2(window->equationBox()->text().endsWith(why + QStringLiteral("\r\n\r\n")),
                  qPrintable(window->equationBox()->text().right(200)));
         QStringList grid;
@@ -170,14 +154,14 @@ private slots:
     {
         CircuitScreen* window = CircuitScreen::open(2);
         window->inputValues();
-        run(window, "mnutabulate");
+        test::triggerItem(window, "mnutabulate");
         const QStringList grid = {"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"};
         for (int cell = 1; cell <= 12; ++cell)
             QCOMPARE(window->gridBox(cell)->text(), grid[cell - 1]);
-        run(window, "mnugenerate");
-        run(window, "mnuseek");
-        QCOMPARE(boxText(window, QStringLiteral("TDANS")), QStringLiteral("487.00"));
-        run(window, "mnusolve");
+        test::triggerItem(window, "mnugenerate");
+        test::triggerItem(window, "mnuseek");
+        QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("487.00"));
+        test::triggerItem(window, "mnusolve");
         MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
                              test::golden(QStringLiteral("circuits/stepdown_solution_sample.txt")));
         QCOMPARE(window->meshLabel(1)->text(), QStringLiteral("4.39 Amps"));
@@ -192,8 +176,8 @@ private slots:
         QCOMPARE(diagram->meshCaption(1), QStringLiteral(" I1 = 4.39 Amps "));
         QCOMPARE(diagram->meshCaption(3), QStringLiteral(" I3 = 0.41 Amps "));
 
-        run(window, "mnuindvoltcurt");
-        run(window, "mnusolution");
+        test::triggerItem(window, "mnuindvoltcurt");
+        test::triggerItem(window, "mnusolution");
         MESHORA_COMPARE_TEXT(window->equationBox()->text(),
                              test::golden(QStringLiteral("circuits/stepdown_tabulate_sample.txt"))
                                  + test::golden(QStringLiteral("circuits/stepdown_f5_solved.txt"))
@@ -225,13 +209,13 @@ private slots:
         QFETCH(QStringList, commands);
         CircuitScreen* window = CircuitScreen::open(2);
         for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"}) // the sample's currents
-            run(window, item);
+            test::triggerItem(window, item);
         for (int box = 1; box <= 8; ++box)
             window->valueBox(box)->setText(boxes[box - 1]);
         for (const QString& command : commands)
-            run(window, command.toLatin1().constData());
+            test::triggerItem(window, command.toLatin1().constData());
         QFETCH(QString, why);
-        QTEST(boxText(window, QStringLiteral("TDANS")), "determinant");
+        QTEST(test::controlText(window, QStringLiteral("TDANS")), "determinant");
         const QString solution = window->solutionBox()->text();
         QVERIFY2(solution.endsWith(QStringLiteral("--> Stopped: ") + why + QStringLiteral(" \r\n\r\n")),
                  qPrintable(solution.right(200)));
@@ -250,7 +234,7 @@ private slots:
         CircuitScreen* two = CircuitScreen::loaded(2);
         QVERIFY(two && two->isVisible());
         two->valueBox(2)->setText(QStringLiteral("7"));
-        run(two, "mnutabulate");
+        test::triggerItem(two, "mnutabulate");
         test::pressShortcut(two, QKeySequence(Qt::Key_F12));
         test::pressShortcut(two, QKeySequence(Qt::CTRL | Qt::Key_F4));
         QPointer<CircuitScreen> three = CircuitScreen::loaded(3);
@@ -262,7 +246,7 @@ private slots:
         test::pressShortcut(two, QKeySequence(Qt::CTRL | Qt::Key_F4));
         QCOMPARE(CircuitScreen::loaded(3), three.data());
         QCOMPARE(three->valueText(6), QStringLiteral("99"));
-        run(three, "mnuquit");
+        test::triggerItem(three, "mnuquit");
         test::flushDeletions();
         QVERIFY(three.isNull());
         test::pressShortcut(two, QKeySequence(Qt::CTRL | Qt::Key_F4));
@@ -270,11 +254,11 @@ private slots:
         QCOMPARE(CircuitScreen::loaded(3)->valueText(6), QStringLiteral("13"));
 
         QPointer<CircuitScreen> closing = two;
-        run(two, "mnuquit");
+        test::triggerItem(two, "mnuquit");
         test::flushDeletions();
         QVERIFY(closing.isNull());
         QVERIFY(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"))->isVisible());
-        run(one, "mnucicuit");
+        test::triggerItem(one, "mnucicuit");
         CircuitScreen* again = CircuitScreen::loaded(2);
         QCOMPARE(again->valueText(2), QStringLiteral("3"));
         QCOMPARE(again->equationBox()->text(), QString());

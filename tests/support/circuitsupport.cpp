@@ -1,5 +1,6 @@
 #include "support/circuitsupport.h"
 
+#include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
@@ -17,6 +18,12 @@ QStringList sampleValues(int screen)
 {
     const ValueTexts& samples = CircuitCatalogue::row(screen).sampleValues;
     return QStringList(samples.begin(), samples.end());
+}
+
+QList<double> meshCheckResiduals()
+{
+    const auto& r = modcubic().meshCheckResidual;
+    return {r[0], r[1], r[2]};
 }
 
 QString workedLines(const QStringList& lines)

@@ -19,6 +19,9 @@ ValueTexts valueTexts(const QStringList& texts);
 // The sample values of circuit screen n, as its catalogue row holds them.
 QStringList sampleValues(int screen);
 
+// The three MeshCheckResidual values.
+QList<double> meshCheckResiduals();
+
 // Lines as a worked-text box holds them, each followed by two CR LF pairs.
 QString workedLines(const QStringList& lines);
 // The six lines every check opens with.

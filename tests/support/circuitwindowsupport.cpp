@@ -4,7 +4,10 @@
 #include "support/testsupport.h"
 #include "worked/workedtextbox.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace meshora::test {
 
@@ -33,6 +36,45 @@ QString appendedBy(CircuitScreen* window, const std::function<void()>& command)
 QString appendedBy(CircuitScreen* window, std::initializer_list<Qt::Key> keys)
 {
     return appendedBy(window, [&] { pressKeys(window, keys); });
+}
+
+void triggerItem(QWidget* window, const char* name)
+{
+    QAction* action = menuItem(window, QString::fromLatin1(name));
+    QVERIFY2(action, name);
+    action->trigger();
+}
+
+QString controlText(QWidget* window, const QString& name)
+{
+    if (auto* box = control<QLineEdit>(window, name))
+        return box->text();
+    if (auto* label = control<QLabel>(window, name))
+        return label->text();
+    if (auto* worked = control<WorkedTextBox>(window, name))
+        return worked->text();
+    return QStringLiteral("<no control %1>").arg(name);
+}
+
+QStringList gridTexts(CircuitScreen* window)
+{
+    QStringList texts;
+    for (int cell = 1; cell <= 12; ++cell)
+        texts << window->gridBox(cell)->text();
+    return texts;
+}
+
+QStringList valueTextsOf(CircuitScreen* window)
+{
+    QStringList texts;
+    for (int box = 1; box <= 8; ++box)
+        texts << window->valueText(box);
+    return texts;
+}
+
+QStringList meshLabelTexts(CircuitScreen* window)
+{
+    return {window->meshLabel(1)->text(), window->meshLabel(2)->text(), window->meshLabel(3)->text()};
 }
 
 } // namespace meshora::test

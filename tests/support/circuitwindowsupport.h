@@ -3,6 +3,7 @@
 #include "support/circuitsupport.h"
 
 #include <QKeySequence>
+#include <QWidget>
 
 #include <functional>
 #include <initializer_list>
@@ -21,5 +22,15 @@ void pressKeys(CircuitScreen* window, std::initializer_list<Qt::Key> keys);
 // What the command appends to the equation box (TVAL); a note when it changed earlier text.
 QString appendedBy(CircuitScreen* window, const std::function<void()>& command);
 QString appendedBy(CircuitScreen* window, std::initializer_list<Qt::Key> keys);
+
+// Triggers the window's menu item with this name, as a click on it does (the test fails when
+// there is none).
+void triggerItem(QWidget* window, const char* name);
+// The text of the box, label or worked-text box with this control name, or a note that there is none.
+QString controlText(QWidget* window, const QString& name);
+// What the window shows in T1..T12, TXT1..TXT8 and LI1..LI3.
+QStringList gridTexts(CircuitScreen* window);
+QStringList valueTextsOf(CircuitScreen* window);
+QStringList meshLabelTexts(CircuitScreen* window);
 
 } // namespace meshora::test
