@@ -2,14 +2,14 @@
 # A folder may include its own floor and any floor below; folders on one floor do not include
 # each other.
 set(floor_platform 0)
-set(floor_worked 0)
-set(floor_records 0)
-set(floor_widgets 1)
-set(floor_solvers 2)
-set(floor_circuits 2)
-set(floor_trig 2)
-set(floor_frames 2)
-set(floor_shell 3)
+set(floor_worked 1)
+set(floor_records 1)
+set(floor_widgets 2)
+set(floor_solvers 3)
+set(floor_circuits 3)
+set(floor_trig 3)
+set(floor_frames 3)
+set(floor_shell 4)
 
 set(faults "")
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*/*.h ${SRC}/*/*.cpp)

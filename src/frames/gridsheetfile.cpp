@@ -44,7 +44,10 @@ QString characterText(char32_t c)
     }
     const QString character = QString::fromUcs4(&c, 1);
     const QString shown = platform::visibleText(character);
-    return shown == character ? platform::quoted(character) : QStringLiteral("the invisible character ") + shown;
+    // Only a character that shows as a code is invisible; a backslash shows, doubled in quotes.
+    return shown.startsWith(QStringLiteral("\\u")) || shown.startsWith(QStringLiteral("\\U"))
+               ? QStringLiteral("the invisible character ") + shown
+               : platform::quoted(character);
 }
 
 } // namespace

@@ -5,59 +5,40 @@
 
 namespace meshora::platform {
 
-namespace {
-
-bool showsAsItself(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_NotAssigned:
-    case QChar::Other_PrivateUse:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return false;
-    default:
-        return true;
-    }
-}
-
-QString escape(char32_t c)
-{
-    switch (c) {
-    case U'\t':
-        return QStringLiteral("\\t");
-    case U'\n':
-        return QStringLiteral("\\n");
-    case U'\r':
-        return QStringLiteral("\\r");
-    default:
-        break;
-    }
-    const QString digits = QString::number(uint(c), 16).toUpper();
-    if (c < 0x100)
-        return QStringLiteral("\\x") + digits.rightJustified(2, u'0');
-    return QStringLiteral("\\u") + digits.rightJustified(4, u'0');
-}
-
-} // namespace
-
 QString visibleText(QStringView text)
 {
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
+        char32_t code = text[i].unicode();
+        qsizetype length = 1;
         // A surrogate pair is one character; a lone half is shown by its own code.
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
         }
-        if (showsAsItself(c))
-            shown.append(QStringView(QChar::fromUcs4(c)));
-        else
-            shown.append(escape(c));
+        const QStringView character = text.sliced(i, length);
+        i += length - 1;
+        switch (code) {
+        case U'\\': shown += QStringLiteral("\\\\"); continue;
+        case U'\t': shown += QStringLiteral("\\t"); continue;
+        case U'\n': shown += QStringLiteral("\\n"); continue;
+        case U'\r': shown += QStringLiteral("\\r"); continue;
+        default: break;
+        }
+        const QChar::Category category = QChar::category(code);
+        const bool invisible = category == QChar::Other_Control || category == QChar::Other_Format
+                               || category == QChar::Other_Surrogate || category == QChar::Other_PrivateUse
+                               || category == QChar::Other_NotAssigned || category == QChar::Separator_Line
+                               || category == QChar::Separator_Paragraph
+                               || (category == QChar::Separator_Space && code != U' ');
+        if (!invisible) {
+            shown += character;
+            continue;
+        }
+        const bool wide = code > 0xFFFF;
+        shown += (wide ? QStringLiteral("\\U") : QStringLiteral("\\u"))
+                 + QString::number(uint(code), 16).toUpper().rightJustified(wide ? 8 : 4, u'0');
     }
     return shown;
 }

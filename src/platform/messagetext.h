@@ -5,9 +5,10 @@
 
 namespace meshora::platform {
 
-// A text as a message shows it: every character that would not show, or would break the
-// message (a tab, a line break, another control character, a zero-width or direction mark),
-// written as an escape: \t, \n, \r, \x1B, \u200B. Everything else stands as typed.
+// A text as a message or a stop line quotes it, every character visible: a tab as \t, a line
+// feed as \n, a carriage return as \r, a backslash as \\, and any other control, format,
+// direction or blank character but the plain blank as its code (\u001B, \u00A0, \u200B).
+// Everything else stands as typed.
 QString visibleText(QStringView text);
 
 // The visible text in double quotes, as messages quote a name or a path.

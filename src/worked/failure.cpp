@@ -1,5 +1,5 @@
 #include "worked/failure.h"
-
+#include "platform/messagetext.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
 
@@ -22,7 +22,7 @@ QString holding(QStringView box, QStringView text, QStringView what)
         // A character made of two halves is kept whole or left out whole.
         cut = text.first(text[kLongest - 1].isHighSurrogate() ? kLongest - 1 : kLongest);
     }
-    QString shown = visibleText(cut);
+    QString shown = platform::visibleText(cut);
     if (cut.size() < text.size())
         shown += QStringLiteral("...");
     return box.toString() + QStringLiteral(" Holds \"") + shown + QStringLiteral("\", Which ") + what.toString();
@@ -52,43 +52,6 @@ QString WorkedFailure::reason() const
     case Kind::InvalidOperation: return QStringLiteral("A Step Of The Arithmetic Has No Result.");
     }
     return QStringLiteral("A Step Of The Arithmetic Has No Result.");
-}
-
-QString visibleText(QStringView text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t code = text[i].unicode();
-        qsizetype length = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            length = 2;
-        }
-        const QStringView character = text.sliced(i, length);
-        i += length - 1;
-        switch (code) {
-        case U'\\': shown += QStringLiteral("\\\\"); continue;
-        case U'\t': shown += QStringLiteral("\\t"); continue;
-        case U'\n': shown += QStringLiteral("\\n"); continue;
-        case U'\r': shown += QStringLiteral("\\r"); continue;
-        default: break;
-        }
-        const QChar::Category category = QChar::category(code);
-        const bool invisible = category == QChar::Other_Control || category == QChar::Other_Format
-                               || category == QChar::Other_Surrogate || category == QChar::Other_PrivateUse
-                               || category == QChar::Other_NotAssigned || category == QChar::Separator_Line
-                               || category == QChar::Separator_Paragraph
-                               || (category == QChar::Separator_Space && code != U' ');
-        if (!invisible) {
-            shown += character;
-            continue;
-        }
-        const bool wide = code > 0xFFFF;
-        shown += (wide ? QStringLiteral("\\U") : QStringLiteral("\\u"))
-                 + QString::number(uint(code), 16).toUpper().rightJustified(wide ? 8 : 4, u'0');
-    }
-    return shown;
 }
 
 double strictNumberOf(QStringView box, QStringView text)

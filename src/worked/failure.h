@@ -64,11 +64,6 @@ decltype(auto) explained(const QString& reason, Step&& step)
     }
 }
 
-// A text as a reason quotes it, every character visible: a tab as \t, a line feed as \n, a
-// carriage return as \r, a backslash as \\, and any other control, format or blank character
-// but the plain blank as its code (\u00A0).
-QString visibleText(QStringView text);
-
 // The conversions of a named box's text whose failure names the box and what it holds.
 double strictNumberOf(QStringView box, QStringView text);
 double lenientNumberOf(QStringView box, QStringView text);

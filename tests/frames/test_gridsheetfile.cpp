@@ -257,7 +257,7 @@ private slots:
         QTest::newRow("up two folders") << "../../evil" << refused.arg("\"../../evil\"", "\"/\"");
         QTest::newRow("a subfolder") << "a/b" << refused.arg("\"a/b\"", "\"/\"");
         QTest::newRow("an absolute path") << "/etc/x" << refused.arg("\"/etc/x\"", "\"/\"");
-        QTest::newRow("a backslash") << "a\\b" << refused.arg("\"a\\b\"", "\"\\\"");
+        QTest::newRow("a backslash") << "a\\b" << refused.arg("\"a\\\\b\"", "\"\\\\\"");
         QTest::newRow("a colon") << "c:x" << refused.arg("\"c:x\"", "\":\"");
         QTest::newRow("an asterisk") << "*" << refused.arg("\"*\"", "\"*\"");
         QTest::newRow("a double quote") << "say\"hi" << refused.arg("\"say\"hi\"", "\"\"\"");
@@ -265,7 +265,7 @@ private slots:
         QTest::newRow("a line break") << "a\nb" << refused.arg("\"a\\nb\"", "a line break");
         QTest::newRow("a carriage return") << "a\rb" << refused.arg("\"a\\rb\"", "a line break");
         QTest::newRow("a tab") << "a\tb" << refused.arg("\"a\\tb\"", "a tab");
-        QTest::newRow("an escape character") << "a\x1b" "b" << refused.arg("\"a\\x1Bb\"", "the invisible character \\x1B");
+        QTest::newRow("an escape character") << "a\x1b" "b" << refused.arg("\"a\\u001Bb\"", "the invisible character \\u001B");
         QTest::newRow("a zero-width space") << QString::fromUtf8("a\u200Bb")
                                             << refused.arg("\"a\\u200Bb\"", "the invisible character \\u200B");
         QTest::newRow("a right-to-left override") << QString::fromUtf8("a\u202Eb")

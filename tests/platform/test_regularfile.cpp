@@ -240,15 +240,17 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("plain") << "StabFFiles 1.Dat" << "StabFFiles 1.Dat";
         QTest::newRow("tab, line feed, carriage return") << "a\tb\nc\rd" << "a\\tb\\nc\\rd";
-        QTest::newRow("other control characters") << QString::fromLatin1("\x1b\x7f\x01", 3) << "\\x1B\\x7F\\x01";
-        QTest::newRow("a NUL") << QString(QChar(0)) << "\\x00";
-        QTest::newRow("a C1 control") << QString(QChar(0x85)) << "\\x85";
+        QTest::newRow("other control characters") << QString::fromLatin1("\x1b\x7f\x01", 3) << "\\u001B\\u007F\\u0001";
+        QTest::newRow("a NUL") << QString(QChar(0)) << "\\u0000";
+        QTest::newRow("a C1 control") << QString(QChar(0x85)) << "\\u0085";
         QTest::newRow("zero width and direction marks") << QString::fromUtf8("\u200B\u200E\u202E\u2028")
                                                         << "\\u200B\\u200E\\u202E\\u2028";
         QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) << "\\uD800";
         QTest::newRow("letters and signs beyond ASCII stay")
             << QString::fromUtf8("Träger é – Ω \U0001D400") << QString::fromUtf8("Träger é – Ω \U0001D400");
-        QTest::newRow("a backslash and quotes stay as typed") << "a\\b \"c\"" << "a\\b \"c\"";
+        QTest::newRow("a no-break space") << QString(QChar(0xA0)) << "\\u00A0";
+        QTest::newRow("a backslash is doubled, so an escape cannot be typed") << "a\\tb" << "a\\\\tb";
+        QTest::newRow("quotes stay as typed") << "a \"c\"" << "a \"c\"";
     }
     void messagesShowInvisibleCharacters()
     {
