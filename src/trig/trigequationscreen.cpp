@@ -5,6 +5,7 @@
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/screenhelpers.h"
+#include "widgets/spokencommand.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtextbox.h"
@@ -149,7 +150,7 @@ TrigEquationScreen::TrigEquationScreen()
     m_calculate->setDefault(true);
     placeInTwips(m_calculate, 10920, 2040, 1575, 615);
     connect(m_calculate, &QPushButton::clicked, this, [this] {
-        const WorkedCommand command;
+        const SpokenCommand command(this, m_calculate->text().remove(u'&'));
         calculate();
     });
 

@@ -1,6 +1,6 @@
 #include "widgets/controls.h"
 
-#include "worked/workedtext.h"
+#include "widgets/spokencommand.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -191,19 +191,28 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
         // The window's shortcuts work whichever of its controls has the focus.
         item->setShortcutContext(Qt::WindowShortcut);
     }
-    // A command's worked text reaches each box in one insert.
+    // A command's worked text reaches each box in one insert, and a screen reader hears what it wrote.
     if (action)
-        QObject::connect(item, &QAction::triggered, menu, [action] {
-            const WorkedCommand command;
+        QObject::connect(item, &QAction::triggered, menu, [action, item, menu] {
+            QWidget* window = menu;
+            while (qobject_cast<QMenu*>(window) && window->parentWidget())
+                window = window->parentWidget();
+            const SpokenCommand command(window, commandCaption(item));
             action();
         });
     return item;
 }
 
-QString commandName(const QAction* item)
+QString commandCaption(const QAction* item)
 {
     QString caption = item->text().trimmed();
     caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return caption;
+}
+
+QString commandName(const QAction* item)
+{
+    const QString caption = commandCaption(item);
     const QString keys = item->shortcut().toString(QKeySequence::PortableText);
     return keys.isEmpty() ? caption : caption + QStringLiteral(" (") + keys + u')';
 }

@@ -74,6 +74,8 @@ QMenu* addTopMenu(QMenuBar* bar, const QString& name, const QString& caption);
 QMenu* addSubmenu(QMenu* menu, const QString& name, const QString& caption);
 QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
                      const QKeySequence& shortcut = {}, std::function<void()> action = {});
+// A menu item's caption without its access-key marks, "Individual Voltage And Current".
+QString commandCaption(const QAction* item);
 // A menu item as a stop line names the command to run: its caption and its key, "Set Values (F1)".
 QString commandName(const QAction* item);
 

@@ -90,8 +90,23 @@ void WorkedText::deliver()
         m_listener->workedTextAppended(whole.last(held.appended));
 }
 
+bool WorkedText::changedSince(const Mark& mark) const
+{
+    return m_resets != mark.resets || m_prepended != mark.prepended || m_text.size() != mark.size;
+}
+
+QString WorkedText::writtenSince(const Mark& mark) const
+{
+    if (replacedSince(mark))
+        return m_text;
+    // Without a reset the old text is still whole, with only CR LF pairs in front of it.
+    const qsizetype front = m_prepended - mark.prepended;
+    return m_text.first(front) + m_text.sliced(front + mark.size);
+}
+
 void WorkedText::reset()
 {
+    ++m_resets;
     if (!m_listener)
         return;
     if (holdBack()) {
@@ -122,6 +137,7 @@ void WorkedText::append(QStringView added)
 void WorkedText::prependCrLf()
 {
     m_text.prepend(kCrLf);
+    m_prepended += kCrLf.size();
     if (!m_listener)
         return;
     if (holdBack()) {

@@ -47,6 +47,19 @@ public:
 
     void setListener(Listener* listener);
 
+    // Where the text stands, to tell later what was written since (a command's result).
+    struct Mark {
+        quint64 resets = 0;
+        qsizetype prepended = 0;
+        qsizetype size = 0;
+    };
+    Mark mark() const { return {m_resets, m_prepended, m_text.size()}; }
+    bool changedSince(const Mark& mark) const;
+    bool replacedSince(const Mark& mark) const { return m_resets != mark.resets; }
+    // The whole text if it was replaced since the mark, else what went in front of the old text
+    // and what followed it.
+    QString writtenSince(const Mark& mark) const;
+
 private:
     friend class WorkedCommand;
 
@@ -68,6 +81,8 @@ private:
     void forgetHeld();
 
     QString m_text;
+    quint64 m_resets = 0;
+    qsizetype m_prepended = 0; // characters ever put in front
     Listener* m_listener = nullptr;
     Held m_held;
 };

@@ -5,6 +5,7 @@
 #include "widgets/lifecycle.h"
 #include "widgets/screenhelpers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -130,6 +131,30 @@ void tickClockNow(QWidget* window)
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(timer->isActive());
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+}
+
+NotificationSpy::NotificationSpy()
+{
+    qApp->installEventFilter(this);
+}
+
+NotificationSpy::~NotificationSpy()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool NotificationSpy::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(watched);
+        if (accessible && accessible->role() == QAccessible::Notification) {
+            const QString name = accessible->text(QAccessible::Name);
+            notifications.append(name);
+            if (heard)
+                heard(name);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void flushDeletions()

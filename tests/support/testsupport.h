@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
+
 namespace meshora::test {
 
 // Every platform service replaced by its test double for the life of the object, a
@@ -60,6 +62,22 @@ void pressShortcut(QWidget* window, const QKeySequence& keys);
 
 // Deletes what unload left for deletion.
 void flushDeletions();
+
+// What a screen reader is told while the spy lives: the accessible name of each notification
+// object (role Notification) as it appears, in order. Qt tells assistive technology of an object
+// that appears as it sends the widget its show event; the spy watches those events, so it needs
+// no accessibility bridge. `heard` runs as each one appears.
+class NotificationSpy : public QObject {
+public:
+    NotificationSpy();
+    ~NotificationSpy() override;
+
+    QStringList notifications;
+    std::function<void(const QString&)> heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // Makes the window's screen clock tick now instead of a second from now, after checking that
 // it runs as designed (a 1000 ms timer, Timer1, active while the window is loaded).

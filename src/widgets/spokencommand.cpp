@@ -1,0 +1,146 @@
+#include "widgets/spokencommand.h"
+
+#include "worked/workedspeech.h"
+#include "worked/workedtextbox.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace meshora {
+
+namespace {
+
+// The dynamic property that marks a window's notification object, holding what it says.
+constexpr char kNotification[] = "meshoraNotification";
+
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->property(kNotification).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* notificationFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QWidget") || !object || !object->property(kNotification).isValid())
+        return nullptr;
+    return new NotificationAccessible(static_cast<QWidget*>(object));
+}
+
+QWidget* notificationOf(QWidget* window)
+{
+    for (QObject* child : window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget->property(kNotification).isValid())
+            return widget;
+    }
+    static const bool installed = [] {
+        QAccessible::installFactory(&notificationFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    auto* notification = new QWidget(window);
+    notification->setProperty(kNotification, QString());
+    // Heard, never seen: no size, no focus, no mouse.
+    notification->setGeometry(0, 0, 0, 0);
+    notification->setFocusPolicy(Qt::NoFocus);
+    notification->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return notification;
+}
+
+int commandDepth = 0;
+
+QAccessible::UpdateHandler passOn = nullptr;
+
+void withoutUnseenChanges(QAccessibleEvent* event)
+{
+    if (unseenChange(event))
+        return;
+    if (passOn) {
+        passOn(event);
+        return;
+    }
+    // Qt gives a table its model change before any handler, and the Linux bridge ignores it:
+    // handing it on again would apply it twice.
+    if (event->type() == QAccessible::TableModelChanged)
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&withoutUnseenChanges);
+}
+
+void leaveOutUnseenChanges()
+{
+    static const bool installed = [] {
+        passOn = QAccessible::installUpdateHandler(&withoutUnseenChanges);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+bool unseenChange(const QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::ValueChanged: {
+        const auto* control = qobject_cast<const QWidget*>(event->object());
+        return control && !control->isVisible();
+    }
+    default:
+        return false;
+    }
+}
+
+void announce(QWidget* window, const QString& message)
+{
+    if (!window || message.isEmpty())
+        return;
+    QWidget* notification = notificationOf(window->window());
+    notification->setProperty(kNotification, message);
+    // Hidden and shown again, it appears anew with each message (the same one twice included).
+    notification->hide();
+    notification->show();
+}
+
+SpokenCommand::SpokenCommand(QWidget* window, const QString& command)
+    : m_window(window ? window->window() : nullptr), m_command(command), m_outermost(commandDepth++ == 0)
+{
+    leaveOutUnseenChanges();
+    if (m_outermost && m_window) {
+        for (WorkedTextBox* box : m_window->findChildren<WorkedTextBox*>())
+            m_boxes.push_back({box, box->model().mark()});
+    }
+    m_worked.emplace();
+}
+
+SpokenCommand::~SpokenCommand()
+{
+    // The boxes show what the command wrote before it is announced.
+    m_worked.reset();
+    --commandDepth;
+    if (!m_outermost || !m_window)
+        return;
+    QList<WrittenText> written;
+    for (const Box& entry : m_boxes) {
+        if (!entry.box || !entry.box->model().changedSince(entry.mark))
+            continue;
+        const WorkedText& model = entry.box->model();
+        const QString name = entry.box->accessibleName().isEmpty() ? entry.box->objectName() : entry.box->accessibleName();
+        written.append({name, model.writtenSince(entry.mark), model.replacedSince(entry.mark)});
+    }
+    announce(m_window, spokenResult(m_command, written));
+}
+
+} // namespace meshora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "worked/workedtext.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QAccessibleEvent;
+class QWidget;
+
+namespace meshora {
+
+class WorkedTextBox;
+
+// Tells a screen reader a message without moving the focus: the window's notification object
+// (an invisible child, heard as "notification") takes the message as its name and appears anew.
+// Qt 6.4 has no announcement of its own; a screen reader reads a notification that appears.
+void announce(QWidget* window, const QString& message);
+
+// True for a change of text or value in a control that is not on screen (the circuit screens'
+// hidden factor boxes, a diagram window not shown yet). From the first command on, assistive
+// technology is not told of these: a screen reader ignores them, but the dozens a command makes
+// at once make it drop the notification that follows. A control that appears is read afresh.
+bool unseenChange(const QAccessibleEvent* event);
+
+// A command the user gives in a window (a menu item, a button): while it runs its worked text is
+// held back and reaches each box in one insert (WorkedCommand); when it ends, what it wrote into
+// the window's worked-text boxes is announced in one message (see spokenResult), since a screen
+// reader reads text added to a box only as its focus moves. A command run inside another one is
+// part of it and says nothing of its own.
+class SpokenCommand {
+public:
+    SpokenCommand(QWidget* window, const QString& command);
+    ~SpokenCommand();
+    SpokenCommand(const SpokenCommand&) = delete;
+    SpokenCommand& operator=(const SpokenCommand&) = delete;
+
+private:
+    struct Box {
+        QPointer<WorkedTextBox> box;
+        WorkedText::Mark mark;
+    };
+
+    QPointer<QWidget> m_window;
+    QString m_command;
+    bool m_outermost = false;
+    std::vector<Box> m_boxes;
+    std::optional<WorkedCommand> m_worked;
+};
+
+} // namespace meshora
