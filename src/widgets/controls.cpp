@@ -86,12 +86,25 @@ void centreOnOwner(QWidget* window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+namespace {
+
+// Qt tells assistive technology of every name it is given, the same one again included; a window
+// that names its controls afresh on each command would send dozens of changes that change nothing.
+void setSpokenName(QWidget* control, const QString& name)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+}
+
+} // namespace
+
 void nameControl(QWidget* control, const QString& name, const QString& spokenName)
 {
     control->setObjectName(name);
-    control->setAccessibleDescription(name);
+    if (control->accessibleDescription() != name)
+        control->setAccessibleDescription(name);
     if (!spokenName.isEmpty())
-        control->setAccessibleName(spokenName);
+        setSpokenName(control, spokenName);
 }
 
 namespace {
@@ -136,7 +149,7 @@ void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic)
     Q_UNUSED(installed);
     nameControl(label, name);
     // A fixed accessible name would hide the caption; the topic joins it instead.
-    label->setAccessibleName(QString());
+    setSpokenName(label, QString());
     label->setProperty(kSpokenTopic, topic);
     // An interface made before the label was marked (while it was being built) is made afresh.
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(label);
@@ -415,7 +428,7 @@ void setWholeBoxText(QLineEdit* box, const QString& text)
                 box->setFont(designed);
             box->setGeometry(box->property(kDesignedPlace).toRect());
             box->setToolTip(QString());
-            box->setAccessibleName(box->property(kDesignedName).toString());
+            setSpokenName(box, box->property(kDesignedName).toString());
         });
     }
     box->setProperty(kFitted, text);
@@ -431,8 +444,7 @@ void setWholeBoxText(QLineEdit* box, const QString& text)
         // Cut off even in the free room: the whole number is its tip and part of its spoken name.
         box->setToolTip(whole ? QString() : text);
         const QString spoken = whole || designedName.isEmpty() ? designedName : designedName + QStringLiteral(": ") + text;
-        if (box->accessibleName() != spoken)
-            box->setAccessibleName(spoken);
+        setSpokenName(box, spoken);
     };
 
     // A smaller type in the designed place first, then a wider box where the room beside it is free.
@@ -456,7 +468,7 @@ void renameWholeBox(QLineEdit* box, const QString& spokenName)
 {
     rememberDesign(box);
     box->setProperty(kDesignedName, spokenName);
-    box->setAccessibleName(box->toolTip().isEmpty() ? spokenName : spokenName + QStringLiteral(": ") + box->text());
+    setSpokenName(box, box->toolTip().isEmpty() ? spokenName : spokenName + QStringLiteral(": ") + box->text());
 }
 
 void showFromStart(QLineEdit* box, const QString& text)
