@@ -49,7 +49,7 @@ QString helpText()
     for (const navigation::OpenableWindow& window : navigation::openableWindows()) {
         text += QStringLiteral("  ") + window.name.leftJustified(width + 2) + window.what;
         if (!window.reachedByMenu)
-            text += QStringLiteral(" (no menu opens it)");
+            text += QStringLiteral(" (not reached from the main window's menus)");
         text += QLatin1Char('\n');
     }
     return text;
@@ -68,14 +68,19 @@ Request read(const QStringList& arguments)
                                   QStringLiteral("NAME"));
     parser.addOption(open);
 
-    if (!parser.parse(arguments))
-        return fault(parser.errorText() + QStringLiteral(" The options are --open NAME, --help and --version."));
+    if (!parser.parse(arguments)) {
+        QString problem = parser.errorText();
+        if (!problem.isEmpty())
+            problem[0] = problem[0].toUpper();
+        return fault(problem + QStringLiteral(" The options are --open NAME, --help and --version."));
+    }
     if (!parser.positionalArguments().isEmpty())
-        return fault(QStringLiteral("unexpected argument '%1'. The options are --open NAME, --help and --version.")
+        return fault(QStringLiteral("Unexpected argument '%1'. The options are --open NAME, --help and --version.")
                          .arg(parser.positionalArguments().first()));
 
     Request request;
-    if (parser.isSet(help)) {
+    // Qt's help option answers to --help-all too; the program has no other options to show.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         request.exits = true;
         request.standardOutput = helpText();
         return request;
@@ -88,7 +93,7 @@ Request read(const QStringList& arguments)
     for (const QString& name : parser.values(open)) {
         const navigation::OpenableWindow* window = navigation::findOpenable(name);
         if (!window)
-            return fault(QStringLiteral("no window is named '%1'. The names are: %2.").arg(name, validNames()));
+            return fault(QStringLiteral("No window is named '%1'. The names are: %2.").arg(name, validNames()));
         if (!request.windows.contains(window->name))
             request.windows << window->name;
     }

@@ -139,6 +139,25 @@ private slots:
         QVERIFY(lifecycle::loaded(QStringLiteral("FRMNOTE2"))->isVisible());
     }
 
+    // Every way of asking for help ends before any window, as the real program shows.
+    void helpNeverStartsTheProgram_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--help") << QStringList{"meshora", "--help"};
+        QTest::newRow("-h") << QStringList{"meshora", "-h"};
+        QTest::newRow("--help-all") << QStringList{"meshora", "--help-all"};
+        QTest::newRow("help after a good name") << QStringList{"meshora", "--open", "FrmSinO5", "--help"};
+    }
+    void helpNeverStartsTheProgram()
+    {
+        QFETCH(QStringList, arguments);
+        const commandline::Request request = commandline::read(arguments);
+        QVERIFY(request.exits);
+        QCOMPARE(request.exitStatus, 0);
+        QVERIFY(request.standardOutput.startsWith(QStringLiteral("Usage: meshora")));
+        QVERIFY(request.standardError.isEmpty());
+    }
+
     void withoutOptionsOnlyTheMainWindowOpens()
     {
         const commandline::Request request = commandline::read({"meshora"});
@@ -149,7 +168,7 @@ private slots:
     // The real program: help and version end with status 0, a wrong word with 2 and one line.
     void helpListsEveryName()
     {
-        for (const char* option : {"--help", "-h"}) {
+        for (const char* option : {"--help", "-h", "--help-all"}) {
             const Run run = runProgram({QString::fromLatin1(option)});
             QCOMPARE(run.exitStatus, 0);
             QVERIFY(run.err.isEmpty());
@@ -197,6 +216,7 @@ private slots:
         QCOMPARE(run.err.count(u'\n'), 1);
         QVERIFY(run.err.endsWith(u'\n'));
         QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(QStringLiteral("meshora: ")) && run.err.at(9).isUpper(), qPrintable(run.err));
         QCOMPARE(run.err, request.standardError);
     }
 
