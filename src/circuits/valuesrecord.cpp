@@ -103,22 +103,21 @@ bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem)
         return fail(QStringLiteral("The values were not saved: ") + why + u'.');
     QFile file;
     const QString shownPath = platform::quotedPath(*path);
+    const bool existed = platform::placeKind(*path) != platform::PlaceKind::Nothing;
     if (!platform::openRegularFileForWriting(file, *path, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
                                              &why)) {
-        return fail(QStringLiteral("The values were not saved: %1 cannot be opened for writing (%2).")
-                        .arg(shownPath, why));
+        return fail(QStringLiteral("The values were not saved: %1 cannot be written (%2)%3")
+                        .arg(shownPath, why,
+                             existed ? QStringLiteral(", and it keeps what it held before.") : QStringLiteral(".")));
     }
-    const qint64 sizeBefore = file.size();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.error() == QFileDevice::NoError
-                                   ? QStringLiteral("only part of the record could be written")
-                                   : file.errorString();
-        // Take back whatever part of the record reached the file.
-        file.resize(sizeBefore);
+    int error = 0;
+    bool partLeft = false;
+    if (!platform::appendWhole(file.handle(), bytes, &error, &partLeft)) {
         file.close();
-        return fail(QStringLiteral("The values were not saved: writing to %1 failed (%2). "
-                                   "What the file held before is unchanged.")
-                        .arg(shownPath, reason));
+        return fail(QStringLiteral("The values were not saved: writing %1 failed because %2, %3")
+                        .arg(shownPath, platform::writeFailureText(error),
+                             partLeft ? QStringLiteral("and the part of the record already written stays at its end.")
+                                      : QStringLiteral("and the file keeps what it held before.")));
     }
     file.close();
     return true;

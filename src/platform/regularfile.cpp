@@ -45,6 +45,82 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// What a symbolic link holds, as written in it; empty when it cannot be read.
+QString readLink(const QString& link)
+{
+    const QByteArray name = QFile::encodeName(link);
+    QByteArray target(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return {};
+        if (length < target.size())
+            return QFile::decodeName(target.left(length));
+        target.resize(target.size() * 2);
+    }
+}
+
+// Linux follows no more links than this in one path.
+constexpr qsizetype kMostLinksFollowed = 40;
+
+// The places a symbolic link leads to, one link after another, as the system follows them.
+struct LinkChain {
+    enum class Stop { End, Loop, TooLong };
+    QStringList hops; // each link's target as a path; the last is where the chain ends
+    Stop stop = Stop::End;
+};
+
+LinkChain followLinks(const QString& place)
+{
+    LinkChain chain;
+    QList<std::pair<dev_t, ino_t>> seen;
+    QString current = place;
+    struct stat info {};
+    while (::lstat(QFile::encodeName(current).constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        const std::pair<dev_t, ino_t> link{info.st_dev, info.st_ino};
+        if (seen.contains(link)) {
+            chain.stop = LinkChain::Stop::Loop;
+            break;
+        }
+        if (chain.hops.size() == kMostLinksFollowed) {
+            chain.stop = LinkChain::Stop::TooLong;
+            break;
+        }
+        seen.append(link);
+        const QString target = readLink(current);
+        if (target.isEmpty())
+            break;
+        // A relative target starts from the link's own folder, as the system reads it.
+        current = QDir::isAbsolutePath(target) ? target : current.left(current.lastIndexOf(u'/') + 1) + target;
+        chain.hops.append(current);
+    }
+    return chain;
+}
+
+// A place a link names, shown as where it really is: its folder's true path and its own name.
+QString shownLinkPlace(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const QString folder = QFileInfo(info.path()).canonicalFilePath();
+    if (folder.isEmpty() || name.isEmpty() || name == u"." || name == u"..")
+        return QDir::cleanPath(info.absoluteFilePath());
+    return QDir(folder).filePath(name);
+}
+
+// "… is a symbolic link to …", or for a chain of links "… leads through … to …".
+QString linkText(const QString& place, const LinkChain& chain, const QString& end)
+{
+    if (chain.hops.size() == 1)
+        return QStringLiteral("%1 is a symbolic link to %2").arg(quotedPath(place), quotedPath(end));
+    const qsizetype more = chain.hops.size() - 2;
+    const QString through = quotedPath(shownLinkPlace(chain.hops.first()))
+                            + (more == 0   ? QString()
+                               : more == 1 ? QStringLiteral(" and 1 more link")
+                                           : QStringLiteral(" and %1 more links").arg(more));
+    return QStringLiteral("%1 is a symbolic link that leads through %2 to %3").arg(quotedPath(place), through, quotedPath(end));
+}
+
 } // namespace
 
 PlaceKind placeKind(const QString& path, bool followLink)
@@ -106,9 +182,27 @@ std::optional<QString> fileToWriteIn(const QString& folder, const QString& name,
         fail(why, QStringLiteral("%1 is %2, not a regular file").arg(quotedPath(place), placeKindText(kind)));
         return std::nullopt;
     }
-    const QFileInfo link(place);
-    const QString linked = QStringLiteral("%1 is a symbolic link to %2").arg(quotedPath(place), quotedPath(link.symLinkTarget()));
+    const LinkChain chain = followLinks(place);
+    if (chain.hops.isEmpty()) {
+        fail(why, QStringLiteral("%1 cannot be reached").arg(quotedPath(place)));
+        return std::nullopt;
+    }
+    if (chain.stop == LinkChain::Stop::Loop) {
+        fail(why, QStringLiteral("%1 is a symbolic link that leads round a loop of links and never reaches a file")
+                      .arg(quotedPath(place)));
+        return std::nullopt;
+    }
+    if (chain.stop == LinkChain::Stop::TooLong) {
+        fail(why, QStringLiteral("%1 is a symbolic link that leads through more links than the system follows")
+                      .arg(quotedPath(place)));
+        return std::nullopt;
+    }
     const PlaceKind end = placeKind(place, true);
+    // Where the chain ends: the file itself when it is there, else the place the last link names.
+    const QString endPath = end == PlaceKind::Nothing || end == PlaceKind::Other
+                                ? shownLinkPlace(chain.hops.last())
+                                : QFileInfo(place).canonicalFilePath();
+    const QString linked = linkText(place, chain, endPath);
     if (end == PlaceKind::Nothing) {
         fail(why, linked + QStringLiteral(", which does not exist"));
         return std::nullopt;
@@ -121,12 +215,18 @@ std::optional<QString> fileToWriteIn(const QString& folder, const QString& name,
         fail(why, linked + QStringLiteral(", which is %1, not a regular file").arg(placeKindText(end)));
         return std::nullopt;
     }
-    const QString file = link.canonicalFilePath();
-    if (QFileInfo(file).absolutePath() != QFileInfo(folder).canonicalFilePath()) {
+    const QString endFolder = QFileInfo(endPath).absolutePath();
+    const QString ownFolder = QFileInfo(folder).canonicalFilePath();
+    if (endFolder == ownFolder)
+        return endPath;
+    const QString inside = ownFolder.endsWith(u'/') ? ownFolder : ownFolder + u'/';
+    if (!ownFolder.isEmpty() && endFolder.startsWith(inside)) {
+        fail(why, linked + QStringLiteral(", which lies in the folder %1, not directly in the folder %2")
+                               .arg(quotedPath(endFolder), quotedPath(folder)));
+    } else {
         fail(why, linked + QStringLiteral(", which lies outside the folder %1").arg(quotedPath(folder)));
-        return std::nullopt;
     }
-    return file;
+    return std::nullopt;
 }
 
 bool openRegularFileForWriting(QFile& file, const QString& path, QIODevice::OpenMode mode, QString* why)
@@ -170,6 +270,11 @@ qint64 SystemFileWrites::write(int descriptor, const char* data, qint64 size)
     return ::write(descriptor, data, size_t(size));
 }
 
+int SystemFileWrites::truncate(int descriptor, qint64 size)
+{
+    return ::ftruncate(descriptor, off_t(size));
+}
+
 LimitedFileWrites::LimitedFileWrites(qint64 room, int error) : room(room), error(error) {}
 
 qint64 LimitedFileWrites::write(int descriptor, const char* data, qint64 size)
@@ -182,6 +287,21 @@ qint64 LimitedFileWrites::write(int descriptor, const char* data, qint64 size)
     if (written > 0)
         room -= written;
     return written;
+}
+
+int LimitedFileWrites::truncate(int descriptor, qint64 size)
+{
+    if (truncateError != 0) {
+        errno = truncateError;
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0)
+        return -1;
+    const int result = ::ftruncate(descriptor, off_t(size));
+    if (result == 0 && info.st_size > size)
+        room += info.st_size - size;
+    return result;
 }
 
 QString writeFailureText(int error)
@@ -220,6 +340,30 @@ bool writeWhole(int descriptor, QByteArrayView bytes, int* error)
         left -= written;
     }
     return true;
+}
+
+bool appendWhole(int descriptor, QByteArrayView bytes, int* error, bool* partLeft)
+{
+    if (partLeft)
+        *partLeft = false;
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) {
+        if (error)
+            *error = errno;
+        return false;
+    }
+    if (writeWhole(descriptor, bytes, error))
+        return true;
+    // Take back whatever part reached the file, so that it holds the bytes whole or not at all.
+    int cut = 0;
+    do
+        cut = FileWritesService::get().truncate(descriptor, info.st_size);
+    while (cut != 0 && errno == EINTR);
+    if (cut != 0 && partLeft) {
+        struct stat after {};
+        *partLeft = ::fstat(descriptor, &after) != 0 || after.st_size != info.st_size;
+    }
+    return false;
 }
 
 DescriptorWriter::DescriptorWriter(int descriptor) : m_descriptor(descriptor)

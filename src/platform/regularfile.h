@@ -27,7 +27,9 @@ bool isExistingFolder(const QString& folder, QString* why);
 // only when that is a regular file directly inside the same folder. Everything else is refused
 // without creating or opening anything: a link that leads nowhere, to something that is not a
 // regular file, or out of the folder; a folder, a named pipe, a device, a socket. *why then
-// says why in words for the user, naming the place ("…" is a named pipe, not a regular file).
+// says why in words for the user, naming the place ("…" is a named pipe, not a regular file)
+// and, for a link, where its chain of links ends ("…" is a symbolic link that leads through
+// "…" to "…", which lies outside the folder "…").
 std::optional<QString> fileToWriteIn(const QString& folder, const QString& name, QString* why);
 
 // Opens path for writing without ever waiting, and only when it is a regular file: the open
@@ -45,21 +47,27 @@ public:
     virtual ~FileWrites() = default;
     // As write(2): the number of bytes written (possibly fewer than asked), or -1 with errno set.
     virtual qint64 write(int descriptor, const char* data, qint64 size) = 0;
+    // As ftruncate(2): 0, or -1 with errno set.
+    virtual int truncate(int descriptor, qint64 size) = 0;
 };
 
 class SystemFileWrites : public FileWrites {
 public:
     qint64 write(int descriptor, const char* data, qint64 size) override;
+    int truncate(int descriptor, qint64 size) override;
 };
 
 // Test double: a disk with room for `room` more bytes. Writes reach the file until the room is
-// used up (the last of them short, as on a real disk), then fail with `error`.
+// used up (the last of them short, as on a real disk), then fail with `error`. Cutting a file
+// shorter gives its bytes back to the room, unless `truncateError` is set: then it fails so.
 class LimitedFileWrites : public FileWrites {
 public:
     explicit LimitedFileWrites(qint64 room, int error);
     qint64 write(int descriptor, const char* data, qint64 size) override;
+    int truncate(int descriptor, qint64 size) override;
     qint64 room;
     int error;
+    int truncateError = 0;
 };
 
 using FileWritesService = Service<FileWrites, SystemFileWrites>;
@@ -70,6 +78,11 @@ QString writeFailureText(int error);
 // Writes every byte to the open descriptor, going on after a short write until the bytes are
 // written or the system gives its reason, which *error receives (an errno value).
 bool writeWhole(int descriptor, QByteArrayView bytes, int* error);
+
+// Appends every byte at the end of the open file, or none: when a write fails part way, the
+// file is cut back to the size it had. On failure *error receives the reason (an errno value),
+// and *partLeft says whether a part of the bytes stays at the file's end because the cut failed.
+bool appendWhole(int descriptor, QByteArrayView bytes, int* error, bool* partLeft);
 
 // A write-only device over an open descriptor: every write is whole or fails (writeWhole), and
 // after a failure writeError() holds the errno and errorString() says why (writeFailureText).

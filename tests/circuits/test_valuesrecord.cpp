@@ -303,9 +303,53 @@ private slots:
                 ::close(reader);
             }
         } else if (damage == u"size limit") {
-            QVERIFY2(problem.contains(QStringLiteral("only part of the record")), qPrintable(problem));
+            QCOMPARE(problem, QStringLiteral("The values were not saved: writing \"%1\" failed because the file would "
+                                             "grow beyond the largest size allowed, and the file keeps what it held before.")
+                                  .arg(path));
             QCOMPARE(readAll(path), before);
         }
+    }
+
+    // A file the system will not open for writing: one sentence with the system's reason, and
+    // "it keeps what it held before" only when there was a file to keep.
+    void aFileThatCannotBeOpenedIsToldSo_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Values.dat read-only")
+            << true << "\"{path}\" cannot be written (Permission denied), and it keeps what it held before.";
+        QTest::newRow("no Values.dat, and Data read-only") << false << "\"{path}\" cannot be written (Permission denied).";
+    }
+    void aFileThatCannotBeOpenedIsToldSo()
+    {
+        QFETCH(bool, fileThere);
+        QFETCH(QString, message);
+        const QString data = folder.folder + QStringLiteral("/Data");
+        const QString path = data + QStringLiteral("/Values.dat");
+        const QByteArray before("saved last week\r\n");
+        const QString locked = fileThere ? path : data;
+        if (fileThere) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        const QFileDevice::Permissions permissions = QFile::permissions(locked);
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(fileThere ? path : data + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::Append)) {
+            probe.remove();
+            QFile::setPermissions(locked, permissions);
+            QSKIP("running with rights that write where the owner may not");
+        }
+        QString problem;
+        const bool saved = saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem);
+        QFile::setPermissions(locked, permissions);
+        QVERIFY(!saved);
+        QCOMPARE(problem, QStringLiteral("The values were not saved: ") + message.replace(QStringLiteral("{path}"), path));
+        if (fileThere)
+            QCOMPARE(readAll(path), before);
+        else
+            QVERIFY(!QFileInfo::exists(path));
     }
 
     // What stands in the place of Values.dat, or of Data, is refused in one sentence that says
@@ -316,6 +360,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a live link to a file outside Data")
             << "link out" << "\"{path}\" is a symbolic link to \"{outside}\", which lies outside the folder \"{data}\".";
+        QTest::newRow("a chain of links through Data to a file outside: the end is named")
+            << "chain out" << "\"{path}\" is a symbolic link that leads through \"{data}/hop\" to \"{outside}\", "
+                              "which lies outside the folder \"{data}\".";
         QTest::newRow("a dangling link to a place outside Data")
             << "dangling link" << "\"{path}\" is a symbolic link to \"{outside}\", which does not exist.";
         QTest::newRow("a link to a named pipe")
@@ -340,6 +387,13 @@ private slots:
             file.write(before);
             file.close();
             QVERIFY(QFile::link(outside, path));
+        } else if (damage == u"chain out") {
+            QFile file(outside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+            file.close();
+            QVERIFY(QFile::link(outside, data + QStringLiteral("/hop")));
+            QVERIFY(QFile::link(data + QStringLiteral("/hop"), path));
         } else if (damage == u"dangling link") {
             QVERIFY(QFile::link(outside, path));
         } else if (damage == u"link to fifo") {
@@ -377,7 +431,7 @@ private slots:
         QCOMPARE(problem, QStringLiteral("The values were not saved: ") + message);
         QCOMPARE(everything(folder.folder), here);
         QCOMPARE(everything(elsewhere.path()), there);
-        if (damage == u"link out")
+        if (damage == u"link out" || damage == u"chain out")
             QCOMPARE(readAll(outside), before);
         if (damage == u"dangling link")
             QVERIFY(!QFileInfo::exists(outside));

@@ -1,4 +1,5 @@
 #include "circuits/voltcurdiagram.h"
+#include "platform/regularfile.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace meshora;
@@ -358,6 +360,72 @@ private slots:
         QCOMPARE(lines[13], QByteArray("\" I3 = 0.02 Amps \"\r"));
         QCOMPARE(lines[16], lines[0]);
         QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    // A disk that fills part way through the record: one sentence says why, worded as the
+    // designer's sheet saves word it, and the part written is taken back, so the file holds
+    // what it held; with room again, the next save adds one whole record.
+    void saveValuesOnAFullDiskKeepsTheFile_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("truncateError");
+        QTest::addColumn<QString>("message");
+        const QString kept = QStringLiteral(", and the file keeps what it held before.");
+        QTest::newRow("the disk fills part way")
+            << qint64(300) << int(ENOSPC) << 0 << "writing \"{path}\" failed because the disk is full" + kept;
+        QTest::newRow("the disk quota runs out part way")
+            << qint64(300) << int(EDQUOT) << 0
+            << "writing \"{path}\" failed because the disk space allowed to you is used up" + kept;
+        QTest::newRow("the disk is full before the first byte")
+            << qint64(0) << int(ENOSPC) << 0 << "writing \"{path}\" failed because the disk is full" + kept;
+        QTest::newRow("the part written cannot be taken back: it is told")
+            << qint64(300) << int(ENOSPC) << int(EIO)
+            << "writing \"{path}\" failed because the disk is full, and the part of the record already written "
+               "stays at its end.";
+    }
+    void saveValuesOnAFullDiskKeepsTheFile()
+    {
+        QFETCH(qint64, room);
+        QFETCH(int, error);
+        QFETCH(int, truncateError);
+        QFETCH(QString, message);
+        const QString path = valuesFile(*services);
+        const QByteArray before("saved last week\r\n");
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(before);
+        earlier.close();
+        const CircuitValues sample = valuesOf(kBuildUp, {"2", "19", "10", "22", "25", "13", "14", "23"});
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, sample, false);
+        window->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"), sample);
+        auto* save = test::control<QPushButton>(window, QStringLiteral("Command1"));
+
+        platform::LimitedFileWrites smallDisk(room, error);
+        smallDisk.truncateError = truncateError;
+        {
+            platform::ScopedReplacement<platform::FileWritesService, platform::FileWrites> disk(&smallDisk);
+            QTest::mouseClick(save, Qt::LeftButton);
+        }
+        QCOMPARE(services->messages.titles, QStringList{QStringLiteral("Values Not Saved")});
+        QCOMPARE(services->messages.shown,
+                 QStringList{QStringLiteral("The values were not saved: ") + message.replace(QStringLiteral("{path}"), path)});
+        const QByteArray held = readAll(path);
+        if (truncateError == 0) {
+            QCOMPARE(held, before);
+            QCOMPARE(smallDisk.room, room); // the bytes written were given back
+        } else {
+            QCOMPARE(held.size(), before.size() + room);
+            QVERIFY(held.startsWith(before));
+            return;
+        }
+
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(services->messages.shown.size(), 1);
+        const QList<QByteArray> lines = readAll(path).split('\n');
+        QCOMPARE(lines.size(), 18); // the earlier line, one record of 16 lines, and what follows the last
+        QCOMPARE(lines[0], QByteArray("saved last week\r"));
+        QCOMPARE(lines[5], QByteArray("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.57 V\"\r"));
     }
 
     void saveValuesWithoutDataFolderTellsTheUserOnce()

@@ -64,7 +64,25 @@ private slots:
             << "link to folder" << "" << "{place} is a symbolic link to {folder}/sub, which is a folder, not a regular file";
         QTest::newRow("a link to a device")
             << "link to device" << "" << "{place} is a symbolic link to \"/dev/null\", which is a device, not a regular file";
-        QTest::newRow("a link to itself") << "loop" << "" << "{place} is a symbolic link to {place}, which cannot be reached";
+        QTest::newRow("a chain of links through the folder to a file outside: the end is named")
+            << "chain out" << ""
+            << "{place} is a symbolic link that leads through {folder}/hop to {out}, which lies outside the folder {folder}";
+        QTest::newRow("a longer chain to nowhere: the last link's place is named")
+            << "chain dangling" << ""
+            << "{place} is a symbolic link that leads through {folder}/hop and 1 more link to {out}, which does not exist";
+        QTest::newRow("a chain to a folder")
+            << "chain to folder" << ""
+            << "{place} is a symbolic link that leads through {folder}/hop to {folder}/sub, which is a folder, not a regular file";
+        QTest::newRow("a link to a file in a folder inside the folder")
+            << "link down" << "" << "{place} is a symbolic link to {folder}/sub/real.dat, which lies in the folder {folder}/sub, "
+                                    "not directly in the folder {folder}";
+        QTest::newRow("a link through a linked folder to a file outside: where it really is")
+            << "link via linked folder" << ""
+            << "{place} is a symbolic link to {out}, which lies outside the folder {folder}";
+        QTest::newRow("a link to itself")
+            << "loop" << "" << "{place} is a symbolic link that leads round a loop of links and never reaches a file";
+        QTest::newRow("a chain that comes back round")
+            << "chain loop" << "" << "{place} is a symbolic link that leads round a loop of links and never reaches a file";
         QTest::newRow("a folder") << "folder" << "" << "{place} is a folder, not a regular file";
         QTest::newRow("a named pipe") << "fifo" << "" << "{place} is a named pipe, not a regular file";
     }
@@ -84,6 +102,31 @@ private slots:
             writeFile(folder + QStringLiteral("/real.dat"));
             QVERIFY(QFile::link(folder + QStringLiteral("/real.dat"), elsewhere + QStringLiteral("/hop")));
             QVERIFY(QFile::link(elsewhere + QStringLiteral("/hop"), place));
+        } else if (setUp == u"chain out") {
+            writeFile(out);
+            QVERIFY(QFile::link(out, folder + QStringLiteral("/hop")));
+            QVERIFY(QFile::link(QStringLiteral("hop"), place));
+        } else if (setUp == u"chain dangling") {
+            QVERIFY(QFile::link(out, elsewhere + QStringLiteral("/second")));
+            QVERIFY(QFile::link(QStringLiteral("../elsewhere/second"), folder + QStringLiteral("/hop")));
+            QVERIFY(QFile::link(folder + QStringLiteral("/hop"), place));
+        } else if (setUp == u"chain to folder") {
+            QVERIFY(QDir(folder).mkpath(QStringLiteral("sub")));
+            QVERIFY(QFile::link(QStringLiteral("sub"), folder + QStringLiteral("/hop")));
+            QVERIFY(QFile::link(QStringLiteral("hop"), place));
+        } else if (setUp == u"link down") {
+            QVERIFY(QDir(folder).mkpath(QStringLiteral("sub")));
+            writeFile(folder + QStringLiteral("/sub/real.dat"));
+            QVERIFY(QFile::link(QStringLiteral("sub/real.dat"), place));
+        } else if (setUp == u"link via linked folder") {
+            // "sub" stands in the folder but is a link to elsewhere: the file is not in the folder.
+            writeFile(out);
+            QVERIFY(QFile::link(elsewhere, folder + QStringLiteral("/sub")));
+            QVERIFY(QFile::link(QStringLiteral("sub/other.dat"), place));
+        } else if (setUp == u"chain loop") {
+            QVERIFY(QFile::link(QStringLiteral("back"), folder + QStringLiteral("/hop")));
+            QVERIFY(QFile::link(QStringLiteral("hop"), folder + QStringLiteral("/back")));
+            QVERIFY(QFile::link(QStringLiteral("hop"), place));
         } else if (setUp == u"link out") {
             writeFile(out);
             QVERIFY(QFile::link(out, place));
@@ -107,7 +150,9 @@ private slots:
         const auto fill = [&](QString text, bool quote) {
             const auto q = [quote](const QString& path) { return quote ? quotedPath(path) : path; };
             return text.replace(QStringLiteral("{place}"), q(place))
+                .replace(QStringLiteral("{folder}/sub/real.dat"), q(folder + QStringLiteral("/sub/real.dat")))
                 .replace(QStringLiteral("{folder}/sub"), q(folder + QStringLiteral("/sub")))
+                .replace(QStringLiteral("{folder}/hop"), q(folder + QStringLiteral("/hop")))
                 .replace(QStringLiteral("{folder}/real.dat"), q(folder + QStringLiteral("/real.dat")))
                 .replace(QStringLiteral("{folder}"), q(folder))
                 .replace(QStringLiteral("{out}"), q(out))
@@ -214,6 +259,47 @@ private slots:
         QCOMPARE(writer.write("more"), qint64(-1));
         QCOMPARE(writer.writeError(), ENOSPC);
         QCOMPARE(writer.errorString(), QStringLiteral("the disk is full"));
+    }
+
+    // An append is whole or taken back; only when the cut fails does a part stay, and it says so.
+    void anAppendIsWholeOrTakenBack_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("truncateError");
+        QTest::addColumn<bool>("appended");
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<bool>("partLeft");
+        QTest::newRow("room enough") << qint64(20) << 0 << true << QByteArray("kept:0123456789") << false;
+        QTest::newRow("room for part: taken back") << qint64(4) << 0 << false << QByteArray("kept:") << false;
+        QTest::newRow("no room: nothing written") << qint64(0) << 0 << false << QByteArray("kept:") << false;
+        QTest::newRow("room for part, and the cut fails: the part stays and is told")
+            << qint64(4) << EIO << false << QByteArray("kept:0123") << true;
+        QTest::newRow("no room, and the cut fails: nothing stays")
+            << qint64(0) << EIO << false << QByteArray("kept:") << false;
+    }
+    void anAppendIsWholeOrTakenBack()
+    {
+        QFETCH(qint64, room);
+        QFETCH(int, truncateError);
+        QFETCH(bool, appended);
+        QFETCH(QByteArray, held);
+        QFETCH(bool, partLeft);
+        const QString place = folder + QStringLiteral("/Values.dat");
+        writeFile(place, "kept:");
+        QFile file;
+        QString problem;
+        QVERIFY(openRegularFileForWriting(file, place, QIODevice::WriteOnly | QIODevice::Append, &problem));
+        LimitedFileWrites smallDisk(room, ENOSPC);
+        smallDisk.truncateError = truncateError;
+        ScopedReplacement<FileWritesService, FileWrites> disk(&smallDisk);
+        int error = 0;
+        bool left = !partLeft;
+        QCOMPARE(appendWhole(file.handle(), "0123456789", &error, &left), appended);
+        QCOMPARE(error, appended ? 0 : ENOSPC);
+        QCOMPARE(left, partLeft);
+        QCOMPARE(readAll(place), held);
+        if (!appended && truncateError == 0)
+            QCOMPARE(smallDisk.room, room); // what was cut back is free again
     }
 
     void everyWriteFailureHasItsReason_data()
