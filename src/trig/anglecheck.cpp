@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace meshora {
 
@@ -48,23 +51,135 @@ double halfUnitOfLastDigit(const QString& text)
     return 0.5 * std::pow(10.0, double(exponent - decimals));
 }
 
+// The widest span an angle's text may stand for: half of the two decimals the screen shows, so
+// that an angle 0.01 degree or more from every solution is never confirmed.
+constexpr double kWidestSpread = 0.005;
+
+// S equals d to within 1e-9 of the size of the terms whose sum S is.
+constexpr double kSumRounding = 1e-9;
+
+bool sideOfPole(double angle) { return std::cos(kPi * angle / 180) > 0; }
+
+double termsAt(const TrigEquation& e, double angle)
+{
+    const double rad = kPi * angle / 180;
+    return std::abs(e.a * std::tan(rad)) + std::abs(e.b * std::sin(rad)) + std::abs(e.c * std::cos(rad))
+           + std::abs(e.d);
+}
+
+// One angle of the span and S - d there.
+struct SpanPoint {
+    double angle;
+    double residual;
+};
+
+SpanPoint spanPoint(const TrigEquation& e, double angle) { return SpanPoint{angle, sumAt(e, angle) - e.d}; }
+
+bool holdsAt(const TrigEquation& e, const SpanPoint& p)
+{
+    return std::isfinite(p.residual) && std::abs(p.residual) <= kSumRounding * termsAt(e, p.angle);
+}
+
+bool oppositeSigns(double f, double g) { return (f < 0 && g > 0) || (f > 0 && g < 0); }
+
+// The last angle before and the first after the pole of tan A between two angles on its two sides.
+std::pair<double, double> aroundPole(double before, double after)
+{
+    const bool first = sideOfPole(before);
+    for (;;) {
+        const double mid = before + (after - before) / 2;
+        if (mid == before || mid == after)
+            return {before, after};
+        if (sideOfPole(mid) == first)
+            before = mid;
+        else
+            after = mid;
+    }
+}
+
+// Whether S - d reaches 0 (or 1e-9 of the terms) where it dips towards 0 between two angles
+// (in either order) without changing sign at them: the lowest point by golden section.
+bool dipTouchesZero(const TrigEquation& e, double from, double to, double side)
+{
+    double lo = std::min(from, to);
+    double hi = std::max(from, to);
+    const auto height = [&](double angle) { return side * spanPoint(e, angle).residual; };
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 200; ++i) {
+        const double left = hi - ratio * (hi - lo);
+        const double right = lo + ratio * (hi - lo);
+        if (!(left > lo && right < hi && left < right))
+            break;
+        const double hLeft = height(left);
+        const double hRight = height(right);
+        if (hLeft <= 0 || hRight <= 0)
+            return true;
+        if (hLeft <= hRight)
+            hi = right;
+        else
+            lo = left;
+    }
+    return holdsAt(e, spanPoint(e, lo + (hi - lo) / 2));
+}
+
+// Whether some angle within spread of the given one satisfies the equation: S - d changes sign
+// or is 0 between two neighbouring angles of the span (never across the pole of tan A), or a dip
+// of S - d between them touches zero.
+bool spanHoldsSolution(const TrigEquation& e, double angle, double spread)
+{
+    constexpr int kSamples = 64;
+    std::vector<SpanPoint> points;
+    std::vector<bool> joined; // joined[i]: S - d is continuous from point i to point i + 1
+    const double lo = angle - spread;
+    const double hi = angle + spread;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double at = i == kSamples ? hi : lo + (hi - lo) * i / kSamples;
+        if (!points.empty() && sideOfPole(points.back().angle) != sideOfPole(at)) {
+            const auto [before, after] = aroundPole(points.back().angle, at);
+            points.push_back(spanPoint(e, before));
+            joined.push_back(true);
+            points.push_back(spanPoint(e, after));
+            joined.push_back(false);
+        }
+        points.push_back(spanPoint(e, at));
+        if (points.size() > 1)
+            joined.push_back(true);
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (holdsAt(e, points[i]))
+            return true;
+        if (i > 0 && joined[i - 1] && oppositeSigns(points[i - 1].residual, points[i].residual))
+            return true;
+    }
+    // A dip: a point no farther from 0 than its joined neighbours, the bracket their span.
+    for (size_t i = 0; i < points.size(); ++i) {
+        const double here = std::abs(points[i].residual);
+        if (!std::isfinite(here))
+            continue;
+        const bool hasBefore = i > 0 && joined[i - 1];
+        const bool hasAfter = i + 1 < points.size() && joined[i];
+        if ((hasBefore && std::abs(points[i - 1].residual) < here)
+            || (hasAfter && std::abs(points[i + 1].residual) < here))
+            continue;
+        const double from = hasBefore ? points[i - 1].angle : points[i].angle;
+        const double to = hasAfter ? points[i + 1].angle : points[i].angle;
+        const double side = points[i].residual < 0 ? -1.0 : 1.0;
+        if (from != to && dipTouchesZero(e, from, to, side))
+            return true;
+    }
+    return false;
+}
+
 // The angle satisfies the equation when S equals d to within the rounding of the equation's
-// terms, or to within what S moves across the angle's last shown digit (at most 0.001 degree,
-// and only where no pole of tan A lies within that span).
+// terms, there or at an angle its text may stand for: within half a unit of its last shown
+// digit, never more than 0.005 degree away.
 bool satisfies(const TrigEquation& e, const CheckedAngle& k)
 {
     const double scale = std::abs(k.p1) + std::abs(k.p2) + std::abs(k.p3) + std::abs(e.d);
-    double allowed = 1e-9 * scale;
-    const double spread = std::min(halfUnitOfLastDigit(k.text), 0.001);
-    const double below = k.angle - spread;
-    const double above = k.angle + spread;
-    const auto side = [](double angle) { return std::cos(kPi * angle / 180) > 0; };
-    if (spread > 0 && side(below) == side(k.angle) && side(above) == side(k.angle)) {
-        const double moved = std::max(std::abs(sumAt(e, below) - k.sum), std::abs(sumAt(e, above) - k.sum));
-        if (std::isfinite(moved))
-            allowed = std::max(allowed, moved);
-    }
-    return std::abs(k.sum - e.d) <= allowed;
+    if (std::abs(k.sum - e.d) <= kSumRounding * scale)
+        return true;
+    const double spread = std::min(halfUnitOfLastDigit(k.text), kWidestSpread);
+    return spread > 0 && spanHoldsSolution(e, k.angle, spread);
 }
 
 CheckedAngle checkAngle(const TrigEquation& e, double angle)
@@ -128,20 +243,37 @@ std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<doub
 
 void writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& texts)
 {
-    std::array<CheckedAngle, 2> angles;
+    // Only blanks, or nothing: the box holds no angle, and the other box is checked all the same.
+    const auto empty = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
+    };
+    const std::array<QString, 2> shown{texts.angle1, texts.angle2};
+    std::array<std::optional<CheckedAngle>, 2> angles;
     try {
-        const double a1 = strictNumberOf(u"TA1", texts.angle1);
-        const double a2 = strictNumberOf(u"TA2", texts.angle2);
-        angles = {checkAngle(e, a1), checkAngle(e, a2)};
-        angles[0].text = texts.angle1;
-        angles[1].text = texts.angle2;
+        // Both boxes are read before anything is written, so a box that is no number writes nothing else.
+        std::array<std::optional<double>, 2> read;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (!empty(shown[i]))
+                read[i] = strictNumberOf(i == 0 ? u"TA1" : u"TA2", shown[i]);
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (read[i]) {
+                angles[i] = checkAngle(e, *read[i]);
+                angles[i]->text = shown[i];
+            }
+        }
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         return;
     }
 
     const QString d = QStringLiteral("-->  ") + n(e.d) + QStringLiteral("  =  ");
-    for (const CheckedAngle& k : angles) {
+    for (size_t i = 0; i < angles.size(); ++i) {
+        if (!angles[i]) {
+            line(box, QStringLiteral("-->  TA%1 Is Empty, So It Holds No Angle To Check.").arg(i + 1));
+            continue;
+        }
+        const CheckedAngle& k = *angles[i];
         const QString sum = formatStandard(k.sum);
         line(box, QStringLiteral("-->  CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
         line(box, d + n(e.a) + QStringLiteral(" ") + texts.tangent + QStringLiteral("A") + texts.sineFactor

@@ -26,8 +26,9 @@ struct CheckTexts {
     QString angle2;     // TA2
 };
 
-// Puts the angles of TA1 and TA2 back into the equation. An angle box that is not a number
-// writes nothing of the check but the line that says so.
+// Puts the angles of TA1 and TA2 back into the equation. An empty angle box gets one line
+// saying it holds no angle, and the other box is checked; a box that holds something other
+// than a number writes nothing of the check but the line that says so.
 void writeAngleCheck(WorkedText& box, const TrigEquation& equation, const CheckTexts& texts);
 
 } // namespace meshora

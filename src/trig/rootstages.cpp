@@ -317,7 +317,7 @@ StagePolynomial stagePolynomialOf(const Quartic& q)
     return StagePolynomial(Polynomial{q.x4, q.x3, q.x2, q.x1, q.x0}, hasSubstitutionRoots(q));
 }
 
-std::optional<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic& q, const RangeTexts& range)
+StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic& q, const RangeTexts& range)
 {
     const StagePolynomial quartic = stagePolynomialOf(q);
     StagePolynomial cubic(Polynomial{}, quartic.substitutionRoots);
@@ -325,12 +325,12 @@ std::optional<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic
     try {
         const std::optional<double> root = scanForRoot(box, quartic, range);
         if (!root)
-            return std::nullopt;
+            return {std::nullopt, true};
         r = *root;
         cubic.coefficients = deflateByRoot(quartic.coefficients, r);
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
-        return std::nullopt;
+        return {};
     }
     const Polynomial& c = cubic.coefficients;
     const QString cubicLine = QStringLiteral("--> F(X) = ") + n(c[0]) + QStringLiteral("X^3 + ") + n(c[1])
@@ -346,23 +346,23 @@ std::optional<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic
     line(box, QStringLiteral("--> Returning a third degree polynomial/function "));
     line(box, QStringLiteral("--> Solving using the quadratic formula "));
     line(box, kCredit);
-    return QuarticStageResult{r, cubic};
+    return {QuarticStageResult{r, cubic}};
 }
 
-std::optional<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynomial& cubic, const RangeTexts& range)
+StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynomial& cubic, const RangeTexts& range)
 {
     CubicStageResult result;
     result.quadratic.substitutionRoots = cubic.substitutionRoots;
     try {
         const std::optional<double> hit = scanForRoot(box, cubic, range);
         if (!hit)
-            return std::nullopt;
+            return {std::nullopt, true};
         result.root = *hit;
         result.answerText = n(*hit);
         result.quadratic.coefficients = deflateByRoot(cubic.coefficients, result.root);
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
-        return std::nullopt;
+        return {};
     }
     const Polynomial& q = result.quadratic.coefficients;
     const QString quadraticLine = QStringLiteral("--> F(X) = ") + n(q[0]) + QStringLiteral("X^2 + ") + n(q[1])
@@ -377,7 +377,7 @@ std::optional<CubicStageResult> runCubicStage(WorkedText& box, const StagePolyno
     line(box, QStringLiteral("--> Solving using the quadratic formula "));
     line(box, quadraticLine);
     line(box, kCredit);
-    return result;
+    return {result};
 }
 
 std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const StagePolynomial& quadratic)
@@ -387,15 +387,18 @@ std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const St
     const double c = quadratic.coefficients[2];
     line(box, QStringLiteral("--> ") + n(a) + QStringLiteral("X^2 + ") + n(b) + QStringLiteral("X + ") + n(c));
     if (a == 0) {
-        // No X^4 term (c = -d): what the cubic stage leaves is linear.
+        // No X^4 term (c = -d): what the cubic stage leaves is linear. Its terms are named by their
+        // powers of X: the letters a, b and c are the equation's on this screen.
         try {
             if (b == 0) {
                 throw WorkedFailure(WorkedFailure::Kind::DivisionByZero,
-                                    QStringLiteral("a = 0 And b = 0, So No Root Is Left To Find."));
+                                    QStringLiteral("The X^2 And X Terms Of The Quadratic Are Both 0, So No Root Is "
+                                                   "Left To Find."));
             }
             const double x = explained(QStringLiteral("The Linear Root Is Too Large To Work With."),
                                        [&] { return divide(-c, b); });
-            line(box, QStringLiteral("--> a = 0, So What Remains Is Linear: X = - c / b = ") + n(x));
+            line(box, QStringLiteral("--> The X^2 Term Is 0, So What Remains Is Linear: ") + n(b)
+                          + QStringLiteral("X + ") + n(c) + QStringLiteral(" = 0, X = ") + n(x));
             return std::array<double, 2>{x, kNoRoot};
         } catch (const WorkedFailure& failure) {
             appendStopLine(box, kSolutionStop, failure);
@@ -508,12 +511,34 @@ std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const St
 
 void appendRunFirst(WorkedText& box, const QString& missingInput, MissingStep step)
 {
-    const QString command = step == MissingStep::Calculate      ? QStringLiteral("CALCULATE An Equation First.")
-                            : step == MissingStep::QuarticStage ? QStringLiteral("Run Fourth Zero()/Root (F11) First.")
-                                                                : QStringLiteral("Run Third Zero/root (F9) First.");
-    appendStopLine(box, kSolutionStop,
-                   WorkedFailure(WorkedFailure::Kind::InvalidOperation,
-                                 QStringLiteral("There Is No %1 Yet: %2").arg(missingInput, command)));
+    const QString notYet = QStringLiteral("There Is No %1 Yet: ").arg(missingInput);
+    const QString noRoot = QStringLiteral("Found No Root In Its Range, So There Is No %1: Run It Again With Another "
+                                          "START, LAST Or COUNTER, Or CALCULATE Another Equation.")
+                               .arg(missingInput);
+    QString reason;
+    switch (step) {
+    case MissingStep::Calculate:
+        reason = notYet + QStringLiteral("CALCULATE An Equation First.");
+        break;
+    case MissingStep::CalculateStopped:
+        reason = QStringLiteral("The Last CALCULATE Stopped, So There Is No %1: CALCULATE Again With Values It Can "
+                                "Use.")
+                     .arg(missingInput);
+        break;
+    case MissingStep::QuarticStage:
+        reason = notYet + QStringLiteral("Run Fourth Zero()/Root (F11) First.");
+        break;
+    case MissingStep::QuarticNoRoot:
+        reason = QStringLiteral("Fourth Zero()/Root (F11) ") + noRoot;
+        break;
+    case MissingStep::CubicStage:
+        reason = notYet + QStringLiteral("Run Third Zero/root (F9) First.");
+        break;
+    case MissingStep::CubicNoRoot:
+        reason = QStringLiteral("Third Zero/root (F9) ") + noRoot;
+        break;
+    }
+    appendStopLine(box, kSolutionStop, WorkedFailure(WorkedFailure::Kind::InvalidOperation, reason));
 }
 
 } // namespace meshora

@@ -73,10 +73,20 @@ struct CubicStageResult {
     StagePolynomial quadratic;
 };
 
+// What a scanning stage gave: its result when it found a root; without one, whether its scan
+// went through the whole range (rather than stopping before it could).
+template <typename Result>
+struct StageOutcome {
+    std::optional<Result> found;
+    bool noRootInRange = false;
+    explicit operator bool() const { return found.has_value(); }
+    const Result* operator->() const { return &*found; }
+};
+
 // Each stage appends its worked text; when it stops or finds no root it appends one line
-// saying so and returns nullopt, so nothing else may change.
-std::optional<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic& quartic, const RangeTexts& range);
-std::optional<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynomial& cubic, const RangeTexts& range);
+// saying so and gives no result, so nothing else may change.
+StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic& quartic, const RangeTexts& range);
+StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynomial& cubic, const RangeTexts& range);
 
 // The worked quadratic formula for a·X^2 + b·X + c, worked out with the full square root.
 // Returns the roots for the last two HalfTanRoot slots: kNoRoot where a root is not real or
@@ -84,9 +94,17 @@ std::optional<CubicStageResult> runCubicStage(WorkedText& box, const StagePolyno
 // nullopt when it stopped (a = b = 0).
 std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const StagePolynomial& quadratic);
 
-// The command to run before a stage that has no input since the last CALCULATE.
-enum class MissingStep { Calculate, QuarticStage, CubicStage };
-// "--> Stopped: There Is No Cubic To Scan Yet: Run Fourth Zero()/Root (F11) First." and the like.
+// Why a stage has no input since the last CALCULATE: the step of the chain that has not given it.
+enum class MissingStep {
+    Calculate,        // no equation calculated yet
+    CalculateStopped, // the last CALCULATE stopped
+    QuarticStage,     // F11 has not run (or stopped)
+    QuarticNoRoot,    // F11 found no root in its range
+    CubicStage,       // F9 has not run (or stopped)
+    CubicNoRoot,      // F9 found no root in its range
+};
+// "--> Stopped: There Is No Cubic To Scan Yet: Run Fourth Zero()/Root (F11) First." and the like:
+// one line naming what to do, missingInput being "Cubic To Scan" or the like.
 void appendRunFirst(WorkedText& box, const QString& missingInput, MissingStep step);
 
 } // namespace meshora

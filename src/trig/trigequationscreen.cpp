@@ -256,6 +256,9 @@ void TrigEquationScreen::calculate()
     modcubic().halfTanRoot.fill(kNoRoot);
     m_cubic.reset();
     m_quadratic.reset();
+    m_calculateStopped = false;
+    m_quarticHadNoRoot = false;
+    m_cubicHadNoRoot = false;
     try {
         const TrigEquation e = equation();
         const Quartic quartic = quarticOf(e);
@@ -267,25 +270,38 @@ void TrigEquationScreen::calculate()
         // The quartic of the previous equation is no result of the equation in the strip: the
         // quartic stage now asks for an equation instead of scanning it.
         storeQuartic(Quartic{});
+        m_calculateStopped = true;
     }
 }
 
 void TrigEquationScreen::quarticStage()
 {
-    const auto result = runQuarticStage(m_solution->model(), storedQuartic(), rangeTexts());
-    if (!result)
+    if (m_calculateStopped) {
+        appendRunFirst(m_solution->model(), QStringLiteral("Quartic To Scan"), MissingStep::CalculateStopped);
         return;
+    }
+    const auto result = runQuarticStage(m_solution->model(), storedQuartic(), rangeTexts());
+    if (!result) {
+        m_quarticHadNoRoot = m_quarticHadNoRoot || result.noRootInRange;
+        return;
+    }
     setWholeBoxText(m_answers[0], numberText(result->root));
     modcubic().halfTanRoot[0] = result->root;
     m_cubic = result->cubic;
+    m_quarticHadNoRoot = false;
+    m_cubicHadNoRoot = false;
 }
 
 MissingStep TrigEquationScreen::firstMissingStep() const
 {
+    if (m_calculateStopped)
+        return MissingStep::CalculateStopped;
     const Quartic q = storedQuartic();
     if (q.x4 == 0 && q.x3 == 0 && q.x2 == 0 && q.x1 == 0 && q.x0 == 0)
         return MissingStep::Calculate;
-    return m_cubic ? MissingStep::CubicStage : MissingStep::QuarticStage;
+    if (!m_cubic)
+        return m_quarticHadNoRoot ? MissingStep::QuarticNoRoot : MissingStep::QuarticStage;
+    return m_cubicHadNoRoot ? MissingStep::CubicNoRoot : MissingStep::CubicStage;
 }
 
 void TrigEquationScreen::cubicStage()
@@ -295,11 +311,14 @@ void TrigEquationScreen::cubicStage()
         return;
     }
     const auto result = runCubicStage(m_solution->model(), *m_cubic, rangeTexts());
-    if (!result)
+    if (!result) {
+        m_cubicHadNoRoot = m_cubicHadNoRoot || result.noRootInRange;
         return;
+    }
     setWholeBoxText(m_answers[1], result->answerText);
     modcubic().halfTanRoot[1] = result->root;
     m_quadratic = result->quadratic;
+    m_cubicHadNoRoot = false;
 }
 
 void TrigEquationScreen::quadraticStage()

@@ -53,6 +53,11 @@ private:
     // The polynomials the quartic and cubic stages handed on since the last CALCULATE.
     std::optional<StagePolynomial> m_cubic;
     std::optional<StagePolynomial> m_quadratic;
+    // Since the last CALCULATE: whether it stopped, and whether the last scan that ran through
+    // its range found no root (the quartic's, and the cubic's of m_cubic).
+    bool m_calculateStopped = false;
+    bool m_quarticHadNoRoot = false;
+    bool m_cubicHadNoRoot = false;
     bool m_placed = false;
 };
 

@@ -122,10 +122,19 @@ private slots:
         QTest::newRow("d equals that angle's sum") << 1.0 << "54.057774455483" << 4.0009013616474
                                                    << is.arg("54.06", "4.00");
         QTest::newRow("d differs") << 1.0 << "54.0535837336856" << 5.0 << isNot.arg("54.05", "4.00");
+        // The design angle as the worked text shows it, 0.0036 degree from the root: its last digit
+        // stands for 54.045 to 54.055.
         QTest::newRow("two decimals of the design angle, 0.0036 degree off") << 1.0 << "54.05" << 4.0
-                                                                              << isNot.arg("54.05", "4.00");
+                                                                              << is.arg("54.05", "4.00");
+        QTest::newRow("two decimals of the design angle, coefficients x 1000") << 1000.0 << "54.05" << 4000.0
+                                                                                << is.arg("54.05", "3,999.23");
+        QTest::newRow("the same digits with an exponent") << 1.0 << "5.405E+01" << 4.0 << is.arg("54.05", "4.00");
         QTest::newRow("the angle to within its last digit (0.0006 degree)") << 1.0 << "54.054" << 4.0
                                                                              << is.arg("54.05", "4.00");
+        // Half a unit of a whole number would be half a degree: never more than 0.005 degree is allowed.
+        QTest::newRow("a whole number 0.054 degree off") << 1.0 << "54" << 4.0 << isNot.arg("54.00", "3.99");
+        QTest::newRow("two decimals 0.0064 degree off") << 1.0 << "54.06" << 4.0 << isNot.arg("54.06", "4.00");
+        QTest::newRow("two decimals 0.0136 degree off") << 1.0 << "54.04" << 4.0 << isNot.arg("54.04", "4.00");
     }
     void verdict()
     {
@@ -140,12 +149,72 @@ private slots:
         QCOMPARE(lines.at(15), verdict);
     }
 
+    // Where S - d only touches 0 (a double root at 50.01 degrees), S hardly moves across a
+    // digit: what the digits allow is an angle that satisfies the equation within their span,
+    // not a change of S as large as the angle's distance from d.
+    void touchingRootIsConfirmedOnlyWithinTheShownDigits_data()
+    {
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("the touching angle's two decimals") << "50.01" << true;
+        QTest::newRow("0.004 degree off, three decimals") << "50.014" << false;
+        QTest::newRow("0.006 degree off, three decimals") << "50.016" << false;
+        QTest::newRow("0.01 degree above, two decimals") << "50.02" << false;
+        QTest::newRow("0.01 degree below, two decimals") << "50.00" << false;
+        QTest::newRow("0.01 degree below, one decimal") << "50.0" << false;
+    }
+    void touchingRootIsConfirmedOnlyWithinTheShownDigits()
+    {
+        QFETCH(QString, angle);
+        QFETCH(bool, confirmed);
+        // tan A + c cos A = d with its derivative sec^2 A - c sin A also 0 at A0.
+        const double rad = (22.0 / 7.0) * 50.01 / 180;
+        const double c = 1 / (std::cos(rad) * std::cos(rad) * std::sin(rad));
+        const TrigEquation e{1, 0, c, std::tan(rad) + c * std::cos(rad)};
+        WorkedText box;
+        writeAngleCheck(box, e, CheckTexts{QStringLiteral("Tan"), QStringLiteral("0"), QStringLiteral("Sin"),
+                                           QStringLiteral("Cos"), angle, QString()});
+        const QString verdict = box.text().split(QStringLiteral("\r\n\r\n")).at(6);
+        QCOMPARE(verdict.startsWith(QStringLiteral("-->  The Required Angle Is = ")), confirmed);
+    }
+
+    // An empty angle box (none of the second solution in the range, say) gets one line; the other is checked.
+    void emptyAngleBoxGetsOneLineAndTheOtherIsChecked_data()
+    {
+        QTest::addColumn<QString>("angle1");
+        QTest::addColumn<QString>("angle2");
+        QTest::addColumn<QList<int>>("parts"); // 1 and 2: the design check's blocks; -1, -2: the empty lines
+        QTest::newRow("TA2 empty") << "54.0535837336856" << "" << QList<int>{1, -2};
+        QTest::newRow("TA1 empty") << "" << "-129.512049129194" << QList<int>{-1, 2};
+        QTest::newRow("TA2 of blanks") << "54.0535837336856" << "   " << QList<int>{1, -2};
+        QTest::newRow("both empty") << "" << "" << QList<int>{-1, -2};
+    }
+    void emptyAngleBoxGetsOneLineAndTheOtherIsChecked()
+    {
+        QFETCH(QString, angle1);
+        QFETCH(QString, angle2);
+        QFETCH(QList<int>, parts);
+        const QString design = test::golden("trig/check-design.txt");
+        const qsizetype second = design.indexOf(QStringLiteral("-->  CHECKING STAGES"), 1);
+        const QString blocks[2] = {design.left(second), design.mid(second)};
+        const QString emptyLine = QStringLiteral("-->  TA%1 Is Empty, So It Holds No Angle To Check.\r\n\r\n");
+        QString expected;
+        for (int part : parts)
+            expected += part > 0 ? blocks[part - 1] : emptyLine.arg(-part);
+        WorkedText box;
+        writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts(angle1, angle2));
+        MESHORA_COMPARE_TEXT(box.text(), expected);
+    }
+
+    // Both boxes are read before anything is written: a box that holds something other than a
+    // number stops the check whole, the other box being empty or not.
     void angleBoxesThatAreNotNumbersStop_data()
     {
         QTest::addColumn<QString>("angle1");
         QTest::addColumn<QString>("angle2");
         QTest::addColumn<QString>("line");
-        QTest::newRow("TA1 empty") << "" << "12" << "--> Stopped: TA1 Is Empty, So It Holds No Number. ";
+        QTest::newRow("TA2 not a number, TA1 empty") << "" << "12 deg"
+                                                     << "--> Stopped: TA2 Holds \"12 deg\", Which Is Not A Number. ";
         QTest::newRow("TA2 not a number") << "12" << "12 deg"
                                           << "--> Stopped: TA2 Holds \"12 deg\", Which Is Not A Number. ";
         QTest::newRow("TA1 is read first") << "x" << ""

@@ -234,8 +234,10 @@ private slots:
     {
         WorkedText box;
         box.setText(QStringLiteral("before\r\n"));
-        QVERIFY(!runQuarticStage(box, Quartic{1, 0, 0, 0, 1}, kDesignRange));
-        QVERIFY(!runCubicStage(box, Polynomial{1, 0, 0, -1000}, kDesignRange));
+        const auto quartic = runQuarticStage(box, Quartic{1, 0, 0, 0, 1}, kDesignRange);
+        QVERIFY(!quartic && quartic.noRootInRange);
+        const auto cubic = runCubicStage(box, Polynomial{1, 0, 0, -1000}, kDesignRange);
+        QVERIFY(!cubic && cubic.noRootInRange);
         MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("before\r\n"
                                                         "--> No Root Was Found Between X = -3 And X = 6 \r\n\r\n"
                                                         "--> No Root Was Found Between X = -3 And X = 6 \r\n\r\n"));
@@ -252,11 +254,17 @@ private slots:
         QFETCH(QString, step);
         QFETCH(QString, line);
         const RangeTexts range{start, last, step};
+        // Only a scan that went through its range tells that the range holds no root.
+        const bool noRoot = line.startsWith(QStringLiteral("--> No Root Was Found"));
         WorkedText quartic;
-        QVERIFY(!runQuarticStage(quartic, kDesignQuartic, range));
+        const auto quarticOutcome = runQuarticStage(quartic, kDesignQuartic, range);
+        QVERIFY(!quarticOutcome);
+        QCOMPARE(quarticOutcome.noRootInRange, noRoot);
         MESHORA_COMPARE_TEXT(quartic.text(), line + QStringLiteral("\r\n\r\n"));
         WorkedText cubic;
-        QVERIFY(!runCubicStage(cubic, Polynomial{1, 2.5, 7.3, 13.7}, range));
+        const auto cubicOutcome = runCubicStage(cubic, Polynomial{1, 2.5, 7.3, 13.7}, range);
+        QVERIFY(!cubicOutcome);
+        QCOMPARE(cubicOutcome.noRootInRange, noRoot);
         MESHORA_COMPARE_TEXT(cubic.text(), line + QStringLiteral("\r\n\r\n"));
     }
 
@@ -334,9 +342,13 @@ private slots:
         QTest::addColumn<Polynomial>("quadratic");
         QTest::addColumn<QString>("line");
         QTest::addColumn<double>("root"); // NaN: stopped
-        QTest::newRow("linear") << Polynomial{0, 2, -4} << "--> a = 0, So What Remains Is Linear: X = - c / b = 2" << 2.0;
+        // Named by their powers of X: the letters a, b and c are the equation's on this screen.
+        QTest::newRow("linear") << Polynomial{0, 2, -4}
+                                << "--> The X^2 Term Is 0, So What Remains Is Linear: 2X + -4 = 0, X = 2" << 2.0;
         QTest::newRow("nothing left") << Polynomial{0, 0, 5}
-                                      << "--> Stopped: a = 0 And b = 0, So No Root Is Left To Find. " << std::nan("");
+                                      << "--> Stopped: The X^2 And X Terms Of The Quadratic Are Both 0, So No Root Is "
+                                         "Left To Find. "
+                                      << std::nan("");
     }
     void quadraticWithoutItsSquareTerm()
     {

@@ -376,6 +376,8 @@ private slots:
     // line naming the command to run first, and nothing else changes.
     void stageBeforeItsInputNamesTheCommandToRunFirst_data()
     {
+        QTest::addColumn<QString>("start"); // TS, and TL below
+        QTest::addColumn<QString>("last");
         QTest::addColumn<QList<int>>("before"); // keys after the first CALCULATE; Enter calculates again
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("line");
@@ -383,21 +385,52 @@ private slots:
         const QString noQuadratic = QStringLiteral("--> Stopped: There Is No Quadratic To Solve Yet: %1 ");
         const QString fourth = QStringLiteral("Run Fourth Zero()/Root (F11) First.");
         const QString third = QStringLiteral("Run Third Zero/root (F9) First.");
-        QTest::newRow("F9 before F11") << QList<int>{} << int(Qt::Key_F9) << noCubic.arg(fourth);
-        QTest::newRow("F12 before F11") << QList<int>{} << int(Qt::Key_F12) << noQuadratic.arg(fourth);
-        QTest::newRow("F12 before F9") << QList<int>{Qt::Key_F11} << int(Qt::Key_F12) << noQuadratic.arg(third);
+        // The stage before ran and found nothing: running it first again would not help.
+        const QString foundNone = QStringLiteral("--> Stopped: %1 Found No Root In Its Range, So There Is No %2: Run It "
+                                                 "Again With Another START, LAST Or COUNTER, Or CALCULATE Another "
+                                                 "Equation. ");
+        const QString f11 = QStringLiteral("Fourth Zero()/Root (F11)");
+        const QString f9 = QStringLiteral("Third Zero/root (F9)");
+        const QString design[2] = {QStringLiteral("-3.00"), QStringLiteral("6.00")};
+        QTest::newRow("F9 before F11") << design[0] << design[1] << QList<int>{} << int(Qt::Key_F9)
+                                       << noCubic.arg(fourth);
+        QTest::newRow("F12 before F11") << design[0] << design[1] << QList<int>{} << int(Qt::Key_F12)
+                                        << noQuadratic.arg(fourth);
+        QTest::newRow("F12 before F9") << design[0] << design[1] << QList<int>{Qt::Key_F11} << int(Qt::Key_F12)
+                                       << noQuadratic.arg(third);
         QTest::newRow("F9 after F11 of the previous equation")
-            << QList<int>{Qt::Key_F11, Qt::Key_Return} << int(Qt::Key_F9) << noCubic.arg(fourth);
+            << design[0] << design[1] << QList<int>{Qt::Key_F11, Qt::Key_Return} << int(Qt::Key_F9)
+            << noCubic.arg(fourth);
         QTest::newRow("F12 after F9 of the previous equation")
-            << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_Return, Qt::Key_F11} << int(Qt::Key_F12)
+            << design[0] << design[1] << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_Return, Qt::Key_F11}
+            << int(Qt::Key_F12) << noQuadratic.arg(third);
+        // The design quartic has no root between -1 and 0; its cubic none between 0 and 6.
+        QTest::newRow("F9 after F11 found no root")
+            << "-1" << "0" << QList<int>{Qt::Key_F11} << int(Qt::Key_F9) << foundNone.arg(f11, "Cubic To Scan");
+        QTest::newRow("F12 after F11 found no root")
+            << "-1" << "0" << QList<int>{Qt::Key_F11} << int(Qt::Key_F12) << foundNone.arg(f11, "Quadratic To Solve");
+        QTest::newRow("F12 after F9 found no root")
+            << "0" << "6" << QList<int>{Qt::Key_F11, Qt::Key_F9} << int(Qt::Key_F12)
+            << foundNone.arg(f9, "Quadratic To Solve");
+        QTest::newRow("F12 after F9 found no root and F9 found none again")
+            << "0" << "6" << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_F9} << int(Qt::Key_F12)
+            << foundNone.arg(f9, "Quadratic To Solve");
+        QTest::newRow("F12 after F11 handed on a new cubic that F9 has not scanned")
+            << "0" << "6" << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_F11} << int(Qt::Key_F12)
             << noQuadratic.arg(third);
+        QTest::newRow("F9 after F11 found no root for the previous equation")
+            << "-1" << "0" << QList<int>{Qt::Key_F11, Qt::Key_Return} << int(Qt::Key_F9) << noCubic.arg(fourth);
     }
     void stageBeforeItsInputNamesTheCommandToRunFirst()
     {
+        QFETCH(QString, start);
+        QFETCH(QString, last);
         QFETCH(QList<int>, before);
         QFETCH(int, key);
         QFETCH(QString, line);
         TrigEquationScreen* screen = openScreen();
+        typeInto(box(screen, "TS"), start);
+        typeInto(box(screen, "TL"), last);
         box(screen, "T1")->setFocus();
         QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
         for (int earlier : before) {
@@ -470,13 +503,55 @@ private slots:
         QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{}));
     }
 
-    void checkWithAnEmptyAngleBoxSaysWhich()
+    // c = -d and a = b leave no X^3 and no X^4 term: the quartic and cubic stages find both roots,
+    // and the last stage names what it lacks as the quadratic's terms, not the equation's a and b.
+    void quadraticWithoutSquareAndXTermsNamesThemByTheirPowers()
     {
         TrigEquationScreen* screen = openScreen();
-        typeInto(box(screen, "TA1"), QStringLiteral("30"));
+        for (const auto& [name, value] : {std::pair{"T1", "1"}, {"T4", "1"}, {"T7", "2"}, {"T10", "-2"}})
+            typeInto(box(screen, QString::fromLatin1(name)), QString::fromLatin1(value));
+        QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
+        const qsizetype before = solution(screen)->text().size();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
+        MESHORA_COMPARE_TEXT(solution(screen)->text().mid(before),
+                             QStringLiteral("--> 0X^2 + 0X + -4\r\n\r\n"
+                                            "--> Stopped: The X^2 And X Terms Of The Quadratic Are Both 0, So No Root "
+                                            "Is Left To Find. \r\n\r\n"));
+        // -4X^2 + 4X + 4 = 0: X = (1 + Sqrt(5)) / 2 and (1 - Sqrt(5)) / 2.
+        QVERIFY(std::abs(modcubic().halfTanRoot[0] - (1 + std::sqrt(5.0)) / 2) < 1e-14);
+        QVERIFY(std::abs(modcubic().halfTanRoot[1] - (1 - std::sqrt(5.0)) / 2) < 1e-14);
+    }
+
+    // One solution in the range: TA2 stays empty, and the check confirms TA1 and says TA2 holds no angle.
+    void checkWithOneSolutionInTheRangeChecksIt()
+    {
+        TrigEquationScreen* screen = openScreen();
+        typeInto(box(screen, "TS"), QStringLiteral("0"));
+        QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+        for (const auto key : {Qt::Key_F11, Qt::Key_F9, Qt::Key_F12})
+            test::pressShortcut(screen, QKeySequence(key));
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(texts(screen, kAnswerBoxes), (QStringList{"54.0535837336856", "", "", ""}));
+        const qsizetype before = solution(screen)->text().size();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
-        MESHORA_COMPARE_TEXT(solution(screen)->text(),
-                             QStringLiteral("--> Stopped: TA2 Is Empty, So It Holds No Number. \r\n\r\n"));
+        const QString design = test::golden("trig/check-design.txt");
+        const QString firstBlock = design.left(design.indexOf(QStringLiteral("-->  CHECKING STAGES"), 1));
+        MESHORA_COMPARE_TEXT(solution(screen)->text().mid(before),
+                             firstBlock + QStringLiteral("-->  TA2 Is Empty, So It Holds No Angle To Check.\r\n\r\n"));
+    }
+
+    // A typed angle is checked while the other box is empty.
+    void checkOfATypedAngleWithAnEmptyBox()
+    {
+        TrigEquationScreen* screen = openScreen();
+        typeInto(box(screen, "TA2"), QStringLiteral("-129.51"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        const QStringList lines = solution(screen)->text().split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(lines.at(0), QStringLiteral("-->  TA1 Is Empty, So It Holds No Angle To Check."));
+        QCOMPARE(lines.at(1), QStringLiteral("-->  CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
+        QCOMPARE(lines.at(7), QStringLiteral("-->  The Required Angle Is = -129.51 Angle (A)  =  4.00"));
     }
 
     void coefficientsAreReadLeniently_data()
@@ -534,9 +609,21 @@ private slots:
         // The quartic of the equation calculated before is gone: the quartic stage does not
         // scan it as if it were the one now in the strip.
         QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{}));
-        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
-        QVERIFY(solution(screen)->text().mid(stop.size()).startsWith(QStringLiteral("--> Stopped: Every Coefficient Of F(X) Is 0")));
+        // Each stage says that CALCULATE stopped, not that F(X) is 0 or that no equation was calculated.
+        const QString stopped = QStringLiteral("--> Stopped: The Last CALCULATE Stopped, So There Is No %1: CALCULATE "
+                                               "Again With Values It Can Use. \r\n\r\n");
+        for (const auto key : {Qt::Key_F11, Qt::Key_F9, Qt::Key_F12})
+            test::pressShortcut(screen, QKeySequence(key));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), stop + stopped.arg("Quartic To Scan")
+                                                            + stopped.arg("Cubic To Scan")
+                                                            + stopped.arg("Quadratic To Solve"));
         QVERIFY(this->box(screen, "TA1")->text().isEmpty());
+
+        // A CALCULATE that can work again: the stages scan its quartic.
+        typeInto(this->box(screen, box), QStringLiteral("3"));
+        test::control<QPushButton>(screen, "Command1")->click();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        QVERIFY(!this->box(screen, "TA1")->text().isEmpty());
     }
 
     void deleteEmptiesOnlyTheSolution()

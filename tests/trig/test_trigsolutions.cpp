@@ -272,6 +272,7 @@ private slots:
         row("a = 0, A = 90 degrees a solution", throughAngles(0, 2, {90, -30}));
         row("c = -d: 2, 3, 5, -5", Equation{2, 3, 5, -5});
         row("c = -d through 70 and -100 degrees", throughAngles(1, 0, {70, -100}, true));
+        row("c = -d and a = b: 1, 1, 2, -2", Equation{1, 1, 2, -2});
         row("roots near +-90 degrees: 1, 2, -327708.3, 3", Equation{1, 2, -327708.3, 3});
         row("near 90 and -90 degrees through chosen angles", throughAngles(1, 0, {89.9, -89.95, 20}));
         row("several roots: -150, -40 and 60 degrees", throughAngles(1, 0, {-150, -40, 60}));
@@ -391,10 +392,64 @@ private slots:
         QVERIFY(withSolutions > 300);
     }
 
+    // The check against the reference over random equations: a solution typed to two or three
+    // decimals is confirmed, and an angle typed 0.01 degree or more from every solution never is,
+    // whatever its digits.
+    void checkAllowsWhatTheShownDigitsAllowAndNoMore()
+    {
+        QRandomGenerator random(20240917);
+        int confirmedChecks = 0, refusedChecks = 0;
+        for (int round = 0; round < 200; ++round) {
+            const auto coefficient = [&random] { return std::round((random.generateDouble() * 10 - 5) * 1000) / 1000; };
+            const Equation e{coefficient(), coefficient(), coefficient(), coefficient()};
+            const std::vector<Solution> solutions = solutionsOf(e);
+            const QString name = QStringLiteral("%1, %2, %3, %4").arg(e.a).arg(e.b).arg(e.c).arg(e.d);
+            for (const Solution& s : solutions) {
+                const double angle = s.screenDegrees();
+                for (const QString& typed : {QString::number(angle, 'f', 2), QString::number(angle, 'f', 3)}) {
+                    QVERIFY2(verdictOf(e, typed) == QStringLiteral("Is"),
+                             qPrintable(name + QStringLiteral(": the solution %1 typed as %2 is refused")
+                                                   .arg(angle, 0, 'g', 15)
+                                                   .arg(typed)));
+                    ++confirmedChecks;
+                }
+                for (double away : {-0.05, -0.02, -0.013, -0.01, 0.01, 0.013, 0.02, 0.05}) {
+                    const double moved = angle + away;
+                    for (const QString& typed : {QString::number(moved, 'f', 2), QString::number(moved, 'f', 3),
+                                                 numberText(moved), QString::number(moved, 'f', 0)}) {
+                        const double distance = nearestSolutionDistance(solutions, strictNumber(typed));
+                        if (distance < 0.01)
+                            continue;
+                        QVERIFY2(verdictOf(e, typed) == QStringLiteral("Is Not"),
+                                 qPrintable(name + QStringLiteral(": %1 is confirmed, %2 degree from every solution")
+                                                       .arg(typed)
+                                                       .arg(distance)));
+                        ++refusedChecks;
+                    }
+                }
+            }
+        }
+        QVERIFY(confirmedChecks > 300);
+        QVERIFY(refusedChecks > 1000);
+    }
+
 private:
     static QLineEdit* box(QWidget* screen, const char* name)
     {
         return test::control<QLineEdit>(screen, QString::fromLatin1(name));
+    }
+
+    // The verdict of the check of one typed angle: "Is" or "Is Not".
+    static QString verdictOf(const Equation& e, const QString& typed)
+    {
+        WorkedText box;
+        writeAngleCheck(box, TrigEquation{e.a, e.b, e.c, e.d},
+                        CheckTexts{QStringLiteral("Tan"), numberText(e.b), QStringLiteral("Sin"), QStringLiteral("Cos"),
+                                   typed, QString()});
+        const QString verdict = box.text().split(QStringLiteral("\r\n\r\n")).at(6);
+        if (verdict.startsWith(QStringLiteral("-->  The Required Angle Is Not = ")))
+            return QStringLiteral("Is Not");
+        return verdict.startsWith(QStringLiteral("-->  The Required Angle Is = ")) ? QStringLiteral("Is") : verdict;
     }
 
     // The two verdicts of one F3: "Is" or "Is Not".
