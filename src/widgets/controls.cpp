@@ -234,6 +234,7 @@ namespace {
 
 constexpr char kDesignedName[] = "meshoraDesignedName";
 constexpr char kFitted[] = "meshoraFitted";
+constexpr char kDesignedAlignment[] = "meshoraDesignedAlignment";
 constexpr double kSmallestPoints = 6;
 
 // The designed type and the smaller ones a text may be set in, largest first.
@@ -361,6 +362,8 @@ void rememberDesign(QWidget* control)
     control->setProperty(kDesignedPlace, control->geometry());
     control->setProperty(kDesignedFont, control->font());
     control->setProperty(kDesignedName, control->accessibleName());
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        control->setProperty(kDesignedAlignment, int(label->alignment()));
 }
 
 } // namespace
@@ -370,12 +373,17 @@ void setWrittenCaption(QLabel* label, const QString& caption)
     rememberDesign(label);
     const QRect designed = label->property(kDesignedPlace).toRect();
     const QList<QFont> fonts = typesFrom(label->property(kDesignedFont).value<QFont>());
-    const bool centred = label->alignment() & Qt::AlignHCenter;
+    const auto alignment = Qt::Alignment(label->property(kDesignedAlignment).toInt());
+    const bool centred = alignment & Qt::AlignHCenter;
     const bool canWrap = caption.trimmed().contains(u' ');
     const auto show = [&](const QRect& place, const QFont& font, bool wrap, bool whole) {
         label->setWordWrap(wrap);
         if (label->font() != font)
             label->setFont(font);
+        // Cut off even in the free room: it shows from its first character, not its middle.
+        const Qt::Alignment shownAlignment = whole ? alignment : (alignment & Qt::AlignVertical_Mask) | Qt::AlignLeft;
+        if (label->alignment() != shownAlignment)
+            label->setAlignment(shownAlignment);
         label->setGeometry(place);
         label->setText(caption);
         // Even the free room around it is too small: the whole caption is at hand as a tip.
@@ -411,7 +419,9 @@ void setWrittenCaption(QLabel* label, const QString& caption)
                             font, true, true);
         }
     }
-    show(widenedPlace(designed, widest, centred, columns), fonts.last(), canWrap, false);
+    // Wrapped only where every line is in sight, so that the first one is not cut at the top.
+    const bool wrapCut = canWrap && wrappedSize(label, fonts.last(), caption, widest).height() <= designed.height();
+    show(widenedPlace(designed, widest, centred, columns), fonts.last(), wrapCut, false);
 }
 
 void setWholeBoxText(QLineEdit* box, const QString& text)

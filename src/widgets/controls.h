@@ -39,14 +39,15 @@ void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic);
 // is set in a smaller type (down to 6 points), then wrapped at its blanks inside the designed
 // place; only one that still does not fit widens the label into the free room beside it
 // (about its centre when the caption is centred, else to the right), never over another
-// control of its parent. A caption too long even for that shows as much as the room holds and
-// is whole in the label's tooltip. A shorter caption gives back the designed type and place.
+// control of its parent. A caption too long even for that shows from its first character as
+// much as the room holds (wrapped only where every line is in sight) and is whole in the label's
+// tooltip. A shorter caption gives back the designed type, place and alignment.
 void setWrittenCaption(QLabel* label, const QString& caption);
 // Writes a result or coefficient into a box so that it shows whole, from its first character:
 // a text longer than the box is set in a smaller type (down to 6 points), then the box widens
 // into the free room beside it, never over another control. A text too long even for that
 // stays scrolled to its first character, and the whole text is the box's tooltip and follows
-// its spoken name ("answer X: 123,456,789,012.47"). A shorter text, or one the user types,
+// its spoken name ("X answer: 123,456,789,012.47"). A shorter text, or one the user types,
 // gives back the designed type, place and name.
 void setWholeBoxText(QLineEdit* box, const QString& text);
 // Gives such a box a new spoken name, with its text after it while the text is cut off.

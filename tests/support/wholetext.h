@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace meshora::test {
 
 enum class Whole {
@@ -59,9 +61,39 @@ inline Whole boxShowsWhole(QLineEdit* box)
     return Whole::No;
 }
 
+// Whether a label shows its caption from the first character: some character of the same width
+// put in the first one's place changes what the label shows. A caption centred or aligned right
+// in a label too narrow for it has its first character out of sight, and the label looks the
+// same whatever stands there. (A first character no other one matches in width, as a blank or a
+// minus sign may be, is judged by the second.)
+inline bool captionShowsFirstCharacter(QLabel* label)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return true;
+    const QFontMetricsF metrics(label->font());
+    const QImage shown = label->grab().toImage();
+    bool matched = false;
+    bool changes = false;
+    for (qsizetype at = 0; at < std::min<qsizetype>(2, text.size()) && !matched; ++at) {
+        for (char16_t other = 0x21; other < 0x250 && !changes; ++other) {
+            QString candidate = text;
+            candidate[at] = QChar(other);
+            if (!candidate[at].isPrint() || candidate[at].isSpace() || candidate == text || metrics.horizontalAdvance(candidate) != metrics.horizontalAdvance(text))
+                continue;
+            matched = true;
+            label->setText(candidate);
+            changes = label->grab().toImage() != shown;
+        }
+    }
+    label->setText(text);
+    return changes;
+}
+
 // A label's caption on one line, or wrapped at its blanks when the label wraps, inside the
-// label's contents.
-inline Whole captionShowsWhole(const QLabel* label)
+// label's contents; or, when it cannot be, shown from its first character and whole in the
+// label's tooltip.
+inline Whole captionShowsWhole(QLabel* label)
 {
     const QString text = label->text();
     if (text.isEmpty())
@@ -78,7 +110,7 @@ inline Whole captionShowsWhole(const QLabel* label)
     }
     if (inView)
         return Whole::InView;
-    return label->toolTip() == text ? Whole::AsTip : Whole::No;
+    return label->toolTip() == text && captionShowsFirstCharacter(label) ? Whole::AsTip : Whole::No;
 }
 
 // The shown controls beside `control` that it covers now but did not in its designed place

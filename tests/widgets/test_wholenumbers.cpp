@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace meshora;
 
 namespace {
@@ -211,13 +213,24 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QStringList>("values");
+        // Mesh 1's current is too long for any room on the screen; some current is on the diagram.
+        QTest::addColumn<bool>("cutOnScreen");
+        QTest::addColumn<bool>("cutOnDiagram");
         const QStringList teraAmps{"2000000000000", "1", "1", "1", "1", "1", "1", "1"};
-        QTest::newRow("screen 1: LI1 beside the V box, R3 and R6 labels beside their boxes") << 1 << teraAmps;
-        QTest::newRow("screen 2: step-down diagram") << 2 << teraAmps;
-        QTest::newRow("screen 3: two sources") << 3 << teraAmps;
-        QTest::newRow("screen 4: the diagram's arrows shown") << 4 << teraAmps;
-        QTest::newRow("screen 1: currents of 1e100 A, too long for any room")
-            << 1 << QStringList{"1E+100", "1", "1", "1", "1", "1", "1", "1"};
+        QTest::newRow("screen 1: LI1 beside the V box, R3 and R6 labels beside their boxes")
+            << 1 << teraAmps << false << false;
+        QTest::newRow("screen 2: step-down diagram") << 2 << teraAmps << false << false;
+        QTest::newRow("screen 3: two sources") << 3 << teraAmps << false << false;
+        QTest::newRow("screen 4: the diagram's arrows shown") << 4 << teraAmps << false << false;
+        // Currents of thirty digits and more: too long for the labels even in 6 points, wrapped
+        // and widened, so they show from their first character.
+        const QStringList e30{"1E+30", "1", "1", "1", "1", "1", "1", "1"};
+        const QStringList e100{"1E+100", "1", "1", "1", "1", "1", "1", "1"};
+        QTest::newRow("screen 1: E = 1e30, every R = 1") << 1 << e30 << true << true;
+        QTest::newRow("screen 1: currents of 1e100 A, too long for any room") << 1 << e100 << true << true;
+        QTest::newRow("screen 2: E = 1e30, every R = 1, the wide step-down diagram") << 2 << e30 << true << false;
+        QTest::newRow("screen 2: E = 1e100, every R = 1, step-down diagram") << 2 << e100 << true << true;
+        QTest::newRow("screen 3: E = 1e30, every R = 1, two sources") << 3 << e30 << true << true;
     }
     void longCurrentsCoverNoValueBox()
     {
@@ -241,6 +254,15 @@ private slots:
         // Hundreds of billions of amperes or more.
         QVERIFY(window->meshLabel(1)->text().contains(QRegularExpression(QStringLiteral("^[0-9]{1,3}(,[0-9]{3}){3,}[.][0-9]{2} Amps$"))));
 
+        // The fitting's last resort, where the rows ask for it: a caption too long for any room
+        // (checked below to show from its first character).
+        QFETCH(bool, cutOnScreen);
+        QFETCH(bool, cutOnDiagram);
+        QCOMPARE(test::captionShowsWhole(window->meshLabel(1)) == test::Whole::AsTip, cutOnScreen);
+        const bool someCutOnDiagram = std::any_of(controls.begin() + 3, controls.begin() + 13, [](QWidget* label) {
+            return test::captionShowsWhole(static_cast<QLabel*>(label)) == test::Whole::AsTip;
+        });
+        QCOMPARE(someCutOnDiagram, cutOnDiagram);
         for (QWidget* control : controls) {
             const QString name = control->parentWidget()->window()->objectName() + u' ' + control->objectName();
             if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -255,6 +277,32 @@ private slots:
             const QStringList covered = test::coveredControls(control, designed[control]);
             QVERIFY2(covered.isEmpty(), qPrintable(name + QStringLiteral(" covers ") + covered.join(u' ')));
         }
+    }
+
+    // A current that fits after one too long for any room gives the label back its designed
+    // type, place and alignment, and no tooltip.
+    void aShortCurrentGivesBackTheDesign()
+    {
+        auto* screen = static_cast<CircuitScreen*>(openWindow(QStringLiteral("circuit screen 1")));
+        QLabel* label = screen->meshLabel(1);
+        const QRect place = label->geometry();
+        const QFont font = label->font();
+        const Qt::Alignment alignment = label->alignment();
+        const auto solve = [screen](const QString& source) {
+            test::typeInto(screen->valueBox(1), source);
+            for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+                test::pressShortcut(screen, QKeySequence(key));
+        };
+        solve(QStringLiteral("1E+30"));
+        QCOMPARE(int(test::captionShowsWhole(label)), int(test::Whole::AsTip));
+        QVERIFY(label->alignment() != alignment);
+
+        solve(QStringLiteral("2"));
+        QCOMPARE(int(test::captionShowsWhole(label)), int(test::Whole::InView));
+        QCOMPARE(label->geometry(), place);
+        QCOMPARE(label->font(), font);
+        QCOMPARE(label->alignment(), alignment);
+        QCOMPARE(label->toolTip(), QString());
     }
 
     // Labels that widened while the diagram's arrow pictures were hidden make room for them when
