@@ -87,8 +87,10 @@ QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QS
                 });
             modelect().branchCurrent[k] = keptCurrent;
             modelect().branchVoltage[k] = keptVoltage;
+            // A resistor's label shows its voltage's magnitude, a source's its own voltage with its sign.
             captions.append(formatStandard(keptCurrent) + QStringLiteral(" Amps, ")
-                            + formatStandard(std::fabs(keptVoltage)) + QStringLiteral(" V"));
+                            + formatStandard(currents[k].source ? keptVoltage : std::fabs(keptVoltage))
+                            + QStringLiteral(" V"));
         }
         appendWorkedLine(equationBox, kCredit, 2);
     } catch (const WorkedFailure& failure) {

@@ -91,7 +91,7 @@ private slots:
             << "0.02 Amps, 728.25 V";
         QTest::newRow("V2 -13 opposing E: mesh 2 confirmed")
             << 3 << QStringList{"57", "14.5", "16.4", "31.1", "33.5", "-13", "37.4", "4.7"} << 5
-            << "0.22 Amps, 13.00 V";
+            << "0.22 Amps, -13.00 V";
         QTest::newRow("V2 -74 opposing E: mesh 3 confirmed")
             << 3 << QStringList{"100", "16.3", "26.8", "39.2", "20.8", "-74", "1.6", "12"} << 7
             << "-0.24 Amps, 2.86 V";

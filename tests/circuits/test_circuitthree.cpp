@@ -101,7 +101,7 @@ private slots:
             << " --> The Current At The -13 Volts Source = -1.06 Amps|"
                " --> The Voltage At The -13 Volts Source Is Its Own = -13|"
                " --> The Voltage At The -13 Volts Source = -13 Volts"
-            << "-1.06 Amps, 13.00 V" << -13.0;
+            << "-1.06 Amps, -13.00 V" << -13.0;
         QTest::newRow("an empty box is a source of 0 volts")
             << "" << 0.41
             << " --> The Current At The 0 Volts Source = 0.41 Amps|"

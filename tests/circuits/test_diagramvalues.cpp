@@ -8,6 +8,7 @@
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
+#include "worked/workedtextbox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -184,6 +185,38 @@ private slots:
         QVERIFY(lines[3].startsWith("\" Voltage Source  = 2 Volts\"") || lines[3].startsWith("\" Voltage Source  = 30 Volts\""));
         for (int line : {4, 5, 6, 7, 9, 10})
             QVERIFY2(lines[line].contains(" Ohms\","), lines[line].constData());
+    }
+
+    // The second source's label shows its voltage with its sign, as F5's lines do, and "Save
+    // Values" records that label beside the source's box text.
+    void secondSourceShowsItsSign_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("voltageLine"); // F5's last line for the source
+        QTest::addColumn<QByteArray>("recorded"); // its line of the record
+        QTest::newRow("V2 -74, opposing I2")
+            << "3 TXT1=100 TXT2=16.3 TXT3=26.8 TXT4=39.2 TXT5=20.8 TXT6=-74 TXT7=1.6 TXT8=12 F1 F2 F3 F4 F5 F12"
+            << " --> The Voltage At The -74 Volts Source = -74 Volts"
+            << QByteArray("\"I2-R2 = \",\"-74 Volts\",\"-1.18 Amps, -74.00 V\"");
+        QTest::newRow("V2 13, the sample values") << "3 F1 F2 F3 F4 F5 F12"
+                                                  << " --> The Voltage At The 13 Volts Source = 13 Volts"
+                                                  << QByteArray("\"I2-R2 = \",\"13 Volts\",\"0.41 Amps, 13.00 V\"");
+    }
+    void secondSourceShowsItsSign()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, voltageLine);
+        QFETCH(QByteArray, recorded);
+        CircuitScreen* window = run({road});
+        QVERIFY(window->equationBox()->text().contains(voltageLine + QStringLiteral("\r\n")));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        const QByteArray label = recorded.mid(recorded.lastIndexOf(",\"") + 2).chopped(1);
+        QCOMPARE(diagram->branchCaption(5).toLatin1(), label);
+        test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
+        QVERIFY(services->messages.shown.isEmpty());
+        const QList<QByteArray> lines = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat")).split('\n');
+        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines[8], recorded + "\r");
     }
 
     // The same quantity is heard in the same words on the circuit screens, both diagrams and the
