@@ -5,6 +5,7 @@
 #include "worked/numbertext.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <cmath>
 #include <initializer_list>
@@ -57,8 +58,16 @@ void appendHeader(WorkedText& tval)
 QString n(double value) { return numberText(value); }
 
 BranchVoltages& storedVoltages() { return modelect().branchVoltage; }
-double& residual(int mesh) { return modcubic().meshCheckResidual[std::size_t(mesh - 1)]; }
+double residual(int mesh) { return modcubic().meshCheckResidual[std::size_t(mesh - 1)]; }
 
+// Every sum of a mesh stores its residual, and the mesh counts as checked since F5.
+void storeResidual(int mesh, double r)
+{
+    modcubic().meshCheckResidual[std::size_t(mesh - 1)] = r;
+    circuitResultsOrigin().checkedMeshes[std::size_t(mesh - 1)] = true;
+}
+
+bool meshChecked(int mesh) { return circuitResultsOrigin().checkedMeshes[std::size_t(mesh - 1)]; }
 void confirm(int mesh) { circuitResultsOrigin().confirmedMeshes[std::size_t(mesh - 1)] = true; }
 bool allConfirmed() { return meshConfirmed(1) && meshConfirmed(2) && meshConfirmed(3); }
 
@@ -187,25 +196,45 @@ QString meshNames(const QList<int>& meshes)
     return names;
 }
 
+// The line that names the meshes not confirmed since F5: those a check summed in every
+// arrangement it tried, and those no check has summed yet (F7 to F9 before any F6).
+QString notConfirmedLine()
+{
+    QList<int> failed;
+    QList<int> unchecked;
+    for (int mesh = 1; mesh <= 3; ++mesh) {
+        if (!meshConfirmed(mesh))
+            (meshChecked(mesh) ? failed : unchecked) << mesh;
+    }
+    QStringList states;
+    QStringList hints;
+    if (!failed.isEmpty()) {
+        states << meshNames(failed) + (failed.size() == 1 ? QStringLiteral(" Does") : QStringLiteral(" Do"))
+                + QStringLiteral(" Not Sum To Zero In Any Arrangement Tried");
+    }
+    if (!unchecked.isEmpty()) {
+        states << meshNames(unchecked) + (unchecked.size() == 1 ? QStringLiteral(" Is") : QStringLiteral(" Are"))
+                + QStringLiteral(" Not Checked Yet");
+    }
+    if (failed.contains(1))
+        hints << QStringLiteral("F7, F8 And F9 Try Mesh 1 In Other Arrangements");
+    if (!unchecked.isEmpty())
+        hints << QStringLiteral("Check Solution Stage (F6) Sums Every Mesh");
+    QString line = QStringLiteral(" --> Not Confirmed: ") + states.join(QStringLiteral(", And "));
+    if (!hints.isEmpty())
+        line += QStringLiteral("; ") + hints.join(QStringLiteral(", And "));
+    return line + QStringLiteral(". ");
+}
+
 // The end of F6: the verdict when every mesh is confirmed, else the meshes that are not.
 void closeCheck(WorkedText& tval)
 {
-    if (allConfirmed()) {
-        append(tval, kVerdictLine);
-        append(tval, kEndLine);
+    if (!allConfirmed()) {
+        append(tval, notConfirmedLine());
         return;
     }
-    QList<int> open;
-    for (int mesh = 1; mesh <= 3; ++mesh) {
-        if (!meshConfirmed(mesh))
-            open << mesh;
-    }
-    QString line = QStringLiteral(" --> Not Confirmed: ") + meshNames(open)
-        + (open.size() == 1 ? QStringLiteral(" Does") : QStringLiteral(" Do"))
-        + QStringLiteral(" Not Sum To Zero In Any Arrangement Tried");
-    if (!meshConfirmed(1))
-        line += QStringLiteral("; F7, F8 And F9 Try Mesh 1 In Other Arrangements");
-    append(tval, line + QStringLiteral(". "));
+    append(tval, kVerdictLine);
+    append(tval, kEndLine);
 }
 
 void checkAllMeshes(WorkedText& tval, QStringView sourceText, const CheckArrangements& arrangements)
@@ -215,12 +244,9 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const CheckArrange
     const MeshChecks& sums = arrangements.own;
 
     const MeshCheckSum one = meshSum(1, [&] { return sums[0](e, storedVoltages()); });
+    // A sum of any size is stored whole; one of a volt or more, however large, is not confirmed.
     const double r1 = truncateValue(one.difference);
-    // A residual beyond 16 bits stops the check before it is stored.
-    explained(QStringLiteral("The Voltage Sum Of Mesh 1 Is %1, Beyond The Check's Range Of -32,768 To 32,767.")
-                  .arg(n(r1)),
-              [&] { return round16(r1); });
-    residual(1) = r1;
+    storeResidual(1, r1);
     if (r1 == 0) {
         append(tval, u" --> Sum Of V(I1) = 0 ");
         append(tval, {kFirstCircuit, one.terms, u"  =  0 "});
@@ -234,7 +260,7 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const CheckArrange
 
     const MeshCheckSum two = meshSum(2, [&] { return sums[1](e, storedVoltages()); });
     const double r2 = truncateValue(two.difference);
-    residual(2) = r2;
+    storeResidual(2, r2);
     if (r2 == 0) {
         appendMeshTwoBlock(tval, two, r2);
         confirm(2);
@@ -242,7 +268,7 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const CheckArrange
 
     const MeshCheckSum three = meshSum(3, [&] { return sums[2](e, storedVoltages()); });
     const double r3 = truncateValue(three.difference);
-    residual(3) = r3;
+    storeResidual(3, r3);
     if (r3 == 0) {
         append(tval, u" --> Sum Of V(I3) = 0 ");
         appendMeshThreeLines(tval, three, r3);
@@ -268,9 +294,11 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
                                           u" --> Alternative (III) For I1 "};
     const double difference = sum.difference;
     const double r = truncateValue(difference);
-    residual(1) = r;
+    storeResidual(1, r);
     if (r != 0) {
         append(tval, u" --> Check For Other \\ Last Alternative Option That Is Available For Circuit One (1). ");
+        if (!allConfirmed())
+            append(tval, notConfirmedLine());
         return;
     }
     append(tval, u" --> Sum Of V(I1) = 0 ");
@@ -280,8 +308,7 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
     append(tval, {kFirstCircuit, n(alternative == FirstMeshAlternative::First ? difference : r)});
     append(tval, {kFirstCircuit, formatStandard(r), u" Volts"});
     confirm(1);
-    if (allConfirmed())
-        append(tval, kVerdictLine);
+    append(tval, allConfirmed() ? kVerdictLine.toString() : notConfirmedLine());
     append(tval, kEndLine);
 }
 
@@ -311,6 +338,7 @@ const CheckArrangements& circuitOneChecks()
 void forgetConfirmedMeshes()
 {
     circuitResultsOrigin().confirmedMeshes = {};
+    circuitResultsOrigin().checkedMeshes = {};
 }
 
 bool meshConfirmed(int mesh)
@@ -355,7 +383,7 @@ void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements
             append(tval, kEndLine);
             confirm(2);
         }
-        residual(2) = r;
+        storeResidual(2, r);
         if (r == 0)
             return;
     }
@@ -367,7 +395,7 @@ void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangemen
         appendHeader(tval);
         const MeshCheckSum sum = meshSum(3, [&] { return arrangement(source, storedVoltages()); });
         const double r = truncateValue(sum.difference);
-        residual(3) = r;
+        storeResidual(3, r);
         if (r == 0) {
             appendMeshThreeLines(tval, sum, r);
             confirm(3);

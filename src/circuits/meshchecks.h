@@ -59,14 +59,16 @@ bool meshConfirmed(int mesh);
 
 // "Check Solution Stage " (F6): the three mesh sums of the circuit, then the other arrangements
 // of mesh 2 when its sum fails and of mesh 3 when its sum fails, then the verdict when every
-// mesh is confirmed, else one line naming those that are not. Reads the source box strictly and
-// the stored voltages; writes the residuals. A failure stops it, keeping what it wrote, with a
+// mesh is confirmed, else one line naming those that are not. A sum of any size is stored in
+// full, and one of a volt or more is not confirmed. Reads the source box strictly and the
+// stored voltages; writes the residuals. A failure stops it, keeping what it wrote, with a
 // stop line: returns false.
 bool checkSolutionStage(WorkedText& tval, QStringView sourceText,
                         const CheckArrangements& arrangements = circuitOneChecks());
 
-// "Check Solution Stage  For I1" (F7, F8, F9): one arrangement of mesh 1 each; one that sums to
-// zero writes the verdict before its end line when it completes the confirmed meshes.
+// "Check Solution Stage  For I1" (F7, F8, F9): one arrangement of mesh 1 each. When it leaves a
+// mesh unconfirmed it ends with the line naming those meshes (before its end line when it sums
+// to zero); one that completes the confirmed meshes writes the verdict before its end line.
 enum class FirstMeshAlternative { First, Second, Third }; // (I), (II), (III)
 bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative,
                                const CheckArrangements& arrangements = circuitOneChecks());

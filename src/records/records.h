@@ -49,6 +49,8 @@ struct CircuitResultsOrigin {
     quint64 branchesFromRun = 0;
     // The meshes (1..3, as 0..2) that the checks confirmed since that F5.
     std::array<bool, 3> confirmedMeshes{};
+    // The meshes that a check summed since that F5, confirmed or not.
+    std::array<bool, 3> checkedMeshes{};
 };
 
 Modelect& modelect();

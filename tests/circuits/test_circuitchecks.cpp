@@ -159,7 +159,7 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(1);
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         const QString text = appendedBy(window, {Qt::Key(key)});
-        MESHORA_COMPARE_TEXT(text, test::golden("circuits/alternative_fails.txt"));
+        MESHORA_COMPARE_TEXT(text, test::golden("circuits/alternative_fails_alone.txt"));
         QCOMPARE(modcubic().meshCheckResidual[0], firstMeshResidual);
     }
 

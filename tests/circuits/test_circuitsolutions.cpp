@@ -1,6 +1,7 @@
 // Circuit screens 1, 2 and 3 solved from F1 to F9 over random value sets, against solutions
 // that share nothing with the program's mesh method: nodal analysis of the drawn circuit and the
 // ngspice simulator. Run through the commands' own functions, without the windows.
+#include "circuits/meshchecks.h"
 #include "records/records.h"
 #include "support/circuitoracle.h"
 #include "support/circuitsupport.h"
@@ -33,20 +34,29 @@ QString randomResistance(QRandomGenerator& random)
     return QString::number(random.bounded(1, 1000) / 100.0);            // below 10 ohms, hundredths
 }
 
+enum class Sources { Usual, BelowZero, UpToAMillionVolts };
+
 // A value set for circuit screen n: E from 1 to 300 volts (whole or tenths; below zero when asked),
 // seven resistances of the kinds above, one of them 0 in every fourth set; on screen 3 TXT6 holds
-// the second source, from -300 to 300 volts.
-QStringList randomValues(QRandomGenerator& random, int screen, bool sourceBelowZero = false)
+// the second source, from -300 to 300 volts. Sources of up to a million volts either way make
+// mesh sums far beyond -32,768 to 32,767.
+QStringList randomValues(QRandomGenerator& random, int screen, Sources sources = Sources::Usual)
 {
+    auto largeSource = [&] {
+        return QString::number((random.bounded(2) ? 1 : -1) * random.bounded(1, 10000001) / 10.0, 'g', 15);
+    };
     const double source = random.bounded(2) ? random.bounded(1, 301) : random.bounded(10, 3001) / 10.0;
-    QStringList values{QString::number(sourceBelowZero ? -source : source)};
+    QStringList values{sources == Sources::UpToAMillionVolts ? largeSource()
+                                                             : QString::number(sources == Sources::BelowZero ? -source
+                                                                                                             : source)};
     for (int box = 2; box <= 8; ++box)
         values << randomResistance(random);
     if (random.bounded(4) == 0)
         values[random.bounded(2, 9) - 1] = QStringLiteral("0");
     if (screen == 3) {
-        values[5] = random.bounded(2) ? QString::number(random.bounded(-300, 301))
-                                      : QString::number(random.bounded(-3000, 3001) / 10.0);
+        values[5] = sources == Sources::UpToAMillionVolts ? largeSource()
+            : random.bounded(2)                          ? QString::number(random.bounded(-300, 301))
+                                                         : QString::number(random.bounded(-3000, 3001) / 10.0);
     }
     return values;
 }
@@ -96,6 +106,8 @@ const QString kValuesChanged = QStringLiteral(" --> Stopped: The Values In The B
 
 } // namespace
 
+Q_DECLARE_METATYPE(Sources)
+
 class CircuitSolutionsTest : public QObject {
     Q_OBJECT
 
@@ -108,23 +120,26 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("sets");
-        QTest::addColumn<bool>("sourceBelowZero");
-        QTest::newRow("circuit screen 1") << 1 << 2000 << false;
-        QTest::newRow("circuit screen 2, the step-down circuit") << 2 << 2000 << false;
-        QTest::newRow("circuit screen 3, a second source of either sign") << 3 << 2000 << false;
-        QTest::newRow("circuit screen 1, E below zero") << 1 << 300 << true;
-        QTest::newRow("circuit screen 2, E below zero") << 2 << 300 << true;
-        QTest::newRow("circuit screen 3, E below zero") << 3 << 300 << true;
+        QTest::addColumn<Sources>("sources");
+        QTest::newRow("circuit screen 1") << 1 << 2000 << Sources::Usual;
+        QTest::newRow("circuit screen 2, the step-down circuit") << 2 << 2000 << Sources::Usual;
+        QTest::newRow("circuit screen 3, a second source of either sign") << 3 << 2000 << Sources::Usual;
+        QTest::newRow("circuit screen 1, E below zero") << 1 << 300 << Sources::BelowZero;
+        QTest::newRow("circuit screen 2, E below zero") << 2 << 300 << Sources::BelowZero;
+        QTest::newRow("circuit screen 3, E below zero") << 3 << 300 << Sources::BelowZero;
+        QTest::newRow("circuit screen 1, sources up to a million volts") << 1 << 300 << Sources::UpToAMillionVolts;
+        QTest::newRow("circuit screen 2, sources up to a million volts") << 2 << 300 << Sources::UpToAMillionVolts;
+        QTest::newRow("circuit screen 3, sources up to a million volts") << 3 << 300 << Sources::UpToAMillionVolts;
     }
     void randomCircuitsAreSolvedAndConfirmed()
     {
         QFETCH(int, screen);
         QFETCH(int, sets);
-        QFETCH(bool, sourceBelowZero);
-        QRandomGenerator random(20261221 + quint32(screen) + (sourceBelowZero ? 100 : 0));
+        QFETCH(Sources, sources);
+        QRandomGenerator random(20261221 + quint32(screen) + 100 * quint32(sources));
         int confirmed = 0;
         for (int set = 0; set < sets; ++set) {
-            const QStringList values = randomValues(random, screen, sourceBelowZero);
+            const QStringList values = randomValues(random, screen, sources);
             const auto currents = test::solveByNodes(test::drawnNetlist(screen, values));
             QVERIFY2(currents, qPrintable(described(values)));
             test::CircuitRoad road(screen, values);
@@ -148,6 +163,35 @@ private slots:
         const double percent = 100.0 * confirmed / sets;
         qInfo("%d of %d solved value sets end with the verdict (%.2f%%)", confirmed, sets, percent);
         QVERIFY2(percent >= 98.0, qPrintable(QString::number(percent)));
+    }
+
+    // F6's own mesh-1 sum far beyond -32,768 to 32,767: F6 stores it whole, does not confirm
+    // mesh 1 and goes on, so the stage still ends with the verdict.
+    void aMeshSumOfAnySizeDoesNotStopTheStage_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("circuit screen 1, E -50000")
+            << 1 << QStringList{"-50000", "19", "10", "22", "25", "13", "14", "23"};
+        QTest::newRow("circuit screen 3, V2 -1000000")
+            << 3 << QStringList{"10", "1", "2", "3", "4", "-1000000", "6", "7"};
+        QTest::newRow("circuit screen 3, E -9804.2, mega-ohms and decimals")
+            << 3 << QStringList{"-9804.2", "404.2", "57430", "8852000", "3420", "-8399", "2.234", "35.48"};
+    }
+    void aMeshSumOfAnySizeDoesNotStopTheStage()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, values);
+        test::CircuitRoad road(screen, values);
+        QVERIFY(road.solveAll());
+        QVERIFY(road.individualValues());
+        const QString check = road.check();
+        QVERIFY2(!check.contains(QStringLiteral("Stopped")), qPrintable(check));
+        QVERIFY2(std::fabs(modcubic().meshCheckResidual[0]) > 32768, qPrintable(check));
+        QVERIFY(!meshConfirmed(1));
+        QVERIFY(meshConfirmed(2) && meshConfirmed(3));
+        QVERIFY(road.checkingStageConfirms());
+        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
     }
 
     // A current one ampere off is never confirmed: the stage ends without the verdict.

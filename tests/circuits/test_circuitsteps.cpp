@@ -209,13 +209,30 @@ private slots:
                                 + kVerdict + kEndLine),
                  qPrintable(third));
 
-        // F5 again starts a new checking stage: F9 alone confirms mesh 1 only.
+        // F5 again starts a new checking stage: F9 alone confirms mesh 1 only, and says so.
         QCOMPARE(road.individualValues()->size(), 7);
         const QString again = road.checkFirstMesh(FirstMeshAlternative::Third);
         QVERIFY(!again.contains(kVerdictLine));
-        QVERIFY(again.endsWith(QStringLiteral("0.00 Volts\r\n\r\n") + kEndLine));
+        QVERIFY(again.endsWith(QStringLiteral("0.00 Volts\r\n\r\n --> Not Confirmed: Mesh 2 And Mesh 3 Are Not "
+                                              "Checked Yet; Check Solution Stage (F6) Sums Every Mesh. \r\n\r\n")
+                               + kEndLine));
         // F6 then confirms meshes 2 and 3 and, with F9's mesh 1, writes the verdict.
         QVERIFY(road.check().endsWith(kVerdict + kEndLine));
+    }
+
+    // F6 after F7 confirmed mesh 1 (a source below zero): mesh 2's arrangement ends with its end
+    // line, and mesh 3's with the verdict and a second end line, as the lesson writes a chain.
+    void aCheckAfterMeshOneWasConfirmedEndsEachArrangementsBlock()
+    {
+        test::CircuitRoad road(1, {"-50000", "19", "10", "22", "25", "13", "14", "23"});
+        QVERIFY(road.solveAll());
+        QVERIFY(road.individualValues());
+        const QString first = road.checkFirstMesh(FirstMeshAlternative::First);
+        QVERIFY(first.endsWith(QStringLiteral(" --> Not Confirmed: Mesh 2 And Mesh 3 Are Not Checked Yet; Check "
+                                              "Solution Stage (F6) Sums Every Mesh. \r\n\r\n")
+                               + kEndLine));
+        MESHORA_COMPARE_TEXT(road.check(), test::golden("circuits/check_after_mesh_one_confirmed.txt"));
+        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{-71768, 0, 0}));
     }
 
     // A second source of either sign: F6 and F7 to F9 confirm the circuit's own currents.

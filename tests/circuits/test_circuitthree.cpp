@@ -177,9 +177,9 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("golden");
         QTest::addColumn<double>("residual");
-        QTest::newRow("F7, alternative (I)") << int(Qt::Key_F7) << "circuits/alternative_fails.txt" << -8.0;
+        QTest::newRow("F7, alternative (I)") << int(Qt::Key_F7) << "circuits/alternative_fails_alone.txt" << -8.0;
         QTest::newRow("F8, alternative (II) of the two-source circuit: I1 below zero")
-            << int(Qt::Key_F8) << "circuits/alternative_fails.txt" << 4.0;
+            << int(Qt::Key_F8) << "circuits/alternative_fails_alone.txt" << 4.0;
         QTest::newRow("F9, alternative (III) of the two-source circuit")
             << int(Qt::Key_F9) << "circuits/alternative_three_two_sources.txt" << 0.0;
     }
@@ -266,9 +266,9 @@ private slots:
     }
 
     // A second source far above the first: F6's own mesh-1 sum, with R3's current against I1,
-    // lies beyond the check's range; F6 says so after its header, shows no message and keeps
-    // the residuals, and F9 then confirms mesh 1.
-    void aFirstResidualBeyondTheChecksRangeStopsF6()
+    // lies far beyond -32,768. F6 stores it whole, leaves mesh 1 unconfirmed, confirms meshes 2
+    // and 3 and names mesh 1, with no message; F9 then confirms mesh 1 and writes the verdict.
+    void aFirstSumOfAnySizeIsStoredAndTheCheckGoesOn()
     {
         CircuitScreen* window = CircuitScreen::open(3);
         window->inputValues();
@@ -276,13 +276,26 @@ private slots:
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         modcubic().meshCheckResidual = {5, 6, 7};
         const QString text = appendedBy(window, {Qt::Key_F6});
-        QVERIFY2(text.startsWith(test::checkHeader() + QStringLiteral(" --> Stopped: The Voltage Sum Of Mesh 1 Is -")),
+        QVERIFY2(text.startsWith(test::checkHeader()
+                                 + QStringLiteral(" --> Check For Other Alternative Options That Are Available For "
+                                                  "Circuit One (1). \r\n\r\n")),
                  qPrintable(text));
-        QVERIFY(text.endsWith(QStringLiteral(", Beyond The Check's Range Of -32,768 To 32,767. \r\n\r\n")));
-        QCOMPARE(test::checkHeaderCount(text), 1);
-        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{5, 6, 7}));
+        QVERIFY(!text.contains(QStringLiteral("Stopped")));
+        QVERIFY2(text.endsWith(QStringLiteral(" --> Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement "
+                                              "Tried; F7, F8 And F9 Try Mesh 1 In Other Arrangements. \r\n\r\n")),
+                 qPrintable(text));
+        // E - V(R2) - V(R3) - V(R4) of the derived voltages, truncated toward zero.
+        const auto& v = modelect().branchVoltage;
+        QCOMPARE(modcubic().meshCheckResidual[0], std::trunc(1 - (v[1] + v[0] + v[2])));
+        QVERIFY(modcubic().meshCheckResidual[0] < -32768);
+        QCOMPARE(modcubic().meshCheckResidual[1], 0.0);
+        QCOMPARE(modcubic().meshCheckResidual[2], 0.0);
         QVERIFY(services->messages.shown.isEmpty());
-        QVERIFY(appendedBy(window, {Qt::Key_F9}).contains(QStringLiteral(" --> Alternative (III) For I1 ")));
+        const QString third = appendedBy(window, {Qt::Key_F9});
+        QVERIFY(third.contains(QStringLiteral(" --> Alternative (III) For I1 ")));
+        QVERIFY(third.endsWith(kVerdictLine.toString()
+                               + QStringLiteral("\r\n\r\n ---------------------------> End Session "
+                                                "---------------------------> \r\n\r\n")));
         QCOMPARE(modcubic().meshCheckResidual[0], 0.0);
     }
 

@@ -107,9 +107,12 @@ private slots:
         QTest::newRow("F9 passes on the lesson's voltages with V(R2) above zero")
             << Voltages{245.85999999999999, 3.5999999999999943, 251.24, 314.5, 153.14, 164.92, 560.28}
             << "2" << Routine::F9 << "alternative_three_passes.txt";
-        QTest::newRow("F7 fails") << kLessonValues << "2" << Routine::F7 << "alternative_fails.txt";
-        QTest::newRow("F8 fails") << kLessonValues << "2" << Routine::F8 << "alternative_fails.txt";
-        QTest::newRow("F9 fails") << kLessonValues << "2" << Routine::F9 << "alternative_fails.txt";
+        QTest::newRow("F7 fails, no mesh confirmed")
+            << kLessonValues << "2" << Routine::F7 << "alternative_fails_alone.txt";
+        QTest::newRow("F8 fails, no mesh confirmed")
+            << kLessonValues << "2" << Routine::F8 << "alternative_fails_alone.txt";
+        QTest::newRow("F9 fails, no mesh confirmed")
+            << kLessonValues << "2" << Routine::F9 << "alternative_fails_alone.txt";
     }
     void wholeTexts()
     {
@@ -124,8 +127,9 @@ private slots:
     }
 
     // The verdict ends a check only when every mesh has been confirmed since the voltages were
-    // derived, by F6 and its arrangements or by F7 to F9; else F6 ends naming the meshes that
-    // were not.
+    // derived, by F6 and its arrangements or by F7 to F9; else F6 to F9 end naming the meshes
+    // that were not (F7 to F9 before their end line when they confirm mesh 1), and those no check
+    // has summed yet.
     void theVerdictOnlyWhenEveryMeshIsConfirmed_data()
     {
         QTest::addColumn<Voltages>("voltages");
@@ -150,10 +154,25 @@ private slots:
         QTest::newRow("F8 after F6 confirms mesh 1: the verdict before its end line")
             << meshOneOff << "3" << QList<Routine>{Routine::F6, Routine::F7, Routine::F8}
             << QStringLiteral(" --> Sum Of All The Voltages In The First Circuit Of I1 = 0.00 Volts\r\n\r\n") + verdict;
-        QTest::newRow("F8 alone: mesh 1 confirmed, its end line without the verdict")
+        QTest::newRow("F8 alone: mesh 1 confirmed, meshes 2 and 3 not checked yet, then its end line")
             << meshOneOff << "3" << QList<Routine>{Routine::F8}
             << " --> Sum Of All The Voltages In The First Circuit Of I1 = 0.00 Volts\r\n\r\n"
+               " --> Not Confirmed: Mesh 2 And Mesh 3 Are Not Checked Yet; Check Solution Stage (F6) Sums Every "
+               "Mesh. \r\n\r\n"
                " ---------------------------> End Session ---------------------------> \r\n\r\n";
+        QTest::newRow("F8 after F6 left meshes 1 and 2 unconfirmed: mesh 2 named before its end line")
+            << Voltages{1, 3, 1, 5, 10, 1, 6} << "3" << QList<Routine>{Routine::F6, Routine::F8}
+            << " --> Sum Of All The Voltages In The First Circuit Of I1 = 0.00 Volts\r\n\r\n"
+               " --> Not Confirmed: Mesh 2 Does Not Sum To Zero In Any Arrangement Tried. \r\n\r\n"
+               " ---------------------------> End Session ---------------------------> \r\n\r\n";
+        QTest::newRow("F7 fails after F6 confirmed meshes 2 and 3: mesh 1 named")
+            << meshOneOff << "9" << QList<Routine>{Routine::F6, Routine::F7}
+            << QStringLiteral(" --> Check For Other \\ Last Alternative Option That Is Available For Circuit One (1). "
+                              "\r\n\r\n --> Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried")
+                + tryMeshOne;
+        QTest::newRow("F7 fails after F8 confirmed every mesh: no line after its own")
+            << meshOneOff << "3" << QList<Routine>{Routine::F6, Routine::F8, Routine::F7}
+            << " --> Check For Other \\ Last Alternative Option That Is Available For Circuit One (1). \r\n\r\n";
         QTest::newRow("F6 after F8 confirmed mesh 1: the verdict, though its own mesh-1 sum fails")
             << meshOneOff << "3" << QList<Routine>{Routine::F8, Routine::F6} << verdict;
     }
@@ -337,13 +356,6 @@ private slots:
                 << routine << "1E+308" << Voltages{1e308, 1.5e308, 1e308, 0, 0, 0, 0}
                 << "A Voltage Sum Of Mesh 1 Is Too Large To Work With.";
         }
-        const QString range = QStringLiteral("The Voltage Sum Of Mesh 1 Is %1, Beyond The Check's Range Of "
-                                             "-32,768 To 32,767.");
-        QTest::newRow("F6, mesh-1 residual beyond 16 bits") << Routine::F6 << "40000" << zero << range.arg("40000");
-        QTest::newRow("F6, mesh-1 residual just beyond 16 bits")
-            << Routine::F6 << "32768" << zero << range.arg("32768");
-        QTest::newRow("F6, mesh-1 residual just below 16 bits")
-            << Routine::F6 << "-32769" << zero << range.arg("-32769");
     }
     void failureKeepsTheHeaderOnly()
     {
@@ -359,6 +371,42 @@ private slots:
         MESHORA_COMPARE_TEXT(tval.text(), QStringLiteral(" --> kept\r\n\r\n") + header()
                                               + lines({QStringLiteral(" --> Stopped: ") + reason + u' '}));
         QCOMPARE(test::meshCheckResiduals(), (Residuals{5, 6, 7}));
+    }
+
+    // A mesh-1 sum of any size is stored whole and is not confirmed; F6 goes on with meshes 2 and
+    // 3 and ends naming mesh 1.
+    void aSumOfAnySizeIsStoredAndTheCheckGoesOn_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("40000") << "40000" << 40000.0;
+        QTest::newRow("just above 32,767") << "32768" << 32768.0;
+        QTest::newRow("just below -32,768") << "-32769" << -32769.0;
+        QTest::newRow("-71768.9, truncated toward zero") << "-71768.9" << -71768.0;
+        QTest::newRow("1E+300") << "1E+300" << 1e300;
+    }
+    void aSumOfAnySizeIsStoredAndTheCheckGoesOn()
+    {
+        QFETCH(QString, source);
+        QFETCH(double, stored);
+        setResiduals({5, 6, 7});
+        WorkedText tval;
+        QVERIFY(checkSolutionStage(tval, source));
+        const QString p2 = QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ");
+        const QString p3 = QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I3 = ");
+        const QString expected = header()
+            + lines({QStringLiteral(" --> Check For Other Alternative Options That Are Available For Circuit One (1). "),
+                     QStringLiteral(" --> Sum Of V(I2) = 0 "), p2 + QStringLiteral("0 - 0 - 0 - 0  =  0 "),
+                     p2 + QStringLiteral("0 - 0  =  0 "), p2 + QStringLiteral("0  =  0 "),
+                     p2 + QStringLiteral("0.00 Volts "), QStringLiteral(" --> Sum Of V(I3) = 0 "),
+                     p3 + QStringLiteral("0 - 0 - 0  =  0 "), p3 + QStringLiteral("0 - 0  = 0 "),
+                     p3 + QStringLiteral("0.00 Volts "),
+                     QStringLiteral(" --> Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried; F7, "
+                                    "F8 And F9 Try Mesh 1 In Other Arrangements. ")});
+        MESHORA_COMPARE_TEXT(tval.text(), expected);
+        QCOMPARE(test::meshCheckResiduals(), (Residuals{stored, 0, 0}));
+        QVERIFY(!meshConfirmed(1));
+        QVERIFY(meshConfirmed(2) && meshConfirmed(3));
     }
 
     // Each mesh is summed when F6 reaches it: an overflow in mesh 2 keeps mesh 1's block.

@@ -95,9 +95,10 @@ std::vector<CommandRow> commandRows()
          "To Zero means That The Values Obtain Are Okay And Correct And The Directions Are Right.",
          "TSOL"},
         {"circuit screen 1, Check Solution Stage For I1 (F7)", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F7),
-         "Check Solution Stage For I1: 6 lines written to circuit equations. First line: The Checking Stage \\ "
-         "Procedure Is Meant to Determine How The Current Flows Through\\In. Last line: Check For Other \\ Last "
-         "Alternative Option That Is Available For Circuit One (1).",
+         "Check Solution Stage For I1: 7 lines written to circuit equations. First line: The Checking Stage \\ "
+         "Procedure Is Meant to Determine How The Current Flows Through\\In. Last line: Not Confirmed: Mesh 1 Does "
+         "Not Sum To Zero In Any Arrangement Tried, And Mesh 2 And Mesh 3 Are Not Checked Yet; F7, F8 And F9 Try "
+         "Mesh 1 In Other Arrangements, And Check Solution Stage (F6) Sums Every Mesh.",
          "TSOL"},
         // A command that stops is heard with the reason it stopped.
         {"circuit screen 1, F4 before F3 stops", circuitAfter(1, {F1, F2}), pressing(F4),
