@@ -152,10 +152,16 @@ void CircuitScreen::buildGrid(QWidget* client)
                                  QStringLiteral("= V")};
     const QString headingNames[4] = {QStringLiteral("Label8"), QStringLiteral("Label7"), QStringLiteral("Label6"),
                                      QStringLiteral("Label5")};
-    const QString columns[4] = {QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("I3"),
-                                QStringLiteral("right side")};
-    for (int col = 0; col < 4; ++col)
-        addLabel(panel, headingNames[col], headings[col], QRect(col * 720, 0, 735, 375), kCyan, true);
+    // Worded as the matrix and two-equation screens word their grids.
+    const QString spokenHeadings[4] = {QStringLiteral("I1 coefficients, I1 = X"),
+                                       QStringLiteral("I2 coefficients, I2 = Y"),
+                                       QStringLiteral("I3 coefficients, I3 = Z"), QStringLiteral("right-hand sides")};
+    const QString columns[4] = {QStringLiteral("I1 coefficient"), QStringLiteral("I2 coefficient"),
+                                QStringLiteral("I3 coefficient"), QStringLiteral("right-hand side")};
+    for (int col = 0; col < 4; ++col) {
+        QLabel* heading = addLabel(panel, headingNames[col], headings[col], QRect(col * 720, 0, 735, 375), kCyan, true);
+        heading->setAccessibleName(spokenHeadings[col]);
+    }
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 4; ++col) {
             const int cell = row * 4 + col;
@@ -320,22 +326,19 @@ void CircuitScreen::buildFactorFrames(QWidget* client)
                 QStringLiteral("%1, row %2, column %3").arg(matrixNames[m]).arg(box / 3 + 1).arg(box % 3 + 1),
                 QRect(f.firstBox + QPoint((box % 3) * 1080, (box / 3) * 360), QSize(975, 375)), locked);
         }
-        const auto addResult = [frame](const ResultBox& result) {
-            addLabel(frame, QString::fromLatin1(result.label), QString::fromLatin1(result.caption),
-                     QRect(result.place - QPoint(0, 360), QSize(975, 375)), kYellow, true);
-            const QString name = QString::fromLatin1(result.name);
-            return addBox(frame, name, name, QRect(result.place, QSize(975, 375)), true);
+        // Heard as the box below it: "X =" and "X(Ans) =" (over every frame's answer) name other quantities.
+        const auto addResult = [frame](const ResultBox& result, const QString& spoken) {
+            QLabel* caption = addLabel(frame, QString::fromLatin1(result.label), QString::fromLatin1(result.caption),
+                                       QRect(result.place - QPoint(0, 360), QSize(975, 375)), kYellow, true);
+            caption->setAccessibleName(spoken);
+            return addBox(frame, QString::fromLatin1(result.name), spoken, QRect(result.place, QSize(975, 375)), true);
         };
-        QLineEdit* answer = addResult(f.result);
         if (m == DeterminantBoxes::Determinant) {
-            answer->setAccessibleName(QStringLiteral("determinant"));
-            m_determinantAnswer = answer;
+            m_determinantAnswer = addResult(f.result, QStringLiteral("determinant"));
             continue;
         }
-        answer->setAccessibleName(QStringLiteral("%1 factor").arg(unknowns[m - 1]));
-        m_factorAnswers[m - 1] = answer;
-        m_frameAnswers[m - 1] = addResult(f.frameAnswer);
-        m_frameAnswers[m - 1]->setAccessibleName(QStringLiteral("%1 answer").arg(unknowns[m - 1]));
+        m_factorAnswers[m - 1] = addResult(f.result, QStringLiteral("%1 factor").arg(unknowns[m - 1]));
+        m_frameAnswers[m - 1] = addResult(f.frameAnswer, QStringLiteral("%1 answer").arg(unknowns[m - 1]));
     }
 }
 

@@ -65,8 +65,14 @@ FrmMat3::FrmMat3()
     const int columns[4] = {3360, 4440, 5520, 6600};
     const QStringList headings{QStringLiteral("      X"), QStringLiteral("      Y"), QStringLiteral("      Z"),
                                QStringLiteral("     = V")};
-    for (int c = 0; c < 4; ++c)
-        addLabel(client, QStringLiteral("Label%1").arg(c + 1), headings[c], kCyan, QRect(columns[c], 120, 975, 375));
+    // Heard as the two-equation screen and the circuit screens word their grids.
+    const QStringList spokenHeadings{QStringLiteral("X coefficients"), QStringLiteral("Y coefficients"),
+                                     QStringLiteral("Z coefficients"), QStringLiteral("right-hand sides")};
+    for (int c = 0; c < 4; ++c) {
+        QLabel* heading = addLabel(client, QStringLiteral("Label%1").arg(c + 1), headings[c], kCyan,
+                                   QRect(columns[c], 120, 975, 375));
+        heading->setAccessibleName(spokenHeadings[c]);
+    }
     const QStringList designTexts{"2", "-3", "4", "2", "3", "2", "-2", "4", "4", "-3", "3", "2"};
     for (int i = 0; i < 12; ++i) {
         const int row = i / 4;
@@ -80,11 +86,13 @@ FrmMat3::FrmMat3()
     }
 
     addLabel(client, QStringLiteral("Label9"), QStringLiteral("       Answers:"), kGreen, QRect(7680, 120, 1815, 375));
+    // The answers column holds the same answers as the factor frames' answer boxes, heard in the same words.
     for (int k = 0; k < 3; ++k) {
-        addLabel(client, QStringLiteral("Label%1").arg(6 + k), QStringLiteral(" %1 = :").arg(unknowns[k]), kGreen,
-                 QRect(7680, 480 + 360 * k, 735, 375));
-        m_answers[k] = addBox(client, QStringLiteral("TA%1").arg(k + 1), QStringLiteral("answer %1").arg(unknowns[k]),
-                              8400, 480 + 360 * k, 1095, true);
+        const QString spoken = QStringLiteral("%1 answer").arg(unknowns[k]);
+        QLabel* caption = addLabel(client, QStringLiteral("Label%1").arg(6 + k), QStringLiteral(" %1 = :").arg(unknowns[k]),
+                                   kGreen, QRect(7680, 480 + 360 * k, 735, 375));
+        caption->setAccessibleName(spoken);
+        m_answers[k] = addBox(client, QStringLiteral("TA%1").arg(k + 1), spoken, 8400, 480 + 360 * k, 1095, true);
     }
 
     m_clock = addLabel(client, QStringLiteral("LBTIME"), QString(), kYellow, QRect(7560, 1560, 2655, 375));
@@ -138,20 +146,22 @@ FrmMat3::FrmMat3()
                                      QStringLiteral("%1, row %2, column %3").arg(matrixNames[f]).arg(i / 3 + 1).arg(i % 3 + 1),
                                      d.gridLeft + 1080 * (i % 3), d.gridTop + 360 * (i / 3), 975, !editable);
         }
+        // Heard as the box below it: "X =" and "X(Ans) =" (over every frame's answer) name other quantities.
+        const QString resultName = f == 0 ? QStringLiteral("determinant") : QStringLiteral("%1 factor").arg(unknowns[f - 1]);
         addLabel(frame, QString::fromLatin1(d.captionLabel), QString::fromLatin1(d.captionText), kYellow,
-                 QRect(3480, 240, 975, 375), false);
-        QLineEdit* result = addBox(frame, QString::fromLatin1(d.resultBox),
-                                   f == 0 ? QStringLiteral("determinant") : QStringLiteral("%1 factor").arg(unknowns[f - 1]),
-                                   3480, 600, 975, true);
+                 QRect(3480, 240, 975, 375), false)
+            ->setAccessibleName(resultName);
+        QLineEdit* result = addBox(frame, QString::fromLatin1(d.resultBox), resultName, 3480, 600, 975, true);
         if (f == 0) {
             m_determinant = result;
             continue;
         }
         m_factorAnswers[f - 1] = result;
+        const QString answerName = QStringLiteral("%1 answer").arg(unknowns[f - 1]);
         addLabel(frame, QString::fromLatin1(d.answerLabel), QStringLiteral("X(Ans) = "), kYellow,
-                 QRect(3480, 1080, 975, 375), false);
-        m_frameAnswers[f - 1] = addBox(frame, QString::fromLatin1(d.answerBox),
-                                       QStringLiteral("%1 answer").arg(unknowns[f - 1]), 3480, 1440, 975, true);
+                 QRect(3480, 1080, 975, 375), false)
+            ->setAccessibleName(answerName);
+        m_frameAnswers[f - 1] = addBox(frame, QString::fromLatin1(d.answerBox), answerName, 3480, 1440, 975, true);
     }
 
     setCentralWidget(client);

@@ -79,9 +79,9 @@ TwoEquationScreen::TwoEquationScreen()
     const QString designValues[6] = {QStringLiteral("2"), QStringLiteral("-3"), QStringLiteral("-4"),
                                      QStringLiteral("3"), QStringLiteral("4"),  QStringLiteral("3")};
     const QString spoken[6] = {
-        QStringLiteral("first equation, X coefficient"),  QStringLiteral("first equation, Y coefficient"),
-        QStringLiteral("first equation, right-hand side"), QStringLiteral("second equation, X coefficient"),
-        QStringLiteral("second equation, Y coefficient"), QStringLiteral("second equation, right-hand side")};
+        QStringLiteral("equation 1, X coefficient"),  QStringLiteral("equation 1, Y coefficient"),
+        QStringLiteral("equation 1, right-hand side"), QStringLiteral("equation 2, X coefficient"),
+        QStringLiteral("equation 2, Y coefficient"), QStringLiteral("equation 2, right-hand side")};
     const int lefts[3] = {120, 1440, 2760};
     for (int i = 0; i < 6; ++i) {
         m_coefficients[i] = addBox(client, names[i], designValues[i], spoken[i], false, lefts[i % 3],

@@ -5,6 +5,7 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "solvers/frmmat3.h"
+#include "solvers/twoequationscreen.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
@@ -219,48 +220,82 @@ private slots:
         QCOMPARE(lines[8], recorded + "\r");
     }
 
-    // The same quantity is heard in the same words on the circuit screens, both diagrams and the
-    // matrix screen.
+    // The same quantity is heard in the same words in every window that shows it: the circuit
+    // screens, both diagrams, the matrix screen and the two-equation screen. A place is
+    // "window/control", the window a circuit screen's number or a window's name.
     void sameQuantitySameWords_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("places");
         QTest::addColumn<QString>("spoken");
-        QTest::addColumn<bool>("matrixScreen"); // the matrix screen has a box of that name for the same quantity
-        QTest::newRow("mesh 1's current") << "LI1" << "current of mesh 1" << false;
-        QTest::newRow("mesh 3's current") << "LI3" << "current of mesh 3" << false;
-        QTest::newRow("the source's + mark") << "Label9" << "positive side of E" << false;
-        QTest::newRow("the source's caption") << "Label1" << "voltage source" << false;
-        QTest::newRow("the source voltage") << "TXT1" << "source voltage E" << false;
-        QTest::newRow("a resistance") << "TXT2" << "resistance R2" << false;
-        QTest::newRow("a determinant factor") << "TD3" << "determinant, row 1, column 3" << true;
-        QTest::newRow("a Z factor") << "TZ8" << "Z factors, row 3, column 2" << true;
-        QTest::newRow("the determinant") << "TDANS" << "determinant" << true;
-        QTest::newRow("the X factor") << "TXANS" << "X factor" << true;
-        QTest::newRow("the Y answer") << "TAY" << "Y answer" << true;
-        QTest::newRow("a column sign") << "TDSign2" << "minus" << false;
+        const auto in = [](const QStringList& windows, const QString& control) {
+            QStringList places;
+            for (const QString& window : windows)
+                places << window + u'/' + control;
+            return places;
+        };
+        const QStringList screens{"1", "2", "3"};
+        const QStringList circuitWindows = screens + QStringList{"FrmVoltCurDiag", "FrmVoltCurDiag1"};
+        const QStringList matrices = screens + QStringList{"FrmMat3"};
+
+        QTest::newRow("mesh 1's current") << in(circuitWindows, "LI1") << "current of mesh 1";
+        QTest::newRow("mesh 3's current") << in(circuitWindows, "LI3") << "current of mesh 3";
+        QTest::newRow("the source's + mark") << in(circuitWindows, "Label9") << "positive side of E";
+        QTest::newRow("the source's caption") << in(circuitWindows, "Label1") << "voltage source";
+        QTest::newRow("the source voltage") << in(circuitWindows, "TXT1") << "source voltage E";
+        QTest::newRow("a resistance") << in(circuitWindows, "TXT2") << "resistance R2";
+
+        QTest::newRow("a grid's right-hand side")
+            << in(matrices, "T4") + QStringList{"FrmSim/T3"} << "equation 1, right-hand side";
+        QTest::newRow("the matrix screens' X coefficient")
+            << QStringList{"FrmMat3/T5", "FrmSim/T4"} << "equation 2, X coefficient";
+        QTest::newRow("the circuit grid's I2 coefficient") << in(screens, "T10") << "equation 3, I2 coefficient";
+        QTest::newRow("the heading of the right-hand sides")
+            << in(screens, "Label5") + QStringList{"FrmMat3/Label4", "FrmSim/Label3"} << "right-hand sides";
+        QTest::newRow("the heading of the X coefficients")
+            << QStringList{"FrmMat3/Label1", "FrmSim/Label1"} << "X coefficients";
+        QTest::newRow("the heading of the I1 coefficients") << in(screens, "Label8") << "I1 coefficients, I1 = X";
+
+        QTest::newRow("a determinant factor") << in(matrices, "TD3") << "determinant, row 1, column 3";
+        QTest::newRow("a Z factor") << in(matrices, "TZ8") << "Z factors, row 3, column 2";
+        QTest::newRow("a column sign") << in(screens, "TDSign2") + QStringList{"FrmMat3/LabelSignD2"} << "minus";
+        QTest::newRow("the determinant and its caption")
+            << in(matrices, "TDANS") + in(matrices, "Label22") << "determinant";
+        QTest::newRow("the X factor and its caption") << in(matrices, "TXANS") + in(matrices, "Label23") << "X factor";
+        QTest::newRow("the X answer, its captions and the answers column")
+            << in(matrices, "TAX") + in(matrices, "Label26")
+                   + QStringList{"FrmMat3/TA1", "FrmMat3/Label6", "FrmSim/TA1", "FrmSim/Label4"}
+            << "X answer";
+        QTest::newRow("the Y answer under a caption that reads X(Ans)")
+            << in(matrices, "TAY") + in(matrices, "Label27")
+                   + QStringList{"FrmMat3/TA2", "FrmMat3/Label7", "FrmSim/TA2", "FrmSim/Label5"}
+            << "Y answer";
+        QTest::newRow("the Z answer") << in(matrices, "TAZ") + in(matrices, "Label28") + QStringList{"FrmMat3/TA3"}
+                                      << "Z answer";
     }
     void sameQuantitySameWords()
     {
-        QFETCH(QString, control);
+        QFETCH(QStringList, places);
         QFETCH(QString, spoken);
-        // The marks of the build-up diagram have no names of their own: found by what they show.
-        QList<QWidget*> windows{CircuitScreen::open(1), CircuitScreen::open(2), CircuitScreen::open(3),
-                                VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag")),
-                                VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag1"))};
-        QFETCH(bool, matrixScreen);
-        if (matrixScreen)
-            windows << lifecycle::open<FrmMat3>();
-        int found = 0;
-        for (QWidget* window : windows) {
+        for (const QString& place : places) {
+            const QString windowName = place.section(u'/', 0, 0);
+            const QString control = place.section(u'/', 1);
+            QWidget* window = nullptr;
+            if (windowName == QLatin1String("FrmMat3"))
+                window = lifecycle::open<FrmMat3>();
+            else if (windowName == QLatin1String("FrmSim"))
+                window = lifecycle::open<TwoEquationScreen>();
+            else if (windowName.startsWith(QLatin1String("FrmVoltCurDiag")))
+                window = VoltCurDiagram::reference(windowName);
+            else
+                window = CircuitScreen::open(windowName.toInt());
             QWidget* named = test::findControl(window, control);
-            if (!named && control == QLatin1String("Label9"))
+            // The marks of the build-up diagram have no names of their own: found by what they show.
+            if (!named && control == QLatin1String("Label9") && qobject_cast<VoltCurDiagram*>(window))
                 named = markHeardAs(window, spoken);
-            if (!named)
-                continue;
-            ++found;
-            QVERIFY2(spokenName(named) == spoken, qPrintable(window->objectName() + QStringLiteral(": ") + spokenName(named)));
+            QVERIFY2(named, qPrintable(place));
+            QVERIFY2(spokenName(named) == spoken, qPrintable(place + QStringLiteral(": ") + spokenName(named)));
+            QCOMPARE(named->accessibleDescription(), named->objectName());
         }
-        QVERIFY(found >= (matrixScreen ? 4 : 2));
     }
 
 private:

@@ -297,9 +297,9 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("polarity mark") << "Label9" << "positive side of E";
-        QTest::newRow("grid heading") << "Label8" << "I1 = X";
+        QTest::newRow("grid heading") << "Label8" << "I1 coefficients, I1 = X";
         QTest::newRow("source caption") << "Label1" << "voltage source";
-        QTest::newRow("result label") << "Label22" << "DET =";
+        QTest::newRow("result label") << "Label22" << "determinant";
     }
     void fixedLabelsKeepTheirNames()
     {
