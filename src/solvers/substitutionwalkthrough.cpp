@@ -2,6 +2,7 @@
 
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/productsize.h"
 
 #include <cmath>
 #include <optional>
@@ -112,6 +113,35 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
              + which);
     }
     line.credit();
+}
+
+// a x b + c x d, worked out in doubles: whether products that fell below the double range may
+// have lost more of it than the rounding of its own arithmetic (a few units of its last place).
+bool lostBelowRange(double a, double b, double c, double d)
+{
+    ProductSize lost;
+    if (productLosesDigits(a, b))
+        lost.add({kLostByOneProduct});
+    if (productLosesDigits(c, d))
+        lost.add({kLostByOneProduct});
+    ProductSize size;
+    size.add({a, b});
+    size.add({c, d});
+    return !size.within(lost, 4);
+}
+
+// Before the first line that shows the cleared equation: values so small that its products
+// lose their digits give no Y, and the walk stops rather than call the equations unsolvable.
+void checkClearedEquation(const TwoEquationSystem& s)
+{
+    if (lostBelowRange(s.b2, s.a1, s.a2, s.b1)) {
+        throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
+                            QStringLiteral("The Y Coefficient Is Too Small To Work With."));
+    }
+    if (lostBelowRange(s.c2, s.a1, s.a2, s.c1)) {
+        throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
+                            QStringLiteral("The Constant Terms Are Too Small To Work With."));
+    }
 }
 
 // "--> {D}Y = {N}" through "--> Y = {N} / {D}"; Y = N / D fails when D is zero.
@@ -260,6 +290,7 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
          + QStringLiteral(" + ") + n(s.b2) + QStringLiteral("Y = ") + n(s.c2) + kEq4);
     line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
 
+    checkClearedEquation(s);
     const double p = multiply(s.b2, s.a1);
     const double r = multiply(s.c2, s.a1);
     const QString substituted = QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y )");
@@ -329,6 +360,7 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
     else
         line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral("X + ") + n(s.b2) + secondRight);
 
+    checkClearedEquation(s);
     const double p = multiply(s.b2, s.a1);
     const double r = multiply(s.c2, s.a1);
     const QString tail = QStringLiteral("Y = ") + n(r) + kEq4;

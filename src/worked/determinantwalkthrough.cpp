@@ -2,6 +2,7 @@
 
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/productsize.h"
 
 #include <cmath>
 #include <limits>
@@ -178,13 +179,9 @@ struct Expansion {
         det = add(subtract(p1, p2), p3);
     }
 
-    // The determinant the Cramer steps divide by: 0 where it is only the rounding left over from
-    // terms that cancel (a singular matrix of decimal values), so such a matrix has no solution.
-    double effectiveDeterminant() const { return determinantWithinRounding(det, sixProducts()); }
-
-    std::array<double, 6> sixProducts() const
+    DeterminantReading reading() const
     {
-        return {a11 * a22a33, a11 * a23a32, a12 * a21a33, a12 * a23a31, a13 * a21a32, a13 * a22a31};
+        return readDeterminant({a11, a12, a13, a21, a22, a23, a31, a32, a33}, det);
     }
 
     bool negativeA12() const { return a12 < 0; }
@@ -222,8 +219,15 @@ std::array<double, 9> readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes
     return entries;
 }
 
-// Stages 0 to 4: opening, matrix, cofactor layout, expansion and combination.
-void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, OpeningMode opening)
+// The line that says why a determinant the arithmetic left a little off 0 is written as 0.
+QString roundingNote(double leftOver)
+{
+    return line(u"--> The products cancel: the ", n(leftOver), u" left over is only their rounding, so the determinant is 0.");
+}
+
+// Stages 0 to 4: opening, matrix, cofactor layout, expansion and combination. The value lines
+// show `value`: the determinant as worked out, or 0 where that is only rounding.
+void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, OpeningMode opening, double value)
 {
     box.open(opening, l.opening);
     appendWorkedLine(box, l.firstHeading, 2);
@@ -276,8 +280,10 @@ void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, Openi
         appendWorkedLine(box, line(l.productContinuationP, n(e.p2), kPlusTail), 1);
         appendWorkedLine(box, line(l.productContinuationP, n(e.p3), kEndTail), 2);
         appendWorkedLine(box, line(l.expansion, n(e.p1), u" - ", n(e.p2), u" + ", n(e.p3)), 1);
-        appendWorkedLine(box, line(l.firstValueP, n(e.det)), 1);
-        appendWorkedLine(box, line(l.secondValueP, formatStandard(e.det)), 1);
+        if (value != e.det)
+            appendWorkedLine(box, roundingNote(e.det), 1);
+        appendWorkedLine(box, line(l.firstValueP, n(value)), 1);
+        appendWorkedLine(box, line(l.secondValueP, formatStandard(value)), 1);
     } else {
         appendWorkedLine(box, line(l.firstOfBranchN, n(e.a11), u" x [ ", n(e.m11), kPlusTail), 1);
         appendWorkedLine(box, line(l.continuationOfBranchN, n(-e.a12), u" x | ", n(e.m12), kPlusTail), 1);
@@ -288,9 +294,39 @@ void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, Openi
         appendWorkedLine(box, line(l.productContinuationN, n(e.q2), kPlusTail), 1);
         appendWorkedLine(box, line(l.productContinuationN, n(e.p3), kEndTail), 2);
         appendWorkedLine(box, line(l.expansion, n(e.p1), u" + ", n(e.q2), u" + ", n(e.p3)), 1);
-        appendWorkedLine(box, line(l.valueN, n(e.det)), 1);
-        appendWorkedLine(box, line(l.valueN, formatStandard(e.det)), 1);
+        if (value != e.det)
+            appendWorkedLine(box, roundingNote(e.det), 1);
+        appendWorkedLine(box, line(l.valueN, n(value)), 1);
+        appendWorkedLine(box, line(l.valueN, formatStandard(value)), 1);
     }
+}
+
+// The reason the determinant step stops at a matrix it has read: its values are too large or
+// too small for it; none when it can work the determinant out.
+std::optional<QString> determinantOutOfRange(const std::array<double, 9>& entries)
+{
+    try {
+        if (Expansion(entries).reading() != DeterminantReading::TooSmall)
+            return std::nullopt;
+        return QStringLiteral("Too Small");
+    } catch (const WorkedFailure&) {
+        return QStringLiteral("Too Large");
+    }
+}
+
+// Why TDANS holds no determinant: when the determinant step cannot work out the determinant of
+// these matrices, running it again does not help, and the values are what the user can change.
+QString whyNoDeterminant(const DeterminantBoxes& boxes)
+{
+    try {
+        if (const std::optional<QString> range =
+                determinantOutOfRange(readMatrix(boxes, DeterminantBoxes::Determinant, kRowByRow))) {
+            return QStringLiteral("The Determinant Of These Values Is %1 To Work With: Change The Values.").arg(*range);
+        }
+    } catch (const WorkedFailure&) {
+        // The matrix cannot be read: the step that fills TDANS says why when it runs.
+    }
+    return boxes.determinantMissing();
 }
 
 enum class StepEnd { Completed, Stopped, MatricesMissing };
@@ -307,15 +343,19 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
         const Expansion e = explained(QStringLiteral("The %1 Factor Is Too Large To Work With.").arg(unknown), [&] {
             return Expansion(readMatrix(boxes, step.matrix, step.readOrder));
         });
+        if (e.reading() == DeterminantReading::TooSmall) {
+            throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
+                                QStringLiteral("The %1 Factor Is Too Small To Work With.").arg(unknown));
+        }
         boxes.setFactorText(step.k, numberText(e.det));
         WorkedText& box = boxes.solution();
         opened = true;
-        writeStages(box, step.labels, e, opening);
+        writeStages(box, step.labels, e, opening, e.det);
 
         const QString shown = boxes.determinantText();
         const std::optional<double> value = boxes.determinantValueOf(shown);
         if (!value && shown.trimmed().isEmpty())
-            throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, boxes.determinantMissing());
+            throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, whyNoDeterminant(boxes));
         const double d = value ? *value : strictNumberOf(u"TDANS", shown);
         appendWorkedLine(box, line(step.closingLabel, u"(X Factor) / (Determinant) "), 1);
         appendWorkedLine(box, line(step.closingLabel, n(e.det), u" / ", n(d)), 1);
@@ -345,15 +385,39 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
 
 } // namespace
 
-double determinantWithinRounding(double det, const std::array<double, 6>& products)
+DeterminantReading readDeterminant(const std::array<double, 9>& a, double det)
 {
-    double size = 0;
-    for (double product : products)
-        size += std::abs(product);
+    const auto& [a11, a12, a13, a21, a22, a23, a31, a32, a33] = a;
+    ProductSize size;
+    size.add({a11, a22, a33});
+    size.add({a11, a23, a32});
+    size.add({a12, a21, a33});
+    size.add({a12, a23, a31});
+    size.add({a13, a21, a32});
+    size.add({a13, a22, a31});
+    // What the products that fell below the double range may have lost, carried through the
+    // arithmetic as the walkthrough does it: a minor's loss is multiplied by its first-row entry.
+    // It is itself far below that range, so it is kept as a size too.
+    ProductSize lost;
+    const auto loses = [&](double x, double y, double carriedBy) {
+        if (productLosesDigits(x, y))
+            lost.add({kLostByOneProduct, carriedBy});
+    };
+    loses(a22, a33, a11);
+    loses(a23, a32, a11);
+    loses(a21, a33, a12);
+    loses(a23, a31, a12);
+    loses(a21, a32, a13);
+    loses(a22, a31, a13);
+    loses(a22 * a33 - a23 * a32, a11, 1);
+    loses(a21 * a33 - a23 * a31, a12, 1);
+    loses(a21 * a32 - a22 * a31, a13, 1);
     // Each product and each difference and sum on the way rounds once, and a decimal entry is
-    // itself rounded: together a few units of the last place of the products (at most 4 eps).
-    const double rounding = 4 * std::numeric_limits<double>::epsilon() * size;
-    return std::isfinite(size) && std::abs(det) <= rounding ? 0.0 : det;
+    // itself rounded: together a few units of the last place of the products (at most 4).
+    constexpr double kRoundingUnits = 4;
+    if (!size.within(lost, kRoundingUnits))
+        return DeterminantReading::TooSmall;
+    return size.within(det, kRoundingUnits) ? DeterminantReading::ZeroWithinRounding : DeterminantReading::Value;
 }
 
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
@@ -362,11 +426,19 @@ void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
         const Expansion e = explained(QStringLiteral("The Determinant Is Too Large To Work With."), [&] {
             return Expansion(readMatrix(boxes, DeterminantBoxes::Determinant, kRowByRow));
         });
+        const DeterminantReading reading = e.reading();
+        if (reading == DeterminantReading::TooSmall) {
+            throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
+                                QStringLiteral("The Determinant Is Too Small To Work With."));
+        }
+        // A determinant that is only the rounding of products that cancel is written, shown and
+        // divided by as 0, so that no step shows it as anything else.
+        const double value = reading == DeterminantReading::ZeroWithinRounding ? 0.0 : e.det;
         WorkedText& box = boxes.solution();
-        writeStages(box, kDeterminantLabels, e, opening);
+        writeStages(box, kDeterminantLabels, e, opening, value);
         appendWorkedLine(box, kCreditLine, 2);
         appendWorkedLine(box, kNewValueBelow, 2);
-        boxes.setDeterminant(formatStandard(e.det), e.effectiveDeterminant());
+        boxes.setDeterminant(formatStandard(value), value);
     } catch (const WorkedFailure& failure) {
         // The step writes nothing before it has the determinant: it says why it stopped below
         // the worked text already there, and TDANS no longer holds a determinant of other matrices.

@@ -108,19 +108,28 @@ using ResultWithdrawal = std::function<void(int k)>;
 // The worked determinant of TD1..TD9 into TSOL, its result into TDANS. A step that stops says
 // why in TSOL ("--> Stopped: ... ") and empties TDANS.
 //
-// TDANS shows the determinant to two decimals; the Cramer steps divide by the determinant itself,
-// unless it is zero to within the rounding of its own arithmetic: then it counts as 0, so a
-// singular matrix of decimals has no solution instead of one made of rounding.
+// TDANS shows the determinant to two decimals; the Cramer steps divide by the determinant itself.
+// A determinant that is zero to within the rounding of its own arithmetic is written, shown and
+// divided by as 0, with one line saying that the rest is rounding, so a singular matrix of
+// decimals has no solution instead of one made of rounding. Values so small that the products
+// lose their digits below the double range stop the step: such a determinant is not known.
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening);
 
-// The determinant the Cramer steps divide by: det, or 0 when det is zero to within the rounding
-// of its own arithmetic, a few units of the last place of the six products it sums.
-double determinantWithinRounding(double det, const std::array<double, 6>& products);
+// How a determinant, worked out in doubles as the walkthrough does, is to be read.
+enum class DeterminantReading {
+    Value,              // as worked out
+    ZeroWithinRounding, // within four units of the last place of the six products it sums: 0
+    TooSmall,           // products fell below the double range and lost more than that rounding
+};
+// The reading of det, the determinant of the nine entries (row by row) as the expansion gave it.
+DeterminantReading readDeterminant(const std::array<double, 9>& entries, double det);
 
 // The worked X, Y and Z by Cramer's rule as one chain: X (opening as given), then Y and Z
 // (each opening with one CR LF pair in front). A failure in X still hands on to Y, unless the
 // matrices are not there yet (one line then says which command to run first); a failure in Y
-// or Z ends the chain. A step that stops says why in TSOL, empties its factor box
+// or Z ends the chain. With TDANS empty, a step says to run the step that fills it, or, where
+// the determinant of these matrices is too large or too small to work out, to change the
+// values. A step that stops says why in TSOL, empties its factor box
 // if it had not written it, and withdraws its result (as does Z when the chain ends before it).
 void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff,
                    const ResultWithdrawal& withdraw = {});

@@ -376,6 +376,10 @@ private slots:
         QTest::newRow("decimal rows that depend on each other have no single solution")
             << QStringList{"0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.9", "3"}
             << "0.00" << QStringList{"", "", ""};
+        // The products cancel but for a rounding of -1.1E+15: it is shown and divided by as 0.
+        QTest::newRow("whole rows that depend on each other, times 1E+10: the rounding is not shown as the determinant")
+            << QStringList{"1e10", "2e10", "3e10", "1", "4e10", "5e10", "6e10", "2", "7e10", "8e10", "9e10", "3"}
+            << "0.00" << QStringList{"", "", ""};
     }
     void determinantBehindItsTwoDecimalText()
     {
@@ -388,6 +392,11 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
         QCOMPARE(box(screen, "TDANS")->text(), determinant);
+        // The worked determinant ends with what TDANS shows.
+        const QString worked = solution(screen)->text();
+        QVERIFY2(worked.contains(QStringLiteral("--> Det of the matrix = ") + determinant
+                                 + QStringLiteral("\r\n--> Produced by ZYN-TELSARO Program \r\n")),
+                 qPrintable(worked.right(400)));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         const QStringList results = resultTexts(screen);
         QCOMPARE(results.mid(4, 3), answers);

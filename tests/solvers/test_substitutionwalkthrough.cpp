@@ -47,6 +47,7 @@ struct Run {
     QString x;
     QString y;
     std::optional<WorkedFailure::Kind> failure;
+    QString reason;
 };
 
 Run solve(const TwoEquationSystem& system, const QString& before = QStringLiteral("old text\r\n"))
@@ -62,6 +63,7 @@ Run solve(const TwoEquationSystem& system, const QString& before = QStringLitera
         });
     } catch (const WorkedFailure& failure) {
         run.failure = failure.kind();
+        run.reason = failure.reason();
     }
     run.text = box.text();
     return run;
@@ -478,6 +480,54 @@ private slots:
             QVERIFY2(lines.contains(QStringLiteral("--> Y = ") + run.y), qPrintable(name));
             QVERIFY2(lines.last() == kCredit, qPrintable(name));
         }
+    }
+
+    // Two equations with a single solution, their six values scaled alike from 1E-320 to
+    // 1E+300: the answers (unchanged by the scale) are right, or the walk stops saying the
+    // values are too small or too large, never that the equations have no single solution.
+    void aSingleSolutionAtEveryScale()
+    {
+        QRandomGenerator random(20240923);
+        const QList<int> exponents{-320, -310, -300, -250, -200, -160, -155, -150, -100, -10,
+                                   0,    10,   100,  150,  155,  160,  200,  250,  300};
+        int solved = 0;
+        int tooSmall = 0;
+        for (int round = 0; round < 60; ++round) {
+            int t[6];
+            for (int& v : t)
+                v = random.bounded(-9, 10);
+            const long long det = static_cast<long long>(t[0]) * t[4] - static_cast<long long>(t[3]) * t[1];
+            if (det == 0)
+                continue;
+            const double x = double(static_cast<long long>(t[2]) * t[4] - static_cast<long long>(t[5]) * t[1]) / double(det);
+            const double y = double(static_cast<long long>(t[0]) * t[5] - static_cast<long long>(t[3]) * t[2]) / double(det);
+            for (int exponent : exponents) {
+                double v[6];
+                for (int i = 0; i < 6; ++i)
+                    v[i] = QStringLiteral("%1E%2").arg(t[i]).arg(exponent).toDouble();
+                const Run run = solve(sys(v[0], v[1], v[2], v[3], v[4], v[5]));
+                const QString name = QStringLiteral("%1 %2 %3 / %4 %5 %6 times 1E%7")
+                                         .arg(t[0]).arg(t[1]).arg(t[2]).arg(t[3]).arg(t[4]).arg(t[5]).arg(exponent);
+                if (run.failure) {
+                    QVERIFY2(std::abs(exponent) > 150, qPrintable(name + ": " + run.reason));
+                    QVERIFY2(run.reason.endsWith(QStringLiteral("Too Small To Work With."))
+                                 || run.reason.endsWith(QStringLiteral("Too Large To Work With.")),
+                             qPrintable(name + ": " + run.reason));
+                    QCOMPARE(run.answerCalls, 0);
+                    tooSmall += exponent < 0;
+                    continue;
+                }
+                ++solved;
+                QVERIFY2(std::abs(answerValue(run.x) - x) <= 0.005 + 1e-9, qPrintable(name + ": X = " + run.x));
+                QVERIFY2(std::abs(answerValue(run.y) - y) <= 0.005 + 1e-9, qPrintable(name + ": Y = " + run.y));
+                const QStringList lines = workedLines(run.text);
+                QVERIFY2(lines[lines.size() - 2].startsWith(QStringLiteral("--> Answer for X and Y are correct")),
+                         qPrintable(name));
+            }
+        }
+        // The smallest scales stop.
+        QVERIFY(solved > 0);
+        QVERIFY(tooSmall > 0);
     }
 };
 

@@ -280,6 +280,19 @@ private slots:
             << QStringList{"1E200", "-1", "1", "1", "1E200", "1"}
             << "--> Multiply the entire equation by the value of the denominator"
             << "A Value Is Too Large To Work With." << "";
+        // Products below the double range: no Y can be worked out, but the equations are not
+        // without a single solution (X = 1, Y = 2 and X = 1, Y = 1).
+        QTest::newRow("coefficients of 1e-300, non-negative first Y: the Y coefficient is too small, not 0")
+            << QStringList{"1e-300", "0", "1e-300", "0", "1e-300", "2e-300"} << "--> 0X + 1E-300Y = 2E-300    EQ(2)  "
+            << "The Y Coefficient Is Too Small To Work With." << "";
+        QTest::newRow("coefficients of 1e-300, negative first Y")
+            << QStringList{"1e-300", "-1e-300", "0", "1e-300", "1e-300", "2e-300"}
+            << "--> Multiply the entire equation by the value of the denominator"
+            << "The Y Coefficient Is Too Small To Work With." << "";
+        QTest::newRow("constant terms whose products fall below the double range")
+            << QStringList{"1e-10", "1", "1e-300", "1e-10", "1e10", "1e-300"}
+            << "--> 1E-10X + 10000000000Y = 1E-300    EQ(2)  "
+            << "The Constant Terms Are Too Small To Work With." << "";
     }
     void stops()
     {

@@ -39,6 +39,19 @@ void layOut(PlainDeterminantBoxes& boxes, const Equations& t)
     boxes.matrices[DeterminantBoxes::Z] = texts({t[0], t[1], t[3], t[4], t[5], t[7], t[8], t[9], t[11]});
 }
 
+// The four matrices of three equations a X + b Y + c Z = v given as twelve texts, row by row.
+void layOutEquations(PlainDeterminantBoxes& boxes, const QStringList& equations)
+{
+    const auto at = [&](int row, int column) { return equations[4 * row + column]; };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            boxes.matrices[DeterminantBoxes::Determinant][3 * row + column] = at(row, column);
+            for (int m = 1; m <= 3; ++m)
+                boxes.matrices[m][3 * row + column] = column == m - 1 ? at(row, 3) : at(row, column);
+        }
+    }
+}
+
 struct HandOffs {
     std::vector<std::pair<int, double>> calls;
     QList<int> withdrawn;
@@ -461,14 +474,7 @@ private slots:
         QFETCH(QStringList, equations);
         QFETCH(bool, zero);
         PlainDeterminantBoxes boxes;
-        const auto at = [&](int row, int column) { return equations[4 * row + column]; };
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                boxes.matrices[DeterminantBoxes::Determinant][3 * row + column] = at(row, column);
-                for (int m = 1; m <= 3; ++m)
-                    boxes.matrices[m][3 * row + column] = column == m - 1 ? at(row, 3) : at(row, column);
-            }
-        }
+        layOutEquations(boxes, equations);
         workDeterminant(boxes, OpeningMode::Replace);
         HandOffs handOffs;
         solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff(), handOffs.withdrawal());
@@ -502,31 +508,146 @@ private slots:
         }
     }
 
-    // The rule itself: a few units of the last place of the six products, no more.
-    void roundingOfTheSixProducts_data()
+    // A determinant that is only the rounding of products that cancel is written, shown in
+    // TDANS and divided by as 0, with one line saying so: no step shows it as anything else.
+    void roundingLeftOverIsWrittenAsZero_data()
     {
-        QTest::addColumn<double>("det");
-        QTest::addColumn<double>("size"); // each of the six products has this magnitude / 6
-        QTest::addColumn<bool>("zero");
-        const double eps = std::numeric_limits<double>::epsilon();
-        QTest::newRow("exactly 0") << 0.0 << 6.0 << true;
-        QTest::newRow("one unit of the last place") << eps * 6 << 6.0 << true;
-        QTest::newRow("four units of the last place") << 4 * eps * 6 << 6.0 << true;
-        QTest::newRow("five units of the last place") << 5 * eps * 6 << 6.0 << false;
-        QTest::newRow("the old rule's 1e-12 of the sum is far more than rounding") << 1e-13 * 6e30 << 6e30 << false;
-        QTest::newRow("negative within rounding") << -2 * eps * 6e30 << 6e30 << true;
-        QTest::newRow("products too large to add") << 1.0 << 6e308 << false;
+        QTest::addColumn<QStringList>("equations");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("noteLine");
+        const QString note = QStringLiteral(
+            "--> The products cancel: the %1 left over is only their rounding, so the determinant is 0.\r\n");
+        // Rows 1 2 3 / 4 5 6 / 7 8 9 times 1E+10: their products do not cancel exactly in binary.
+        QTest::newRow("first-row middle element positive")
+            << QStringList{"1E+10", "2E+10", "3E+10", "1", "4E+10", "5E+10", "6E+10", "2", "7E+10", "8E+10", "9E+10", "3"}
+            << "worked/determinant-rounding.txt" << note.arg("-1.12589990684262E+15");
+        QTest::newRow("first-row middle element negative")
+            << QStringList{"1E+10", "-2E+10", "3E+10", "1", "4E+10", "-5E+10", "6E+10", "2", "7E+10", "-8E+10", "9E+10", "3"}
+            << "worked/determinant-rounding-negative.txt" << note.arg("1.12589990684262E+15");
     }
-    void roundingOfTheSixProducts()
+    void roundingLeftOverIsWrittenAsZero()
     {
+        QFETCH(QStringList, equations);
+        QFETCH(QString, golden);
+        QFETCH(QString, noteLine);
+        PlainDeterminantBoxes boxes;
+        layOutEquations(boxes, equations);
+        workDeterminant(boxes, OpeningMode::Replace);
+        MESHORA_COMPARE_TEXT(boxes.text.text(), test::golden(golden));
+        QCOMPARE(boxes.determinant, QStringLiteral("0.00"));
+        QCOMPARE(int(boxes.text.text().count(noteLine)), 1);
+
+        HandOffs handOffs;
+        solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff(), handOffs.withdrawal());
+        const QString text = boxes.text.text();
+        const QString zero =
+            QStringLiteral("--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ");
+        QVERIFY2(text.contains(QStringLiteral(" / 0\r\n") + zero), qPrintable(text));
+        QCOMPARE(handOffs.calls.size(), size_t(0));
+        QCOMPARE(handOffs.withdrawn, (QList<int>{1, 2, 3}));
+    }
+
+    // Values whose products fall below the double range (or beyond it) give no determinant:
+    // the determinant step says they are too small (or too large) rather than 0, and a Cramer
+    // step without a determinant then says to change the values, as running the determinant
+    // step again cannot help. A failure in X still hands on to Y; one in Y ends the chain.
+    void valuesOutOfRange_data()
+    {
+        QTest::addColumn<QStringList>("equations");
+        QTest::addColumn<QString>("determinantStop");
+        QTest::addColumn<QStringList>("chainStops");
+        const QString tooSmall = QStringLiteral("The Determinant Of These Values Is Too Small To Work With: Change The Values.");
+        const QString tooLarge = QStringLiteral("The Determinant Of These Values Is Too Large To Work With: Change The Values.");
+        QTest::newRow("a diagonal of 1E-110: every factor too small as well")
+            << QStringList{"1E-110", "0", "0", "1E-110", "0", "1E-110", "0", "2E-110", "0", "0", "1E-110", "3E-110"}
+            << "The Determinant Is Too Small To Work With."
+            << QStringList{"The X Factor Is Too Small To Work With.", "The Y Factor Is Too Small To Work With."};
+        // As a circuit of 1E-120-ohm resistors driven by 1 V: the factors keep their digits.
+        QTest::newRow("resistances of 1E-120 and a source of 1")
+            << QStringList{"3E-120", "-1E-120", "-1E-120", "1", "-1E-120", "4E-120", "-1E-120", "0",
+                           "-1E-120", "-1E-120", "3E-120", "0"}
+            << "The Determinant Is Too Small To Work With." << QStringList{tooSmall, tooSmall};
+        QTest::newRow("a determinant beyond the double range, factors within it")
+            << QStringList{"1E+300", "0", "0", "1", "0", "100000", "0", "0", "0", "0", "100000", "0"}
+            << "The Determinant Is Too Large To Work With." << QStringList{tooLarge, tooLarge};
+        QTest::newRow("resistances of 1E+200: the factors too large as well")
+            << QStringList{"3E+200", "-1E+200", "-1E+200", "1", "-1E+200", "4E+200", "-1E+200", "0",
+                           "-1E+200", "-1E+200", "3E+200", "0"}
+            << "The Determinant Is Too Large To Work With."
+            << QStringList{"The X Factor Is Too Large To Work With.", "The Y Factor Is Too Large To Work With."};
+    }
+    void valuesOutOfRange()
+    {
+        QFETCH(QStringList, equations);
+        QFETCH(QString, determinantStop);
+        QFETCH(QStringList, chainStops);
+        PlainDeterminantBoxes boxes;
+        layOutEquations(boxes, equations);
+        boxes.text.setText(kOld);
+        boxes.determinant = QStringLiteral("9.00");
+        workDeterminant(boxes, OpeningMode::Append);
+        MESHORA_COMPARE_TEXT(boxes.text.text(), kOld + stopped(determinantStop));
+        QCOMPARE(boxes.determinant, QString());
+
+        boxes.factors = {QStringLiteral("o1"), QStringLiteral("o2"), QStringLiteral("o3")};
+        HandOffs handOffs;
+        solveByCramer(boxes, OpeningMode::Append, handOffs.handOff(), handOffs.withdrawal());
+        QStringList stops;
+        for (const QString& line : boxes.text.text().split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QStringLiteral("--> Stopped: ")))
+                stops << line.mid(13).chopped(1);
+        }
+        QCOMPARE(stops, QStringList{determinantStop} + chainStops);
+        QCOMPARE(handOffs.calls.size(), size_t(0));
+        QCOMPARE(handOffs.withdrawn, (QList<int>{1, 2, 3}));
+        QVERIFY(!boxes.text.text().contains(QStringLiteral("Is 0")));
+    }
+
+    // The rule itself: a few units of the last place of the six products, no more; and where
+    // products fall below the double range, whether what they lost could be more than that.
+    void readingOfTheDeterminant_data()
+    {
+        QTest::addColumn<QList<double>>("entries");
+        QTest::addColumn<double>("det");
+        QTest::addColumn<int>("reading");
+        const double eps = std::numeric_limits<double>::epsilon();
+        // Every entry x: each of the six products has the magnitude x^3.
+        const auto all = [](double x) { return QList<double>(9, x); };
+        const auto diagonal = [](double a, double b, double c) { return QList<double>{a, 0, 0, 0, b, 0, 0, 0, c}; };
+        const int value = int(DeterminantReading::Value);
+        const int zero = int(DeterminantReading::ZeroWithinRounding);
+        const int tooSmall = int(DeterminantReading::TooSmall);
+        QTest::newRow("exactly 0") << all(1) << 0.0 << zero;
+        QTest::newRow("one unit of the last place") << all(1) << eps * 6 << zero;
+        QTest::newRow("four units of the last place") << all(1) << 4 * eps * 6 << zero;
+        QTest::newRow("five units of the last place") << all(1) << 5 * eps * 6 << value;
+        QTest::newRow("the old rule's 1e-12 of the sum is far more than rounding") << all(1e10) << 1e-13 * 6e30 << value;
+        QTest::newRow("negative within rounding") << all(1e10) << -2 * eps * 6e30 << zero;
+        // Products of 1E+309 cannot be added in doubles; their size still judges the rounding.
+        QTest::newRow("products beyond the double range, 1 left over") << all(1e103) << 1.0 << zero;
+        QTest::newRow("products beyond the double range, 1E+300 left") << all(1e103) << 1e300 << value;
+        QTest::newRow("a determinant of 1E-300 keeps its digits") << diagonal(1e-100, 1e-100, 1e-100) << 1e-300 << value;
+        QTest::newRow("products of 1E-330 lose them all")
+            << QList<double>{2e-110, 1e-110, 1e-110, 1e-110, 3e-110, 1e-110, 1e-110, 1e-110, 4e-110} << 0.0 << tooSmall;
+        // Rows that are one another's multiples cancel exactly, before any product is that small.
+        QTest::newRow("every entry 1E-110: singular") << all(1e-110) << 0.0 << zero;
+        QTest::newRow("a diagonal of 1E-110") << diagonal(1e-110, 1e-110, 1e-110) << 0.0 << tooSmall;
+        QTest::newRow("a lost product the others outweigh")
+            << QList<double>{1, 1e-200, 0, 1e-200, 1, 0, 0, 0, 1} << 1.0 << value;
+        QTest::newRow("a lost minor under a large first-row entry")
+            << diagonal(1e300, 1e-200, 1e-200) << 0.0 << tooSmall;
+        QTest::newRow("an entry below the full double range") << diagonal(1e-310, 1, 1) << 1e-310 << tooSmall;
+        QTest::newRow("zeros lose nothing: a row of zeros is singular")
+            << QList<double>{1e-200, 0, 0, 0, 0, 0, 0, 0, 1e-200} << 0.0 << zero;
+    }
+    void readingOfTheDeterminant()
+    {
+        QFETCH(QList<double>, entries);
         QFETCH(double, det);
-        QFETCH(double, size);
-        QFETCH(bool, zero);
-        const double product = size / 6;
-        const std::array<double, 6> products{product, -product, product, -product, product, -product};
-        QCOMPARE(determinantWithinRounding(det, products) == 0.0, zero);
-        if (!zero)
-            QCOMPARE(determinantWithinRounding(det, products), det);
+        QFETCH(int, reading);
+        std::array<double, 9> a{};
+        std::copy(entries.begin(), entries.end(), a.begin());
+        QCOMPARE(int(readDeterminant(a, det)), reading);
     }
 
     // Random integer systems: X, Y and Z from the worked text agree with Gaussian elimination.
@@ -593,6 +714,77 @@ private slots:
                          qPrintable(values[2]));
             }
         }
+    }
+
+    // Whole-number systems scaled alike from 1E-320 to 1E+300 (the answers do not change with
+    // the scale): one with a single solution is solved right, or a step says its values are too
+    // small or too large, never that its determinant is 0; one without has no answers, and
+    // wherever its determinant is written, the worked text and TDANS show it as 0.
+    void noDeterminantOf0ForValuesOutOfRange()
+    {
+        QRandomGenerator random(20240924);
+        const QList<int> exponents{-320, -300, -200, -110, -105, -103, -100, -50, 0, 50, 100, 102, 103, 110, 200, 300};
+        int singular = 0;
+        int stopped = 0;
+        for (int round = 0; round < 40; ++round) {
+            Equations t;
+            for (int& v : t)
+                v = random.bounded(-9, 10);
+            if (round % 4 == 0) {
+                // The third row the sum of the first two: no single solution.
+                for (int c = 0; c < 4; ++c)
+                    t[8 + c] = t[c] + t[4 + c];
+            }
+            using Exact = long long;
+            const auto exactDeterminant = [](Exact a11, Exact a12, Exact a13, Exact a21, Exact a22, Exact a23, Exact a31,
+                                             Exact a32, Exact a33) {
+                return a11 * (a22 * a33 - a23 * a32) - a12 * (a21 * a33 - a23 * a31) + a13 * (a21 * a32 - a22 * a31);
+            };
+            const Exact det = exactDeterminant(t[0], t[1], t[2], t[4], t[5], t[6], t[8], t[9], t[10]);
+            const std::array<Exact, 3> factors{exactDeterminant(t[3], t[1], t[2], t[7], t[5], t[6], t[11], t[9], t[10]),
+                                               exactDeterminant(t[0], t[3], t[2], t[4], t[7], t[6], t[8], t[11], t[10]),
+                                               exactDeterminant(t[0], t[1], t[3], t[4], t[5], t[7], t[8], t[9], t[11])};
+            singular += det == 0;
+            for (int exponent : exponents) {
+                QStringList equations;
+                for (int v : t)
+                    equations << QStringLiteral("%1E%2").arg(v).arg(exponent);
+                PlainDeterminantBoxes boxes;
+                layOutEquations(boxes, equations);
+                workDeterminant(boxes, OpeningMode::Replace);
+                HandOffs handOffs;
+                solveByCramer(boxes, OpeningMode::Append, handOffs.handOff(), handOffs.withdrawal());
+                const QString text = boxes.text.text();
+                const QString name = equations.join(u' ');
+                const bool zeroStop = text.contains(QStringLiteral("The Determinant Is 0"));
+                const bool rangeStop = text.contains(QStringLiteral("Too Small To Work With."))
+                                       || text.contains(QStringLiteral("Too Large To Work With."));
+                if (det == 0) {
+                    QVERIFY2(handOffs.calls.empty(), qPrintable(name));
+                    QVERIFY2(zeroStop || rangeStop, qPrintable(name));
+                    QVERIFY2(boxes.determinant.isEmpty() || boxes.determinant == QStringLiteral("0.00"),
+                             qPrintable(name + ": " + boxes.determinant));
+                    if (!boxes.determinant.isEmpty())
+                        QVERIFY2(text.contains(QStringLiteral("--> Det of the matrix = 0\r\n--> Det of the matrix = 0.00\r\n")),
+                                 qPrintable(name));
+                    continue;
+                }
+                QVERIFY2(!zeroStop, qPrintable(name));
+                if (rangeStop) {
+                    QVERIFY2(std::abs(exponent) > 100, qPrintable(name));
+                    ++stopped;
+                    continue;
+                }
+                QCOMPARE(handOffs.calls.size(), size_t(3));
+                for (int k = 0; k < 3; ++k) {
+                    const double expected = double(factors[k]) / double(det);
+                    QVERIFY2(std::abs(handOffs.calls[k].second - expected) <= 1e-12 * std::max(1.0, std::abs(expected)),
+                             qPrintable(name));
+                }
+            }
+        }
+        QVERIFY(singular > 0);
+        QVERIFY(stopped > 0);
     }
 };
 
