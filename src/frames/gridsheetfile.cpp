@@ -134,10 +134,13 @@ bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* p
     if (target.exists() && (!target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
         return fail(problem, QStringLiteral("%1 is read-only, and it keeps what it held.").arg(shownPath));
 
+    // What a failed save leaves: the file as it was, or no file where there was none.
+    const QString leftAsItWas = target.exists() ? QStringLiteral("and the file keeps what it held before")
+                                                : QStringLiteral("and no file is left in its place");
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return fail(problem, QStringLiteral("%1 cannot be written (%2), and it keeps what it held before.")
-                                 .arg(shownPath, file.errorString()));
+        return fail(problem, QStringLiteral("%1 cannot be written (%2), %3.")
+                                 .arg(shownPath, file.errorString(), leftAsItWas));
     }
     bool stopped = false;
     const SheetWriteProgress watched = [&](int written, int rows) {
@@ -149,8 +152,7 @@ bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* p
     if (!writeGridSheet(sheet, writer, watched) || !file.commit()) {
         if (stopped) {
             file.cancelWriting();
-            return fail(problem, QStringLiteral("the save of %1 was stopped, and the file keeps what it held before.")
-                                     .arg(shownPath));
+            return fail(problem, QStringLiteral("the save of %1 was stopped, %2.").arg(shownPath, leftAsItWas));
         }
         QString reason;
         if (writer.writeError() != 0)
@@ -160,8 +162,7 @@ bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* p
         else
             reason = QStringLiteral("only part of the sheet could be written");
         file.cancelWriting();
-        return fail(problem, QStringLiteral("writing %1 failed because %2, and the file keeps what it held before.")
-                                 .arg(shownPath, reason));
+        return fail(problem, QStringLiteral("writing %1 failed because %2, %3.").arg(shownPath, reason, leftAsItWas));
     }
     return true;
 }

@@ -329,6 +329,8 @@ private slots:
         QTest::newRow("the disk fills part way") << "disk full" << "writing \"{path}\" failed because the disk is full" + kept;
         QTest::newRow("the disk quota runs out part way")
             << "quota" << "writing \"{path}\" failed because the disk space allowed to you is used up" + kept;
+        QTest::newRow("the disk fills on the first save, with no file before")
+            << "disk full, no file" << "writing \"{path}\" failed because the disk is full, and no file is left in its place.";
     }
     void aFailedSaveKeepsWhatWasThere()
     {
@@ -371,6 +373,8 @@ private slots:
             rlimit limit = oldLimit;
             limit.rlim_cur = 700;
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        } else if (damage == u"disk full, no file") {
+            platform::FileWritesService::replace(&smallDisk);
         } else {
             writeOld(path);
             platform::FileWritesService::replace(&smallDisk);
