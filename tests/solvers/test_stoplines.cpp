@@ -91,13 +91,13 @@ private slots:
         QTest::addColumn<QString>("stopLine");
         const Keys toF5{Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5};
         QTest::newRow("circuit screen 1, TXT1 only a tab, F6")
-            << "circuit screen 1" << Keys{int(Qt::CTRL | Qt::Key_I)} << "TXT1" << "\t" << toF5 + Keys{Qt::Key_F6}
+            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << "TXT1" << "\t" << toF5 + Keys{Qt::Key_F6}
             << "TVAL" << " --> Stopped: TXT1 Holds \"\\t\", Which Is Not A Number. ";
         QTest::newRow("circuit screen 1, TXT1 only a line feed, F6")
-            << "circuit screen 1" << Keys{int(Qt::CTRL | Qt::Key_I)} << "TXT1" << "\n" << toF5 + Keys{Qt::Key_F6}
+            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << "TXT1" << "\n" << toF5 + Keys{Qt::Key_F6}
             << "TVAL" << " --> Stopped: TXT1 Holds \"\\n\", Which Is Not A Number. ";
         QTest::newRow("circuit screen 1, TXT1 a tab and 30, F6: not like a number the reading accepts")
-            << "circuit screen 1" << Keys{int(Qt::CTRL | Qt::Key_I)} << "TXT1" << "\t30" << toF5 + Keys{Qt::Key_F6}
+            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << "TXT1" << "\t30" << toF5 + Keys{Qt::Key_F6}
             << "TVAL" << " --> Stopped: TXT1 Holds \"\\t30\", Which Is Not A Number. ";
         QTest::newRow("FrmMat3, TY4 only a tab, F3")
             << "FrmMat3" << Keys{Qt::Key_F1, Qt::Key_F2} << "TY4" << "\t" << Keys{Qt::Key_F3} << "TSOL"
@@ -156,7 +156,7 @@ private slots:
         QTest::addColumn<QString>("stopLine"); // what the last command ends with
         QTest::addColumn<int>("lines");        // how many times the last command writes it
         const int f1 = Qt::Key_F1, f2 = Qt::Key_F2, f3 = Qt::Key_F3, f4 = Qt::Key_F4;
-        const Keys solved{int(Qt::CTRL | Qt::Key_I), f1, f2, f3, f4};
+        const Keys solved{(Qt::CTRL | Qt::Key_I).toCombined(), f1, f2, f3, f4};
         const QString runF1 = QStringLiteral("The Equations Are Not Complete: Run Tabulate Circuit (F1) First.");
         const QString runF2 = QStringLiteral("The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First.");
         const QString runF3 = QStringLiteral("The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First.");
@@ -173,7 +173,7 @@ private slots:
         QTest::newRow("circuit: F4 after it asks for F1, not a determinant of 0")
             << "circuit screen 1" << solved << stoppingValues << Keys{f1, f2, f4} << runF1 << 1;
         QTest::newRow("circuit: F4 after F2 without F3 asks for F3 in the X and the Y step")
-            << "circuit screen 1" << Keys{int(Qt::CTRL | Qt::Key_I)} << QStringList{} << Keys{f1, f2, f4} << runF3 << 2;
+            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << QStringList{} << Keys{f1, f2, f4} << runF3 << 2;
         QTest::newRow("circuit: F3 on a fresh screen asks for F2")
             << "circuit screen 1" << Keys{} << QStringList{} << Keys{f3} << runF2 << 1;
 
@@ -220,7 +220,7 @@ private slots:
             << "The Y Factor Is Too Large To Work With." << 1;
         // R4 only in mesh 1: the determinant leaves the double range, X and Y factors do not.
         QTest::newRow("circuit: R4 of 1e300 ohms, F4 after a stopped F3 says to change the values")
-            << "circuit screen 1" << Keys{int(Qt::CTRL | Qt::Key_I)} << QStringList{"TXT4=1e300", "TXT7=1e5", "TXT8=1e5"}
+            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << QStringList{"TXT4=1e300", "TXT7=1e5", "TXT8=1e5"}
             << Keys{f1, f2, f3, f4} << changeLarge << 2;
         const QStringList tinyDiagonal{"T1=1e-110", "T2=0",      "T3=0",      "T4=1e-110", "T5=0",     "T6=1e-110",
                                        "T7=0",      "T8=2e-110", "T9=0",      "T10=0",     "T11=1e-110", "T12=3e-110"};
