@@ -2,6 +2,7 @@
 #include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "trig/trigequationscreen.h"
 #include "widgets/lifecycle.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 using namespace meshora;
+using test::circuitAfter;
+using test::pressing;
 
 // A screen reader reads the box that has the focus, and only as the focus moves there: the result
 // of a command that writes into another box, or into the box the focus already holds, is heard
@@ -31,24 +34,6 @@ struct CommandRow {
     QString heard;     // empty: nothing is said
     const char* focus; // the control that has the focus when the command ends (and the result is heard)
 };
-
-std::function<void(QWidget*)> pressing(QKeySequence key)
-{
-    return [key](QWidget* window) { test::pressShortcut(window, key); };
-}
-
-// Circuit screen n after Input Values and the given commands.
-std::function<QWidget*()> circuitAfter(int screen, std::initializer_list<QKeySequence> keys)
-{
-    const std::vector<QKeySequence> before(keys);
-    return [screen, before] {
-        CircuitScreen* window = CircuitScreen::open(screen);
-        test::menuItem(window, QStringLiteral("mnuinput"))->trigger();
-        for (const QKeySequence& key : before)
-            test::pressShortcut(window, key);
-        return window;
-    };
-}
 
 const QKeySequence F1(Qt::Key_F1), F2(Qt::Key_F2), F3(Qt::Key_F3), F4(Qt::Key_F4), F5(Qt::Key_F5),
     F6(Qt::Key_F6), F7(Qt::Key_F7), F11(Qt::Key_F11), CtrlD(Qt::CTRL | Qt::Key_D);

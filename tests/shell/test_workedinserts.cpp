@@ -3,6 +3,7 @@
 #include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "trig/trigequationscreen.h"
 #include "widgets/lifecycle.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 using namespace meshora;
+using test::circuitAfter;
+using test::pressing;
 
 // A command writes its worked text into each box in one insert (and one in front where its Y and
 // Z steps put CR LF pairs there), however many lines it writes: a screen reader hears a few text
@@ -40,24 +43,6 @@ void press(QWidget* window, std::initializer_list<QKeySequence> keys)
 {
     for (const QKeySequence& key : keys)
         test::pressShortcut(window, key);
-}
-
-std::function<void(QWidget*)> pressing(QKeySequence key)
-{
-    return [key](QWidget* window) { test::pressShortcut(window, key); };
-}
-
-// Circuit screen n after Input Values and the given commands.
-std::function<QWidget*()> circuitAfter(int screen, std::initializer_list<QKeySequence> keys)
-{
-    const std::vector<QKeySequence> before(keys);
-    return [screen, before] {
-        CircuitScreen* window = CircuitScreen::open(screen);
-        test::menuItem(window, QStringLiteral("mnuinput"))->trigger();
-        for (const QKeySequence& key : before)
-            test::pressShortcut(window, key);
-        return window;
-    };
 }
 
 const QKeySequence F1(Qt::Key_F1), F2(Qt::Key_F2), F3(Qt::Key_F3), F4(Qt::Key_F4), F5(Qt::Key_F5),

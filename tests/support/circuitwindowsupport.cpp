@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <vector>
+
 namespace meshora::test {
 
 void typeValues(CircuitScreen* window, const QStringList& values)
@@ -21,6 +23,23 @@ void pressKeys(CircuitScreen* window, std::initializer_list<Qt::Key> keys)
 {
     for (Qt::Key key : keys)
         pressShortcut(window, QKeySequence(key));
+}
+
+std::function<void(QWidget*)> pressing(QKeySequence key)
+{
+    return [key](QWidget* window) { pressShortcut(window, key); };
+}
+
+std::function<QWidget*()> circuitAfter(int screen, std::initializer_list<QKeySequence> keys)
+{
+    const std::vector<QKeySequence> before(keys);
+    return [screen, before] {
+        CircuitScreen* window = CircuitScreen::open(screen);
+        triggerItem(window, "mnuinput");
+        for (const QKeySequence& key : before)
+            pressShortcut(window, key);
+        return window;
+    };
 }
 
 QString appendedBy(CircuitScreen* window, const std::function<void()>& command)
