@@ -4,6 +4,7 @@
 #include "circuits/circuitsteps.h"
 #include "circuits/matrixsetup.h"
 #include "circuits/voltcurdiagram.h"
+#include "records/records.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/determinantboxwidgets.h"
@@ -115,8 +116,6 @@ CircuitScreen::CircuitScreen(const CircuitDefinition& definition) : m_definition
     m_equations->setFont(screenFont(9.75, true));
 
     buildFactorFrames(client);
-    // Typed into, the Y matrix no longer stands for the values it was generated from.
-    connect(m_factors[DeterminantBoxes::Y][3], &QLineEdit::textEdited, this, [this] { m_matrixValues = {}; });
     // The factor frames are hidden: a stop line names the command that fills them, never a box.
     const auto matricesMissing = [this] {
         if (!gridIsWhole())
@@ -493,10 +492,9 @@ void CircuitScreen::tabulateCircuit()
             changed = true;
         }
     }
-    m_gridValues = stopped ? CircuitValues{} : CircuitValues{&m_definition, values};
-    // The same equations of other texts (19 ohms typed as 19.0, R6 and R7 swapped) solve to the
-    // same currents: the matrices now stand for the values just tabulated.
-    m_matrixValues = changed || !m_matrixValues.known() ? CircuitValues{} : m_gridValues;
+    // The same equations of other texts (19 ohms typed as 19.0, R6 and R7 swapped) keep their
+    // matrices, which F4 then finds are also those of the values just tabulated.
+    m_tabulated = stopped ? std::nullopt : std::optional<ValueTexts>(values);
     // The matrices and the determinant were generated from the equations now replaced: F3 and
     // F4 ask for F2 again instead of solving the previous circuit.
     if (changed) {
@@ -537,7 +535,6 @@ void CircuitScreen::generateAllValues()
     }
     // The determinant belonged to the previous matrices: F4 now needs F3 first.
     m_determinantAnswer->clear();
-    m_matrixValues = m_gridValues;
 }
 
 void CircuitScreen::seekTheCommonValue()
@@ -548,41 +545,42 @@ void CircuitScreen::seekTheCommonValue()
 void CircuitScreen::solveCircuitCompletely()
 {
     solveMeshCurrents(
-        *m_boxes, m_definition, valueTexts(), [this](int k, double v) { handOffMeshCurrent(k, v); },
+        *m_boxes, m_definition, m_tabulated,
+        [this](int k, double v, const std::optional<ValueTexts>& solvedFor) { handOffMeshCurrent(k, v, solvedFor); },
         [this](int k) { withdrawMeshCurrent(k); });
 }
 
 void CircuitScreen::withdrawMeshCurrent(int k)
 {
     setWrittenCaption(m_meshLabels[k - 1], QString());
-    noteMeshCurrentCircuit(k, {});
     if (VoltCurDiagram* diagram = VoltCurDiagram::loaded(m_definition.diagramWindow))
         diagram->setMeshCaption(k, QString());
 }
 
 CircuitValues CircuitScreen::individualValuesCircuit() const
 {
-    const CircuitValues currents = meshCurrentsCircuit();
-    if (!currents.known() || currents.row->meshEquations != m_definition.meshEquations)
+    const CircuitResultsOrigin& origin = circuitResultsOrigin();
+    if (origin.currentsScreen != m_definition.screen || !origin.currentsSolveValues)
         return {};
+    const ValueTexts& solved = *origin.currentsSolveValues;
     const ValueTexts now = valueTexts();
     // F5 reads the resistances TXT2..TXT8 as they stand; the source plays no part in it.
-    if (!std::equal(now.begin() + 1, now.end(), currents.texts.begin() + 1))
+    if (!std::equal(now.begin() + 1, now.end(), solved.begin() + 1))
         return {};
-    return currents;
+    return {&m_definition, solved};
 }
 
-void CircuitScreen::handOffMeshCurrent(int k, double value)
+void CircuitScreen::handOffMeshCurrent(int k, double value, const std::optional<ValueTexts>& solvedFor)
 {
     const QString shown = formatStandard(value);
     setWrittenCaption(m_meshLabels[k - 1], shown + QStringLiteral(" Amps"));
-    noteMeshCurrentCircuit(k, m_matrixValues);
     VoltCurDiagram* diagram = VoltCurDiagram::reference(m_definition.diagramWindow);
+    const CircuitValues circuit = solvedFor ? CircuitValues{&m_definition, *solvedFor} : CircuitValues{};
     // The diagram shows the values the currents were solved for beside them, so a record it
     // saves is of one circuit even when F12 last copied other values.
-    if (m_matrixValues.known())
-        diagram->showValues(m_matrixValues);
-    diagram->setMeshCaption(k, m_definition.diagramMeshPrefix[k - 1] + shown + QStringLiteral(" Amps "), m_matrixValues);
+    if (circuit.known())
+        diagram->showValues(circuit);
+    diagram->setMeshCaption(k, m_definition.diagramMeshPrefix[k - 1] + shown + QStringLiteral(" Amps "), circuit);
 }
 
 } // namespace meshora

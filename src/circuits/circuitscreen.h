@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -76,12 +77,13 @@ private:
     void buildMenus();
     // F7, F8 or F9 with the row's arrangements of mesh 1.
     void checkFirstMesh(FirstMeshAlternative alternative);
-    // The circuit screens' hand-off of mesh current k (1..3) to the labels, shown to two decimals.
-    void handOffMeshCurrent(int k, double value);
+    // The circuit screens' hand-off of mesh current k (1..3) to the labels, shown to two decimals,
+    // and to the diagram with the values it solves.
+    void handOffMeshCurrent(int k, double value, const std::optional<ValueTexts>& solvedFor);
     // A stopped step of F4: no label or diagram caption of other values.
     void withdrawMeshCurrent(int k);
-    // The circuit F5's currents and voltages belong to: the one the stored mesh currents were
-    // solved for, when it is this screen's circuit with the resistances the boxes hold now.
+    // The circuit F5's currents and voltages belong to: the values the stored mesh currents solve,
+    // when this screen's F4 solved them and the boxes hold the same resistance texts now.
     CircuitValues individualValuesCircuit() const;
 
     const CircuitDefinition& m_definition;
@@ -100,11 +102,9 @@ private:
     std::array<QLineEdit*, 3> m_factorAnswers{};        // TXANS, TYANS, TZANS
     std::array<QLineEdit*, 3> m_frameAnswers{};         // TAX, TAY, TAZ
     std::unique_ptr<DeterminantBoxes> m_boxes;
-    // The values the grid was tabulated from (F1), and the values the matrices were generated
-    // from (F2): F4 hands its diagram the latter with the currents it solves. Not known after a
-    // stopped F1 or once the user types into a matrix.
-    CircuitValues m_gridValues;
-    CircuitValues m_matrixValues;
+    // The values F1 last tabulated; nothing after an F1 that stopped. F4 hands its diagram these
+    // values with its currents when the matrices it divides are theirs.
+    std::optional<ValueTexts> m_tabulated;
 };
 
 } // namespace meshora

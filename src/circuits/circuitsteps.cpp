@@ -47,6 +47,19 @@ bool matricesAre(const DeterminantBoxes& boxes, const FactorMatrices& matrices)
     return true;
 }
 
+// The values whose matrices the boxes hold: those F1 tabulated, unless F2 has not run on them
+// since or a matrix box was typed into. Asked of the boxes themselves, so no edit escapes it.
+std::optional<ValueTexts> valuesOfTheMatrices(const DeterminantBoxes& boxes, const CircuitDefinition& row,
+                                              const std::optional<ValueTexts>& tabulated)
+{
+    if (!tabulated)
+        return std::nullopt;
+    const std::optional<FactorMatrices> matrices = factorMatricesFor(row, *tabulated);
+    if (!matrices || !matricesAre(boxes, *matrices))
+        return std::nullopt;
+    return tabulated;
+}
+
 bool stopsWithLine(WorkedText& tval, const std::optional<QString>& why)
 {
     if (!why)
@@ -57,12 +70,14 @@ bool stopsWithLine(WorkedText& tval, const std::optional<QString>& why)
 
 } // namespace
 
-void solveMeshCurrents(DeterminantBoxes& boxes, const CircuitDefinition& row, const ValueTexts& values,
-                       const ResultHandOff& show, const ResultWithdrawal& withdraw)
+void solveMeshCurrents(DeterminantBoxes& boxes, const CircuitDefinition& row,
+                       const std::optional<ValueTexts>& tabulated, const MeshCurrentHandOff& show,
+                       const ResultWithdrawal& withdraw)
 {
     CircuitResultsOrigin& origin = circuitResultsOrigin();
     // The currents in store are being replaced: until all three are, they are no screen's.
     origin.currentsScreen = 0;
+    const std::optional<ValueTexts> solvedFor = valuesOfTheMatrices(boxes, row, tabulated);
     std::array<bool, 3> handedOn{};
     solveByCramer(
         boxes, OpeningMode::Append,
@@ -70,7 +85,7 @@ void solveMeshCurrents(DeterminantBoxes& boxes, const CircuitDefinition& row, co
             modelect().meshCurrent[std::size_t(k - 1)] = v;
             handedOn[std::size_t(k - 1)] = true;
             if (show)
-                show(k, v);
+                show(k, v, solvedFor);
         },
         [&](int k) {
             modelect().meshCurrent[std::size_t(k - 1)] = 0;
@@ -81,9 +96,7 @@ void solveMeshCurrents(DeterminantBoxes& boxes, const CircuitDefinition& row, co
     if (!handedOn[0] || !handedOn[1] || !handedOn[2])
         return;
     origin.currentsScreen = row.screen;
-    const std::optional<FactorMatrices> matrices = factorMatricesFor(row, values);
-    origin.currentsSolveValues =
-        matrices && matricesAre(boxes, *matrices) ? numbersOf(values) : std::nullopt;
+    origin.currentsSolveValues = solvedFor;
     ++origin.currentsRun;
 }
 
@@ -97,7 +110,7 @@ std::optional<QString> currentsNotFor(int screen, const ValueTexts& values)
                               "Screen Again.")
             .arg(origin.currentsScreen);
     }
-    if (!origin.currentsSolveValues || numbersOf(values) != origin.currentsSolveValues) {
+    if (!origin.currentsSolveValues || numbersOf(values) != numbersOf(*origin.currentsSolveValues)) {
         return QStringLiteral("The Values In The Boxes Are Not Those The Mesh Currents Were Solved For: Run F1 To F4 "
                               "Again.");
     }

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace meshora {
@@ -16,13 +17,19 @@ namespace meshora {
 // F6 to F9 only on voltages that this screen's F5 derived from them. Otherwise they stop with
 // one line saying what to run again.
 
+// What F4 hands on for mesh current k (1..3): the current as the Cramer step computed it, and the
+// values it solves (the values F1 tabulated), or nothing when the matrices divided are not the
+// ones F1 and F2 give for them.
+using MeshCurrentHandOff = std::function<void(int k, double v, const std::optional<ValueTexts>& solvedFor)>;
+
 // "Solve Circuit Completely" (F4): the Cramer chain on the screen's boxes with the circuit
-// hand-off. MeshCurrent keeps each current as the step computed it (show gets it for the labels,
+// hand-off. tabulated holds the values F1 last tabulated on the screen (nothing after an F1 that
+// stopped). MeshCurrent keeps each current as the step computed it (show gets it for the labels,
 // which show it to two decimals); a step that stops zeroes its current and calls withdraw. Once
-// all three are handed on they are this screen's currents for the values in its boxes, when
-// its matrices are those that F1 and F2 give for these values.
-void solveMeshCurrents(DeterminantBoxes& boxes, const CircuitDefinition& row, const ValueTexts& values,
-                       const ResultHandOff& show, const ResultWithdrawal& withdraw = {});
+// all three are handed on they are this screen's currents for the values they solve.
+void solveMeshCurrents(DeterminantBoxes& boxes, const CircuitDefinition& row,
+                       const std::optional<ValueTexts>& tabulated, const MeshCurrentHandOff& show,
+                       const ResultWithdrawal& withdraw = {});
 
 // Why the currents in MODELECT are not what this screen's F4 solved for these values; empty
 // when they are.

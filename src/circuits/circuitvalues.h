@@ -17,10 +17,4 @@ struct CircuitValues {
 // equations).
 bool sameCircuit(const CircuitValues& a, const CircuitValues& b);
 
-// Which circuit the mesh currents stored in MODELECT were solved for, as F4 of any screen
-// notes it when it stores a current; not known for a current written otherwise since.
-void noteMeshCurrentCircuit(int mesh, const CircuitValues& circuit);
-// The circuit all three stored mesh currents belong to, or not known when they do not share one.
-CircuitValues meshCurrentsCircuit();
-
 } // namespace meshora

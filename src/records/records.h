@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -37,9 +38,11 @@ struct CircuitResultsOrigin {
     // The circuit screen whose last F4 handed on all three MeshCurrent values; 0 when none did,
     // or when the last F4 on any screen stopped.
     int currentsScreen = 0;
-    // The values of TXT1..TXT8 (read leniently) that those currents solve; empty when that F4
-    // divided matrices that were not those of the values then in its boxes.
-    std::optional<std::array<double, 8>> currentsSolveValues;
+    // The texts of TXT1..TXT8 that those currents solve: the values that screen's F1 tabulated,
+    // whose matrices F4 divided. Empty when the matrices it divided were not the ones F1 and F2
+    // give for them. F5 reads them as numbers ("2" and "2.0" are one value); the diagram's
+    // labels keep them as texts, the values a record of them shows.
+    std::optional<std::array<QString, 8>> currentsSolveValues;
     // Counts the F4s that handed on all three currents.
     quint64 currentsRun = 0;
     // The circuit screen whose last F5 derived every BranchCurrent and BranchVoltage; 0 when

@@ -180,6 +180,23 @@ private slots:
         QVERIFY(road.check().contains(kVerdictLine));
     }
 
+    // F4 solves the values F1 tabulated: a resistance typed between F1 and F2 is not the value
+    // solved, and typed back before F5 it is again.
+    void theValuesSolvedAreTheValuesTabulated()
+    {
+        test::CircuitRoad road(1);
+        road.tabulate();
+        road.setValue(2, QStringLiteral("20"));
+        road.generate();
+        road.seek();
+        road.solve();
+        QVERIFY(!road.individualValues());
+        QVERIFY(road.equations.text().endsWith(kValuesChanged + QStringLiteral("\r\n\r\n")));
+        road.setValue(2, QStringLiteral("19"));
+        QCOMPARE(road.individualValues()->size(), 7);
+        QVERIFY(road.check().contains(kVerdictLine));
+    }
+
     // MeshCurrent keeps each current as the Cramer step computed it; the labels show two decimals.
     void currentsAreKeptAsSolved()
     {

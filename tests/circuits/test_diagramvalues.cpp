@@ -93,6 +93,10 @@ private slots:
             << QStringList{"1 F1 F2 F3 F4 F5 F12", "1 TXT2=20 F12"} << false << "";
         QTest::newRow("a resistance typed after F1: F4 solved the values before it, F5 stops, F12 shows it")
             << QStringList{"1 F12", "1 F1 TXT2=20 F2 F3 F4 F5 F12"} << false << "";
+        QTest::newRow("a factor box typed into before F4: its currents are of no values tabulated")
+            << QStringList{"1 F12", "1 F1 F2 TY4=-11 F3 F4 F12"} << false << "";
+        QTest::newRow("a resistance typed after F1 and typed back before F5")
+            << QStringList{"1 F12", "1 F1 TXT2=20 F2 F3 F4 TXT2=19 F5 F12"} << true << "19 Ohms";
         QTest::newRow("screen 1's currents, screen 3's individual values and display")
             << QStringList{"1 F1 F2 F3 F4", "3 F5 F12"} << false << "";
         QTest::newRow("screen 3's currents beside screen 1's values of the same texts")
@@ -120,6 +124,9 @@ private slots:
         const QList<QByteArray> lines = record.split('\n');
         QCOMPARE(lines.size(), 17);
         QVERIFY2(lines[4].startsWith("\"I1-R1 = \",\"" + r2Item.toLatin1() + "\","), lines[4].constData());
+        // A road through F5 records what F5 derived beside the values.
+        if (road.join(u' ').contains(QStringLiteral("F5")))
+            QVERIFY2(!lines[4].endsWith(",\"\"\r"), lines[4].constData());
         // The currents are the ones the screen shows for the values recorded.
         for (int mesh = 1; mesh <= 3; ++mesh) {
             if (!window->meshLabel(mesh)->text().isEmpty())

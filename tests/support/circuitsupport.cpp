@@ -72,8 +72,10 @@ void CircuitRoad::tabulate()
         appendStopLine(equations, kEquationStop, failure);
         for (int cell = 0; cell < 12; ++cell)
             grid[std::size_t(cell)] = written[std::size_t(cell)];
+        tabulated.reset();
         return;
     }
+    tabulated = values;
     for (int cell = 0; cell < 12; ++cell) {
         if (!written[std::size_t(cell)].isNull())
             grid[std::size_t(cell)] = written[std::size_t(cell)];
@@ -94,7 +96,10 @@ void CircuitRoad::seek()
 void CircuitRoad::solve()
 {
     solveMeshCurrents(
-        boxes, row, values, [this](int k, double v) { meshLabels[std::size_t(k - 1)] = formatStandard(v) + " Amps"; },
+        boxes, row, tabulated,
+        [this](int k, double v, const std::optional<ValueTexts>&) {
+            meshLabels[std::size_t(k - 1)] = formatStandard(v) + " Amps";
+        },
         [this](int k) { meshLabels[std::size_t(k - 1)].clear(); });
 }
 

@@ -39,6 +39,7 @@ public:
     const CircuitDefinition& row;
     ValueTexts values;
     EquationGrid grid;
+    std::optional<ValueTexts> tabulated; // the values F1 last tabulated, nothing after it stopped
     PlainDeterminantBoxes boxes;
     WorkedText equations; // TVAL
     std::array<QString, 3> meshLabels; // LI1..LI3
