@@ -247,6 +247,30 @@ void writeXThroughSecond(Lines& line, const TwoEquationSystem& s, double y, cons
     line(QStringLiteral("--> X = ") + f(road.x));
 }
 
+// X by the road chosen: the lesson's substitution back into EQ(3) (eq3 is its first line,
+// rightSide the text of c1 - b1 Y), or through EQ(2) where that would lose X.
+void writeX(Lines& line, const TwoEquationSystem& s, double y, const XRoad& road, const QString& eq3,
+            const QString& rightSide, XCredit credit)
+{
+    if (road.throughSecond) {
+        writeXThroughSecond(line, s, y, road, credit);
+        return;
+    }
+    line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
+    line(eq3);
+    line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + n(y) + QStringLiteral(" ) / ") + n(s.a1)
+         + kEq3);
+    line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(road.m) + QStringLiteral(" ) / ") + n(s.a1)
+         + kEq3);
+    if (credit == XCredit::BeforeSum)
+        line.credit();
+    line(QStringLiteral("--> X = ( ") + n(road.sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
+    line(QStringLiteral("--> X = ") + n(road.x));
+    if (credit == XCredit::BeforeTwoDecimals)
+        line.credit();
+    line(QStringLiteral("--> X = ") + f(road.x));
+}
+
 } // namespace
 
 void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const SubstitutionAnswers& answers)
@@ -317,20 +341,7 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
     const double y = writeDivisionForY(line, d, nValue);
 
     const XRoad road = chooseXRoad(s, y);
-    if (road.throughSecond) {
-        writeXThroughSecond(line, s, y, road, XCredit::BeforeSum);
-    } else {
-        line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
-        line(eq3);
-        line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + n(y) + QStringLiteral(" ) / ")
-             + n(s.a1) + kEq3);
-        line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(road.m) + QStringLiteral(" ) / ")
-             + n(s.a1) + kEq3);
-        line.credit();
-        line(QStringLiteral("--> X = ( ") + n(road.sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
-        line(QStringLiteral("--> X = ") + n(road.x));
-        line(QStringLiteral("--> X = ") + f(road.x));
-    }
+    writeX(line, s, y, road, eq3, rightSide, XCredit::BeforeSum);
     const double x = road.x;
 
     const Solution solution{x, y};
@@ -397,20 +408,7 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
     line.credit();
 
     const XRoad road = chooseXRoad(s, y);
-    if (road.throughSecond) {
-        writeXThroughSecond(line, s, y, road, XCredit::BeforeTwoDecimals);
-    } else {
-        line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
-        line(eq3);
-        line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + n(y) + QStringLiteral(" ) / ")
-             + n(s.a1) + kEq3);
-        line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(road.m) + QStringLiteral(" ) / ")
-             + n(s.a1) + kEq3);
-        line(QStringLiteral("--> X = ( ") + n(road.sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
-        line(QStringLiteral("--> X = ") + n(road.x));
-        line.credit();
-        line(QStringLiteral("--> X = ") + f(road.x));
-    }
+    writeX(line, s, y, road, eq3, rightSide, XCredit::BeforeTwoDecimals);
     const double x = road.x;
 
     const Solution solution{x, y};
