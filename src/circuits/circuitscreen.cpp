@@ -1,19 +1,15 @@
 #include "circuits/circuitscreen.h"
 
 #include "circuits/circuitdrawing.h"
-#include "circuits/circuitsteps.h"
-#include "circuits/matrixsetup.h"
+#include "circuits/circuitsession.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/determinantboxwidgets.h"
 #include "widgets/pictures.h"
 #include "widgets/screenhelpers.h"
 #include "widgets/windowrequests.h"
 #include "worked/determinantwalkthrough.h"
-#include "worked/failure.h"
-#include "worked/numbertext.h"
 #include "worked/workedtextbox.h"
 
 #include <QGroupBox>
@@ -69,22 +65,10 @@ QString meshName(int mesh)
     return QStringLiteral("mesh %1").arg(mesh);
 }
 
-// The menu item of a command as a stop line names it: "Generate All Values (F2)".
-QString command(const QWidget* window, const char* item)
-{
-    const auto* action = window->findChild<QAction*>(QString::fromLatin1(item));
-    return action ? commandName(action) : QString();
-}
-
-// A stopped F1 leaves empty grid cells: there are no whole equations to generate values from.
-QString equationsMissing(const QWidget* window)
-{
-    return QStringLiteral("The Equations Are Not Complete: Run %1 First.").arg(command(window, "mnutabulate"));
-}
-
 } // namespace
 
-CircuitScreen::CircuitScreen(const CircuitDefinition& definition) : m_definition(definition)
+CircuitScreen::CircuitScreen(const CircuitDefinition& definition)
+    : m_definition(definition), m_session(std::make_unique<CircuitSession>(definition))
 {
     nameControl(this, definition.windowName, QStringLiteral("circuit screen %1").arg(definition.screen));
     setWindowTitle(definition.screenCaption);
@@ -116,19 +100,6 @@ CircuitScreen::CircuitScreen(const CircuitDefinition& definition) : m_definition
     m_equations->setFont(screenFont(9.75, true));
 
     buildFactorFrames(client);
-    // The factor frames are hidden: a stop line names the command that fills them, never a box.
-    const auto matricesMissing = [this] {
-        if (!gridIsWhole())
-            return equationsMissing(this);
-        return QStringLiteral("The Matrices Have Not Been Generated Yet: Run %1 First.")
-            .arg(command(this, "mnugenerate"));
-    };
-    const auto determinantMissing = [this] {
-        return QStringLiteral("The Determinant Has Not Been Worked Out Yet: Run %1 First.").arg(command(this, "mnuseek"));
-    };
-    m_boxes = std::make_unique<DeterminantBoxWidgets>(
-        m_factors, m_determinantAnswer, m_factorAnswers, m_solution, DeterminantBoxWidgets::FailedZ::LeavesFocus,
-        DeterminantBoxWidgets::MissingReasons{matricesMissing, determinantMissing});
 
     setCentralWidget(client);
     buildMenus();
@@ -468,119 +439,110 @@ void CircuitScreen::printSolutions()
     printTextBox(m_solution->text());
 }
 
-void CircuitScreen::tabulateCircuit()
+CircuitBoxTexts CircuitScreen::readBoxes() const
 {
-    if (!m_definition.meshEquations)
-        return;
-    const ValueTexts values = valueTexts();
-    // Cells the equations do not write stay null: they keep their text, unless F1 stops, when
-    // they are emptied so the grid holds no equation of other values.
-    EquationGrid grid;
-    bool stopped = false;
-    try {
-        m_definition.meshEquations(values, m_equations->model(), grid);
-    } catch (const WorkedFailure& failure) {
-        // Stops where the coefficient failed; the lines and grid texts written so far stay.
-        appendStopLine(m_equations->model(), kEquationStop, failure);
-        stopped = true;
+    CircuitBoxTexts read;
+    read.values = valueTexts();
+    for (std::size_t cell = 0; cell < read.grid.size(); ++cell)
+        read.grid[cell] = m_grid[cell]->text();
+    for (std::size_t m = 0; m < m_factors.size(); ++m) {
+        for (std::size_t box = 0; box < 9; ++box)
+            read.matrices[m][box] = m_factors[m][box]->text();
     }
-    bool changed = false;
-    for (int cell = 0; cell < 12; ++cell) {
-        const QString text = grid[cell].isNull() ? (stopped ? QString() : m_grid[cell]->text()) : grid[cell];
-        if (m_grid[cell]->text() != text) {
-            setWholeBoxText(m_grid[cell], text);
-            changed = true;
-        }
-    }
-    // The same equations of other texts (19 ohms typed as 19.0, R6 and R7 swapped) keep their
-    // matrices, which F4 then finds are also those of the values just tabulated.
-    m_tabulated = stopped ? std::nullopt : std::optional<ValueTexts>(values);
-    // The matrices and the determinant were generated from the equations now replaced: F3 and
-    // F4 ask for F2 again instead of solving the previous circuit.
-    if (changed) {
-        for (auto& matrix : m_factors) {
-            for (QLineEdit* box : matrix)
-                box->clear();
-        }
-        m_determinantAnswer->clear();
-    }
+    read.determinant = m_determinantAnswer->text();
+    return read;
 }
 
-bool CircuitScreen::gridIsWhole() const
+void CircuitScreen::tabulateCircuit()
 {
-    return std::none_of(m_grid.begin(), m_grid.end(), [](const QLineEdit* cell) { return cell->text().isEmpty(); });
+    showOutcome(m_session->tabulate(readBoxes(), m_equations->model()));
 }
 
 void CircuitScreen::generateAllValues()
 {
-    if (!gridIsWhole()) {
-        // A stopped F1 emptied cells: generating would read them as zeros and solve a circuit
-        // that is not this one. No matrices, so F3 and F4 ask for F1 too.
-        appendStopLine(m_solution->model(), kSolutionStop,
-                       WorkedFailure(WorkedFailure::Kind::TypeMismatch, equationsMissing(this)));
-        for (auto& matrix : m_factors) {
-            for (QLineEdit* box : matrix)
-                box->clear();
-        }
-        m_determinantAnswer->clear();
-        return;
-    }
-    EquationGrid grid;
-    for (int cell = 0; cell < 12; ++cell)
-        grid[cell] = m_grid[cell]->text();
-    const FactorMatrices matrices = meshora::generateAllValues(grid, m_solution->model());
-    for (int m = 0; m < 4; ++m) {
-        for (int box = 0; box < 9; ++box)
-            setWholeBoxText(m_factors[m][box], matrices[m][box]);
-    }
-    // The determinant belonged to the previous matrices: F4 now needs F3 first.
-    m_determinantAnswer->clear();
+    showOutcome(m_session->generate(readBoxes(), m_solution->model()));
 }
 
 void CircuitScreen::seekTheCommonValue()
 {
-    workDeterminant(*m_boxes, OpeningMode::Append);
+    showOutcome(m_session->seek(readBoxes(), m_solution->model()));
 }
 
 void CircuitScreen::solveCircuitCompletely()
 {
-    solveMeshCurrents(
-        *m_boxes, m_definition, m_tabulated,
-        [this](int k, double v, const std::optional<ValueTexts>& solvedFor) { handOffMeshCurrent(k, v, solvedFor); },
-        [this](int k) { withdrawMeshCurrent(k); });
+    showOutcome(m_session->solve(readBoxes(), m_solution->model()));
 }
 
-void CircuitScreen::withdrawMeshCurrent(int k)
+void CircuitScreen::showOutcome(const CircuitOutcome& outcome)
 {
-    setWrittenCaption(m_meshLabels[k - 1], QString());
-    if (VoltCurDiagram* diagram = VoltCurDiagram::loaded(m_definition.diagramWindow))
-        diagram->setMeshCaption(k, QString());
+    if (outcome.gridWritten) {
+        const EquationGrid& grid = m_session->grid();
+        for (std::size_t cell = 0; cell < grid.size(); ++cell) {
+            if (m_grid[cell]->text() != grid[cell])
+                setWholeBoxText(m_grid[cell], grid[cell]);
+        }
+    }
+    showMatrices(outcome);
+    showMeshCurrents(outcome);
+    showBranches(outcome);
+    if (outcome.focusSolution)
+        m_solution->setFocus();
 }
 
-CircuitValues CircuitScreen::individualValuesCircuit() const
+void CircuitScreen::showMatrices(const CircuitOutcome& outcome)
 {
-    const CircuitResultsOrigin& origin = circuitResultsOrigin();
-    if (origin.currentsScreen != m_definition.screen || !origin.currentsSolveValues)
-        return {};
-    const ValueTexts& solved = *origin.currentsSolveValues;
-    const ValueTexts now = valueTexts();
-    // F5 reads the resistances TXT2..TXT8 as they stand; the source plays no part in it.
-    if (!std::equal(now.begin() + 1, now.end(), solved.begin() + 1))
-        return {};
-    return {&m_definition, solved};
+    // An emptied box is cleared; a written one shows its text from its first character.
+    const auto write = [](QLineEdit* box, const QString& text) {
+        if (text.isEmpty())
+            box->clear();
+        else
+            setWholeBoxText(box, text);
+    };
+    const CircuitBoxTexts& boxes = m_session->boxes();
+    if (outcome.matricesWritten) {
+        for (std::size_t m = 0; m < m_factors.size(); ++m) {
+            for (std::size_t box = 0; box < 9; ++box)
+                write(m_factors[m][box], boxes.matrices[m][box]);
+        }
+    }
+    if (outcome.determinantWritten)
+        write(m_determinantAnswer, boxes.determinant);
+    for (int k = 1; k <= 3; ++k) {
+        if (outcome.factorWritten[std::size_t(k - 1)])
+            showFromStart(m_factorAnswers[std::size_t(k - 1)], m_session->factorText(k));
+    }
 }
 
-void CircuitScreen::handOffMeshCurrent(int k, double value, const std::optional<ValueTexts>& solvedFor)
+void CircuitScreen::showMeshCurrents(const CircuitOutcome& outcome)
 {
-    const QString shown = formatStandard(value);
-    setWrittenCaption(m_meshLabels[k - 1], shown + QStringLiteral(" Amps"));
-    VoltCurDiagram* diagram = VoltCurDiagram::reference(m_definition.diagramWindow);
-    const CircuitValues circuit = solvedFor ? CircuitValues{&m_definition, *solvedFor} : CircuitValues{};
-    // The diagram shows the values the currents were solved for beside them, so a record it
-    // saves is of one circuit even when F12 last copied other values.
-    if (circuit.known())
-        diagram->showValues(circuit);
-    diagram->setMeshCaption(k, m_definition.diagramMeshPrefix[k - 1] + shown + QStringLiteral(" Amps "), circuit);
+    VoltCurDiagram* diagram = nullptr;
+    if (std::find(outcome.meshWritten.begin(), outcome.meshWritten.end(), true) != outcome.meshWritten.end()) {
+        diagram = outcome.diagramNeeded ? VoltCurDiagram::reference(m_definition.diagramWindow)
+                                        : VoltCurDiagram::loaded(m_definition.diagramWindow);
+    }
+    // The diagram shows the values the currents were solved for beside them.
+    if (diagram && outcome.diagramValues)
+        diagram->showValues(*outcome.diagramValues);
+    for (int k = 1; k <= 3; ++k) {
+        if (!outcome.meshWritten[std::size_t(k - 1)])
+            continue;
+        setWrittenCaption(m_meshLabels[std::size_t(k - 1)], m_session->meshCaption(k));
+        if (diagram)
+            diagram->setMeshCaption(k, m_session->diagramMeshCaption(k), m_session->meshSolvedFor(k));
+    }
+}
+
+void CircuitScreen::showBranches(const CircuitOutcome& outcome)
+{
+    if (!outcome.branchesWritten)
+        return;
+    VoltCurDiagram* diagram = outcome.diagramNeeded ? VoltCurDiagram::reference(m_definition.diagramWindow)
+                                                    : VoltCurDiagram::loaded(m_definition.diagramWindow);
+    if (!diagram)
+        return;
+    const QStringList& captions = m_session->branchCaptions();
+    for (int k = 0; k < 7; ++k)
+        diagram->setBranchCaption(k + 1, captions.value(k), m_session->branchesWorkedOutFor());
 }
 
 } // namespace meshora

@@ -18,7 +18,9 @@ class QWidget;
 namespace meshora {
 
 class CircuitDrawing;
-class DeterminantBoxes;
+class CircuitSession;
+struct CircuitBoxTexts;
+struct CircuitOutcome;
 class WorkedTextBox;
 
 // The window of every circuit screen (Frm3CircuitA ... Frm3CircuitA6). What one screen adds is
@@ -37,6 +39,8 @@ public:
     static CircuitScreen* loaded(int screen);
 
     const CircuitDefinition& definition() const { return m_definition; }
+    // The screen's state and commands without the window: what this window shows of results.
+    CircuitSession& session() const { return *m_session; }
 
     // TXT1..TXT8 (box 1..8).
     QLineEdit* valueBox(int box) const { return m_values[box - 1]; }
@@ -68,8 +72,6 @@ public:
     void displayVoltageAndCurrentDiagram();  // mnuvoltcurdiag, F12
 
 private:
-    // Every cell of the grid holds a coefficient: F1 ran and did not stop.
-    bool gridIsWhole() const;
     void buildGrid(QWidget* client);
     void buildButtons(QWidget* client);
     void buildDrawing(QWidget* client);
@@ -77,14 +79,13 @@ private:
     void buildMenus();
     // F7, F8 or F9 with the row's arrangements of mesh 1.
     void checkFirstMesh(FirstMeshAlternative alternative);
-    // The circuit screens' hand-off of mesh current k (1..3) to the labels, shown to two decimals,
-    // and to the diagram with the values it solves.
-    void handOffMeshCurrent(int k, double value, const std::optional<ValueTexts>& solvedFor);
-    // A stopped step of F4: no label or diagram caption of other values.
-    void withdrawMeshCurrent(int k);
-    // The circuit F5's currents and voltages belong to: the values the stored mesh currents solve,
-    // when this screen's F4 solved them and the boxes hold the same resistance texts now.
-    CircuitValues individualValuesCircuit() const;
+    // What the boxes hold, as a command reads them.
+    CircuitBoxTexts readBoxes() const;
+    // What a command's outcome names, copied from the session into the boxes, labels and diagram.
+    void showOutcome(const CircuitOutcome& outcome);
+    void showMatrices(const CircuitOutcome& outcome);
+    void showMeshCurrents(const CircuitOutcome& outcome);
+    void showBranches(const CircuitOutcome& outcome);
 
     const CircuitDefinition& m_definition;
     std::array<QLineEdit*, 12> m_grid{};
@@ -101,10 +102,7 @@ private:
     QLineEdit* m_determinantAnswer = nullptr;           // TDANS
     std::array<QLineEdit*, 3> m_factorAnswers{};        // TXANS, TYANS, TZANS
     std::array<QLineEdit*, 3> m_frameAnswers{};         // TAX, TAY, TAZ
-    std::unique_ptr<DeterminantBoxes> m_boxes;
-    // The values F1 last tabulated; nothing after an F1 that stopped. F4 hands its diagram these
-    // values with its currents when the matrices it divides are theirs.
-    std::optional<ValueTexts> m_tabulated;
+    std::unique_ptr<CircuitSession> m_session;
 };
 
 } // namespace meshora

@@ -1,13 +1,13 @@
 #include "circuits/circuitscreen.h"
 
-#include "circuits/circuitsteps.h"
+#include "circuits/circuitsession.h"
 #include "worked/workedtextbox.h"
 
 namespace meshora {
 
 void CircuitScreen::checkSolutionStage()
 {
-    meshora::checkSolutionStage(m_equations->model(), m_definition, valueTexts());
+    showOutcome(m_session->check(readBoxes(), m_equations->model()));
 }
 
 void CircuitScreen::checkMeshOneAlternativeOne()
@@ -27,7 +27,7 @@ void CircuitScreen::checkMeshOneAlternativeThree()
 
 void CircuitScreen::checkFirstMesh(FirstMeshAlternative alternative)
 {
-    checkFirstMeshAlternative(m_equations->model(), m_definition, valueTexts(), alternative);
+    showOutcome(m_session->checkFirstMesh(readBoxes(), m_equations->model(), alternative));
 }
 
 } // namespace meshora

@@ -142,23 +142,25 @@ private slots:
             const QStringList values = randomValues(random, screen, sources);
             const auto currents = test::solveByNodes(test::drawnNetlist(screen, values));
             QVERIFY2(currents, qPrintable(described(values)));
-            test::CircuitRoad road(screen, values);
-            QVERIFY2(road.solveAll(), qPrintable(described(values)));
-            const auto captions = road.individualValues();
+            CircuitSession session(CircuitCatalogue::row(screen));
+            session.setValues(test::valueTexts(values));
+            WorkedText equations, solution;
+            QVERIFY2(test::solveAll(session, equations, solution), qPrintable(described(values)));
+            const auto captions = test::individualValues(session, equations);
             QVERIFY2(captions && captions->size() == 7, qPrintable(described(values)));
             QString why;
             QVERIFY2(agrees(test::expectedSolution(screen, values, *currents), why),
                      qPrintable(described(values) + QStringLiteral(": ") + why));
-            const bool verdict = road.checkingStageConfirms();
+            const bool verdict = test::checkingStageConfirms(session, equations);
             if (!verdict)
                 qInfo("not confirmed: %s", qPrintable(described(values)));
             confirmed += verdict;
 
             const int box = random.bounded(2, 9);
-            road.setValue(box, numberText(strictNumber(road.values[std::size_t(box - 1)]) + 1));
-            const qsizetype length = road.equations.text().size();
-            QVERIFY(!road.individualValues());
-            QCOMPARE(road.equations.text().mid(length), kValuesChanged);
+            session.setValue(box, numberText(strictNumber(values[box - 1]) + 1));
+            const qsizetype length = equations.text().size();
+            QVERIFY(!test::individualValues(session, equations));
+            QCOMPARE(equations.text().mid(length), kValuesChanged);
         }
         const double percent = 100.0 * confirmed / sets;
         qInfo("%d of %d solved value sets end with the verdict (%.2f%%)", confirmed, sets, percent);
@@ -182,15 +184,17 @@ private slots:
     {
         QFETCH(int, screen);
         QFETCH(QStringList, values);
-        test::CircuitRoad road(screen, values);
-        QVERIFY(road.solveAll());
-        QVERIFY(road.individualValues());
-        const QString check = road.check();
+        CircuitSession session(CircuitCatalogue::row(screen));
+        session.setValues(test::valueTexts(values));
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(session, equations, solution));
+        QVERIFY(test::individualValues(session, equations));
+        const QString check = test::check(session, equations);
         QVERIFY2(!check.contains(QStringLiteral("Stopped")), qPrintable(check));
         QVERIFY2(std::fabs(modcubic().meshCheckResidual[0]) > 32768, qPrintable(check));
         QVERIFY(!meshConfirmed(1));
         QVERIFY(meshConfirmed(2) && meshConfirmed(3));
-        QVERIFY(road.checkingStageConfirms());
+        QVERIFY(test::checkingStageConfirms(session, equations));
         QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
     }
 
@@ -211,10 +215,12 @@ private slots:
         QRandomGenerator random(7 + quint32(screen * 10 + mesh));
         for (int set = 0; set < 1000; ++set) {
             const QStringList values = smallWholeValues(random, screen);
-            test::CircuitRoad road(screen, values);
-            QVERIFY(road.solveAll());
+            CircuitSession session(CircuitCatalogue::row(screen));
+            session.setValues(test::valueTexts(values));
+            WorkedText equations, solution;
+            QVERIFY(test::solveAll(session, equations, solution));
             modelect().meshCurrent[std::size_t(mesh - 1)] += 1;
-            QVERIFY2(!road.checkingStageConfirms(), qPrintable(described(values)));
+            QVERIFY2(!test::checkingStageConfirms(session, equations), qPrintable(described(values)));
         }
     }
 
@@ -243,9 +249,11 @@ private slots:
         const auto simulated = test::simulate(simulator, circuits);
         QVERIFY2(simulated, "the simulator gave no currents");
         for (qsizetype set = 0; set < sets.size(); ++set) {
-            test::CircuitRoad road(screen, sets[set]);
-            QVERIFY(road.solveAll());
-            QVERIFY(road.individualValues());
+            CircuitSession session(CircuitCatalogue::row(screen));
+            session.setValues(test::valueTexts(sets[set]));
+            WorkedText equations, solution;
+            QVERIFY(test::solveAll(session, equations, solution));
+            QVERIFY(test::individualValues(session, equations));
             QString why;
             QVERIFY2(agrees(test::expectedSolution(screen, sets[set], (*simulated)[set]), why),
                      qPrintable(described(sets[set]) + QStringLiteral(": ") + why));
@@ -279,12 +287,14 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QStringList, values);
         QFETCH(int, resistor);
-        test::CircuitRoad road(screen, values);
-        QVERIFY(road.solveAll());
-        const auto captions = road.individualValues();
+        CircuitSession session(CircuitCatalogue::row(screen));
+        session.setValues(test::valueTexts(values));
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(session, equations, solution));
+        const auto captions = test::individualValues(session, equations);
         QVERIFY(captions);
         QTEST(captions->value(resistor - 2), "caption");
-        QVERIFY(road.checkingStageConfirms());
+        QVERIFY(test::checkingStageConfirms(session, equations));
         QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
     }
 };

@@ -1,7 +1,7 @@
 // The circuit screens' commands from F4 on, without their windows: F5 to F9 work only on the
 // results of this screen's values, and the checking stage ends with the verdict only when every
 // mesh is confirmed.
-#include "circuits/circuitsteps.h"
+#include "circuits/circuitsession.h"
 #include "records/records.h"
 #include "support/circuitsupport.h"
 #include "support/textsupport.h"
@@ -99,110 +99,119 @@ private slots:
         QFETCH(Before, before);
         QFETCH(QString, f5);
         QFETCH(QString, check);
-        test::CircuitRoad road(screen);
+        CircuitSession session(CircuitCatalogue::row(screen));
+        WorkedText equations, solution;
         switch (before) {
         case Before::Nothing:
             break;
         case Before::SolvedThenValueChanged:
-            QVERIFY(road.solveAll());
-            road.setValue(2, QStringLiteral("6"));
+            QVERIFY(test::solveAll(session, equations, solution));
+            session.setValue(2, QStringLiteral("6"));
             break;
         case Before::ValueChangedBeforeSolve:
-            road.tabulate();
-            road.generate();
-            road.setValue(2, QStringLiteral("6"));
-            road.seek();
-            road.solve();
+            session.tabulate(equations);
+            session.generate(solution);
+            session.setValue(2, QStringLiteral("6"));
+            session.seek(solution);
+            session.solve(solution);
             break;
         case Before::MatrixBoxTypedInto:
-            road.tabulate();
-            road.generate();
-            road.boxes.matrices[DeterminantBoxes::Y][3] = QStringLiteral("-11");
-            road.seek();
-            road.solve();
+            session.tabulate(equations);
+            session.generate(solution);
+            session.setMatrixText(DeterminantBoxes::Y, 4, QStringLiteral("-11"));
+            session.seek(solution);
+            session.solve(solution);
             break;
         case Before::SolveStopped:
-            QVERIFY(road.solveAll());
+            QVERIFY(test::solveAll(session, equations, solution));
             for (int box = 2; box <= 8; ++box)
-                road.setValue(box, QStringLiteral("0"));
-            QVERIFY(!road.solveAll());
+                session.setValue(box, QStringLiteral("0"));
+            QVERIFY(!test::solveAll(session, equations, solution));
             break;
         case Before::SolvedOnAnotherScreen: {
-            test::CircuitRoad one(1, test::sampleValues(screen));
-            QVERIFY(one.solveAll());
+            CircuitSession one(CircuitCatalogue::row(1));
+            one.setValues(CircuitCatalogue::row(screen).sampleValues);
+            WorkedText oneEquations, oneSolution;
+            QVERIFY(test::solveAll(one, oneEquations, oneSolution));
             break;
         }
         case Before::Solved:
-            QVERIFY(road.solveAll());
+            QVERIFY(test::solveAll(session, equations, solution));
             break;
         case Before::DerivedThenSolvedAgain:
-            QVERIFY(road.solveAll());
-            QCOMPARE(road.individualValues()->size(), 7);
-            road.solve();
+            QVERIFY(test::solveAll(session, equations, solution));
+            QCOMPARE(test::individualValues(session, equations)->size(), 7);
+            session.solve(solution);
             break;
         case Before::DerivationStopped:
-            QVERIFY(road.solveAll());
+            QVERIFY(test::solveAll(session, equations, solution));
             modelect().meshCurrent[0] = 1e308; // R2's voltage then overflows
-            QCOMPARE(road.individualValues()->size(), 0);
+            QCOMPARE(test::individualValues(session, equations)->size(), 0);
             break;
         case Before::DerivedOnAnotherScreen: {
-            QVERIFY(road.solveAll());
-            QCOMPARE(road.individualValues()->size(), 7);
-            test::CircuitRoad three(3);
-            QVERIFY(three.solveAll());
-            QCOMPARE(three.individualValues()->size(), 7);
+            QVERIFY(test::solveAll(session, equations, solution));
+            QCOMPARE(test::individualValues(session, equations)->size(), 7);
+            CircuitSession three(CircuitCatalogue::row(3));
+            WorkedText threeEquations, threeSolution;
+            QVERIFY(test::solveAll(three, threeEquations, threeSolution));
+            QCOMPARE(test::individualValues(three, threeEquations)->size(), 7);
             break;
         }
         }
 
         const Records kept = records();
         if (!f5.isEmpty()) {
-            const qsizetype length = road.equations.text().size();
-            QVERIFY(!road.individualValues());
-            MESHORA_COMPARE_TEXT(road.equations.text().mid(length), f5 + QStringLiteral("\r\n\r\n"));
+            const qsizetype length = equations.text().size();
+            QVERIFY(!test::individualValues(session, equations));
+            MESHORA_COMPARE_TEXT(equations.text().mid(length), f5 + QStringLiteral("\r\n\r\n"));
             QVERIFY(records() == kept);
         }
-        MESHORA_COMPARE_TEXT(road.check(), check + QStringLiteral("\r\n\r\n"));
+        MESHORA_COMPARE_TEXT(test::check(session, equations), check + QStringLiteral("\r\n\r\n"));
         for (FirstMeshAlternative alternative :
              {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third})
-            MESHORA_COMPARE_TEXT(road.checkFirstMesh(alternative), check + QStringLiteral("\r\n\r\n"));
+            MESHORA_COMPARE_TEXT(test::checkFirstMesh(session, equations, alternative), check + QStringLiteral("\r\n\r\n"));
         QVERIFY(records() == kept);
     }
 
     // Values typed the same way again, or their own number in other words, are the values solved.
     void theSameNumbersAreTheSameValues()
     {
-        test::CircuitRoad road(1);
-        QVERIFY(road.solveAll());
-        road.setValue(1, QStringLiteral("2.0"));
-        road.setValue(8, QStringLiteral("23 ohms"));
-        QCOMPARE(road.individualValues()->size(), 7);
-        QVERIFY(road.check().contains(kVerdictLine));
+        CircuitSession session(CircuitCatalogue::row(1));
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(session, equations, solution));
+        session.setValue(1, QStringLiteral("2.0"));
+        session.setValue(8, QStringLiteral("23 ohms"));
+        QCOMPARE(test::individualValues(session, equations)->size(), 7);
+        QVERIFY(test::check(session, equations).contains(kVerdictLine));
     }
 
     // F4 solves the values F1 tabulated: a resistance typed between F1 and F2 is not the value
     // solved, and typed back before F5 it is again.
     void theValuesSolvedAreTheValuesTabulated()
     {
-        test::CircuitRoad road(1);
-        road.tabulate();
-        road.setValue(2, QStringLiteral("20"));
-        road.generate();
-        road.seek();
-        road.solve();
-        QVERIFY(!road.individualValues());
-        QVERIFY(road.equations.text().endsWith(kValuesChanged + QStringLiteral("\r\n\r\n")));
-        road.setValue(2, QStringLiteral("19"));
-        QCOMPARE(road.individualValues()->size(), 7);
-        QVERIFY(road.check().contains(kVerdictLine));
+        CircuitSession session(CircuitCatalogue::row(1));
+        WorkedText equations, solution;
+        session.tabulate(equations);
+        session.setValue(2, QStringLiteral("20"));
+        session.generate(solution);
+        session.seek(solution);
+        session.solve(solution);
+        QVERIFY(!test::individualValues(session, equations));
+        QVERIFY(equations.text().endsWith(kValuesChanged + QStringLiteral("\r\n\r\n")));
+        session.setValue(2, QStringLiteral("19"));
+        QCOMPARE(test::individualValues(session, equations)->size(), 7);
+        QVERIFY(test::check(session, equations).contains(kVerdictLine));
     }
 
     // MeshCurrent keeps each current as the Cramer step computed it; the labels show two decimals.
     void currentsAreKeptAsSolved()
     {
-        test::CircuitRoad road(2, {"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"});
-        QVERIFY(road.solveAll());
-        QCOMPARE(road.meshLabels, (std::array<QString, 3>{"0.01 Amps", "0.01 Amps", "0.00 Amps"}));
+        CircuitSession session(CircuitCatalogue::row(2));
+        session.setValues(test::valueTexts(QStringList{"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"}));
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(session, equations, solution));
+        QCOMPARE((std::array<QString, 3>{session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)}),
+                 (std::array<QString, 3>{"0.01 Amps", "0.01 Amps", "0.00 Amps"}));
         QVERIFY(std::fabs(modelect().meshCurrent[0] - 0.00508360810119338) < 1e-15);
         QVERIFY(std::fabs(modelect().meshCurrent[2] - 3.506125459319e-06) < 1e-17);
     }
@@ -211,44 +220,47 @@ private slots:
     // by F6 and its arrangements or by F7 to F9; until then F6 names the meshes not confirmed.
     void theVerdictNeedsEveryMeshConfirmed()
     {
-        test::CircuitRoad road(3);
-        QVERIFY(road.solveAll());
-        QCOMPARE(road.individualValues()->size(), 7);
+        CircuitSession session(CircuitCatalogue::row(3));
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(session, equations, solution));
+        QCOMPARE(test::individualValues(session, equations)->size(), 7);
         // The sample values of the two-source circuit: I2 runs above I1, so mesh 1 needs F9.
-        const QString check = road.check();
+        const QString check = test::check(session, equations);
         QVERIFY(!check.contains(kVerdictLine));
         QVERIFY(check.endsWith(QStringLiteral(" --> Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement "
                                               "Tried; F7, F8 And F9 Try Mesh 1 In Other Arrangements. \r\n\r\n")));
-        QVERIFY(!road.checkFirstMesh(FirstMeshAlternative::First).contains(kVerdictLine));
-        const QString third = road.checkFirstMesh(FirstMeshAlternative::Third);
+        QVERIFY(!test::checkFirstMesh(session, equations, FirstMeshAlternative::First).contains(kVerdictLine));
+        const QString third = test::checkFirstMesh(session, equations, FirstMeshAlternative::Third);
         QVERIFY2(third.endsWith(QStringLiteral(" --> Sum Of All The Voltages In The First Circuit Of I1 = 0.00 "
                                                "Volts\r\n\r\n")
                                 + kVerdict + kEndLine),
                  qPrintable(third));
 
         // F5 again starts a new checking stage: F9 alone confirms mesh 1 only, and says so.
-        QCOMPARE(road.individualValues()->size(), 7);
-        const QString again = road.checkFirstMesh(FirstMeshAlternative::Third);
+        QCOMPARE(test::individualValues(session, equations)->size(), 7);
+        const QString again = test::checkFirstMesh(session, equations, FirstMeshAlternative::Third);
         QVERIFY(!again.contains(kVerdictLine));
         QVERIFY(again.endsWith(QStringLiteral("0.00 Volts\r\n\r\n --> Not Confirmed: Mesh 2 And Mesh 3 Are Not "
                                               "Checked Yet; Check Solution Stage (F6) Sums Every Mesh. \r\n\r\n")
                                + kEndLine));
         // F6 then confirms meshes 2 and 3 and, with F9's mesh 1, writes the verdict.
-        QVERIFY(road.check().endsWith(kVerdict + kEndLine));
+        QVERIFY(test::check(session, equations).endsWith(kVerdict + kEndLine));
     }
 
     // F6 after F7 confirmed mesh 1 (a source below zero): mesh 2's arrangement ends with its end
     // line, and mesh 3's with the verdict and a second end line, as the lesson writes a chain.
     void aCheckAfterMeshOneWasConfirmedEndsEachArrangementsBlock()
     {
-        test::CircuitRoad road(1, {"-50000", "19", "10", "22", "25", "13", "14", "23"});
-        QVERIFY(road.solveAll());
-        QVERIFY(road.individualValues());
-        const QString first = road.checkFirstMesh(FirstMeshAlternative::First);
+        CircuitSession session(CircuitCatalogue::row(1));
+        session.setValues(test::valueTexts(QStringList{"-50000", "19", "10", "22", "25", "13", "14", "23"}));
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(session, equations, solution));
+        QVERIFY(test::individualValues(session, equations));
+        const QString first = test::checkFirstMesh(session, equations, FirstMeshAlternative::First);
         QVERIFY(first.endsWith(QStringLiteral(" --> Not Confirmed: Mesh 2 And Mesh 3 Are Not Checked Yet; Check "
                                               "Solution Stage (F6) Sums Every Mesh. \r\n\r\n")
                                + kEndLine));
-        MESHORA_COMPARE_TEXT(road.check(), test::golden("circuits/check_after_mesh_one_confirmed.txt"));
+        MESHORA_COMPARE_TEXT(test::check(session, equations), test::golden("circuits/check_after_mesh_one_confirmed.txt"));
         QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{-71768, 0, 0}));
     }
 
@@ -270,10 +282,12 @@ private slots:
     {
         QFETCH(QStringList, values);
         QFETCH(QString, meshTwoTerms);
-        test::CircuitRoad road(3, values);
-        QVERIFY(road.solveAll());
-        QVERIFY(road.checkingStageConfirms());
-        QVERIFY(road.equations.text().contains(
+        CircuitSession session(CircuitCatalogue::row(3));
+        session.setValues(test::valueTexts(values));
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(session, equations, solution));
+        QVERIFY(test::checkingStageConfirms(session, equations));
+        QVERIFY(equations.text().contains(
             QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ") + meshTwoTerms));
         QCOMPARE(modcubic().meshCheckResidual[1], 0.0);
         QCOMPARE(modcubic().meshCheckResidual[2], 0.0);

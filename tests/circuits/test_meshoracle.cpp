@@ -133,11 +133,13 @@ void addRows(const QList<Row>& rows)
 QStringList solve(int screen, const QStringList& values, bool throughWindow, bool derive)
 {
     if (!throughWindow) {
-        test::CircuitRoad road(screen, values);
-        road.solveAll();
+        CircuitSession session(CircuitCatalogue::row(screen));
+        session.setValues(test::valueTexts(values));
+        WorkedText equations, solution;
+        test::solveAll(session, equations, solution);
         if (derive)
-            road.individualValues();
-        return QStringList(road.meshLabels.begin(), road.meshLabels.end());
+            session.individualValues(equations);
+        return {session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)};
     }
     CircuitScreen* window = CircuitScreen::reference(screen);
     window->inputValues();

@@ -57,90 +57,49 @@ int checkHeaderCount(const QString& text)
     return int(text.count(checkHeaderLines()[1]));
 }
 
-CircuitRoad::CircuitRoad(int screen, const QStringList& texts)
-    : row(CircuitCatalogue::row(screen)), values(texts.isEmpty() ? row.sampleValues : valueTexts(texts))
+bool solveAll(CircuitSession& session, WorkedText& equations, WorkedText& solution)
 {
-    grid.fill(QStringLiteral("0"));
+    session.tabulate(equations);
+    session.generate(solution);
+    session.seek(solution);
+    session.solve(solution);
+    return !session.meshCaption(1).isEmpty() && !session.meshCaption(2).isEmpty() && !session.meshCaption(3).isEmpty();
 }
 
-void CircuitRoad::tabulate()
+std::optional<QStringList> individualValues(CircuitSession& session, WorkedText& equations)
 {
-    EquationGrid written;
-    try {
-        row.meshEquations(values, equations, written);
-    } catch (const WorkedFailure& failure) {
-        appendStopLine(equations, kEquationStop, failure);
-        for (int cell = 0; cell < 12; ++cell)
-            grid[std::size_t(cell)] = written[std::size_t(cell)];
-        tabulated.reset();
-        return;
-    }
-    tabulated = values;
-    for (int cell = 0; cell < 12; ++cell) {
-        if (!written[std::size_t(cell)].isNull())
-            grid[std::size_t(cell)] = written[std::size_t(cell)];
-    }
+    const WorkedText::Mark mark = equations.mark();
+    const CircuitOutcome outcome = session.individualValues(equations);
+    // Stopped before it derived anything: its one line is all it wrote.
+    if (outcome.stopped() && equations.writtenSince(mark) == outcome.stopLine + QStringLiteral("\r\n\r\n"))
+        return std::nullopt;
+    return session.branchCaptions();
 }
 
-void CircuitRoad::generate()
-{
-    boxes.matrices = generateAllValues(grid, boxes.text);
-    boxes.determinant.clear();
-}
-
-void CircuitRoad::seek()
-{
-    workDeterminant(boxes, OpeningMode::Append);
-}
-
-void CircuitRoad::solve()
-{
-    solveMeshCurrents(
-        boxes, row, tabulated,
-        [this](int k, double v, const std::optional<ValueTexts>&) {
-            meshLabels[std::size_t(k - 1)] = formatStandard(v) + " Amps";
-        },
-        [this](int k) { meshLabels[std::size_t(k - 1)].clear(); });
-}
-
-bool CircuitRoad::solveAll()
-{
-    tabulate();
-    generate();
-    seek();
-    solve();
-    return !meshLabels[0].isEmpty() && !meshLabels[1].isEmpty() && !meshLabels[2].isEmpty();
-}
-
-std::optional<QStringList> CircuitRoad::individualValues()
-{
-    return individualVoltagesAndCurrents(equations, row, values);
-}
-
-QString CircuitRoad::check()
+QString check(CircuitSession& session, WorkedText& equations)
 {
     const qsizetype before = equations.text().size();
-    checkSolutionStage(equations, row, values);
+    session.check(equations);
     return equations.text().mid(before);
 }
 
-QString CircuitRoad::checkFirstMesh(FirstMeshAlternative alternative)
+QString checkFirstMesh(CircuitSession& session, WorkedText& equations, FirstMeshAlternative alternative)
 {
     const qsizetype before = equations.text().size();
-    checkFirstMeshAlternative(equations, row, values, alternative);
+    session.checkFirstMesh(equations, alternative);
     return equations.text().mid(before);
 }
 
-bool CircuitRoad::checkingStageConfirms()
+bool checkingStageConfirms(CircuitSession& session, WorkedText& equations)
 {
-    const auto derived = individualValues();
+    const auto derived = individualValues(session, equations);
     if (!derived || derived->size() != 7)
         return false;
-    QString stage = check();
+    QString stage = check(session, equations);
     for (FirstMeshAlternative alternative :
          {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third}) {
         if (!meshConfirmed(1))
-            stage += checkFirstMesh(alternative);
+            stage += checkFirstMesh(session, equations, alternative);
     }
     return stage.contains(kVerdictLine);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "circuits/circuitcatalogue.h"
-#include "circuits/circuitsteps.h"
-#include "circuits/matrixsetup.h"
-#include "worked/determinantwalkthrough.h"
+#include "circuits/circuitsession.h"
 #include "worked/workedtext.h"
 
 #include <QStringList>
@@ -30,35 +28,16 @@ QString checkHeader();
 // How many checks (F6 to F9 and each arrangement F6 tried) wrote their header into the text.
 int checkHeaderCount(const QString& text);
 
-// A circuit screen's commands without its window: its value boxes, equation grid, factor boxes
-// and worked texts as plain values, run by the same functions the window runs.
-class CircuitRoad {
-public:
-    explicit CircuitRoad(int screen, const QStringList& values = {}); // the sample values when empty
-
-    const CircuitDefinition& row;
-    ValueTexts values;
-    EquationGrid grid;
-    std::optional<ValueTexts> tabulated; // the values F1 last tabulated, nothing after it stopped
-    PlainDeterminantBoxes boxes;
-    WorkedText equations; // TVAL
-    std::array<QString, 3> meshLabels; // LI1..LI3
-
-    void setValue(int box, const QString& text) { values[std::size_t(box - 1)] = text; }
-    void tabulate();      // F1
-    void generate();      // F2
-    void seek();          // F3
-    void solve();         // F4
-    // F1 to F4; true when all three currents were handed on.
-    bool solveAll();
-    // F5: the diagram captions, or nothing when it stopped before deriving anything.
-    std::optional<QStringList> individualValues();
-    // F6 and F7 to F9: what each appends to TVAL.
-    QString check();
-    QString checkFirstMesh(FirstMeshAlternative alternative);
-    // F5, then F6, then F7, F8 and F9 while mesh 1 is not confirmed: whether the stage wrote
-    // the verdict line.
-    bool checkingStageConfirms();
-};
+// F1 to F4 on the session, their lines into TVAL and TSOL: true when all three currents were
+// handed on.
+bool solveAll(CircuitSession& session, WorkedText& equations, WorkedText& solution);
+// F5's diagram captions, or nothing when it stopped before it derived a value.
+std::optional<QStringList> individualValues(CircuitSession& session, WorkedText& equations);
+// What F6, or F7 to F9, append to TVAL.
+QString check(CircuitSession& session, WorkedText& equations);
+QString checkFirstMesh(CircuitSession& session, WorkedText& equations, FirstMeshAlternative alternative);
+// F5, then F6, then F7, F8 and F9 while mesh 1 is not confirmed: whether the stage wrote the
+// verdict line.
+bool checkingStageConfirms(CircuitSession& session, WorkedText& equations);
 
 } // namespace meshora::test
