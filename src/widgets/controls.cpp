@@ -78,12 +78,19 @@ void placeInTwips(QWidget* control, int left, int top, int width, int height)
     control->setGeometry(twipsRect(left, top, width, height));
 }
 
+void centreFrameOn(QWidget* window, const QPoint& centre)
+{
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(centre);
+    window->move(frame.topLeft());
+}
+
 void centreOnOwner(QWidget* window)
 {
     if (const QWidget* owner = QApplication::activeWindow(); owner && owner != window)
-        window->move(owner->frameGeometry().center() - window->rect().center());
+        centreFrameOn(window, owner->frameGeometry().center());
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+        centreFrameOn(window, screen->availableGeometry().center());
 }
 
 namespace {

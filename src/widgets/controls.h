@@ -26,6 +26,8 @@ void placeInTwips(QWidget* control, int left, int top, int width, int height);
 // Centres a window that is being opened on its owner, the active window, or on the screen
 // when no window is active.
 void centreOnOwner(QWidget* window);
+// Moves a window so that its frame, title bar included once it is shown, has the given centre.
+void centreFrameOn(QWidget* window, const QPoint& centre);
 
 // The name the program shows (objectName, and accessible description, by which outside
 // tools find the control) and, where given, what a person hears (accessible name).

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace meshora {
+
+// The one set of control builders every window is made with. Each takes the same order:
+// the parent, the name the program shows (objectName; empty for an unnamed control), the text
+// (a caption, or for a box the name a person hears), the place in twips, and then the look.
+// A look's defaults are the screens' common ones: "MS Sans Serif" bold 9.75 point.
+
+struct LabelLook {
+    QColor background;            // none: the parent's colour shows through
+    QColor text;                  // none: the palette's own text colour
+    double points = 9.75;         // 0 keeps the parent's type
+    bool border = false;          // a single plain border
+    Qt::Alignment alignment = {}; // none: the label's own (left, centred vertically)
+    int indent = -1;              // -1: the label's own
+    // What a person hears: none gives the caption trimmed; an empty text keeps Qt's own reading.
+    std::optional<QString> spoken;
+};
+
+struct BoxLook {
+    QString text;        // the design text
+    bool locked = false; // read-only: the program writes it
+    double points = 9.75;
+    QColor background;   // none: the system's colour for text boxes
+    int maxLength = 0;   // 0: no limit
+};
+
+struct ButtonLook {
+    double points = 9.75;
+    // A caption wider than its place widens the button: from its left edge, or leftwards keeping
+    // its right edge; Fixed keeps the designed place.
+    enum class Widen { FromLeft, KeepRight, Fixed } widen = Widen::Fixed;
+};
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,
+                 const LabelLook& look = {});
+QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, const QRect& twipsPlace,
+                  const BoxLook& look = {});
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,
+                       const ButtonLook& look = {});
+// A label that names the box beside it: the box is its buddy, so the caption's access key
+// reaches the box, and the label shows its whole caption in a smaller type where the desktop's
+// face is wider than the designed one (down to 6 points).
+QLabel* addCaption(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,
+                   const LabelLook& look = {}, QWidget* buddy = nullptr);
+// Sets a label's type smaller until its caption fits inside it, down to 6 points.
+void fitCaptionType(QLabel* label);
+
+// Centres a window that is being opened on the screen, whatever window is active.
+void centreOnScreen(QWidget* window);
+
+} // namespace meshora
