@@ -19,21 +19,21 @@ namespace meshora {
 // A look's defaults are the screens' common ones: "MS Sans Serif" bold 9.75 point.
 
 struct LabelLook {
-    QColor background;            // none: the parent's colour shows through
-    QColor text;                  // none: the palette's own text colour
+    QColor background{};          // none: the parent's colour shows through
+    QColor text{};                // none: the palette's own text colour
     double points = 9.75;         // 0 keeps the parent's type
     bool border = false;          // a single plain border
     Qt::Alignment alignment = {}; // none: the label's own (left, centred vertically)
     int indent = -1;              // -1: the label's own
     // What a person hears: none gives the caption trimmed; an empty text keeps Qt's own reading.
-    std::optional<QString> spoken;
+    std::optional<QString> spoken{};
 };
 
 struct BoxLook {
-    QString text;        // the design text
+    QString text{};      // the design text
     bool locked = false; // read-only: the program writes it
     double points = 9.75;
-    QColor background;   // none: the system's colour for text boxes
+    QColor background{}; // none: the system's colour for text boxes
     int maxLength = 0;   // 0: no limit
 };
 
