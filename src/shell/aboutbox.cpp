@@ -1,5 +1,6 @@
 #include "shell/aboutbox.h"
 
+#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
 
@@ -60,8 +60,7 @@ AboutBox::AboutBox()
     setBackground(this, QColor(255, 128, 0));
     setFont(screenFont(9.75, true));
     setFixedSize(twips(5730), twips(3555));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     auto* icon = new QLabel(this);
     nameControl(icon, QStringLiteral("picIcon"), QStringLiteral("program icon"));

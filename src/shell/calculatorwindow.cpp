@@ -1,5 +1,6 @@
 #include "shell/calculatorwindow.h"
 
+#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
 #include "worked/failure.h"
@@ -16,25 +17,6 @@ namespace meshora {
 
 namespace {
 
-// A button widens to show its whole caption, keeping its right edge where keepRightEdge is set.
-QPushButton* addButton(QWidget* parent, const QString& caption, int left, int top, int width, int height,
-                       bool keepRightEdge = false)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setAccessibleName(QString(caption).remove(u'&'));
-    button->setFont(screenFont(9.75, true));
-    QRect place = twipsRect(left, top, width, height);
-    const int wanted = button->sizeHint().width();
-    if (wanted > place.width()) {
-        if (keepRightEdge)
-            place.setLeft(place.right() + 1 - wanted);
-        else
-            place.setWidth(wanted);
-    }
-    button->setGeometry(place);
-    return button;
-}
-
 QLabel* addMark(QWidget* parent, const QString& name, const QString& spoken, char sign, int left, int top,
                 int width, int height, bool visible)
 {
@@ -46,15 +28,10 @@ QLabel* addMark(QWidget* parent, const QString& name, const QString& spoken, cha
     return mark;
 }
 
-QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, int left, int top, int width,
-                  int height)
-{
-    auto* box = new QLineEdit(parent);
-    nameControl(box, name, spoken);
-    placeInTwips(box, left, top, width, height);
-    box->setFont(screenFont(8.25, true));
-    return box;
-}
+const BoxLook kOperandBox{.points = 8.25};
+// A button widens to show its whole caption.
+const ButtonLook kWidening{.widen = ButtonLook::Widen::FromLeft};
+const ButtonLook kWideningLeftwards{.widen = ButtonLook::Widen::KeepRight};
 
 } // namespace
 
@@ -69,27 +46,25 @@ CalculatorWindow::CalculatorWindow()
     setFixedSize(twips(8205), twips(8310));
     centreOnOwner(this);
 
-    m_left = addBox(this, QStringLiteral("TXT1"), QStringLiteral("left operand"), 240, 240, 3615, 375);
+    m_left = addBox(this, QStringLiteral("TXT1"), QStringLiteral("left operand"), QRect(240, 240, 3615, 375),
+                    kOperandBox);
     m_plusMark = addMark(this, QStringLiteral("PICP"), QStringLiteral("plus mark"), '+', 3840, 240, 410, 410, true);
-    m_right = addBox(this, QStringLiteral("TXT2"), QStringLiteral("right operand"), 4250, 240, 3510, 375);
+    m_right = addBox(this, QStringLiteral("TXT2"), QStringLiteral("right operand"), QRect(4250, 240, 3510, 375),
+                     kOperandBox);
 
-    auto* plus = addButton(this, QStringLiteral("&PLUS"), 240, 960, 1455, 495);
-    nameControl(plus, QStringLiteral("Command1"));
-    auto* subtract = addButton(this, QStringLiteral("&SUBTRACT"), 2040, 960, 1455, 495);
-    nameControl(subtract, QStringLiteral("Command2"));
-    auto* division = addButton(this, QStringLiteral("&DIVISION"), 3960, 960, 1455, 495);
-    nameControl(division, QStringLiteral("Command3"));
-    auto* multiply = addButton(this, QStringLiteral("&MULTIPLICATION"), 5760, 960, 2055, 495);
-    nameControl(multiply, QStringLiteral("Command4"));
+    auto* plus =
+        addButton(this, QStringLiteral("Command1"), QStringLiteral("&PLUS"), QRect(240, 960, 1455, 495), kWidening);
+    auto* subtract = addButton(this, QStringLiteral("Command2"), QStringLiteral("&SUBTRACT"),
+                               QRect(2040, 960, 1455, 495), kWidening);
+    addButton(this, QStringLiteral("Command3"), QStringLiteral("&DIVISION"), QRect(3960, 960, 1455, 495), kWidening);
+    auto* multiply = addButton(this, QStringLiteral("Command4"), QStringLiteral("&MULTIPLICATION"),
+                               QRect(5760, 960, 2055, 495), kWidening);
 
-    auto* answerCaption = new QLabel(QStringLiteral("&ANSWER:"), this);
-    nameControl(answerCaption, QStringLiteral("Label1"), QStringLiteral("answer"));
-    placeInTwips(answerCaption, 240, 1800, 1335, 375);
-    setBackground(answerCaption, QColor(0, 255, 255));
-    answerCaption->setFrameStyle(QFrame::Box | QFrame::Plain);
-    answerCaption->setFont(screenFont(9.75, true));
-    m_answer = addBox(this, QStringLiteral("TXT3"), QStringLiteral("answer"), 1800, 1800, 6135, 375);
-    m_answer->setReadOnly(true);
+    QLabel* answerCaption =
+        addCaption(this, QStringLiteral("Label1"), QStringLiteral("&ANSWER:"), QRect(240, 1800, 1335, 375),
+                   {.background = QColor(0, 255, 255), .border = true, .spoken = QStringLiteral("answer")});
+    m_answer = addBox(this, QStringLiteral("TXT3"), QStringLiteral("answer"), QRect(1800, 1800, 6135, 375),
+                      {.locked = true, .points = 8.25});
     answerCaption->setBuddy(m_answer);
 
     m_tape = new WorkedTextBox(this);
@@ -99,14 +74,14 @@ CalculatorWindow::CalculatorWindow()
     m_tape->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_tape->setFont(screenFont(8.25, true));
 
-    auto* copyLeft = addButton(this, QStringLiteral("Copy &Left"), 240, 5160, 1095, 495);
-    nameControl(copyLeft, QStringLiteral("Command6"));
+    auto* copyLeft = addButton(this, QStringLiteral("Command6"), QStringLiteral("Copy &Left"),
+                               QRect(240, 5160, 1095, 495), kWidening);
     m_timesMark = addMark(this, QStringLiteral("PICMT"), QStringLiteral("times mark"), 'x', 2400, 5280, 395, 395, false);
-    auto* close = addButton(this, QStringLiteral("&CLOSE"), 3000, 5280, 2055, 495);
-    nameControl(close, QStringLiteral("Command5"));
+    auto* close =
+        addButton(this, QStringLiteral("Command5"), QStringLiteral("&CLOSE"), QRect(3000, 5280, 2055, 495), kWidening);
     m_minusMark = addMark(this, QStringLiteral("PICM"), QStringLiteral("minus mark"), '-', 6000, 5280, 430, 425, false);
-    auto* copyRight = addButton(this, QStringLiteral("Copy &Right"), 6840, 5160, 1095, 495, true);
-    nameControl(copyRight, QStringLiteral("Command7"));
+    auto* copyRight = addButton(this, QStringLiteral("Command7"), QStringLiteral("Copy &Right"),
+                                QRect(6840, 5160, 1095, 495), kWideningLeftwards);
 
     // Buttons for further operations that do nothing.
     const QStringList rows[3] = {
@@ -122,7 +97,8 @@ CalculatorWindow::CalculatorWindow()
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 5; ++column) {
             QPushButton* button =
-                addButton(this, rows[row][column], lefts[column], 5880 + 600 * row, widths[column], 495);
+                addButton(this, QString(), rows[row][column],
+                          QRect(lefts[column], 5880 + 600 * row, widths[column], 495), kWidening);
             if (row == 2 && column == 0)
                 button->setDefault(true);
         }

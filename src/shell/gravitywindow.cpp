@@ -1,12 +1,11 @@
 #include "shell/gravitywindow.h"
 
+#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/screenhelpers.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace meshora {
 
@@ -16,8 +15,7 @@ GravityWindow::GravityWindow()
     nameControl(this, QStringLiteral("FGravity"), QStringLiteral("gravity question"));
     setBackground(this, QColor(0, 255, 255));
     resize(twips(4680), twips(1275));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     m_question = new QLabel(
         QStringLiteral("Give the reason(s) why the object/ball can't stay at the top or the middle "

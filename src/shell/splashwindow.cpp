@@ -1,32 +1,29 @@
 #include "shell/splashwindow.h"
 
 #include "shell/aboutbox.h"
+#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
 
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace meshora {
 
 namespace {
 
-QLabel* addCaption(QWidget* frame, const QString& name, const QString& text, double points, int left,
-                   int top, Qt::Alignment alignment)
+// A line of the frame as wide as its text in the desktop's Arial.
+QLabel* addTextLine(QWidget* frame, const QString& name, const QString& text, double points, int left, int top,
+                    Qt::Alignment alignment)
 {
-    auto* label = new QLabel(text, frame);
-    nameControl(label, name, text);
+    QLabel* label = addLabel(frame, name, text, QRect(left, top, 0, 0),
+                             {.background = QColor(0, 255, 0), .points = 0, .alignment = alignment | Qt::AlignVCenter});
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(true);
     label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    setBackground(label, QColor(0, 255, 0));
-    label->move(twips(left), twips(top));
     label->adjustSize();
     // A desktop face wider than the designed one must not push a right-aligned line off the frame.
     const int rightLimit = frame->width() - twips(150);
@@ -44,8 +41,7 @@ SplashWindow::SplashWindow()
     setWindowTitle(kProgramTitle);
     setBackground(this, QColor(255, 0, 0));
     setFixedSize(twips(7380), twips(4245));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     auto* frame = new QFrame(this);
     nameControl(frame, QStringLiteral("Frame1"));
@@ -59,12 +55,12 @@ SplashWindow::SplashWindow()
     m_picture->setPixmap(pictures::splashPicture(m_picture->size()));
     m_picture->installEventFilter(this);
 
-    m_productName = addCaption(frame, QStringLiteral("lblProductName"), QStringLiteral("MESHORA"), 27.75, 2400, 1140,
-                               Qt::AlignLeft);
+    m_productName = addTextLine(frame, QStringLiteral("lblProductName"), QStringLiteral("MESHORA"), 27.75, 2400, 1140,
+                                Qt::AlignLeft);
     m_productName->installEventFilter(this);
-    addCaption(frame, QStringLiteral("lblPlatform"), QStringLiteral("English Version"), 15.75, 4500, 2640,
-               Qt::AlignRight);
-    addCaption(frame, QStringLiteral("lblVersion"), QStringLiteral("Version 1.0.1"), 12, 5385, 3000, Qt::AlignRight);
+    addTextLine(frame, QStringLiteral("lblPlatform"), QStringLiteral("English Version"), 15.75, 4500, 2640,
+                Qt::AlignRight);
+    addTextLine(frame, QStringLiteral("lblVersion"), QStringLiteral("Version 1.0.1"), 12, 5385, 3000, Qt::AlignRight);
 }
 
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event)

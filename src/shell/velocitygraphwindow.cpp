@@ -2,13 +2,12 @@
 
 #include "shell/distancegraphwindow.h"
 #include "shell/graphchart.h"
+#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
 
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace meshora {
 
@@ -60,8 +59,7 @@ VelocityGraphWindow::VelocityGraphWindow()
                 [] { openOptional(); });
 
     resize(twips(14865), twips(9525));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 VelocityGraphWindow* VelocityGraphWindow::openOptional()

@@ -2,16 +2,15 @@
 
 #include "solvers/frmmat3.h"
 #include "solvers/frmsimul.h"
+#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
 #include "widgets/screenhelpers.h"
 #include "worked/workedtextbox.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace meshora {
 
@@ -84,8 +83,7 @@ FrmMatX::FrmMatX()
                 QKeySequence(Qt::CTRL | Qt::Key_S), [] { lifecycle::open<FrmSimul>(); });
 
     resize(twips(11880), twips(8310) + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     startScreenClock(this, clock, 5);
 }

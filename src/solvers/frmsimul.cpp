@@ -1,13 +1,12 @@
 #include "solvers/frmsimul.h"
 
 #include "solvers/twoequationscreen.h"
+#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
 
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace meshora {
 
@@ -35,8 +34,7 @@ FrmSimul::FrmSimul()
                 [this] { lifecycle::closeScreen(this); });
 
     resize(twips(11415), twips(7515) + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 } // namespace meshora
