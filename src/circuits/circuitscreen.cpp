@@ -6,13 +6,13 @@
 #include "records/records.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
+#include "widgets/factorframes.h"
 #include "widgets/pictures.h"
 #include "widgets/screenhelpers.h"
 #include "widgets/windowrequests.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/workedtextbox.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -247,69 +247,17 @@ void CircuitScreen::buildFactorFrames(QWidget* client)
     placeInTwips(m_factorPanel, 8880, 10680, 4695, 1935);
     m_factorPanel->hide();
 
-    struct ResultBox {
-        const char* name;
-        const char* label;
-        const char* caption;
-        QPoint place; // the box; its label stands right above it
-    };
-    struct Frame {
-        const char* caption;
-        const char* prefix;
-        QPoint place;
-        QPoint firstBox;
-        ResultBox result;
-        ResultBox frameAnswer;
-    };
-    const Frame frames[4] = {
-        {"Determinant:", "TD", {360, 0}, {240, 600}, {"TDANS", "Label22", " DET = ", {3480, 960}}, {}},
-        {"X Factors:", "TX", {0, 2040}, {240, 600}, {"TXANS", "Label23", "     X = ", {3480, 600}},
-         {"TAX", "Label26", "X(Ans) = ", {3480, 1320}}},
-        {"Y Factors:", "TY", {0, 4080}, {240, 720}, {"TYANS", "Label24", "     Y = ", {3480, 720}},
-         {"TAY", "Label27", "X(Ans) = ", {3480, 1440}}},
-        {"Z Factors:", "TZ", {0, 6120}, {120, 720}, {"TZANS", "Label25", "    Z = ", {3360, 720}},
-         {"TAZ", "Label28", "X(Ans) = ", {3360, 1440}}},
-    };
-    const char* columnSigns[3] = {"     +", "      -", "     +"};
-    // Heard as on the matrix screen, whose boxes stand for the same quantities.
-    const QString matrixNames[4] = {QStringLiteral("determinant"), QStringLiteral("X factors"),
-                                    QStringLiteral("Y factors"), QStringLiteral("Z factors")};
-    const QString unknowns[3] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
-    for (int m = 0; m < 4; ++m) {
-        const Frame& f = frames[m];
-        const QString caption = QString::fromLatin1(f.caption);
-        const QString prefix = QString::fromLatin1(f.prefix);
-        auto* frame = new QGroupBox(caption, m_factorPanel);
-        nameControl(frame, QStringLiteral("Frame%1").arg(m + 1), caption.chopped(1));
-        placeInTwips(frame, f.place.x(), f.place.y(), 4575, 2055);
-        setBackground(frame, kGreen);
-        for (int col = 0; col < 3; ++col) {
-            QLabel* sign = addLabel(frame, QStringLiteral("%1Sign%2").arg(prefix).arg(col + 1),
-                                    QString::fromLatin1(columnSigns[col]),
-                                    QRect(f.firstBox.x() + col * 1080, f.firstBox.y() - 360, 975, 330), kCyan, true, 12);
-            sign->setAccessibleName(col == 1 ? QStringLiteral("minus") : QStringLiteral("plus"));
-        }
-        for (int box = 0; box < 9; ++box) {
-            const bool locked = !(m == DeterminantBoxes::Y && box == 3);
-            m_factors[m][box] = addBox(
-                frame, QStringLiteral("%1%2").arg(prefix).arg(box + 1),
-                QStringLiteral("%1, row %2, column %3").arg(matrixNames[m]).arg(box / 3 + 1).arg(box % 3 + 1),
-                QRect(f.firstBox + QPoint((box % 3) * 1080, (box / 3) * 360), QSize(975, 375)), locked);
-        }
-        // Heard as the box below it: "X =" and "X(Ans) =" (over every frame's answer) name other quantities.
-        const auto addResult = [frame](const ResultBox& result, const QString& spoken) {
-            QLabel* caption = addLabel(frame, QString::fromLatin1(result.label), QString::fromLatin1(result.caption),
-                                       QRect(result.place - QPoint(0, 360), QSize(975, 375)), kYellow, true);
-            caption->setAccessibleName(spoken);
-            return addBox(frame, QString::fromLatin1(result.name), spoken, QRect(result.place, QSize(975, 375)), true);
-        };
-        if (m == DeterminantBoxes::Determinant) {
-            m_determinantAnswer = addResult(f.result, QStringLiteral("determinant"));
-            continue;
-        }
-        m_factorAnswers[m - 1] = addResult(f.result, QStringLiteral("%1 factor").arg(unknowns[m - 1]));
-        m_frameAnswers[m - 1] = addResult(f.frameAnswer, QStringLiteral("%1 answer").arg(unknowns[m - 1]));
-    }
+    const FactorFrames frames(m_factorPanel,
+                              {.frames = {QPoint(360, 0), QPoint(0, 2040), QPoint(0, 4080), QPoint(0, 6120)},
+                               .firstBoxes = {QPoint(240, 600), QPoint(240, 600), QPoint(240, 720), QPoint(120, 720)},
+                               .results = {QPoint(3480, 960), QPoint(3480, 600), QPoint(3480, 720), QPoint(3360, 720)},
+                               .frameAnswers = {QPoint(3480, 1320), QPoint(3480, 1440), QPoint(3360, 1440)},
+                               .signName = QStringLiteral("T%1Sign%2"),
+                               .boxedCaptions = true});
+    m_factors = frames.factors;
+    m_determinantAnswer = frames.determinant;
+    m_factorAnswers = frames.factorAnswers;
+    m_frameAnswers = frames.frameAnswers;
 }
 
 void CircuitScreen::buildMenus()

@@ -2,50 +2,31 @@
 
 #include "solvers/cramerlayout.h"
 #include "widgets/colours.h"
+#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/determinantboxwidgets.h"
+#include "widgets/factorframes.h"
 #include "widgets/screenhelpers.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtextbox.h"
 
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace meshora {
 
 namespace {
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QColor& colour,
-                 const QRect& twipsPlace, bool border = true, double points = 9.75)
-{
-    auto* label = new QLabel(caption, parent);
-    nameControl(label, name, caption.trimmed());
-    label->setFont(screenFont(points, true));
-    setBackground(label, colour);
-    if (border)
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeInTwips(label, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
-    return label;
-}
+const QStringList kUnknowns{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+const int kGridColumns[4] = {3360, 4440, 5520, 6600};
 
-QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, int left, int top, int width,
-                  bool locked)
+LabelLook labelLook(const QColor& colour, const QString& spoken)
 {
-    auto* box = new QLineEdit(parent);
-    nameControl(box, name, spoken);
-    box->setFont(screenFont(9.75, true));
-    box->setReadOnly(locked);
-    // Text boxes keep the system's window colour, not the black or green they stand on.
-    setBackground(box, QColor(255, 255, 255));
-    placeInTwips(box, left, top, width, 375);
-    return box;
+    return {.background = colour, .border = true, .spoken = spoken};
 }
 
 } // namespace
@@ -60,112 +41,91 @@ FrmMat3::FrmMat3()
     auto* client = new QWidget(this);
     setBackground(client, kBlack);
     client->setFont(screenFont(9.75, true));
+    buildEquations(client);
+    buildAnswers(client);
+    buildSolution(client);
+    buildFactorFrames(client);
+    setCentralWidget(client);
+    buildMenus();
 
-    const QStringList unknowns{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
-    const int columns[4] = {3360, 4440, 5520, 6600};
+    resize(twips(14925), twips(10650) + menuBar()->sizeHint().height());
+    centreOnScreen(this);
+
+    startScreenClock(this, m_clock, 13);
+}
+
+void FrmMat3::buildEquations(QWidget* client)
+{
     const QStringList headings{QStringLiteral("      X"), QStringLiteral("      Y"), QStringLiteral("      Z"),
                                QStringLiteral("     = V")};
     // Heard as the two-equation screen and the circuit screens word their grids.
     const QStringList spokenHeadings{QStringLiteral("X coefficients"), QStringLiteral("Y coefficients"),
                                      QStringLiteral("Z coefficients"), QStringLiteral("right-hand sides")};
-    for (int c = 0; c < 4; ++c) {
-        QLabel* heading = addLabel(client, QStringLiteral("Label%1").arg(c + 1), headings[c], kCyan,
-                                   QRect(columns[c], 120, 975, 375));
-        heading->setAccessibleName(spokenHeadings[c]);
-    }
+    for (int c = 0; c < 4; ++c)
+        addLabel(client, QStringLiteral("Label%1").arg(c + 1), headings[c], QRect(kGridColumns[c], 120, 975, 375),
+                 labelLook(kCyan, spokenHeadings[c]));
     const QStringList designTexts{"2", "-3", "4", "2", "3", "2", "-2", "4", "4", "-3", "3", "2"};
     for (int i = 0; i < 12; ++i) {
         const int row = i / 4;
         const int column = i % 4;
-        const QString meaning = column < 3 ? QStringLiteral("%1 coefficient").arg(unknowns[column])
+        const QString meaning = column < 3 ? QStringLiteral("%1 coefficient").arg(kUnknowns[column])
                                            : QStringLiteral("right-hand side");
         m_equations[i] = addBox(client, QStringLiteral("T%1").arg(i + 1),
-                                QStringLiteral("equation %1, %2").arg(row + 1).arg(meaning), columns[column],
-                                480 + 360 * row, 975, false);
-        m_equations[i]->setText(designTexts[i]);
+                                QStringLiteral("equation %1, %2").arg(row + 1).arg(meaning),
+                                QRect(kGridColumns[column], 480 + 360 * row, 975, 375),
+                                {.text = designTexts[i], .background = kWhite});
     }
+}
 
-    addLabel(client, QStringLiteral("Label9"), QStringLiteral("       Answers:"), kGreen, QRect(7680, 120, 1815, 375));
+void FrmMat3::buildAnswers(QWidget* client)
+{
+    addLabel(client, QStringLiteral("Label9"), QStringLiteral("       Answers:"), QRect(7680, 120, 1815, 375),
+             {.background = kGreen, .border = true});
     // The answers column holds the same answers as the factor frames' answer boxes, heard in the same words.
     for (int k = 0; k < 3; ++k) {
-        const QString spoken = QStringLiteral("%1 answer").arg(unknowns[k]);
-        QLabel* caption = addLabel(client, QStringLiteral("Label%1").arg(6 + k), QStringLiteral(" %1 = :").arg(unknowns[k]),
-                                   kGreen, QRect(7680, 480 + 360 * k, 735, 375));
-        caption->setAccessibleName(spoken);
-        m_answers[k] = addBox(client, QStringLiteral("TA%1").arg(k + 1), spoken, 8400, 480 + 360 * k, 1095, true);
+        const QString spoken = QStringLiteral("%1 answer").arg(kUnknowns[k]);
+        addLabel(client, QStringLiteral("Label%1").arg(6 + k), QStringLiteral(" %1 = :").arg(kUnknowns[k]),
+                 QRect(7680, 480 + 360 * k, 735, 375), labelLook(kGreen, spoken));
+        m_answers[k] = addBox(client, QStringLiteral("TA%1").arg(k + 1), spoken,
+                              QRect(8400, 480 + 360 * k, 1095, 375), {.locked = true, .background = kWhite});
     }
+    m_clock = addLabel(client, QStringLiteral("LBTIME"), QString(), QRect(7560, 1560, 2655, 375),
+                       {.background = kYellow, .border = true});
+}
 
-    m_clock = addLabel(client, QStringLiteral("LBTIME"), QString(), kYellow, QRect(7560, 1560, 2655, 375));
-
+void FrmMat3::buildSolution(QWidget* client)
+{
     m_solution = new WorkedTextBox(client);
     nameControl(m_solution, QStringLiteral("TSOL"), QStringLiteral("solution steps"));
     m_solution->setFont(screenFont(12, true));
     setBackground(m_solution, kGreen);
     placeInTwips(m_solution, 120, 1920, 10095, 8655);
     QLabel* heading = addLabel(client, QStringLiteral("Label5"), QStringLiteral(" &SOLUTION STEPS TO THE PROBLEM:"),
-                               kGreen, QRect(120, 1560, 7455, 375));
-    heading->setAlignment(Qt::AlignCenter);
+                               QRect(120, 1560, 7455, 375),
+                               {.background = kGreen, .border = true, .alignment = Qt::AlignCenter,
+                                .spoken = QStringLiteral("solution steps to the problem")});
     heading->setBuddy(m_solution);
-    heading->setAccessibleName(QStringLiteral("solution steps to the problem"));
+}
 
-    struct FrameDesign {
-        const char* caption;
-        const char* letter;
-        const char* captionLabel;
-        const char* captionText;
-        const char* resultBox;
-        const char* answerLabel;
-        const char* answerBox;
-        int gridLeft;
-        int gridTop;
-    };
-    const FrameDesign frames[4] = {
-        {"Determinant:", "D", "Label22", " DET = ", "TDANS", nullptr, nullptr, 240, 600},
-        {"X Factors:", "X", "Label23", "     X = ", "TXANS", "Label26", "TAX", 240, 600},
-        {"Y Factors:", "Y", "Label24", "     Y = ", "TYANS", "Label27", "TAY", 240, 720},
-        {"Z Factors:", "Z", "Label25", "    Z = ", "TZANS", "Label28", "TAZ", 120, 720},
-    };
-    const QStringList signs{QStringLiteral("     +"), QStringLiteral("      -"), QStringLiteral("     +")};
-    const QStringList matrixNames{QStringLiteral("determinant"), QStringLiteral("X factors"),
-                                  QStringLiteral("Y factors"), QStringLiteral("Z factors")};
-    for (int f = 0; f < 4; ++f) {
-        const FrameDesign& d = frames[f];
-        auto* frame = new QGroupBox(QString::fromLatin1(d.caption), client);
-        nameControl(frame, QStringLiteral("Frame%1").arg(f + 1), QString::fromLatin1(d.caption).chopped(1));
-        setBackground(frame, kGreen);
-        placeInTwips(frame, 10200, 1560 + 2040 * f, 4575, 2055);
-        for (int c = 0; c < 3; ++c) {
-            QLabel* sign = addLabel(frame, QStringLiteral("LabelSign%1%2").arg(QLatin1String(d.letter)).arg(c + 1),
-                                    signs[c], kCyan, QRect(d.gridLeft + 1080 * c, d.gridTop - 360, 975, 330), false,
-                                    12);
-            sign->setAccessibleName(c == 1 ? QStringLiteral("minus") : QStringLiteral("plus"));
-        }
-        for (int i = 0; i < 9; ++i) {
-            const bool editable = f == DeterminantBoxes::Y && i == 3;
-            m_factors[f][i] = addBox(frame, QStringLiteral("T%1%2").arg(QLatin1String(d.letter)).arg(i + 1),
-                                     QStringLiteral("%1, row %2, column %3").arg(matrixNames[f]).arg(i / 3 + 1).arg(i % 3 + 1),
-                                     d.gridLeft + 1080 * (i % 3), d.gridTop + 360 * (i / 3), 975, !editable);
-        }
-        // Heard as the box below it: "X =" and "X(Ans) =" (over every frame's answer) name other quantities.
-        const QString resultName = f == 0 ? QStringLiteral("determinant") : QStringLiteral("%1 factor").arg(unknowns[f - 1]);
-        addLabel(frame, QString::fromLatin1(d.captionLabel), QString::fromLatin1(d.captionText), kYellow,
-                 QRect(3480, 240, 975, 375), false)
-            ->setAccessibleName(resultName);
-        QLineEdit* result = addBox(frame, QString::fromLatin1(d.resultBox), resultName, 3480, 600, 975, true);
-        if (f == 0) {
-            m_determinant = result;
-            continue;
-        }
-        m_factorAnswers[f - 1] = result;
-        const QString answerName = QStringLiteral("%1 answer").arg(unknowns[f - 1]);
-        addLabel(frame, QString::fromLatin1(d.answerLabel), QStringLiteral("X(Ans) = "), kYellow,
-                 QRect(3480, 1080, 975, 375), false)
-            ->setAccessibleName(answerName);
-        m_frameAnswers[f - 1] = addBox(frame, QString::fromLatin1(d.answerBox), answerName, 3480, 1440, 975, true);
-    }
+void FrmMat3::buildFactorFrames(QWidget* client)
+{
+    const FactorFrames frames(client, {.frames = {QPoint(10200, 1560), QPoint(10200, 3600), QPoint(10200, 5640),
+                                                  QPoint(10200, 7680)},
+                                       .firstBoxes = {QPoint(240, 600), QPoint(240, 600), QPoint(240, 720),
+                                                      QPoint(120, 720)},
+                                       .results = {QPoint(3480, 600), QPoint(3480, 600), QPoint(3480, 600),
+                                                   QPoint(3480, 600)},
+                                       .frameAnswers = {QPoint(3480, 1440), QPoint(3480, 1440), QPoint(3480, 1440)},
+                                       .signName = QStringLiteral("LabelSign%1%2"),
+                                       .whiteBoxes = true});
+    m_factors = frames.factors;
+    m_determinant = frames.determinant;
+    m_factorAnswers = frames.factorAnswers;
+    m_frameAnswers = frames.frameAnswers;
+}
 
-    setCentralWidget(client);
-
+void FrmMat3::buildMenus()
+{
     QMenu* execute = addTopMenu(menuBar(), QStringLiteral("mnuexecute"), QStringLiteral("&Execute"));
     m_setValues = addMenuItem(execute, QStringLiteral("mnusetvalues"), QStringLiteral("Set Values"),
                               QKeySequence(Qt::Key_F1), [this] { setValues(); });
@@ -192,12 +152,6 @@ FrmMat3::FrmMat3()
     execute->addSeparator();
     addMenuItem(execute, QStringLiteral("mnuquit"), QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                 [this] { lifecycle::closeScreen(this); });
-
-    resize(twips(14925), twips(10650) + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-
-    startScreenClock(this, m_clock, 13);
 }
 
 void FrmMat3::setValues()

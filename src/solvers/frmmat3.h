@@ -23,6 +23,11 @@ public:
     FrmMat3();
 
 private:
+    void buildEquations(QWidget* client);
+    void buildAnswers(QWidget* client);
+    void buildSolution(QWidget* client);
+    void buildFactorFrames(QWidget* client);
+    void buildMenus();
     void setValues();
     void workDeterminant();
     void solve();
