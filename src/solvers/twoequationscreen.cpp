@@ -1,6 +1,7 @@
 #include "solvers/twoequationscreen.h"
 
 #include "solvers/substitutionwalkthrough.h"
+#include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
@@ -9,15 +10,12 @@
 #include "worked/numbertext.h"
 #include "worked/workedtextbox.h"
 
-#include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include <optional>
 
@@ -25,28 +23,10 @@ namespace meshora {
 
 namespace {
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QString& spoken,
-                 const QColor& colour, double points, int left, int top, int width, int height)
+// Every label here has a single-line border; the spoken name says what the label heads.
+LabelLook labelLook(const QColor& colour, double points, const QString& spoken)
 {
-    auto* label = new QLabel(caption, parent);
-    nameControl(label, name, spoken);
-    setBackground(label, colour);
-    label->setFont(screenFont(points, true));
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    placeInTwips(label, left, top, width, height);
-    return label;
-}
-
-QLineEdit* addBox(QWidget* parent, const QString& name, const QString& text, const QString& spoken, bool locked,
-                  int left, int top, int width, int height)
-{
-    auto* box = new QLineEdit(text, parent);
-    nameControl(box, name, spoken);
-    box->setFont(screenFont(9.75, true));
-    box->setReadOnly(locked);
-    placeInTwips(box, left, top, width, height);
-    return box;
+    return {.background = colour, .points = points, .border = true, .spoken = spoken};
 }
 
 } // namespace
@@ -67,15 +47,24 @@ TwoEquationScreen::TwoEquationScreen()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    addLabel(client, QStringLiteral("Label1"), QStringLiteral("      X"), QStringLiteral("X coefficients"), kCyan, 12,
-             120, 240, 1215, 375);
-    addLabel(client, QStringLiteral("Label2"), QStringLiteral("      Y"), QStringLiteral("Y coefficients"), kCyan, 12,
-             1440, 240, 1215, 375);
-    addLabel(client, QStringLiteral("Label3"), QStringLiteral("     ="), QStringLiteral("right-hand sides"), kCyan,
-             13.5, 2760, 240, 1215, 375);
+    buildEquations(client);
+    buildAnswers(client);
+    buildTexts(client);
+    buildMenus();
 
-    const QString names[6] = {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"),
-                              QStringLiteral("T4"), QStringLiteral("T5"), QStringLiteral("T6")};
+    startScreenClock(this, m_clock, 8);
+    resize(twips(10500), twips(7290) + menuBar()->sizeHint().height());
+}
+
+void TwoEquationScreen::buildEquations(QWidget* client)
+{
+    addLabel(client, QStringLiteral("Label1"), QStringLiteral("      X"), QRect(120, 240, 1215, 375),
+             labelLook(kCyan, 12, QStringLiteral("X coefficients")));
+    addLabel(client, QStringLiteral("Label2"), QStringLiteral("      Y"), QRect(1440, 240, 1215, 375),
+             labelLook(kCyan, 12, QStringLiteral("Y coefficients")));
+    addLabel(client, QStringLiteral("Label3"), QStringLiteral("     ="), QRect(2760, 240, 1215, 375),
+             labelLook(kCyan, 13.5, QStringLiteral("right-hand sides")));
+
     const QString designValues[6] = {QStringLiteral("2"), QStringLiteral("-3"), QStringLiteral("-4"),
                                      QStringLiteral("3"), QStringLiteral("4"),  QStringLiteral("3")};
     const QString spoken[6] = {
@@ -84,22 +73,32 @@ TwoEquationScreen::TwoEquationScreen()
         QStringLiteral("equation 2, Y coefficient"), QStringLiteral("equation 2, right-hand side")};
     const int lefts[3] = {120, 1440, 2760};
     for (int i = 0; i < 6; ++i) {
-        m_coefficients[i] = addBox(client, names[i], designValues[i], spoken[i], false, lefts[i % 3],
-                                   i < 3 ? 600 : 1080, 1230, 405);
+        m_coefficients[i] = addBox(client, QStringLiteral("T%1").arg(i + 1), spoken[i],
+                                   QRect(lefts[i % 3], i < 3 ? 600 : 1080, 1230, 405), {.text = designValues[i]});
     }
+}
 
-    addLabel(client, QStringLiteral("Label4"), QStringLiteral("  X(Ans) =:"), QStringLiteral("X answer"), kCyan, 12,
-             3960, 240, 1575, 375);
-    m_answerX = addBox(client, QStringLiteral("TA1"), QString(), QStringLiteral("X answer"), true, 5520, 240, 1335, 405);
-    addLabel(client, QStringLiteral("Label5"), QStringLiteral("  Y(Ans) =:"), QStringLiteral("Y answer"), kCyan, 12,
-             3960, 600, 1575, 375);
-    m_answerY = addBox(client, QStringLiteral("TA2"), QString(), QStringLiteral("Y answer"), true, 5520, 600, 1335, 405);
-    m_clock = addLabel(client, QStringLiteral("LB3"), QString(), QString(), kYellow, 9.75, 3960, 1080,
-                       2895, 375);
+void TwoEquationScreen::buildAnswers(QWidget* client)
+{
+    addLabel(client, QStringLiteral("Label4"), QStringLiteral("  X(Ans) =:"), QRect(3960, 240, 1575, 375),
+             labelLook(kCyan, 12, QStringLiteral("X answer")));
+    m_answerX = addBox(client, QStringLiteral("TA1"), QStringLiteral("X answer"), QRect(5520, 240, 1335, 405),
+                       {.locked = true});
+    addLabel(client, QStringLiteral("Label5"), QStringLiteral("  Y(Ans) =:"), QRect(3960, 600, 1575, 375),
+             labelLook(kCyan, 12, QStringLiteral("Y answer")));
+    m_answerY = addBox(client, QStringLiteral("TA2"), QStringLiteral("Y answer"), QRect(5520, 600, 1335, 405),
+                       {.locked = true});
+    m_clock = addLabel(client, QStringLiteral("LB3"), QString(), QRect(3960, 1080, 2895, 375),
+                       labelLook(kYellow, 9.75, QString()));
+}
 
+// The worked solution and, beside it, the word problems.
+void TwoEquationScreen::buildTexts(QWidget* client)
+{
     QLabel* solutionHeading = addLabel(client, QStringLiteral("Label6"),
                                        QStringLiteral("     &SOLUTION STEPS TO THE GIVEN PROBLEM:"),
-                                       QStringLiteral("solution steps heading"), kCyan, 12, 120, 1560, 6735, 375);
+                                       QRect(120, 1560, 6735, 375),
+                                       labelLook(kCyan, 12, QStringLiteral("solution steps heading")));
     m_solution = new WorkedTextBox(client);
     nameControl(m_solution, QStringLiteral("TSOL"), QStringLiteral("solution steps"));
     m_solution->setFont(screenFont(9.75, true));
@@ -107,7 +106,7 @@ TwoEquationScreen::TwoEquationScreen()
     solutionHeading->setBuddy(m_solution);
 
     addLabel(client, QStringLiteral("Label7"), QStringLiteral(" QUESTIONS (WORD PROBLEM):"),
-             QStringLiteral("questions heading"), kCyan, 9.75, 6840, 1560, 3615, 375);
+             QRect(6840, 1560, 3615, 375), labelLook(kCyan, 9.75, QStringLiteral("questions heading")));
     m_question = new QPlainTextEdit(client);
     nameControl(m_question, QStringLiteral("TQST"), QStringLiteral("questions (word problem)"));
     m_question->setFont(screenFont(9.75, true));
@@ -116,7 +115,10 @@ TwoEquationScreen::TwoEquationScreen()
     m_question->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     placeInTwips(m_question, 6840, 2040, 3615, 5055);
+}
 
+void TwoEquationScreen::buildMenus()
+{
     QMenu* execute = addTopMenu(menuBar(), QStringLiteral("MNUEXECUTE"), QStringLiteral("&Execute"));
     addMenuItem(execute, QStringLiteral("mnudelete"), QStringLiteral("Delete Field"),
                 QKeySequence(Qt::CTRL | Qt::Key_D), [this] { deleteFields(); });
@@ -137,9 +139,6 @@ TwoEquationScreen::TwoEquationScreen()
     execute->addSeparator();
     addMenuItem(execute, QStringLiteral("mnuquit"), QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                 [this] { lifecycle::closeScreen(this); });
-
-    startScreenClock(this, m_clock, 8);
-    resize(twips(10500), twips(7290) + menuBar()->sizeHint().height());
 }
 
 void TwoEquationScreen::solve()
@@ -202,15 +201,7 @@ void TwoEquationScreen::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
-    // Centred on the window that opened it, or on the screen when none did.
-    QRect area;
-    QWidget* owner = QApplication::activeWindow();
-    if (owner && owner != this)
-        area = owner->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (!area.isNull())
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    centreOnOwner(this);
 }
 
 } // namespace meshora

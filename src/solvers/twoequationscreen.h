@@ -28,6 +28,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildEquations(QWidget* client);
+    void buildAnswers(QWidget* client);
+    void buildTexts(QWidget* client);
+    void buildMenus();
+
     QLineEdit* m_coefficients[6];
     QLineEdit* m_answerX;
     QLineEdit* m_answerY;
