@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing,
-# then configures and builds. Sourced by ./run and ./test.
+# and builds and tests the program. Sourced by ./run and ./test.
 set -euo pipefail
 
 MESHORA_PACKAGES=(
@@ -25,15 +25,43 @@ meshora_install_packages() {
     fi
     sudo="sudo"
   fi
-  $sudo apt-get update -qq
+  $sudo apt-get update -qq || return
   # Through env, since sudo does not pass the caller's environment on.
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
+# meshora_build <dir> <type>: configures <dir> once (Ninja, ccache when the machine has it),
+# then builds it.
 meshora_build() {
   local dir="$1" type="$2"
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$MESHORA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$MESHORA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" >/dev/null || return
+  elif ! grep -q "^CMAKE_BUILD_TYPE:STRING=$type\$" "$dir/CMakeCache.txt"; then
+    # A folder configured by hand keeps its generator; only the build type is set again.
+    cmake -S "$MESHORA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" >/dev/null || return
   fi
   cmake --build "$dir" -j "$(nproc)"
 }
+
+# meshora_run_tests <dir> [ctest options...]: every test of a built folder, headless.
+meshora_run_tests() {
+  local dir="$1"
+  shift
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@")
+}
+
+# One function per leg of ./test; each builds its own folder and runs the tests given by the
+# ctest options it is passed (all of them when none).
+meshora_leg_release() {
+  meshora_build "$MESHORA_ROOT/build" Release && meshora_run_tests "$MESHORA_ROOT/build" "$@"
+}
+
+# Qt's own assertions are on in a Debug build: a test that misuses Qt aborts here.
+meshora_leg_debug() {
+  meshora_build "$MESHORA_ROOT/build-debug" Debug && meshora_run_tests "$MESHORA_ROOT/build-debug" "$@"
+}
+
+# The legs ./test runs, in order; MESHORA_LEGS="debug" (for example) runs fewer.
+MESHORA_LEGS_DEFAULT=(release debug)

@@ -4,7 +4,7 @@
 #include "worked/workedtextbox.h"
 
 #include <QAccessible>
-#include <QAccessibleTextUpdateEvent>
+#include <QAccessibleEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -17,6 +17,28 @@
 using namespace meshora;
 
 namespace {
+
+// The event Qt itself sends for a change of this type: text and value changes carry their own
+// event class, and Qt refuses a plain QAccessibleEvent for them.
+std::unique_ptr<QAccessibleEvent> changeEvent(QObject* control, QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::TextInserted:
+        return std::make_unique<QAccessibleTextInsertEvent>(control, 0, QStringLiteral("1"));
+    case QAccessible::TextRemoved:
+        return std::make_unique<QAccessibleTextRemoveEvent>(control, 0, QStringLiteral("1"));
+    case QAccessible::TextUpdated:
+        return std::make_unique<QAccessibleTextUpdateEvent>(control, 0, QStringLiteral("1"), QStringLiteral("2"));
+    case QAccessible::TextCaretMoved:
+        return std::make_unique<QAccessibleTextCursorEvent>(control, 1);
+    case QAccessible::TextSelectionChanged:
+        return std::make_unique<QAccessibleTextSelectionEvent>(control, 0, 1);
+    case QAccessible::ValueChanged:
+        return std::make_unique<QAccessibleValueChangeEvent>(control, 2);
+    default:
+        return std::make_unique<QAccessibleEvent>(control, type);
+    }
+}
 
 // A window with two worked-text boxes and a value box that holds the focus, and a Tools menu
 // whose items run the given actions.
@@ -154,8 +176,13 @@ private slots:
         QTest::addColumn<bool>("unseen");
         QTest::newRow("text of a hidden box") << false << int(QAccessible::TextUpdated) << true;
         QTest::newRow("caret of a hidden box") << false << int(QAccessible::TextCaretMoved) << true;
+        QTest::newRow("text typed into a hidden box") << false << int(QAccessible::TextInserted) << true;
+        QTest::newRow("text removed from a hidden box") << false << int(QAccessible::TextRemoved) << true;
+        QTest::newRow("selection in a hidden box") << false << int(QAccessible::TextSelectionChanged) << true;
         QTest::newRow("value of a hidden box") << false << int(QAccessible::ValueChanged) << true;
         QTest::newRow("text of a box on screen") << true << int(QAccessible::TextUpdated) << false;
+        QTest::newRow("caret of a box on screen") << true << int(QAccessible::TextCaretMoved) << false;
+        QTest::newRow("value of a box on screen") << true << int(QAccessible::ValueChanged) << false;
         // A screen reader keeps names; a hidden box that appears must be heard by its new one.
         QTest::newRow("name of a hidden box") << false << int(QAccessible::NameChanged) << false;
         QTest::newRow("a hidden box appears") << false << int(QAccessible::ObjectShow) << false;
@@ -168,8 +195,8 @@ private slots:
         auto* panel = new QWidget(window->centralWidget());
         auto* box = new QLineEdit(panel);
         panel->setVisible(shown);
-        QAccessibleEvent event(box, QAccessible::Event(type));
-        QCOMPARE(unseenChange(&event), unseen);
+        const auto event = changeEvent(box, QAccessible::Event(type));
+        QCOMPARE(unseenChange(event.get()), unseen);
     }
 
 private:
