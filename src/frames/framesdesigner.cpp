@@ -7,6 +7,7 @@
 #include "frames/savequestion.h"
 #include "frames/tworowtabs.h"
 #include "platform/messages.h"
+#include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
@@ -30,57 +31,29 @@ namespace {
 
 const QColor kDarkBlue(0, 0, 0x40);
 
-// A caption label beside a box: bordered, green. Its caption is what a person hears.
-QLabel* addCaption(QWidget* parent, const QString& caption, int left, int top, int width)
-{
-    auto* label = new QLabel(caption, parent);
-    setBackground(label, kGreen);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    placeInTwips(label, left, top, width, 315);
-    return label;
-}
-
-// A yellow box; a maximum of 0 leaves its length free.
-QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, const QString& designText,
-                  int maxLength, int left, int top, int width, QLabel* caption = nullptr)
-{
-    auto* box = new QLineEdit(designText, parent);
-    nameControl(box, name, spoken);
-    setBackground(box, kYellow);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    placeInTwips(box, left, top, width, 315);
-    if (caption)
-        caption->setBuddy(box);
-    return box;
-}
-
-// A caption label and its box on one line.
+// A caption label and its yellow box on one line; the caption, bordered and green, is what a
+// person hears, and a maximum of 0 leaves the box's length free.
 QLineEdit* addLabelledBox(QWidget* parent, const QString& caption, int labelWidth, const QString& name,
                           const QString& designText, int maxLength, int left, int top, int boxWidth)
 {
-    QLabel* label = addCaption(parent, caption, left, top, labelWidth);
+    QLabel* label = addCaption(parent, QString(), caption, QRect(left, top, labelWidth, 315),
+                               {.background = kGreen, .text = Qt::black, .points = 0, .border = true,
+                                .alignment = Qt::AlignLeft | Qt::AlignVCenter, .spoken = QString()});
     QString spoken = caption.trimmed();
     if (spoken.endsWith(u':'))
         spoken = spoken.chopped(1).trimmed();
-    return addBox(parent, name, spoken, designText, maxLength, left + labelWidth + 60, top, boxWidth, label);
+    QLineEdit* box = addBox(parent, name, spoken, QRect(left + labelWidth + 60, top, boxWidth, 315),
+                            {.text = designText, .points = 0, .background = kYellow, .maxLength = maxLength});
+    label->setBuddy(box);
+    return box;
 }
 
 // A centred heading over a sheet: yellow with blue text.
 QLabel* addSheetHeading(QWidget* parent, const QString& caption, int left, int top, int width)
 {
-    auto* label = new QLabel(caption, parent);
-    setBackground(label, kYellow);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kBlue);
-    label->setPalette(palette);
-    label->setAlignment(Qt::AlignCenter);
-    placeInTwips(label, left, top, width, 315);
-    return label;
+    return addLabel(parent, QString(), caption, QRect(left, top, width, 315),
+                    {.background = kYellow, .text = kBlue, .points = 0, .alignment = Qt::AlignCenter,
+                     .spoken = QString()});
 }
 
 QGroupBox* addFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height)
@@ -138,6 +111,19 @@ FramesDesigner::FramesDesigner()
     m_values->setFont(screenFont(9.75, true));
     placeInTwips(m_values, 60, 60, 8055, 10575);
 
+    buildTools(client);
+    m_tabs->setCurrentIndex(0);
+    setCentralWidget(client);
+    buildMenus();
+
+    enableFrameCommands(false);
+    resize(twips(14970), twips(9675));
+    setWindowState(Qt::WindowMaximized);
+}
+
+// The frame around the six tabs.
+void FramesDesigner::buildTools(QWidget* client)
+{
     auto* tools = addFrame(client, QStringLiteral("[Frame Tools]:"), 8175, 0, 7160, 10860);
     setBackground(tools, Qt::black);
     QPalette toolsPalette = tools->palette();
@@ -157,7 +143,17 @@ FramesDesigner::FramesDesigner()
     m_tabs->setPalette(tabsPalette);
     m_tabs->setAutoFillBackground(true);
 
-    // Tab 0: the three frame types, each option standing alone in a frame of its own.
+    buildTypesTab();
+    buildValuesTab();
+    buildSetupsTab();
+    buildConvergeTab();
+    buildStepsTab();
+    buildConventionTab();
+}
+
+// Tab 0: the three frame types, each option standing alone in a frame of its own.
+void FramesDesigner::buildTypesTab()
+{
     QWidget* page = m_tabs->addTab(QStringLiteral("Frame Types :"), 6800, 9600);
     auto* types = addFrame(page, QStringLiteral("Frame-Types And Principles :"), 60, 60, 6700, 9500);
     struct OptionDesign {
@@ -191,15 +187,21 @@ FramesDesigner::FramesDesigner()
         m_options[k]->resize(m_options[k]->sizeHint().width(), m_options[k]->height());
     }
     connect(m_options[2], &QRadioButton::clicked, this, [this] { enableFrameCommands(true); });
+}
 
-    // Tab 1: the frame values sheet.
-    page = m_tabs->addTab(QStringLiteral("Frame Values :"), 6800, 9600);
+// Tab 1: the frame values sheet.
+void FramesDesigner::buildValuesTab()
+{
+    QWidget* page = m_tabs->addTab(QStringLiteral("Frame Values :"), 6800, 9600);
     auto* valuesFrame = addFrame(page, QString(), 30, 0, 6765, 9915);
     addSheet(0, designersheets::frameValuesDesign(), true, valuesFrame, QStringLiteral("frame values sheet"),
              QRect(30, 30, 6705, 9855));
+}
 
-    // Tab 2: units, the file-name details, the load types and the frame lettering sheet.
-    page = m_tabs->addTab(QStringLiteral("Frame Setups \\ Style:"), 6800, 9600);
+// Tab 2: units, the file-name details, the load types and the frame lettering sheet.
+void FramesDesigner::buildSetupsTab()
+{
+    QWidget* page = m_tabs->addTab(QStringLiteral("Frame Setups \\ Style:"), 6800, 9600);
     auto* setups = addFrame(page, QString(), 30, 0, 6765, 9915);
     addLabelledBox(setups, QStringLiteral("Distance Unit :"), 1500, QStringLiteral("TDU"), QStringLiteral("Metre"), 0,
                    90, 180, 1380);
@@ -213,6 +215,16 @@ FramesDesigner::FramesDesigner()
     addLabelledBox(preference, QStringLiteral("Detail 2 :"), 1080, QStringLiteral("PR2"), QStringLiteral("StabFTypes"),
                    10, 90, 750, 2160);
 
+    buildLoadTypes(setups);
+
+    addSheetHeading(setups, QStringLiteral("Frame Lettering :"), 75, 3150, 6615);
+    addSheet(1, designersheets::letteringDesign(), true, setups, QStringLiteral("frame lettering sheet"),
+             QRect(75, 3525, 6615, 5895));
+}
+
+// The load types of the setups tab: two loads, and the distances the program writes.
+void FramesDesigner::buildLoadTypes(QWidget* setups)
+{
     auto* loads = addFrame(setups, QStringLiteral("Load Type : [F = Full , Rt = Right , Lf = Left "), 90, 1410, 6585,
                            1620);
     for (int k = 0; k < 2; ++k) {
@@ -220,8 +232,8 @@ FramesDesigner::FramesDesigner()
         const QString n = QString::number(k + 1);
         addLabelledBox(loads, QStringLiteral("Load (P%1) Length :").arg(n), 1860, QStringLiteral("TPL") + n,
                        k == 0 ? QStringLiteral("9.00") : QStringLiteral("7.00"), 0, 90, top, 645);
-        addBox(loads, QStringLiteral("Tsp") + n, QStringLiteral("Load (P%1) span").arg(n),
-               k == 0 ? QStringLiteral("se") : QStringLiteral("es"), 0, 2715, top, 450);
+        addBox(loads, QStringLiteral("Tsp") + n, QStringLiteral("Load (P%1) span").arg(n), QRect(2715, top, 450, 315),
+               {.text = k == 0 ? QStringLiteral("se") : QStringLiteral("es"), .points = 0, .background = kYellow});
         addLabelledBox(loads, QStringLiteral("B. Side :"), 900, QStringLiteral("Ts") + n,
                        k == 0 ? QStringLiteral("Rt") : QStringLiteral("Lf"), 0, 3225, top, 450);
         addLabelledBox(loads, k == 0 ? QStringLiteral("Ratio:") : QStringLiteral("Ratio :"), 795, QStringLiteral("Tr") + n,
@@ -232,19 +244,21 @@ FramesDesigner::FramesDesigner()
                                              QStringLiteral("TDA%1").arg(k + 1), QString(), 0, 90 + 3240 * k, 1170, 2250);
         distance->setReadOnly(true);
     }
+}
 
-    addSheetHeading(setups, QStringLiteral("Frame Lettering :"), 75, 3150, 6615);
-    addSheet(1, designersheets::letteringDesign(), true, setups, QStringLiteral("frame lettering sheet"),
-             QRect(75, 3525, 6615, 5895));
-
-    // Tab 3: the converged frames sheet, which takes no keys.
-    page = m_tabs->addTab(QStringLiteral("Frame(s)-Converge"), 6800, 9600);
+// Tab 3: the converged frames sheet, which takes no keys.
+void FramesDesigner::buildConvergeTab()
+{
+    QWidget* page = m_tabs->addTab(QStringLiteral("Frame(s)-Converge"), 6800, 9600);
     addSheetHeading(page, QStringLiteral("Converged Frames Result Display :"), 105, 120, 6615);
     addSheet(2, designersheets::convergedDesign(), false, page, QStringLiteral("converged frames sheet"),
              QRect(105, 495, 6615, 9015));
+}
 
-    // Tab 4: the sheet size, RESET SCREEN and DISPLAY SCREEN, and the frame maxima.
-    page = m_tabs->addTab(QStringLiteral("Step Options \\ Frames:"), 6800, 9600);
+// Tab 4: the sheet size, RESET SCREEN and DISPLAY SCREEN, and the frame maxima.
+void FramesDesigner::buildStepsTab()
+{
+    QWidget* page = m_tabs->addTab(QStringLiteral("Step Options \\ Frames:"), 6800, 9600);
     auto* steps = addFrame(page, QStringLiteral("Save Prefrence:"), 30, 0, 6765, 9915);
     m_columns = addLabelledBox(steps, QStringLiteral("Set Colums :"), 1500, QStringLiteral("TCO"), QStringLiteral("50"),
                                10, 120, 360, 1200);
@@ -252,13 +266,10 @@ FramesDesigner::FramesDesigner()
                             120, 780, 1200);
     addLabelledBox(steps, QStringLiteral("Number Of Segements \\ Sections (Frames) :"), 4140, QStringLiteral("TSegNum"),
                    QStringLiteral("10"), 10, 120, 1200, 1200);
-    m_reset = new QPushButton(QStringLiteral("&RESET SCREEN"), steps);
-    nameControl(m_reset, QStringLiteral("Command1"));
-    m_reset->setFont(screenFont(12, false));
-    placeInTwips(m_reset, 120, 1740, 3120, 615);
-    m_display = new QPushButton(QStringLiteral("&DISPLAY SCREEN"), steps);
-    nameControl(m_display, QStringLiteral("Command2"));
-    placeInTwips(m_display, 3420, 1740, 3120, 615);
+    m_reset = addButton(steps, QStringLiteral("Command1"), QStringLiteral("&RESET SCREEN"), QRect(120, 1740, 3120, 615),
+                        {.points = 12, .bold = false});
+    m_display = addButton(steps, QStringLiteral("Command2"), QStringLiteral("&DISPLAY SCREEN"),
+                          QRect(3420, 1740, 3120, 615), {.points = 0});
     connect(m_reset, &QPushButton::clicked, this, [this] { resetScreen(); });
     // DISPLAY SCREEN leads only to a screen outside this program: it changes nothing here.
 
@@ -271,16 +282,19 @@ FramesDesigner::FramesDesigner()
                    1, 120, 1170, 1200);
     addLabelledBox(maxima, QStringLiteral("Maximum Side Load(s) :"), 2880, QStringLiteral("Text4"), QStringLiteral("3"),
                    1, 120, 1590, 1200);
+}
 
-    // Tab 5: the moment sign convention.
-    page = m_tabs->addTab(QStringLiteral("Option-2 Open"), 6800, 9600);
+// Tab 5: the moment sign convention.
+void FramesDesigner::buildConventionTab()
+{
+    QWidget* page = m_tabs->addTab(QStringLiteral("Option-2 Open"), 6800, 9600);
     auto* forces = addFrame(page, QStringLiteral("Forces And Directions:"), 30, 0, 6765, 4980);
     addPicture(forces, QStringLiteral("Picture4"), QStringLiteral("moment sign convention table"),
                framepictures::momentSignTable(twipsSize(6465, 4440)), 150, 360);
+}
 
-    m_tabs->setCurrentIndex(0);
-    setCentralWidget(client);
-
+void FramesDesigner::buildMenus()
+{
     QMenu* execute = addTopMenu(menuBar(), QStringLiteral("mnuexecute"), QStringLiteral("&Execute"));
     addMenuItem(execute, QStringLiteral("Nbunewtext"), QStringLiteral("New Texts"), QKeySequence(Qt::CTRL | Qt::Key_N),
                 [this] { m_values->clear(); });
@@ -326,10 +340,6 @@ FramesDesigner::FramesDesigner()
         }
     }
     giveShortcutPrecedence(this, menuKeys);
-
-    enableFrameCommands(false);
-    resize(twips(14970), twips(9675));
-    setWindowState(Qt::WindowMaximized);
 }
 
 void FramesDesigner::addSheet(int k, GridSheet design, bool keyEditing, QWidget* parent, const QString& spoken,

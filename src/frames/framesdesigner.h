@@ -30,6 +30,15 @@ public:
     void onLoad() override;
 
 private:
+    void buildTools(QWidget* client);
+    void buildTypesTab();
+    void buildValuesTab();
+    void buildSetupsTab();
+    void buildLoadTypes(QWidget* setups);
+    void buildConvergeTab();
+    void buildStepsTab();
+    void buildConventionTab();
+    void buildMenus();
     void addSheet(int k, GridSheet design, bool keyEditing, QWidget* parent, const QString& spoken,
                   const QRect& twipsPlace);
     void setInValues();

@@ -65,7 +65,8 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 {
     auto* button = new QPushButton(caption, parent);
     nameControl(button, name, QString(caption).remove(u'&'));
-    button->setFont(screenFont(look.points, true));
+    if (look.points > 0)
+        button->setFont(screenFont(look.points, look.bold));
     QRect place = twipsRect(twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
     const int wanted = look.widen == ButtonLook::Widen::Fixed ? 0 : button->sizeHint().width();
     if (wanted > place.width()) {

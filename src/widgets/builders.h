@@ -38,7 +38,8 @@ struct BoxLook {
 };
 
 struct ButtonLook {
-    double points = 9.75;
+    double points = 9.75; // 0 keeps the parent's type
+    bool bold = true;
     // A caption wider than its place widens the button: from its left edge, or leftwards keeping
     // its right edge; Fixed keeps the designed place.
     enum class Widen { FromLeft, KeepRight, Fixed } widen = Widen::Fixed;
