@@ -2,16 +2,15 @@
 
 #include "circuits/valuesrecord.h"
 #include "platform/messages.h"
+#include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/screenhelpers.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <initializer_list>
 #include <vector>
@@ -128,17 +127,9 @@ private:
     QPoint m_points[5];
 };
 
-QLabel* addLabel(QWidget* parent, const QString& caption, Place place, double points,
-                 const QColor& background, const QColor& text)
+QRect twipsPlace(Place place)
 {
-    auto* label = new QLabel(caption, parent);
-    placeInTwips(label, place.left, place.top, place.width, place.height);
-    label->setFont(screenFont(points, true));
-    setBackground(label, background);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
-    return label;
+    return QRect(place.left, place.top, place.width, place.height);
 }
 
 // The spoken names of a value box and of its marks, as the circuit screens give them.
@@ -178,35 +169,16 @@ void nameMarks(QLabel* plus, QLabel* minus, const QString& element)
 std::array<QLabel*, 2> addPolarity(QWidget* parent, QPoint plus, QPoint minus, const QString& plusName = {},
                                    const QString& minusName = {})
 {
-    QLabel* p = addLabel(parent, QStringLiteral("+"), {plus.x(), plus.y(), 255, 255}, 12, kBlue, kRed);
-    p->setAlignment(Qt::AlignCenter);
-    QLabel* m = addLabel(parent, QStringLiteral("-"), {minus.x(), minus.y(), 135, 255}, 12, kBlue, kRed);
-    m->setAlignment(Qt::AlignCenter);
-    if (!plusName.isEmpty() && !minusName.isEmpty()) {
-        nameControl(p, plusName);
-        nameControl(m, minusName);
-    }
+    const LabelLook look{.background = kBlue, .text = kRed, .points = 12, .alignment = Qt::AlignCenter,
+                         .spoken = QString()};
+    const bool named = !plusName.isEmpty() && !minusName.isEmpty();
+    QLabel* p = addLabel(parent, named ? plusName : QString(), QStringLiteral("+"), QRect(plus, QSize(255, 255)),
+                         look);
+    QLabel* m = addLabel(parent, named ? minusName : QString(), QStringLiteral("-"), QRect(minus, QSize(135, 255)),
+                         look);
     return {p, m};
 }
 
-// A button keeps its right edge where rightAligned is set; it widens to show its whole caption.
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, Place place,
-                       bool rightAligned = false)
-{
-    auto* button = new QPushButton(caption, parent);
-    nameControl(button, name, QString(caption).remove(u'&'));
-    button->setFont(screenFont(8.25, true));
-    QRect rect = twipsRect(place.left, place.top, place.width, place.height);
-    const int wanted = button->sizeHint().width();
-    if (wanted > rect.width()) {
-        if (rightAligned)
-            rect.setLeft(rect.right() + 1 - wanted);
-        else
-            rect.setWidth(wanted);
-    }
-    button->setGeometry(rect);
-    return button;
-}
 
 } // namespace
 
@@ -329,11 +301,9 @@ void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
     m_record = d.record;
     setFixedSize(twips(d.width), twips(d.height));
 
-    QLabel* heading = addLabel(client, QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"),
-                               d.heading, 9.75, kGreen, Qt::black);
-    nameControl(heading, QStringLiteral("LVAL"), heading->text());
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setFrameShape(QFrame::Box);
+    addLabel(client, QStringLiteral("LVAL"),
+             QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"), twipsPlace(d.heading),
+             {.background = kGreen, .text = Qt::black, .border = true, .alignment = Qt::AlignCenter});
 
     auto* drawing = new CircuitDrawing(client, d.outline, d.strokes);
     nameControl(drawing, QStringLiteral("PICVAL"), QStringLiteral("circuit diagram"));
@@ -342,12 +312,11 @@ void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
     for (int i = 0; i < 8; ++i)
         m_box[i] = addValueBox(drawing, i + 1, QString::fromLatin1(d.designTexts[i]), d.boxes[i]);
 
-    QLabel* volts = addLabel(drawing, QStringLiteral(" V"), d.volts, 12, kCyan, kRed);
-    nameControl(volts, QStringLiteral("Label4"), QStringLiteral("volts"));
-    volts->setFrameShape(QFrame::Box);
-    QLabel* source = addLabel(drawing, QStringLiteral("Voltage Souce:"), d.source, 9.75, kRed, Qt::black);
-    nameControl(source, QStringLiteral("Label1"), QStringLiteral("voltage source"));
-    source->setAlignment(Qt::AlignCenter);
+    addLabel(drawing, QStringLiteral("Label4"), QStringLiteral(" V"), twipsPlace(d.volts),
+             {.background = kCyan, .text = kRed, .points = 12, .border = true, .spoken = QStringLiteral("volts")});
+    QLabel* source = addLabel(drawing, QStringLiteral("Label1"), QStringLiteral("Voltage Souce:"), twipsPlace(d.source),
+                              {.background = kRed, .text = Qt::black, .alignment = Qt::AlignCenter,
+                               .spoken = QStringLiteral("voltage source")});
     source->setWordWrap(true);
 
     for (int i = 0; i < 8; ++i) {
@@ -360,11 +329,13 @@ void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
     }
 
     for (int i = 0; i < 7; ++i) {
-        m_branch[i] = addLabel(drawing, QString(), d.branches[i], 8.25, kDarkGreen, d.branchText);
-        nameControl(m_branch[i], QLatin1String(d.branchPrefix) + QString::number(i + 1));
+        m_branch[i] = addLabel(drawing, QLatin1String(d.branchPrefix) + QString::number(i + 1), QString(),
+                               twipsPlace(d.branches[i]),
+                               {.background = kDarkGreen, .text = d.branchText, .points = 8.25, .spoken = QString()});
     }
     for (int i = 0; i < 3; ++i) {
-        m_mesh[i] = addLabel(drawing, QString(), d.meshes[i], 9.75, kGreen, kRed);
+        m_mesh[i] = addLabel(drawing, QString(), QString(), twipsPlace(d.meshes[i]),
+                             {.background = kGreen, .text = kRed, .spoken = QString()});
         // Worded as on the circuit screens.
         nameWrittenLabel(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("current of mesh %1").arg(i + 1));
     }
@@ -372,9 +343,11 @@ void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
     if (d.arrowPictures)
         addArrowPictures(drawing);
 
-    QPushButton* print = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Print"), d.print);
+    QPushButton* print = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Print"), twipsPlace(d.print),
+                                   {.points = 8.25, .widen = ButtonLook::Widen::FromLeft});
     connect(print, &QPushButton::clicked, this, &VoltCurDiagram::printImage);
-    QPushButton* save = addButton(client, QStringLiteral("Command1"), QStringLiteral("&Save Values"), d.save, true);
+    QPushButton* save = addButton(client, QStringLiteral("Command1"), QStringLiteral("&Save Values"),
+                                  twipsPlace(d.save), {.points = 8.25, .widen = ButtonLook::Widen::KeepRight});
     connect(save, &QPushButton::clicked, this, &VoltCurDiagram::saveValues);
 }
 
@@ -548,11 +521,7 @@ void VoltCurDiagram::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 } // namespace meshora
