@@ -4,6 +4,7 @@
 #include "circuits/circuitsession.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
+#include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/factorframes.h"
@@ -27,37 +28,12 @@ namespace {
 
 const QColor kDarkBlue(0, 0, 192);
 
-void setTextColour(QWidget* widget, const QColor& colour)
+// Every label of a circuit screen has its caption centred.
+LabelLook centred(const QColor& background, bool border, const QString& spoken, double points = 9.75,
+                  const QColor& text = {})
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
-                 const QColor& background, bool bordered, double points = 9.75)
-{
-    auto* label = new QLabel(caption, parent);
-    nameControl(label, name, caption.trimmed());
-    placeInTwips(label, place.x(), place.y(), place.width(), place.height());
-    setBackground(label, background);
-    label->setFont(screenFont(points, true));
-    label->setAlignment(Qt::AlignCenter);
-    if (bordered)
-        label->setFrameShape(QFrame::Box);
-    return label;
-}
-
-QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, const QRect& place, bool locked,
-                  const QString& text = {})
-{
-    auto* box = new QLineEdit(text, parent);
-    nameControl(box, name, spoken);
-    placeInTwips(box, place.x(), place.y(), place.width(), place.height());
-    box->setFont(screenFont(9.75, true));
-    box->setReadOnly(locked);
-    return box;
+    return {.background = background, .text = text, .points = points, .border = border,
+            .alignment = Qt::AlignCenter, .spoken = spoken};
 }
 
 QString meshName(int mesh)
@@ -81,7 +57,8 @@ CircuitScreen::CircuitScreen(const CircuitDefinition& definition)
 
     const ScreenLayout& layout = definition.layout;
     addLabel(client, QStringLiteral("Label3"), QStringLiteral("Solution To The Circuit And The Equation Derived:"),
-             QRect(0, 0, 7695, 375), kGreen, true);
+             QRect(0, 0, 7695, 375),
+             centred(kGreen, true, QStringLiteral("Solution To The Circuit And The Equation Derived:")));
     m_solution = new WorkedTextBox(client);
     nameControl(m_solution, QStringLiteral("TSOL"), QStringLiteral("solution steps"));
     placeInTwips(m_solution, 120, 1800, layout.solutionWidth, 9015);
@@ -91,7 +68,8 @@ CircuitScreen::CircuitScreen(const CircuitDefinition& definition)
     buildDrawing(client);
 
     m_equationHeading = addLabel(client, QStringLiteral("LEQN"), QStringLiteral("Circuit Equation:"),
-                                 QRect(layout.drawingLeft, 5160, layout.drawingWidth, 375), kYellow, false);
+                                 QRect(layout.drawingLeft, 5160, layout.drawingWidth, 375),
+                                 centred(kYellow, false, QStringLiteral("Circuit Equation:")));
     m_equationHeading->hide();
     m_equations = new WorkedTextBox(client);
     nameControl(m_equations, QStringLiteral("TVAL"), QStringLiteral("circuit equations"));
@@ -128,16 +106,16 @@ void CircuitScreen::buildGrid(QWidget* client)
                                        QStringLiteral("I3 coefficients, I3 = Z"), QStringLiteral("right-hand sides")};
     const QString columns[4] = {QStringLiteral("I1 coefficient"), QStringLiteral("I2 coefficient"),
                                 QStringLiteral("I3 coefficient"), QStringLiteral("right-hand side")};
-    for (int col = 0; col < 4; ++col) {
-        QLabel* heading = addLabel(panel, headingNames[col], headings[col], QRect(col * 720, 0, 735, 375), kCyan, true);
-        heading->setAccessibleName(spokenHeadings[col]);
-    }
+    for (int col = 0; col < 4; ++col)
+        addLabel(panel, headingNames[col], headings[col], QRect(col * 720, 0, 735, 375),
+                 centred(kCyan, true, spokenHeadings[col]));
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 4; ++col) {
             const int cell = row * 4 + col;
             m_grid[cell] = addBox(panel, QStringLiteral("T%1").arg(cell + 1),
                                   QStringLiteral("equation %1, %2").arg(row + 1).arg(columns[col]),
-                                  QRect(col * 720, 360 + row * 360, 735, 375), true, QStringLiteral("0"));
+                                  QRect(col * 720, 360 + row * 360, 735, 375),
+                                  {.text = QStringLiteral("0"), .locked = true});
         }
     }
 }
@@ -155,10 +133,8 @@ void CircuitScreen::buildButtons(QWidget* client)
                                {"Command3", "Print &Screen II", 3360, 1200},
                                {"Command4", "&Refresh", right, 1200}};
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), client);
-        nameControl(button, QString::fromLatin1(b.name), QString::fromLatin1(b.caption).remove(u'&'));
-        placeInTwips(button, b.left, b.top, 1695, 495);
-        button->setFont(screenFont(9.75, true));
+        QPushButton* button = addButton(client, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
+                                        QRect(b.left, b.top, 1695, 495));
         if (QLatin1String(b.name) == QLatin1String("Command2"))
             connect(button, &QPushButton::clicked, this, [this] { clearValues(); });
     }
@@ -168,9 +144,9 @@ void CircuitScreen::buildDrawing(QWidget* client)
 {
     const ScreenLayout& layout = m_definition.layout;
     const DrawnCircuit& circuit = m_definition.drawnCircuit;
-    m_drawingHeading = addLabel(client, QStringLiteral("LVAL"),
-                                QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"),
-                                QRect(7680, 0, layout.headingWidth, 375), kGreen, true);
+    const QString heading = QStringLiteral("Type In The Values For The Resistors And The Voltage Source:");
+    m_drawingHeading = addLabel(client, QStringLiteral("LVAL"), heading, QRect(7680, 0, layout.headingWidth, 375),
+                                centred(kGreen, true, heading));
     m_drawingHeading->hide();
 
     m_drawing = new CircuitDrawing(circuit, client);
@@ -179,64 +155,52 @@ void CircuitScreen::buildDrawing(QWidget* client)
     setBackground(m_drawing, kGreen);
     m_drawing->hide();
 
-    QLabel* note = addLabel(m_drawing, QStringLiteral("Label2"), circuit.note, QRect(0, 0, 7335, 375), kGreen,
-                            false, 8.25);
-    note->setAccessibleName(QStringLiteral("note"));
+    QLabel* note = addLabel(m_drawing, QStringLiteral("Label2"), circuit.note, QRect(0, 0, 7335, 375),
+                            centred(kGreen, false, QStringLiteral("note"), 8.25, kRed));
     note->setWordWrap(true);
-    setTextColour(note, kRed);
 
     for (int box = 1; box <= 8; ++box) {
         const QString spoken = m_definition.boxRoles[box - 1] == BoxRole::SourceVoltage
                                    ? (box == 1 ? QStringLiteral("source voltage E")
                                                : QStringLiteral("second source voltage"))
                                    : QStringLiteral("resistance R%1").arg(box);
-        QLineEdit* value = addBox(m_drawing, QStringLiteral("TXT%1").arg(box), spoken, circuit.valueBoxes[box - 1],
-                                  false, m_definition.sampleValues[box - 1]);
-        setBackground(value, kCyan);
-        m_values[box - 1] = value;
+        m_values[box - 1] = addBox(m_drawing, QStringLiteral("TXT%1").arg(box), spoken, circuit.valueBoxes[box - 1],
+                                   {.text = m_definition.sampleValues[box - 1], .background = kCyan});
     }
     for (int k = 1; k < 8; ++k)
         setTabOrder(m_values[circuit.tabOrder[k - 1] - 1], m_values[circuit.tabOrder[k] - 1]);
     if (circuit.sourceUnitLabel) {
-        QLabel* unit = addLabel(m_drawing, QStringLiteral("Label4"), QStringLiteral(" V"), circuit.sourceUnitPlace,
-                                kCyan, true, 12);
-        unit->setAccessibleName(QStringLiteral("volts"));
+        addLabel(m_drawing, QStringLiteral("Label4"), QStringLiteral(" V"), circuit.sourceUnitPlace,
+                 centred(kCyan, true, QStringLiteral("volts"), 12));
     }
     QLabel* source = addLabel(m_drawing, QStringLiteral("Label1"), QStringLiteral("Voltage Souce:"),
-                              circuit.sourceCaptionPlace, kRed, false);
-    source->setAccessibleName(QStringLiteral("voltage source"));
+                              circuit.sourceCaptionPlace, centred(kRed, false, QStringLiteral("voltage source")));
     source->setWordWrap(true);
     if (!circuit.secondSourceUnitPlace.isNull()) {
-        QLabel* unit = addLabel(m_drawing, QStringLiteral("Label44"), QStringLiteral(" V"),
-                                circuit.secondSourceUnitPlace, kCyan, true, 12);
-        unit->setAccessibleName(QStringLiteral("volts of the second source"));
+        addLabel(m_drawing, QStringLiteral("Label44"), QStringLiteral(" V"), circuit.secondSourceUnitPlace,
+                 centred(kCyan, true, QStringLiteral("volts of the second source"), 12));
     }
     if (!circuit.secondSourceCaptionPlace.isNull()) {
         QLabel* second = addLabel(m_drawing, QStringLiteral("Label45"), QStringLiteral("Voltage Souce:"),
-                                  circuit.secondSourceCaptionPlace, kRed, false);
-        second->setAccessibleName(QStringLiteral("second voltage source"));
+                                  circuit.secondSourceCaptionPlace,
+                                  centred(kRed, false, QStringLiteral("second voltage source")));
         second->setWordWrap(true);
     }
 
     for (int mesh = 1; mesh <= 3; ++mesh) {
-        QLabel* label = addLabel(m_drawing, QStringLiteral("LI%1").arg(mesh), QString(),
-                                 circuit.meshLabels[mesh - 1], kGreen, false);
+        QLabel* label = addLabel(m_drawing, QStringLiteral("LI%1").arg(mesh), QString(), circuit.meshLabels[mesh - 1],
+                                 centred(kGreen, false, QString(), 9.75, kRed));
         nameWrittenLabel(label, QStringLiteral("LI%1").arg(mesh), QStringLiteral("current of %1").arg(meshName(mesh)));
-        setTextColour(label, kRed);
         m_meshLabels[mesh - 1] = label;
     }
 
     for (const PolarityMarks& marks : circuit.polarity) {
         const QString plusName = marks.plusName.isEmpty() ? QStringLiteral("Plus") + marks.element : marks.plusName;
         const QString minusName = marks.minusName.isEmpty() ? QStringLiteral("Minus") + marks.element : marks.minusName;
-        QLabel* plus = addLabel(m_drawing, plusName, QStringLiteral("+"), QRect(marks.plus, QSize(255, 255)), kBlue,
-                                false, 12);
-        plus->setAccessibleName(QStringLiteral("positive side of %1").arg(marks.element));
-        setTextColour(plus, kRed);
-        QLabel* minus = addLabel(m_drawing, minusName, QStringLiteral("-"), QRect(marks.minus, QSize(135, 255)), kBlue,
-                                 false, 12);
-        minus->setAccessibleName(QStringLiteral("negative side of %1").arg(marks.element));
-        setTextColour(minus, kRed);
+        addLabel(m_drawing, plusName, QStringLiteral("+"), QRect(marks.plus, QSize(255, 255)),
+                 centred(kBlue, false, QStringLiteral("positive side of %1").arg(marks.element), 12, kRed));
+        addLabel(m_drawing, minusName, QStringLiteral("-"), QRect(marks.minus, QSize(135, 255)),
+                 centred(kBlue, false, QStringLiteral("negative side of %1").arg(marks.element), 12, kRed));
     }
 }
 
