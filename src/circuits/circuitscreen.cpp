@@ -1,6 +1,7 @@
 #include "circuits/circuitscreen.h"
 
 #include "circuits/circuitdrawing.h"
+#include "circuits/circuitfindings.h"
 #include "circuits/circuitsession.h"
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
@@ -10,6 +11,7 @@
 #include "widgets/factorframes.h"
 #include "widgets/pictures.h"
 #include "widgets/screenhelpers.h"
+#include "widgets/spokencommand.h"
 #include "widgets/windowrequests.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/workedtextbox.h"
@@ -333,9 +335,12 @@ void CircuitScreen::deleteWorkedTexts()
 
 void CircuitScreen::inputValues()
 {
+    const bool shown = m_drawing->isVisible();
     m_drawing->show();
     m_drawingHeading->show();
     m_equationHeading->show();
+    tellFound(this, shown ? QStringLiteral("The drawn circuit and its value boxes are shown already")
+                          : QStringLiteral("The drawn circuit and its value boxes are shown"));
 }
 
 void CircuitScreen::quit()
@@ -399,6 +404,7 @@ void CircuitScreen::showOutcome(const CircuitOutcome& outcome)
     showBranches(outcome);
     if (outcome.focusSolution)
         m_solution->setFocus();
+    tellFindings(this, circuitFindings(*m_session, outcome));
 }
 
 void CircuitScreen::showMatrices(const CircuitOutcome& outcome)

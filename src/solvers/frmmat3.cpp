@@ -7,9 +7,11 @@
 #include "widgets/determinantboxwidgets.h"
 #include "widgets/factorframes.h"
 #include "widgets/screenhelpers.h"
+#include "widgets/spokencommand.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/workedspeech.h"
 #include "worked/workedtextbox.h"
 
 #include <QLabel>
@@ -178,6 +180,7 @@ void FrmMat3::setValues()
     }
     // The determinant and answers belonged to the previous matrices: Solve now needs Determinant first.
     emptyResults();
+    tellFound(this, QStringLiteral("The determinant, X, Y and Z factors are set from the equations"));
 }
 
 void FrmMat3::emptyResults()
@@ -206,6 +209,7 @@ DeterminantBoxWidgets FrmMat3::determinantBoxes()
 void FrmMat3::workDeterminant()
 {
     DeterminantBoxWidgets boxes = determinantBoxes();
+    tellFoundLines(this, {determinantLine()});
     meshora::workDeterminant(boxes, OpeningMode::Replace);
 }
 
@@ -223,6 +227,9 @@ void FrmMat3::solve()
             m_answers[k - 1]->clear();
             m_frameAnswers[k - 1]->clear();
         });
+    tellFound(this, namedValues({{QStringLiteral("X"), m_answers[0]->text()},
+                                 {QStringLiteral("Y"), m_answers[1]->text()},
+                                 {QStringLiteral("Z"), m_answers[2]->text()}}));
 }
 
 void FrmMat3::deleteFactors()
@@ -234,12 +241,14 @@ void FrmMat3::deleteFactors()
     m_solution->setText(QString());
     emptyResults();
     m_solution->setFocus();
+    tellFound(this, QStringLiteral("The factors, the answers and the solution steps are emptied"));
 }
 
 void FrmMat3::clearSolution()
 {
     for (QLineEdit* box : m_equations)
         box->clear();
+    tellFound(this, QStringLiteral("The equation boxes are emptied"));
 }
 
 void FrmMat3::print()

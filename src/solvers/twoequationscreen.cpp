@@ -6,8 +6,10 @@
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
 #include "widgets/screenhelpers.h"
+#include "widgets/spokencommand.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/workedspeech.h"
 #include "worked/workedtextbox.h"
 
 #include <QLabel>
@@ -165,7 +167,9 @@ void TwoEquationScreen::solve()
             showFromStart(m_answerX, x);
             showFromStart(m_answerY, y);
             answered = true;
+            tellFound(this, namedValues({{QStringLiteral("X"), x}, {QStringLiteral("Y"), y}}));
         });
+        tellFoundLines(this, {QStringLiteral("^Answer for X and Y are")});
     } catch (const WorkedFailure& failure) {
         // The worked text stops at the step that failed, keeps what it shows and says why.
         appendStopLine(m_solution->model(), kSolutionStop, failure);
@@ -181,6 +185,7 @@ void TwoEquationScreen::deleteFields()
     for (QLineEdit* box : m_coefficients)
         box->clear();
     m_coefficients[0]->setFocus();
+    tellFound(this, QStringLiteral("The coefficient boxes are emptied"));
 }
 
 void TwoEquationScreen::newSolution()

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cmath>
 #include <functional>
 
 namespace meshora {
@@ -280,6 +281,7 @@ void TrigEquationScreen::quarticStage()
         appendRunFirst(m_solution->model(), QStringLiteral("Quartic To Scan"), MissingStep::CalculateStopped);
         return;
     }
+    tellFoundLines(this, {QStringLiteral("^Solution exists at X =")});
     const auto result = runQuarticStage(m_solution->model(), storedQuartic(), rangeTexts());
     if (!result) {
         m_quarticHadNoRoot = m_quarticHadNoRoot || result.noRootInRange;
@@ -310,6 +312,7 @@ void TrigEquationScreen::cubicStage()
         appendRunFirst(m_solution->model(), QStringLiteral("Cubic To Scan"), firstMissingStep());
         return;
     }
+    tellFoundLines(this, {QStringLiteral("^The second solution \\(3rd Power\\) exists at X =")});
     const auto result = runCubicStage(m_solution->model(), *m_cubic, rangeTexts());
     if (!result) {
         m_cubicHadNoRoot = m_cubicHadNoRoot || result.noRootInRange;
@@ -328,6 +331,9 @@ void TrigEquationScreen::quadraticStage()
         return;
     }
     const auto roots = runQuadraticStage(m_solution->model(), *m_quadratic);
+    // The stage's last line speaks of imaginary values even after real roots: heard only without them.
+    const bool real = roots && (!std::isnan((*roots)[0]) || !std::isnan((*roots)[1]));
+    tellFoundLines(this, {real ? QStringLiteral("^X = \\(Root/[zZ]ero\\) =") : QStringLiteral("IMAGINARY VALUE")});
     if (!roots)
         return;
     modcubic().halfTanRoot[2] = (*roots)[0];
@@ -336,6 +342,8 @@ void TrigEquationScreen::quadraticStage()
 
 void TrigEquationScreen::deriveAngles()
 {
+    // Each angle as the box shows it, in degrees; a root without an angle says so.
+    tellFoundLines(this, {QStringLiteral("^The Result Of The Angle Is = .* Degree$"), QStringLiteral("So No Angle\\.$")});
     const std::array<QString, 4> angles = writeDerivedAngles(m_solution->model(), modcubic().halfTanRoot);
     for (int i = 0; i < 4; ++i)
         setWholeBoxText(m_answers[i], angles[i]); // a root or angle in full is wider than its box
@@ -344,6 +352,7 @@ void TrigEquationScreen::deriveAngles()
 void TrigEquationScreen::check()
 {
     WorkedText& box = m_solution->model();
+    tellFoundLines(this, {QStringLiteral("^The Required Angle Is"), QStringLiteral("Holds No Angle To Check")});
     try {
         const TrigEquation e = equation();
         writeAngleCheck(box, e,

@@ -85,6 +85,11 @@ void centreFrameOn(QWidget* window, const QPoint& centre)
     window->move(frame.topLeft());
 }
 
+bool accessibleIdsWanted()
+{
+    return qEnvironmentVariable("MESHORA_ACCESSIBLE_IDS") == QLatin1String("1");
+}
+
 void centreOnOwner(QWidget* window)
 {
     if (const QWidget* owner = QApplication::activeWindow(); owner && owner != window)
@@ -108,7 +113,9 @@ void setSpokenName(QWidget* control, const QString& name)
 void nameControl(QWidget* control, const QString& name, const QString& spokenName)
 {
     control->setObjectName(name);
-    if (control->accessibleDescription() != name)
+    // A person hears a control's name and role, not its code name after each one; outside test
+    // tools ask for the code name with MESHORA_ACCESSIBLE_IDS=1.
+    if (accessibleIdsWanted() && control->accessibleDescription() != name)
         control->setAccessibleDescription(name);
     if (!spokenName.isEmpty())
         setSpokenName(control, spokenName);

@@ -29,9 +29,13 @@ void centreOnOwner(QWidget* window);
 // Moves a window so that its frame, title bar included once it is shown, has the given centre.
 void centreFrameOn(QWidget* window, const QPoint& centre);
 
-// The name the program shows (objectName, and accessible description, by which outside
-// tools find the control) and, where given, what a person hears (accessible name).
+// The name the program shows (objectName) and, where given, what a person hears (accessible
+// name). The name is the accessible description too, by which outside tools find the control,
+// only when the environment asks for it (accessibleIdsWanted); otherwise a screen reader would
+// say the code name after every control.
 void nameControl(QWidget* control, const QString& name, const QString& spokenName = {});
+// MESHORA_ACCESSIBLE_IDS is "1".
+bool accessibleIdsWanted();
 
 // A label whose caption the program writes (a result, a clock): named as nameControl names a
 // control, and heard as the topic followed by the current caption ("current of mesh 1:

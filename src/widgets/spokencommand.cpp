@@ -55,6 +55,8 @@ QWidget* notificationOf(QWidget* window)
 }
 
 int commandDepth = 0;
+// The outermost command running, which is heard when it ends.
+SpokenCommand* outermostCommand = nullptr;
 
 QAccessible::UpdateHandler passOn = nullptr;
 
@@ -118,6 +120,8 @@ SpokenCommand::SpokenCommand(QWidget* window, const QString& command)
     : m_window(window ? window->window() : nullptr), m_command(command), m_outermost(commandDepth++ == 0)
 {
     leaveOutUnseenChanges();
+    if (m_outermost)
+        outermostCommand = this;
     if (m_outermost && m_window) {
         for (WorkedTextBox* box : m_window->findChildren<WorkedTextBox*>())
             m_boxes.push_back({box, box->model().mark()});
@@ -130,6 +134,8 @@ SpokenCommand::~SpokenCommand()
     // The boxes show what the command wrote before it is announced.
     m_worked.reset();
     --commandDepth;
+    if (m_outermost)
+        outermostCommand = nullptr;
     if (!m_outermost || !m_window)
         return;
     QList<WrittenText> written;
@@ -140,7 +146,42 @@ SpokenCommand::~SpokenCommand()
         const QString name = entry.box->accessibleName().isEmpty() ? entry.box->objectName() : entry.box->accessibleName();
         written.append({name, model.writtenSince(entry.mark), model.replacedSince(entry.mark)});
     }
-    announce(m_window, spokenResult(m_command, written));
+    announce(m_window, spokenResult(m_command, written, m_findings));
+}
+
+SpokenCommand* SpokenCommand::running(QWidget* window)
+{
+    if (!outermostCommand || !window || outermostCommand->m_window != window->window())
+        return nullptr;
+    return outermostCommand;
+}
+
+void tellFound(QWidget* window, const QString& found)
+{
+    if (SpokenCommand* command = SpokenCommand::running(window); command && !found.isEmpty())
+        command->m_findings.texts.append(found);
+}
+
+QString determinantLine()
+{
+    return QStringLiteral("^Det of the matrix = -?[0-9,]+\\.[0-9]{2}$");
+}
+
+void tellFindings(QWidget* window, const Findings& findings)
+{
+    if (SpokenCommand* command = SpokenCommand::running(window)) {
+        for (const QString& text : findings.texts) {
+            if (!text.isEmpty())
+                command->m_findings.texts.append(text);
+        }
+        command->m_findings.lineMarks += findings.lineMarks;
+    }
+}
+
+void tellFoundLines(QWidget* window, const QStringList& lineMarks)
+{
+    if (SpokenCommand* command = SpokenCommand::running(window))
+        command->m_findings.lineMarks += lineMarks;
 }
 
 } // namespace meshora

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "worked/workedspeech.h"
 #include "worked/workedtext.h"
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -25,6 +27,16 @@ void announce(QWidget* window, const QString& message);
 // technology is not told of these: a screen reader ignores them, but the dozens a command makes
 // at once make it drop the notification that follows. A control that appears is read afresh.
 bool unseenChange(const QAccessibleEvent* event);
+
+// What the command running in the window found, heard in place of a count of the lines it wrote
+// (see Findings): a text made from what the window shows ("I1 = 0.05 A, I2 = 0.02 A, I3 = 0.02 A",
+// "the drawn circuit and its value boxes are shown"), or marks of the written lines that hold a
+// result. Ignored when no command runs in the window.
+void tellFound(QWidget* window, const QString& found);
+void tellFoundLines(QWidget* window, const QStringList& lineMarks);
+void tellFindings(QWidget* window, const Findings& findings);
+// The mark of the line that gives a determinant as its box shows it: "Det of the matrix = 141,397.00".
+QString determinantLine();
 
 // A command the user gives in a window (a menu item, a button): while it runs its worked text is
 // held back and reaches each box in one insert (WorkedCommand); when it ends, what it wrote into
@@ -49,6 +61,12 @@ private:
     bool m_outermost = false;
     std::vector<Box> m_boxes;
     std::optional<WorkedCommand> m_worked;
+    Findings m_findings;
+
+    friend void tellFound(QWidget*, const QString&);
+    friend void tellFoundLines(QWidget*, const QStringList&);
+    friend void tellFindings(QWidget*, const Findings&);
+    static SpokenCommand* running(QWidget* window);
 };
 
 } // namespace meshora

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace meshora {
 
 namespace {
@@ -31,6 +33,9 @@ QStringList spokenLines(QStringView text)
     QStringList lines;
     for (const QString& raw : text.toString().split(lineEnd, Qt::SkipEmptyParts)) {
         QString line = raw.simplified();
+        // "&-->" opens the line of a root found by a scan.
+        if (line.startsWith(QStringLiteral("&-->")))
+            line = line.sliced(1);
         if (line.startsWith(QStringLiteral("-->")))
             line = line.sliced(3).trimmed();
         // A rule of dashes ("-----> End Session ----->") marks where a step ends; it says no result.
@@ -62,6 +67,50 @@ QString spokenResult(QStringView command, const QList<WrittenText>& written)
     if (parts.isEmpty())
         return {};
     return command.toString().simplified() + QStringLiteral(": ") + parts.join(u' ');
+}
+
+QString spokenResult(QStringView command, const QList<WrittenText>& written, const Findings& findings)
+{
+    QStringList lines;
+    for (const WrittenText& box : written)
+        lines += spokenLines(box.added);
+    QString stop;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("Stopped:")))
+            stop = line;
+    }
+    const QString opening = command.toString().simplified() + QStringLiteral(": ");
+    if (!stop.isEmpty())
+        return opening + sentence(stop);
+    QStringList found;
+    for (const QString& text : findings.texts) {
+        if (!text.isEmpty())
+            found.append(sentence(text));
+    }
+    QList<QRegularExpression> marks;
+    for (const QString& pattern : findings.lineMarks)
+        marks.append(QRegularExpression(pattern));
+    QString previous;
+    for (const QString& line : lines) {
+        const bool marked = std::any_of(marks.begin(), marks.end(),
+                                        [&line](const QRegularExpression& mark) { return mark.match(line).hasMatch(); });
+        if (marked && line != previous)
+            found.append(sentence(line));
+        previous = marked ? line : QString();
+    }
+    if (found.isEmpty())
+        return spokenResult(command, written);
+    return opening + found.join(u' ');
+}
+
+QString namedValues(const QList<std::pair<QString, QString>>& values, QStringView separator)
+{
+    QStringList parts;
+    for (const auto& [name, value] : values) {
+        if (!value.trimmed().isEmpty())
+            parts.append(name + QStringLiteral(" = ") + value.trimmed());
+    }
+    return parts.join(separator);
 }
 
 } // namespace meshora

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <utility>
+
 namespace meshora {
 
 // What a command wrote into one worked-text box: the box as a person hears it named, and the
@@ -25,5 +27,25 @@ QStringList spokenLines(QStringView text);
 // determinant of the matrix. Last line: Det of the matrix = 141,397.00." One line is said whole,
 // a box emptied is said to be emptied. Empty when the command wrote nothing that is read.
 QString spokenResult(QStringView command, const QList<WrittenText>& written);
+
+// What a command found, heard in place of a count of the lines it wrote: texts made from what its
+// window shows ("I1 = 0.05 A, I2 = 0.02 A, I3 = 0.02 A"), then the written lines (as spokenLines
+// gives them) that match one of the marks, regular expressions, in the words the box shows them
+// ("Det of the matrix = 141,397.00"); a line said again at once is heard once.
+struct Findings {
+    QStringList texts;
+    QStringList lineMarks;
+    bool empty() const { return texts.isEmpty() && lineMarks.isEmpty(); }
+};
+
+// The notification of a command that found something: "Solve Circuit Completely: I1 = 0.05 A,
+// I2 = 0.02 A, I3 = 0.02 A." A command that stopped is heard by its stop line alone ("Solve
+// Circuit Completely: Stopped: ... First."), whatever it found before. With no findings, or none
+// in what it wrote, it is heard as spokenResult says.
+QString spokenResult(QStringView command, const QList<WrittenText>& written, const Findings& findings);
+
+// Values as a window shows them, named and joined: "I1 = 0.05 A, I2 = 0.02 A" from
+// {{"I1", "0.05 A"}, {"I2", "0.02 A"}}; an empty value is left out.
+QString namedValues(const QList<std::pair<QString, QString>>& values, QStringView separator = u", ");
 
 } // namespace meshora

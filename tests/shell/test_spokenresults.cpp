@@ -36,7 +36,8 @@ struct CommandRow {
 };
 
 const QKeySequence F1(Qt::Key_F1), F2(Qt::Key_F2), F3(Qt::Key_F3), F4(Qt::Key_F4), F5(Qt::Key_F5),
-    F6(Qt::Key_F6), F7(Qt::Key_F7), F11(Qt::Key_F11), CtrlD(Qt::CTRL | Qt::Key_D);
+    F6(Qt::Key_F6), F7(Qt::Key_F7), F8(Qt::Key_F8), F9(Qt::Key_F9), F11(Qt::Key_F11), F12(Qt::Key_F12),
+    CtrlA(Qt::CTRL | Qt::Key_A), CtrlD(Qt::CTRL | Qt::Key_D);
 
 std::vector<CommandRow> commandRows()
 {
@@ -50,6 +51,20 @@ std::vector<CommandRow> commandRows()
             return window;
         };
     };
+    const auto trigScreen = [](std::initializer_list<QKeySequence> keys) {
+        const std::vector<QKeySequence> before(keys);
+        return [before] {
+            QWidget* window = lifecycle::open<TrigEquationScreen>();
+            test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
+            for (const QKeySequence& key : before)
+                test::pressShortcut(window, key);
+            return window;
+        };
+    };
+    const auto twoEquationScreen = [] {
+        navigation::openTwoEquationScreen();
+        return static_cast<QWidget*>(lifecycle::loaded<TwoEquationScreen>());
+    };
     return {
         {"circuit screen 1, Tabulate Circuit (F1)", circuitAfter(1, {}), pressing(F1),
          "Tabulate Circuit: 15 lines written to circuit equations. First line: Solving For The Equation of The "
@@ -59,38 +74,49 @@ std::vector<CommandRow> commandRows()
          "Generate All Values: 2 lines written to solution steps. First line: Tabulations And Equations Are In "
          "Process. Select other Options To Proceed [F3]. Last line: Ready To Continue Other Options.",
          "T1"},
+        // A result is heard in the words the screen shows it, not as the worked text around it.
         {"circuit screen 1, Seek The Common Value (F3)", circuitAfter(1, {F1, F2}), pressing(F3),
-         "Seek The Common Value: 32 lines written to solution steps. First line: Solving for the determinant of "
-         "the matrix. Last line: Det of the matrix = 141,397.00.",
-         "T1"},
+         "Seek The Common Value: Det of the matrix = 141,397.00.", "T1"},
         // The focus moves to the solution box: the screen reader names the box, then hears the result.
         {"circuit screen 1, Solve Circuit Completely (F4)", circuitAfter(1, {F1, F2, F3}), pressing(F4),
-         "Solve Circuit Completely: 108 lines written to solution steps. First line: Solving for the value of X "
-         "of the matrix. Last line: Z value of the matrix = 0.02.",
-         "TSOL"},
+         "Solve Circuit Completely: I1 = 0.05 A, I2 = 0.02 A, I3 = 0.02 A.", "TSOL"},
         // The equation box is written, the focus stays in the solution box.
         {"circuit screen 1, Individual Voltage And Current (F5)", circuitAfter(1, {F1, F2, F3, F4}), pressing(F5),
-         "Individual Voltage And Current: 21 lines written to circuit equations. First line: The Current At The "
-         "19 Ohms Resistor = 0.0297177450723848 Amps. Last line: The Voltage At The 23 Ohms Resistor = "
-         "0.464564311831227 Volts.",
-         "TSOL"},
+         "Individual Voltage And Current: R2: 0.03 Amps, 0.56 V; R3: 0.03 Amps, 0.34 V; R4: 0.05 Amps, "
+         "1.10 V; R5: 0.00 Amps, 0.10 V; R6: 0.02 Amps, 0.21 V; R7: 0.02 Amps, 0.23 V; R8: 0.02 Amps, "
+         "0.46 V.", "TSOL"},
         {"circuit screen 1, Check Solution Stage (F6)", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F6),
-         "Check Solution Stage: 20 lines written to circuit equations. First line: The Checking Stage \\ Procedure "
-         "Is Meant to Determine How The Current Flows Through\\In. Last line: The Sum Of All The Voltages Equal "
-         "To Zero means That The Values Obtain Are Okay And Correct And The Directions Are Right.",
-         "TSOL"},
+         "Check Solution Stage: The Sum Of All The Voltages Equal To Zero means That The Values Obtain "
+         "Are Okay And Correct And The Directions Are Right.", "TSOL"},
         {"circuit screen 1, Check Solution Stage For I1 (F7)", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F7),
-         "Check Solution Stage For I1: 7 lines written to circuit equations. First line: The Checking Stage \\ "
-         "Procedure Is Meant to Determine How The Current Flows Through\\In. Last line: Not Confirmed: Mesh 1 Does "
-         "Not Sum To Zero In Any Arrangement Tried, And Mesh 2 And Mesh 3 Are Not Checked Yet; F7, F8 And F9 Try "
-         "Mesh 1 In Other Arrangements, And Check Solution Stage (F6) Sums Every Mesh.",
-         "TSOL"},
-        // A command that stops is heard with the reason it stopped.
+         "Check Solution Stage For I1: Check For Other \\ Last Alternative Option That Is Available For "
+         "Circuit One (1). Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried, And Mesh "
+         "2 And Mesh 3 Are Not Checked Yet; F7, F8 And F9 Try Mesh 1 In Other Arrangements, And Check "
+         "Solution Stage (F6) Sums Every Mesh.", "TSOL"},
+        {"circuit screen 1, Check Solution Stage For I1 (F8)", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F8),
+         "Check Solution Stage For I1: Check For Other \\ Last Alternative Option That Is Available For "
+         "Circuit One (1). Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried, And Mesh "
+         "2 And Mesh 3 Are Not Checked Yet; F7, F8 And F9 Try Mesh 1 In Other Arrangements, And Check "
+         "Solution Stage (F6) Sums Every Mesh.", "TSOL"},
+        {"circuit screen 1, Check Solution Stage For I1 (F9)", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F9),
+         "Check Solution Stage For I1: Check For Other \\ Last Alternative Option That Is Available For "
+         "Circuit One (1). Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried, And Mesh "
+         "2 And Mesh 3 Are Not Checked Yet; F7, F8 And F9 Try Mesh 1 In Other Arrangements, And Check "
+         "Solution Stage (F6) Sums Every Mesh.", "TSOL"},
+        {"circuit screen 1, F9 after F6", circuitAfter(1, {F1, F2, F3, F4, F5, F6}), pressing(F9),
+         "Check Solution Stage For I1: Check For Other \\ Last Alternative Option That Is Available For "
+         "Circuit One (1).", "TSOL"},
+        {"circuit screen 3 (a second source), F5", circuitAfter(3, {F1, F2, F3, F4}), pressing(F5),
+         "Individual Voltage And Current: R2: 0.01 Amps, 0.23 V; R3: -0.21 Amps, 2.15 V; R4: 0.20 Amps, "
+         "4.37 V; R5: 0.20 Amps, 5.07 V; V2: 0.41 Amps, 13.00 V; R7: 0.41 Amps, 5.79 V; R8: 0.21 Amps, "
+         "4.84 V.", "TSOL"},
+        // A command that stops is heard by the reason it stopped, whatever it wrote before.
         {"circuit screen 1, F4 before F3 stops", circuitAfter(1, {F1, F2}), pressing(F4),
-         "Solve Circuit Completely: 66 lines written to solution steps. First line: Solving for the value of X "
-         "of the matrix. Last line: Stopped: The Determinant Has Not Been Worked Out Yet: Run Seek The Common "
-         "Value (F3) First.",
-         "T1"},
+         "Solve Circuit Completely: Stopped: The Determinant Has Not Been Worked Out Yet: Run Seek The "
+         "Common Value (F3) First.", "T1"},
+        {"circuit screen 1, F5 before F4 stops", circuitAfter(1, {F1, F2, F3}), pressing(F5),
+         "Individual Voltage And Current: Stopped: The Mesh Currents Have Not Been Solved For These "
+         "Values: Run F1 To F4 First.", "T1"},
         {"circuit screen 1, F1 stops on a value too large",
          [] {
              QWidget* window = circuitAfter(1, {})();
@@ -99,30 +125,38 @@ std::vector<CommandRow> commandRows()
              return window;
          },
          pressing(F1),
-         "Tabulate Circuit: 7 lines written to circuit equations. First line: Solving For The Equation of The "
-         "Circuit Shown Above. Last line: Stopped: The Coefficient Of I1 In Eqn. (1) Is Too Large To Work With.",
-         "TXT3"},
+         "Tabulate Circuit: Stopped: The Coefficient Of I1 In Eqn. (1) Is Too Large To Work With.", "TXT3"},
         {"circuit screen 1, Delete", circuitAfter(1, {F1, F2}), pressing(CtrlD),
          "Delete: Solution steps emptied. Circuit equations emptied.", "T1"},
-        {"circuit screen 1, Input Values writes no worked text", circuitAfter(1, {}),
-         [](QWidget* window) { test::menuItem(window, QStringLiteral("mnuinput"))->trigger(); }, "", ""},
-        {"3x3 matrix screen, Determinant (F2)", matrixScreen({F1}), pressing(F2),
-         "Determinant: 32 lines written to solution steps. First line: Solving for the determinant of the "
-         "matrix. Last line: Det of the matrix = -17.00.",
+        // A command that writes no worked text but changes what is shown says what it shows.
+        {"circuit screen 1, Input Values", [] { return static_cast<QWidget*>(CircuitScreen::open(1)); },
+         [](QWidget* window) { test::menuItem(window, QStringLiteral("mnuinput"))->trigger(); },
+         "Input Values: The drawn circuit and its value boxes are shown.", ""},
+        {"circuit screen 1, Input Values again", circuitAfter(1, {}),
+         [](QWidget* window) { test::menuItem(window, QStringLiteral("mnuinput"))->trigger(); },
+         "Input Values: The drawn circuit and its value boxes are shown already.",
+         ""},
+        {"3x3 matrix screen, Set Values (F1)", matrixScreen({}), pressing(F1),
+         "Set Values: The determinant, X, Y and Z factors are set from the equations.",
          "T1"},
+        {"3x3 matrix screen, Determinant (F2)", matrixScreen({F1}), pressing(F2),
+         "Determinant: Det of the matrix = -17.00.", "T1"},
         {"3x3 matrix screen, Solve (F3)", matrixScreen({F1, F2}), pressing(F3),
-         "Solve [XYZ]: 108 lines written to solution steps. First line: Solving for the value of X of the "
-         "matrix. Last line: Z value of the matrix = 1.88.",
+         "Solve [XYZ]: X = 0.94, Y = 2.47, Z = 1.88.", "TSOL"},
+        {"3x3 matrix screen, Solve (F3) before F2 stops", matrixScreen({F1}), pressing(F3),
+         "Solve [XYZ]: Stopped: The Determinant Has Not Been Worked Out Yet: Run Determinant (F2) First.",
+         "T1"},
+        {"3x3 matrix screen, Delete Factors", matrixScreen({F1, F2}), pressing(CtrlD),
+         "Delete Factors: The factors, the answers and the solution steps are emptied.",
          "TSOL"},
-        {"two-equation screen, Solve (F1)",
-         [] {
-             navigation::openTwoEquationScreen();
-             return static_cast<QWidget*>(lifecycle::loaded<TwoEquationScreen>());
-         },
-         pressing(F1),
-         "Solve [XY] Substitution Method: 44 lines written to solution steps. First line: SOLVE FOR THE VALUE OF "
-         "X AND Y USING SIMULTANEOUS EQUATION. Last line: Answer for X and Y are correct because the left side is "
-         "equal to the right side.",
+        {"3x3 matrix screen, Clear Solution (F5)", matrixScreen({}), pressing(F5),
+         "Clear Solution: The equation boxes are emptied.",
+         "T1"},
+        {"two-equation screen, Solve (F1)", twoEquationScreen, pressing(F1),
+         "Solve [XY] Substitution Method: X = -0.41, Y = 1.06. Answer for X and Y are correct because the "
+         "left side is equal to the right side.", "T1"},
+        {"two-equation screen, Delete Field", twoEquationScreen, pressing(CtrlD),
+         "Delete Field: The coefficient boxes are emptied.",
          "T1"},
         // A button is a command too.
         {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(lifecycle::open<TrigEquationScreen>()); },
@@ -131,15 +165,24 @@ std::vector<CommandRow> commandRows()
          "equation. Last line: Solve for the zero(s)/roots of the equation using the fourth power system of "
          "equation.",
          ""},
-        {"trigonometric screen, Fourth Zero (F11)",
-         [] {
-             QWidget* window = lifecycle::open<TrigEquationScreen>();
-             test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
-             return window;
-         },
-         pressing(F11),
-         "Fourth Zero()/Root: 7 lines written to solution. First line: &--> Solution exists at X = "
-         "0.510353884331834. Last line: Solving using the quadratic formula.",
+        {"trigonometric screen, Fourth Zero (F11)", trigScreen({}), pressing(F11),
+         "Fourth Zero()/Root: Solution exists at X = 0.510353884331834.", "TQST"},
+        {"trigonometric screen, Third Zero (F9)", trigScreen({F11}), pressing(F9),
+         "Third Zero/root: The second solution (3rd Power) exists at X = -2.12338494056177.",
+         "TQST"},
+        {"trigonometric screen, Last Roots (F12)", trigScreen({F11, F9}), pressing(F12),
+         "Last Roots/Zeros: THE FUNCTION RETURNS AN IMAGINARY VALUE/OPTION.",
+         "TQST"},
+        {"trigonometric screen, Third Zero (F9) before F11 stops", trigScreen({}), pressing(F9),
+         "Third Zero/root: Stopped: There Is No Cubic To Scan Yet: Run Fourth Zero()/Root (F11) First.",
+         "TQST"},
+        {"trigonometric screen, Derive Angle(s)", trigScreen({F11, F9, F12}), pressing(CtrlA),
+         "Derive Angle(s): The Result Of The Angle Is = 54.05 Degree. The Result Of The Angle Is = "
+         "-129.51 Degree. TA3: No Real Root, So No Angle. TA4: No Real Root, So No Angle.",
+         "TQST"},
+        {"trigonometric screen, Check (F3)", trigScreen({F11, F9, F12, CtrlA}), pressing(F3),
+         "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. The Required Angle Is "
+         "= -129.51 Angle (A) = 4.00.",
          "TQST"},
     };
 }

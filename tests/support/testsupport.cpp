@@ -53,11 +53,11 @@ QWidget* findControl(QWidget* root, const QString& name)
 {
     if (!root)
         return nullptr;
-    if (root->accessibleDescription() == name)
+    if (root->objectName() == name)
         return root;
     const auto children = root->findChildren<QWidget*>();
     for (QWidget* child : children) {
-        if (child->accessibleDescription() == name)
+        if (child->objectName() == name)
             return child;
     }
     return nullptr;

@@ -62,6 +62,42 @@ private slots:
                  QStringLiteral("positive side of E"));
     }
 
+    // A screen reader hears a control's name and role; its code name is its description only
+    // where outside test tools ask for it.
+    void codeNameIsADescriptionOnlyWhenAskedFor_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("not set: no description") << QByteArray() << QString();
+        QTest::newRow("1: the code name") << QByteArray("1") << QStringLiteral("TXT2");
+        QTest::newRow("0: no description") << QByteArray("0") << QString();
+        QTest::newRow("yes: no description") << QByteArray("yes") << QString();
+    }
+    void codeNameIsADescriptionOnlyWhenAskedFor()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(QString, described);
+        const QByteArray before = qgetenv("MESHORA_ACCESSIBLE_IDS");
+        const bool wasSet = qEnvironmentVariableIsSet("MESHORA_ACCESSIBLE_IDS");
+        if (setting.isNull())
+            qunsetenv("MESHORA_ACCESSIBLE_IDS");
+        else
+            qputenv("MESHORA_ACCESSIBLE_IDS", setting);
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        nameControl(box, QStringLiteral("TXT2"), QStringLiteral("resistance R2"));
+        auto* label = new QLabel(&window);
+        nameWrittenLabel(label, QStringLiteral("TXT2"), QStringLiteral("current of mesh 1"));
+        if (wasSet)
+            qputenv("MESHORA_ACCESSIBLE_IDS", before);
+        else
+            qunsetenv("MESHORA_ACCESSIBLE_IDS");
+        QCOMPARE(box->objectName(), QStringLiteral("TXT2"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QStringLiteral("resistance R2"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), described);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description), described);
+    }
+
     void twipsFollowFifteenToAPixelAtNinetySixDpi()
     {
         const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;

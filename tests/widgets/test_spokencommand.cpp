@@ -126,7 +126,7 @@ private slots:
         })->trigger();
         QCOMPARE(spy.notifications,
                  (QStringList{"Delete: Solution steps emptied. Circuit equations emptied.",
-                              "Seek: 1 line written to solution steps: Stopped: Run Generate All Values (F2) First."}));
+                              "Seek: Stopped: Run Generate All Values (F2) First."}));
     }
 
     // A command that writes no worked text says nothing; one that runs another is one command.
@@ -144,6 +144,32 @@ private slots:
         QCOMPARE(spy.notifications,
                  QStringList{"Outer: 1 line written to solution steps: inner line. 1 line written to circuit "
                              "equations: outer line."});
+    }
+
+    // What a command found is heard in place of its lines, from an inner command too; told
+    // outside a command, or to another window, it is not heard.
+    void whatACommandFoundIsHeardInPlaceOfItsLines()
+    {
+        test::NotificationSpy spy;
+        QMainWindow other;
+        tellFound(window.get(), QStringLiteral("heard by nobody"));
+        QAction* inner = window->command(QStringLiteral("Inner"), [this, &other] {
+            tellFound(window.get(), QStringLiteral("I1 = 0.05 A"));
+            tellFound(&other, QStringLiteral("not this window's"));
+        });
+        window->command(QStringLiteral("Solve"), [this, inner] {
+            WorkedText& box = window->solution->model();
+            box.appendLine(u"--> Solving for the value of X", 2);
+            box.appendLine(u"--> Det of the matrix = 141397", 2);
+            box.appendLine(u"--> Det of the matrix = 141,397.00", 2);
+            box.appendLine(u"--> End", 2);
+            tellFoundLines(window.get(), {determinantLine()});
+            inner->trigger();
+        })->trigger();
+        window->command(QStringLiteral("Show"), [this] { tellFound(window.get(), QStringLiteral("The drawing is shown")); })
+            ->trigger();
+        QCOMPARE(spy.notifications, (QStringList{"Solve: I1 = 0.05 A. Det of the matrix = 141,397.00.",
+                                                 "Show: The drawing is shown."}));
     }
 
     // The same message twice is heard twice: the notification appears anew each time.

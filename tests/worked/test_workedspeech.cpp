@@ -84,6 +84,55 @@ private slots:
         QCOMPARE(meshora::spokenLines(text), lines);
     }
 
+    void spokenFindings_data()
+    {
+        QTest::addColumn<QList<WrittenText>>("written");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QString>("heard");
+        const QList<WrittenText> check{{"circuit equations",
+                                        " --> The Checking Stage\r\n\r\n --> Mesh 1 = 0 Volts\r\n\r\n --> Not Confirmed: "
+                                        "Mesh 2. \r\n\r\n ---------> End Session -------> \r\n",
+                                        false}};
+        QTest::newRow("the marked line alone") << check << QStringList() << QStringList{"^Not Confirmed:"}
+                                               << "Check: Not Confirmed: Mesh 2.";
+        QTest::newRow("texts first, then marked lines")
+            << check << QStringList{"I1 = 0.05 A, I2 = 0.02 A"} << QStringList{"^Mesh \\d = 0 Volts$"}
+            << "Check: I1 = 0.05 A, I2 = 0.02 A. Mesh 1 = 0 Volts.";
+        QTest::newRow("no marked line: how many lines, the first and the last")
+            << check << QStringList() << QStringList{"^Verdict"}
+            << "Check: 3 lines written to circuit equations. First line: The Checking Stage. Last line: Not "
+               "Confirmed: Mesh 2.";
+        QTest::newRow("a stop is heard by its stop line alone")
+            << QList<WrittenText>{{"solution steps",
+                                   "--> X value of the matrix = 0.05\r\n--> Stopped: Run Determinant (F2) First. \r\n",
+                                   false}}
+            << QStringList{"X = 0.05"} << QStringList{"value of the matrix"}
+            << "Check: Stopped: Run Determinant (F2) First.";
+        QTest::newRow("a line said twice at once is heard once")
+            << QList<WrittenText>{{"solution", "--> IMAGINARY.\r\n--> IMAGINARY.\r\n--> x\r\n--> IMAGINARY.", false}}
+            << QStringList() << QStringList{"IMAGINARY"} << "Check: IMAGINARY. IMAGINARY.";
+        QTest::newRow("nothing written, a text found") << QList<WrittenText>{} << QStringList{"The drawing is shown"}
+                                                        << QStringList() << "Check: The drawing is shown.";
+        QTest::newRow("nothing written, nothing found") << QList<WrittenText>{} << QStringList() << QStringList{"x"}
+                                                         << "";
+    }
+    void spokenFindings()
+    {
+        QFETCH(QList<WrittenText>, written);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, marks);
+        QFETCH(QString, heard);
+        QCOMPARE(meshora::spokenResult(u"Check", written, Findings{texts, marks}), heard);
+    }
+
+    void namedValues()
+    {
+        QCOMPARE(meshora::namedValues({{"I1", "0.05 A"}, {"I2", " "}, {"I3", "0.02 A"}}),
+                 QStringLiteral("I1 = 0.05 A, I3 = 0.02 A"));
+        QCOMPARE(meshora::namedValues({}), QString());
+    }
+
     void spokenResult_data()
     {
         QTest::addColumn<QString>("command");

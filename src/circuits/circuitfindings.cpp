@@ -1,0 +1,54 @@
+#include "circuits/circuitfindings.h"
+
+#include "circuits/circuitsession.h"
+
+#include <algorithm>
+
+namespace meshora {
+
+namespace {
+
+// A current as the labels show it, with the unit as a person says it short: "0.05 Amps" as "0.05 A".
+QString shortAmps(const QString& caption)
+{
+    QString text = caption.simplified();
+    if (text.endsWith(QStringLiteral(" Amps")))
+        text = text.chopped(5) + QStringLiteral(" A");
+    return text;
+}
+
+} // namespace
+
+Findings circuitFindings(const CircuitSession& session, const CircuitOutcome& outcome)
+{
+    Findings findings;
+    // Marks of lines only the command that writes them writes: the determinant step's result,
+    // and the checks' verdict, the meshes not confirmed, an arrangement of mesh 1 that fails.
+    findings.lineMarks = {QStringLiteral("^Det of the matrix = -?[0-9,]+\\.[0-9]{2}$"),
+                          QStringLiteral("^The Sum Of All The Voltages Equal To Zero"),
+                          QStringLiteral("^Not Confirmed:"),
+                          QStringLiteral("^Check For Other \\\\ Last Alternative Option")};
+    if (outcome.stopped())
+        return findings;
+    if (std::all_of(outcome.meshWritten.begin(), outcome.meshWritten.end(), [](bool written) { return written; })) {
+        QList<std::pair<QString, QString>> currents;
+        for (int k = 1; k <= 3; ++k)
+            currents.append({QStringLiteral("I%1").arg(k), shortAmps(session.meshCaption(k))});
+        findings.texts.append(namedValues(currents));
+    }
+    if (outcome.branchesWritten) {
+        QStringList branches;
+        const QStringList& captions = session.branchCaptions();
+        for (qsizetype i = 0; i < captions.size() && i < 7; ++i) {
+            if (captions[i].isEmpty())
+                continue;
+            const bool source = session.row().boxRoles[std::size_t(i + 1)] == BoxRole::SourceVoltage;
+            const QString element = source ? QStringLiteral("V2") : QStringLiteral("R%1").arg(i + 2);
+            branches.append(element + QStringLiteral(": ") + captions[i].simplified());
+        }
+        findings.texts.append(branches.join(QStringLiteral("; ")));
+    }
+    return findings;
+}
+
+} // namespace meshora
