@@ -149,14 +149,9 @@ QString elementName(int box, BoxRole role)
 
 QLineEdit* addValueBox(QWidget* parent, int number, const QString& designText, Place place)
 {
-    auto* box = new QLineEdit(designText, parent);
-    nameControl(box, QStringLiteral("TXT%1").arg(number),
-                boxName(number, number == 1 ? BoxRole::SourceVoltage : BoxRole::Resistance));
-    placeInTwips(box, place.left, place.top, place.width, place.height);
-    box->setFont(screenFont(9.75, true));
-    box->setReadOnly(true);
-    setBackground(box, kCyan);
-    return box;
+    return addBox(parent, QStringLiteral("TXT%1").arg(number),
+                  boxName(number, number == 1 ? BoxRole::SourceVoltage : BoxRole::Resistance), twipsPlace(place),
+                  {.text = designText, .locked = true, .background = kCyan});
 }
 
 void nameMarks(QLabel* plus, QLabel* minus, const QString& element)

@@ -20,15 +20,10 @@ namespace {
 QLabel* addBoxLabel(QWidget* parent, const QString& name, const QString& spoken, const QString& text,
                     int left, int top, int width, int height)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = addLabel(parent, name, text, QRect(left, top, width, height),
+                             {.background = QColor(0, 255, 255), .text = Qt::black, .points = 0, .border = true,
+                              .alignment = Qt::AlignLeft | Qt::AlignTop, .spoken = QString()});
     nameWrittenLabel(label, name, spoken);
-    placeInTwips(label, left, top, width, height);
-    setBackground(label, QColor(0, 255, 255));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 

@@ -44,12 +44,8 @@ FrmMatX::FrmMatX()
          "example 3 on 5 x 5", QRect(5760, 4440, 6015, 3735)},
     };
     for (const Pane& pane : panes) {
-        auto* heading = new QLabel(QString::fromLatin1(pane.caption), client);
-        nameControl(heading, QString::fromLatin1(pane.label), QString::fromLatin1(pane.caption).trimmed());
-        setBackground(heading, QColor(0, 255, 0));
-        heading->setFrameStyle(QFrame::Box | QFrame::Plain);
-        const QRect& l = pane.labelPlace;
-        placeInTwips(heading, l.x(), l.y(), l.width(), l.height());
+        addLabel(client, QString::fromLatin1(pane.label), QString::fromLatin1(pane.caption), pane.labelPlace,
+                 {.background = QColor(0, 255, 0), .points = 0, .border = true});
 
         auto* box = new WorkedTextBox(client);
         nameControl(box, QString::fromLatin1(pane.box), QString::fromLatin1(pane.spoken));
@@ -58,11 +54,8 @@ FrmMatX::FrmMatX()
         placeInTwips(box, b.x(), b.y(), b.width(), b.height());
     }
 
-    auto* clock = new QLabel(QString(14, u' '), client);
-    nameControl(clock, QStringLiteral("LB3"));
-    setBackground(clock, QColor(0, 255, 0));
-    clock->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeInTwips(clock, 9600, 120, 2175, 375);
+    QLabel* clock = addLabel(client, QStringLiteral("LB3"), QString(14, u' '), QRect(9600, 120, 2175, 375),
+                             {.background = QColor(0, 255, 0), .points = 0, .border = true});
 
     setCentralWidget(client);
 
