@@ -5,7 +5,7 @@ set -euo pipefail
 
 MESHORA_PACKAGES=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev libgmp-dev
   fonts-dejavu-core ngspice
 )
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace meshora {
 
@@ -70,6 +72,25 @@ double strictNumberOf(QStringView box, QStringView text)
                         holding(box, text, tooLarge ? u"Is Too Large To Work With." : u"Is Not A Number."));
 }
 
+mpq_class strictExactOf(QStringView box, QStringView text)
+{
+    if (std::optional<mpq_class> value = tryStrictExact(text))
+        return *value;
+    strictNumberOf(box, text);
+    // The conversions agree on what they refuse; should they not, the box is still named.
+    throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, holding(box, text, u"Is Not A Number."));
+}
+
+mpq_class lenientExactOf(QStringView box, QStringView text)
+{
+    try {
+        return lenientExact(text);
+    } catch (WorkedFailure& failure) {
+        failure.giveReason(holding(box, text, u"Is Too Large To Work With."));
+        throw;
+    }
+}
+
 double lenientNumberOf(QStringView box, QStringView text)
 {
     try {
@@ -109,6 +130,29 @@ double divide(double a, double b)
         throw WorkedFailure(a == 0.0 || std::isnan(a) ? WorkedFailure::Kind::InvalidOperation
                                                       : WorkedFailure::Kind::DivisionByZero);
     }
+    return checked(a / b);
+}
+
+} // namespace meshora
+
+namespace meshora {
+
+mpq_class checked(const mpq_class& value)
+{
+    static const mpq_class largest(std::numeric_limits<double>::max());
+    if (abs(value) > largest)
+        throw WorkedFailure(WorkedFailure::Kind::Overflow);
+    return value;
+}
+
+mpq_class add(const mpq_class& a, const mpq_class& b) { return checked(a + b); }
+mpq_class subtract(const mpq_class& a, const mpq_class& b) { return checked(a - b); }
+mpq_class multiply(const mpq_class& a, const mpq_class& b) { return checked(a * b); }
+
+mpq_class divide(const mpq_class& a, const mpq_class& b)
+{
+    if (sgn(b) == 0)
+        throw WorkedFailure(sgn(a) == 0 ? WorkedFailure::Kind::InvalidOperation : WorkedFailure::Kind::DivisionByZero);
     return checked(a / b);
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <gmpxx.h>
+
 #include <exception>
 #include <utility>
 
@@ -67,6 +69,9 @@ decltype(auto) explained(const QString& reason, Step&& step)
 // The conversions of a named box's text whose failure names the box and what it holds.
 double strictNumberOf(QStringView box, QStringView text);
 double lenientNumberOf(QStringView box, QStringView text);
+// The same, read exactly.
+mpq_class strictExactOf(QStringView box, QStringView text);
+mpq_class lenientExactOf(QStringView box, QStringView text);
 
 // The openings of a stop line, in the style of the box it goes to.
 inline constexpr QStringView kEquationStop = u" --> "; // circuit screens' equation box (TVAL)
@@ -84,5 +89,13 @@ double subtract(double a, double b);
 double multiply(double a, double b);
 // Division by zero fails; zero divided by zero is an invalid operation.
 double divide(double a, double b);
+
+// Exact arithmetic in the same range: a result beyond the 64-bit range is an overflow, so no
+// value is worked with that could not be shown; nothing is lost below it.
+mpq_class checked(const mpq_class& value);
+mpq_class add(const mpq_class& a, const mpq_class& b);
+mpq_class subtract(const mpq_class& a, const mpq_class& b);
+mpq_class multiply(const mpq_class& a, const mpq_class& b);
+mpq_class divide(const mpq_class& a, const mpq_class& b);
 
 } // namespace meshora

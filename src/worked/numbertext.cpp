@@ -169,7 +169,17 @@ QString formatStandard(double value)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-double lenientNumber(QStringView text)
+namespace {
+
+// What the lenient conversion reads from a text: a "&H" / "&O" whole number, or a plain
+// decimal text ("-12.5e3"), or nothing (0).
+struct LenientReading {
+    int radix = 0;          // 16 or 8 for the whole-number forms, 0 for a decimal
+    QString digits;         // the whole-number form's digits, up to the first that is not one
+    std::string decimal;    // the decimal, empty when the text holds no number
+};
+
+LenientReading lenientReading(QStringView text)
 {
     QString compact;
     compact.reserve(text.size());
@@ -178,19 +188,16 @@ double lenientNumber(QStringView text)
             compact.append(c);
     }
 
+    LenientReading reading;
     if (compact.size() >= 2 && compact[0] == u'&') {
         const QChar base = compact[1].toUpper();
         const int radix = base == u'H' ? 16 : base == u'O' ? 8 : 0;
         if (radix == 0)
-            return 0.0;
-        double value = 0.0;
-        for (qsizetype i = 2; i < compact.size(); ++i) {
-            const int d = digitValue(compact[i], radix);
-            if (d < 0)
-                break;
-            value = checked(value * radix + d);
-        }
-        return value;
+            return reading;
+        reading.radix = radix;
+        for (qsizetype i = 2; i < compact.size() && digitValue(compact[i], radix) >= 0; ++i)
+            reading.digits.append(compact[i]);
+        return reading;
     }
 
     std::string number;
@@ -215,7 +222,7 @@ double lenientNumber(QStringView text)
         }
     }
     if (!digits)
-        return 0.0;
+        return reading;
     if (i < compact.size()) {
         const QChar marker = compact[i].toUpper();
         if (marker == u'E' || marker == u'D') {
@@ -232,10 +239,12 @@ double lenientNumber(QStringView text)
                 number += exponent;
         }
     }
-    return parseDecimal(number);
+    reading.decimal = number;
+    return reading;
 }
 
-std::optional<double> tryStrictNumber(QStringView text)
+// The decimal text the strict conversion reads ("-12.5e3", separators taken out), or none.
+std::optional<std::string> strictDecimal(QStringView text)
 {
     const QStringView t = withoutOuterBlanks(text);
     std::string number;
@@ -292,11 +301,234 @@ std::optional<double> tryStrictNumber(QStringView text)
         return std::nullopt;
     if (number.front() == '+')
         number.erase(number.begin());
+    return number;
+}
+
+const mpq_class& largestDouble()
+{
+    static const mpq_class largest(std::numeric_limits<double>::max());
+    return largest;
+}
+
+// The exact value of a decimal text that parseDecimal reads, in the same range: what it
+// refuses is refused, and what it reads as 0 (all digits lost below the range) is 0. A value
+// within the range has a power of ten no larger than its own digits and the range allow.
+mpq_class parseExact(const std::string& text)
+{
+    const double rounded = parseDecimal(text);
+    if (rounded == 0.0)
+        return 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    std::string digits;
+    long fractionDigits = 0;
+    bool afterPoint = false;
+    std::size_t p = negative || (!text.empty() && text.front() == '+') ? 1 : 0;
+    for (; p < text.size() && text[p] != 'e' && text[p] != 'E'; ++p) {
+        if (text[p] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (afterPoint)
+            ++fractionDigits;
+        if (!digits.empty() || text[p] != '0')
+            digits.push_back(text[p]);
+    }
+    long exponent = 0;
+    if (p < text.size()) {
+        ++p;
+        bool expNegative = false;
+        if (p < text.size() && (text[p] == '-' || text[p] == '+'))
+            expNegative = text[p++] == '-';
+        for (; p < text.size(); ++p) {
+            if (exponent < 100000000)
+                exponent = exponent * 10 + (text[p] - '0');
+        }
+        if (expNegative)
+            exponent = -exponent;
+    }
+    const long scale = exponent - fractionDigits;
+    mpz_class whole(digits);
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+    mpq_class value = scale < 0 ? mpq_class(whole, power) : mpq_class(whole * power);
+    value.canonicalize();
+    // The default number text of the largest value reads back as that value.
+    if (value > largestDouble())
+        value = largestDouble();
+    return negative ? mpq_class(-value) : value;
+}
+
+// 10^power.
+mpz_class tenTo(unsigned long power)
+{
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), 10, power);
+    return result;
+}
+
+// The magnitude correctly rounded to 15 significant digits: the digits (10^14 to 10^15 - 1)
+// and the decimal exponent of the first.
+std::pair<mpz_class, long> fifteenDigits(const mpq_class& magnitude)
+{
+    const mpz_class& num = magnitude.get_num();
+    const mpz_class& den = magnitude.get_den();
+    long exponent = long(mpz_sizeinbase(num.get_mpz_t(), 10)) - long(mpz_sizeinbase(den.get_mpz_t(), 10));
+    static const mpz_class kLow = tenTo(14);
+    static const mpz_class kHigh = tenTo(15);
+    for (;;) {
+        const long shift = 14 - exponent;
+        const mpz_class n = shift >= 0 ? mpz_class(num * tenTo(static_cast<unsigned long>(shift))) : num;
+        const mpz_class d = shift >= 0 ? den : mpz_class(den * tenTo(static_cast<unsigned long>(-shift)));
+        mpz_class q;
+        mpz_class r;
+        mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
+        if (q >= kHigh) {
+            ++exponent;
+            continue;
+        }
+        if (q < kLow) {
+            --exponent;
+            continue;
+        }
+        // An exact half goes to the even digit, as a double's own text does.
+        const int half = cmp(mpz_class(2 * r), d);
+        if (half > 0 || (half == 0 && mpz_odd_p(q.get_mpz_t())))
+            ++q;
+        if (q == kHigh) {
+            q = kLow;
+            ++exponent;
+        }
+        return {q, exponent};
+    }
+}
+
+} // namespace
+
+double lenientNumber(QStringView text)
+{
+    const LenientReading reading = lenientReading(text);
+    if (reading.radix != 0) {
+        double value = 0.0;
+        for (QChar c : reading.digits)
+            value = checked(value * reading.radix + digitValue(c, reading.radix));
+        return value;
+    }
+    if (reading.decimal.empty())
+        return 0.0;
+    return parseDecimal(reading.decimal);
+}
+
+mpq_class lenientExact(QStringView text)
+{
+    const LenientReading reading = lenientReading(text);
+    if (reading.radix != 0) {
+        mpz_class value = 0;
+        for (QChar c : reading.digits) {
+            value = value * reading.radix + digitValue(c, reading.radix);
+            if (mpq_class(value) > largestDouble())
+                throw WorkedFailure(WorkedFailure::Kind::Overflow);
+        }
+        return mpq_class(value);
+    }
+    if (reading.decimal.empty())
+        return 0;
+    return parseExact(reading.decimal);
+}
+
+std::optional<double> tryStrictNumber(QStringView text)
+{
+    const std::optional<std::string> number = strictDecimal(text);
+    if (!number)
+        return std::nullopt;
     try {
-        return parseDecimal(number);
+        return parseDecimal(*number);
     } catch (const WorkedFailure&) {
         return std::nullopt;
     }
+}
+
+std::optional<mpq_class> tryStrictExact(QStringView text)
+{
+    const std::optional<std::string> number = strictDecimal(text);
+    if (!number)
+        return std::nullopt;
+    try {
+        return parseExact(*number);
+    } catch (const WorkedFailure&) {
+        return std::nullopt;
+    }
+}
+
+mpq_class strictExact(QStringView text)
+{
+    std::optional<mpq_class> value = tryStrictExact(text);
+    if (!value)
+        throw WorkedFailure(WorkedFailure::Kind::TypeMismatch);
+    return *value;
+}
+
+QString numberText(const mpq_class& value)
+{
+    if (sgn(value) == 0)
+        return QStringLiteral("0");
+    const auto [digitValue, exponent] = fifteenDigits(abs(value));
+    std::string digits = digitValue.get_str();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string text = sgn(value) < 0 ? "-" : "";
+    if (exponent < -4 || exponent >= 15) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            text.push_back('.');
+            text.append(digits, 1);
+        }
+        const long magnitude = exponent < 0 ? -exponent : exponent;
+        text += exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10)
+            text += "0";
+        text += std::to_string(magnitude);
+    } else if (exponent >= 0) {
+        const auto wholeDigits = std::size_t(exponent + 1);
+        if (digits.size() <= wholeDigits) {
+            text += digits + std::string(wholeDigits - digits.size(), '0');
+        } else {
+            text.append(digits, 0, wholeDigits);
+            text.push_back('.');
+            text.append(digits, wholeDigits);
+        }
+    } else {
+        text += "0.";
+        text.append(std::size_t(-exponent - 1), '0');
+        text += digits;
+    }
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString formatStandard(const mpq_class& value)
+{
+    const mpq_class magnitude = abs(value);
+    const mpz_class n = magnitude.get_num() * 100;
+    const mpz_class& d = magnitude.get_den();
+    mpz_class hundredths;
+    mpz_class r;
+    mpz_fdiv_qr(hundredths.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
+    if (2 * r >= d)
+        ++hundredths;
+    if (hundredths == 0)
+        return QStringLiteral("0.00");
+    std::string digits = hundredths.get_str();
+    if (digits.size() < 3)
+        digits.insert(0, 3 - digits.size(), '0');
+    const std::string whole = digits.substr(0, digits.size() - 2);
+    std::string text = sgn(value) < 0 ? "-" : "";
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            text.push_back(',');
+        text.push_back(whole[i]);
+    }
+    text.push_back('.');
+    text.append(digits, digits.size() - 2);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 double strictNumber(QStringView text)

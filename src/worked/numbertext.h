@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <gmpxx.h>
+
 #include <optional>
 
 namespace meshora {
@@ -28,6 +30,22 @@ double lenientNumber(QStringView text);
 std::optional<double> tryStrictNumber(QStringView text);
 // As above; a text that is not a number throws a type-mismatch failure.
 double strictNumber(QStringView text);
+
+// The same conversions read exactly: the part of the text each conversion reads (and what it
+// refuses) is as above, and that decimal becomes the rational it writes, so "0.1" is one tenth
+// and "1e16" is 10^16. The range is the same: beyond the 64-bit range is an overflow, and a
+// number too small for it to hold at all reads as 0, so no typed exponent can grow a value
+// beyond the digits of its own text.
+mpq_class lenientExact(QStringView text);
+std::optional<mpq_class> tryStrictExact(QStringView text);
+mpq_class strictExact(QStringView text);
+
+// An exact value correctly rounded where it is written: the default number text (15
+// significant digits, as above; an exact half to the even digit, as a double's text has it),
+// and two decimals with thousands separators (halves away from zero). A value that rounds to
+// zero shows "0" or "0.00", never a sign.
+QString numberText(const mpq_class& value);
+QString formatStandard(const mpq_class& value);
 
 // Nearest whole number, halves to even; outside -32768..32767 throws an overflow.
 qint16 round16(double value);

@@ -1,7 +1,9 @@
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -249,6 +251,158 @@ private slots:
         QCOMPARE(divide(1, 4), 0.25);
     }
 
+    // The exact conversions read the same part of a text as the conversions above, as the
+    // decimal it is; "fails" where they refuse it. Values are written num/den.
+    void exactReading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lenient");
+        QTest::addColumn<QString>("strict");
+        const QString fails = QStringLiteral("fails");
+        QTest::newRow("a tenth is one tenth") << "0.1" << "1/10" << "1/10";
+        QTest::newRow("1e16 is ten to the sixteenth") << "1e16" << "10000000000000000" << "10000000000000000";
+        QTest::newRow("17 digits kept") << "10000000000000001" << "10000000000000001" << "10000000000000001";
+        QTest::newRow("thousands and decimals") << "1,234.50" << "1" << "2469/2";
+        QTest::newRow("leading number only") << "12.5abc" << "25/2" << fails;
+        QTest::newRow("D exponent") << "2.5D-1" << "1/4" << fails;
+        QTest::newRow("hex") << "&H10" << "16" << fails;
+        QTest::newRow("octal") << "&O17" << "15" << fails;
+        QTest::newRow("nothing") << "abc" << "0" << fails;
+        QTest::newRow("negative zero") << "-0.0" << "0" << "0";
+        QTest::newRow("small exponent") << "-3E-05" << "-3/100000" << "-3/100000";
+        QTest::newRow("below the range reads as 0") << "1E-400" << "0" << "0";
+        QTest::newRow("huge negative exponent reads as 0") << "1e-999999999" << "0" << "0";
+        QTest::newRow("zero with a huge exponent") << "0e999999999" << "0" << "0";
+        QTest::newRow("many zeros cancel a large exponent")
+            << QStringLiteral("0.") + QString(399, u'0') + QStringLiteral("1e400") << "1" << "1";
+        QTest::newRow("text of the largest value reads back")
+            << "1.79769313486232E+308" << QString::fromStdString(mpq_class(std::numeric_limits<double>::max()).get_str())
+            << QString::fromStdString(mpq_class(std::numeric_limits<double>::max()).get_str());
+    }
+    void exactReading()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, lenient);
+        QFETCH(QString, strict);
+        QCOMPARE(QString::fromStdString(lenientExact(text).get_str()), lenient);
+        const std::optional<mpq_class> value = tryStrictExact(text);
+        QCOMPARE(value ? QString::fromStdString(value->get_str()) : QStringLiteral("fails"), strict);
+        if (!value)
+            QVERIFY_THROWS_EXCEPTION(WorkedFailure, strictExact(text));
+    }
+
+    // Beyond the range is refused as before, however many digits or however large the exponent.
+    void exactOverflowFails_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1e999999999") << "1e999999999";
+        QTest::newRow("1E400") << "1E400";
+        QTest::newRow("400 nines") << QString(400, u'9');
+        QTest::newRow("just beyond the largest text") << "-1.79769313486233E+308";
+        QTest::newRow("hex beyond the range") << QStringLiteral("&H") + QString(300, u'F');
+    }
+    void exactOverflowFails()
+    {
+        QFETCH(QString, text);
+        QVERIFY_THROWS_EXCEPTION(WorkedFailure, lenientExact(text));
+        QVERIFY(!tryStrictExact(text));
+    }
+
+    // A value of 10,000 digits reads and shows at once, its digits all kept.
+    void tenThousandDigits()
+    {
+        QString digits;
+        QRandomGenerator random(27);
+        for (int i = 0; i < 10000; ++i)
+            digits.append(QChar(u'1' + random.bounded(9)));
+        const QString text = digits.left(1) + u'.' + digits.mid(1);
+        QElapsedTimer timer;
+        timer.start();
+        const mpq_class value = strictExact(text);
+        const mpq_class product = value * value * value;
+        const QString shown = numberText(product) + meshora::formatStandard(product);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
+        mpq_class typed(mpz_class(digits.toStdString()), mpz_class(QStringLiteral("1").append(QString(9999, u'0')).toStdString()));
+        typed.canonicalize();
+        QCOMPARE(value, typed);
+    }
+
+    void exactText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("standard");
+        QTest::newRow("a tenth") << "1/10" << "0.1" << "0.10";
+        QTest::newRow("a third") << "1/3" << "0.333333333333333" << "0.33";
+        QTest::newRow("two thirds round up") << "-2/3" << "-0.666666666666667" << "-0.67";
+        QTest::newRow("determinant -17") << "-17" << "-17" << "-17.00";
+        QTest::newRow("ten to the sixteenth") << "10000000000000000" << "1E+16" << "10,000,000,000,000,000.00";
+        QTest::newRow("exponent 14 is plain") << "100000000000000" << "100000000000000" << "100,000,000,000,000.00";
+        QTest::newRow("16 digits round to 15") << "1234567890123456" << "1.23456789012346E+15"
+                                               << "1,234,567,890,123,456.00";
+        QTest::newRow("a half of the 16th digit stays at an even digit")
+            << "-200000000000001/2" << "-100000000000000" << "-100,000,000,000,000.50";
+        QTest::newRow("a half of the 16th digit goes up to an even digit")
+            << "200000000000003/2" << "100000000000002" << "100,000,000,000,001.50";
+        QTest::newRow("below the 16th digit's half") << "-2000000000000001/20" << "-100000000000000"
+                                                     << "-100,000,000,000,000.05";
+        QTest::newRow("rounding carries into the exponent") << "9999999999999999/10000000000000000" << "1" << "1.00";
+        QTest::newRow("exponent -5 switches") << "1/100000" << "1E-05" << "0.00";
+        QTest::newRow("exponent -4 is plain") << "-1/10000" << "-0.0001" << "0.00";
+        QTest::newRow("far below the double range") << "1/" + QStringLiteral("1") + QString(400, u'0') << "1E-400"
+                                                    << "0.00";
+        QTest::newRow("the value, not its 15 digits, rounds to two decimals")
+            << "4999999999999999/1000000000000000000" << "0.005" << "0.00";
+        QTest::newRow("an exact half hundredth rounds away from zero") << "-1/200" << "-0.005" << "-0.01";
+        QTest::newRow("1.005 exactly") << "201/200" << "1.005" << "1.01";
+        QTest::newRow("mesh current of the sample") << "5/3" << "1.66666666666667" << "1.67";
+        QTest::newRow("carry into thousands") << "199999/200" << "999.995" << "1,000.00";
+        QTest::newRow("zero") << "0" << "0" << "0.00";
+        QTest::newRow("below a hundredth, negative") << "-1/300" << "-0.00333333333333333" << "0.00";
+    }
+    void exactText()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QFETCH(QString, standard);
+        const mpq_class v(value.toStdString());
+        QCOMPARE(numberText(v), text);
+        QCOMPARE(meshora::formatStandard(v), standard);
+    }
+
+    // A double's exact value shows as the double itself does: the same correctly rounded digits.
+    void exactTextAgreesWithDoubles()
+    {
+        QRandomGenerator random(2027);
+        for (int i = 0; i < 20000; ++i) {
+            const double value = std::ldexp(random.generateDouble() - 0.5, random.bounded(-1100, 1024));
+            QCOMPARE(numberText(mpq_class(value)), numberText(value));
+        }
+    }
+
+    void exactArithmeticFailures()
+    {
+        using Kind = WorkedFailure::Kind;
+        auto kindOf = [](auto f) {
+            try {
+                f();
+            } catch (const WorkedFailure& failure) {
+                return int(failure.kind());
+            }
+            return -1;
+        };
+        const mpq_class big(1e300);
+        QCOMPARE(kindOf([] { divide(mpq_class(1), mpq_class(0)); }), int(Kind::DivisionByZero));
+        QCOMPARE(kindOf([] { divide(mpq_class(0), mpq_class(0)); }), int(Kind::InvalidOperation));
+        QCOMPARE(kindOf([&] { multiply(big, big); }), int(Kind::Overflow));
+        QCOMPARE(kindOf([&] { add(mpq_class(std::numeric_limits<double>::max()), mpq_class(1)); }), int(Kind::Overflow));
+        // Nothing is lost below the range: a tiny product stays itself.
+        const mpq_class tiny = multiply(mpq_class(1, 1) / mpq_class(big), mpq_class(1) / mpq_class(big));
+        QCOMPARE(tiny * big * big, mpq_class(1));
+        QCOMPARE(subtract(mpq_class(3, 10), add(mpq_class(1, 10), mpq_class(2, 10))), mpq_class(0));
+    }
+
     // Odd inputs, whole and cut at every point, never crash any conversion.
     void oddInputsNeverCrash()
     {
@@ -271,6 +425,14 @@ private slots:
                     }
                     if (const auto value = tryStrictNumber(piece))
                         meshora::formatStandard(*value);
+                    try {
+                        const mpq_class exact = lenientExact(piece);
+                        numberText(exact);
+                        meshora::formatStandard(exact);
+                    } catch (const WorkedFailure&) {
+                    }
+                    if (const auto exact = tryStrictExact(piece))
+                        numberText(*exact);
                     try {
                         meshora::round16(QStringView(piece));
                     } catch (const WorkedFailure&) {
