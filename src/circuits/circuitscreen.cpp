@@ -46,7 +46,7 @@ QString meshName(int mesh)
 } // namespace
 
 CircuitScreen::CircuitScreen(const CircuitDefinition& definition)
-    : m_definition(definition), m_session(std::make_unique<CircuitSession>(definition))
+    : m_definition(definition), m_session(std::make_shared<CircuitSession>(definition))
 {
     nameControl(this, definition.windowName, QStringLiteral("circuit screen %1").arg(definition.screen));
     setWindowTitle(definition.screenCaption);
@@ -446,7 +446,7 @@ void CircuitScreen::showMeshCurrents(const CircuitOutcome& outcome)
             continue;
         setWrittenCaption(m_meshLabels[std::size_t(k - 1)], m_session->meshCaption(k));
         if (diagram)
-            diagram->setMeshCaption(k, m_session->diagramMeshCaption(k), m_session->meshSolvedFor(k));
+            diagram->setMeshCaption(k, m_session->diagramMeshCaption(k), m_session);
     }
 }
 
@@ -460,7 +460,7 @@ void CircuitScreen::showBranches(const CircuitOutcome& outcome)
         return;
     const QStringList& captions = m_session->branchCaptions();
     for (int k = 0; k < 7; ++k)
-        diagram->setBranchCaption(k + 1, captions.value(k), m_session->branchesWorkedOutFor());
+        diagram->setBranchCaption(k + 1, captions.value(k), m_session);
 }
 
 } // namespace meshora

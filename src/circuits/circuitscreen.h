@@ -102,7 +102,8 @@ private:
     QLineEdit* m_determinantAnswer = nullptr;           // TDANS
     std::array<QLineEdit*, 3> m_factorAnswers{};        // TXANS, TYANS, TZANS
     std::array<QLineEdit*, 3> m_frameAnswers{};         // TAX, TAY, TAZ
-    std::unique_ptr<CircuitSession> m_session;
+    // Shared with the diagram, whose labels show its results for as long as they stand.
+    std::shared_ptr<CircuitSession> m_session;
 };
 
 } // namespace meshora

@@ -1,5 +1,6 @@
 #include "circuits/voltcurdiagram.h"
 
+#include "circuits/circuitsession.h"
 #include "circuits/valuesrecord.h"
 #include "platform/messages.h"
 #include "widgets/builders.h"
@@ -439,9 +440,9 @@ void VoltCurDiagram::showArrowPictures()
         setWrittenCaption(label, label->text());
 }
 
-void VoltCurDiagram::setMeshCaption(int mesh, const QString& caption, const CircuitValues& solvedFor)
+void VoltCurDiagram::setMeshCaption(int mesh, const QString& caption, std::shared_ptr<const CircuitSession> from)
 {
-    m_meshFor[mesh - 1] = solvedFor;
+    m_meshFrom[mesh - 1] = std::move(from);
     setWrittenCaption(m_mesh[mesh - 1], caption);
 }
 
@@ -450,9 +451,9 @@ QString VoltCurDiagram::meshCaption(int mesh) const
     return m_mesh[mesh - 1]->text();
 }
 
-void VoltCurDiagram::setBranchCaption(int branch, const QString& caption, const CircuitValues& workedOutFor)
+void VoltCurDiagram::setBranchCaption(int branch, const QString& caption, std::shared_ptr<const CircuitSession> from)
 {
-    m_branchFor[branch - 1] = workedOutFor;
+    m_branchFrom[branch - 1] = std::move(from);
     setWrittenCaption(m_branch[branch - 1], caption);
 }
 
@@ -470,11 +471,13 @@ bool VoltCurDiagram::showsOneCircuit() const
 {
     // Empty labels belong to no circuit: a record of the values alone is one circuit's.
     for (int k = 0; k < 3; ++k) {
-        if (!m_mesh[k]->text().isEmpty() && !sameCircuit(m_meshFor[k], m_shown))
+        const CircuitSession* from = m_meshFrom[k].get();
+        if (!m_mesh[k]->text().isEmpty() && !(from && sameCircuit(from->meshSolvedFor(k + 1), m_shown)))
             return false;
     }
     for (int k = 0; k < 7; ++k) {
-        if (!m_branch[k]->text().isEmpty() && !sameCircuit(m_branchFor[k], m_shown))
+        const CircuitSession* from = m_branchFrom[k].get();
+        if (!m_branch[k]->text().isEmpty() && !(from && sameCircuit(from->branchesWorkedOutFor(), m_shown)))
             return false;
     }
     return true;

@@ -6,11 +6,14 @@
 #include <QMainWindow>
 #include <QPoint>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 
 namespace meshora {
 
+class CircuitSession;
 struct DiagramDesign;
 struct ValuesRecordLayout;
 
@@ -35,12 +38,13 @@ public:
     // TXT1..TXT8 with the values of a circuit, each box named, marked and recorded as what it
     // holds on that circuit's screen (a second source as a source).
     void showValues(const CircuitValues& values);
-    // LI1..LI3, with the circuit the current was solved for (not known where none is given).
-    void setMeshCaption(int mesh, const QString& caption, const CircuitValues& solvedFor = {});
+    // LI1..LI3, with the session whose current it shows: the values it was solved for are the
+    // session's (none where no session is given).
+    void setMeshCaption(int mesh, const QString& caption, std::shared_ptr<const CircuitSession> from = {});
     QString meshCaption(int mesh) const;
     // The branch labels of R2..R8: I1..I7 on FrmVoltCurDiag, LR1..LR7 on FrmVoltCurDiag1; with
-    // the circuit their currents and voltages were worked out for.
-    void setBranchCaption(int branch, const QString& caption, const CircuitValues& workedOutFor = {});
+    // the session whose F5 worked out their currents and voltages.
+    void setBranchCaption(int branch, const QString& caption, std::shared_ptr<const CircuitSession> from = {});
     QString branchCaption(int branch) const;
     // TXT1..TXT8.
     QString boxText(int box) const;
@@ -73,9 +77,10 @@ private:
     QLabel* m_marks[8][2] = {}; // "+" and "-" of the source, then of R2..R8
     QPoint m_markPlaces[8][2];  // their designed places, as for a resistor
     QWidget* m_arrow[6] = {};
-    CircuitValues m_shown;         // what the boxes hold
-    CircuitValues m_meshFor[3];    // what each mesh label's current was solved for
-    CircuitValues m_branchFor[7];  // what each branch label was worked out for
+    CircuitValues m_shown; // what the boxes hold
+    // The sessions whose results the labels show: they know what each was worked out for.
+    std::shared_ptr<const CircuitSession> m_meshFrom[3];
+    std::shared_ptr<const CircuitSession> m_branchFrom[7];
     const ValuesRecordLayout* m_record = nullptr;
     bool m_placed = false;
 };

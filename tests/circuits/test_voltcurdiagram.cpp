@@ -1,5 +1,7 @@
+#include "circuits/circuitsession.h"
 #include "circuits/voltcurdiagram.h"
 #include "platform/regularfile.h"
+#include "support/circuitsupport.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
@@ -30,6 +32,17 @@ CircuitValues valuesOf(const QString& window, const QStringList& texts)
     for (int i = 0; i < 8; ++i)
         values.texts[i] = texts.value(i);
     return values;
+}
+
+// A session of the values' circuit that solved them, F1 to F5: the labels it wrote are of them.
+std::shared_ptr<const CircuitSession> solvedFor(const CircuitValues& values)
+{
+    auto session = std::make_shared<CircuitSession>(*values.row);
+    session->setValues(values.texts);
+    WorkedText equations, solution;
+    test::solveAll(*session, equations, solution);
+    session->individualValues(equations);
+    return session;
 }
 
 QString valuesFile(const test::TestServices& services)
@@ -212,8 +225,9 @@ private slots:
         earlier.close();
         const CircuitValues sample = valuesOf(kStepDown, {"20", "3", "2", "0", "4", "5", "2", "5"});
         VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, sample, false);
-        window->setMeshCaption(1, QStringLiteral(" I1 = 4.39 Amps "), sample);
-        window->setBranchCaption(5, QStringLiteral("0.58 Amps, 2.90 V"), sample);
+        const auto session = solvedFor(sample);
+        window->setMeshCaption(1, QStringLiteral(" I1 = 4.39 Amps "), session);
+        window->setBranchCaption(5, QStringLiteral("0.58 Amps, 2.90 V"), session);
         services->clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
@@ -344,8 +358,9 @@ private slots:
     {
         const CircuitValues sample = valuesOf(kBuildUp, {"2", "19", "10", "22", "25", "13", "14", "23"});
         VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, sample, false);
-        window->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"), sample);
-        window->setMeshCaption(3, QStringLiteral("0.02 Amps "), sample);
+        const auto session = solvedFor(sample);
+        window->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"), session);
+        window->setMeshCaption(3, QStringLiteral("0.02 Amps "), session);
         services->clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
@@ -398,7 +413,7 @@ private slots:
         earlier.close();
         const CircuitValues sample = valuesOf(kBuildUp, {"2", "19", "10", "22", "25", "13", "14", "23"});
         VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, sample, false);
-        window->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"), sample);
+        window->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"), solvedFor(sample));
         auto* save = test::control<QPushButton>(window, QStringLiteral("Command1"));
 
         platform::LimitedFileWrites smallDisk(room, error);
