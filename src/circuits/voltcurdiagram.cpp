@@ -6,6 +6,7 @@
 #include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
+#include "widgets/readouts.h"
 #include "widgets/screenhelpers.h"
 
 #include <QLabel>
@@ -338,6 +339,12 @@ void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
     nameByRoles();
     if (d.arrowPictures)
         addArrowPictures(drawing);
+    // The results are in the keyboard's reach after the value boxes: the mesh currents, then
+    // each branch's current and voltage.
+    for (int i = 0; i < 7; ++i)
+        QWidget::setTabOrder(i == 0 ? m_box[0] : m_box[i], m_box[i + 1]);
+    makeReadouts(m_box[7], {m_mesh[0], m_mesh[1], m_mesh[2], m_branch[0], m_branch[1], m_branch[2], m_branch[3],
+                            m_branch[4], m_branch[5], m_branch[6]});
 
     QPushButton* print = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Print"), twipsPlace(d.print),
                                    {.points = 8.25, .widen = ButtonLook::Widen::FromLeft});
@@ -516,6 +523,8 @@ void VoltCurDiagram::printImage()
 void VoltCurDiagram::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // Built and written while hidden (F4 writes its labels before F12 shows it).
+    tellShownAgain(this);
     if (m_placed)
         return;
     m_placed = true;

@@ -112,6 +112,7 @@ void setSpokenName(QWidget* control, const QString& name)
 
 void nameControl(QWidget* control, const QString& name, const QString& spokenName)
 {
+    installSpeechFilters();
     control->setObjectName(name);
     // A person hears a control's name and role, not its code name after each one; outside test
     // tools ask for the code name with MESHORA_ACCESSIBLE_IDS=1.

@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace meshora {
@@ -60,9 +62,70 @@ SpokenCommand* outermostCommand = nullptr;
 
 QAccessible::UpdateHandler passOn = nullptr;
 
+bool isTextOrValueChange(const QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::ValueChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The control that is taking the focus: Qt hands it its focus-in (where a line edit selects its
+// text and moves its caret) before it tells assistive technology of the new focus.
+QPointer<QObject> focusArriving;
+
+class FocusArrival : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+            focusArriving = watched;
+            // Qt tells of the focus right after the focus-in; should it not, the caret is told again.
+            QTimer::singleShot(0, this, [] { focusArriving = nullptr; });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The caret and selection of a control the focus is moving to, told before the focus itself: a
+// screen reader would read the text (or nothing, for an empty box) as a change of a control it
+// does not follow yet, then read the box again, selected, when the focus arrives. The focus
+// event reads the box whole once.
+bool changeBeforeItsFocus(const QAccessibleEvent* event)
+{
+    if (!focusArriving || event->object() != focusArriving)
+        return false;
+    if (event->type() == QAccessible::Focus) {
+        focusArriving = nullptr;
+        return false;
+    }
+    return event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged;
+}
+
+// A change of text or value in a control other than the focused one while a command runs: a
+// screen reader reads only the control with the focus, and the dozens a command makes at once
+// (Set Values fills 36 boxes) make it drop the notification that says what the command did.
+bool crowdingChange(const QAccessibleEvent* event)
+{
+    if (commandDepth == 0 || !isTextOrValueChange(event))
+        return false;
+    const auto* control = qobject_cast<const QWidget*>(event->object());
+    return control && control != QApplication::focusWidget();
+}
+
 void withoutUnseenChanges(QAccessibleEvent* event)
 {
-    if (unseenChange(event))
+    if (unseenChange(event) || crowdingChange(event) || changeBeforeItsFocus(event))
         return;
     if (passOn) {
         passOn(event);
@@ -77,16 +140,18 @@ void withoutUnseenChanges(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(&withoutUnseenChanges);
 }
 
-void leaveOutUnseenChanges()
+} // namespace
+
+void installSpeechFilters()
 {
     static const bool installed = [] {
         passOn = QAccessible::installUpdateHandler(&withoutUnseenChanges);
+        if (qApp)
+            qApp->installEventFilter(new FocusArrival(qApp));
         return true;
     }();
     Q_UNUSED(installed);
 }
-
-} // namespace
 
 bool unseenChange(const QAccessibleEvent* event)
 {
@@ -119,7 +184,7 @@ void announce(QWidget* window, const QString& message)
 SpokenCommand::SpokenCommand(QWidget* window, const QString& command)
     : m_window(window ? window->window() : nullptr), m_command(command), m_outermost(commandDepth++ == 0)
 {
-    leaveOutUnseenChanges();
+    installSpeechFilters();
     if (m_outermost)
         outermostCommand = this;
     if (m_outermost && m_window) {

@@ -22,6 +22,15 @@ class WorkedTextBox;
 // Qt 6.4 has no announcement of its own; a screen reader reads a notification that appears.
 void announce(QWidget* window, const QString& message);
 
+// Keeps what assistive technology is told to what a screen reader can follow (installed once, from
+// the first control named on): no changes of controls not on screen (unseenChange); while a
+// command runs, no changes of text or value in controls other than the focused one, which a
+// screen reader does not read and which drown the command's notification; and no caret or
+// selection of a control before the focus that moves to it, so that Tab onto a box is heard once,
+// as the focus arriving (the selection Tab makes was heard a character short, and an empty box as
+// nothing at all).
+void installSpeechFilters();
+
 // True for a change of text or value in a control that is not on screen (the circuit screens'
 // hidden factor boxes, a diagram window not shown yet). From the first command on, assistive
 // technology is not told of these: a screen reader ignores them, but the dozens a command makes

@@ -7,6 +7,7 @@
 #include "widgets/lifecycle.h"
 #include "widgets/screenhelpers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -330,6 +331,74 @@ private slots:
         // Once shown, the arrows stay for a screen without them.
         VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, screenBoxes), false);
         QVERIFY(arrowsVisible(window, true));
+    }
+
+    // The results are in the keyboard's reach: Tab goes through the value boxes, then stops on the
+    // mesh currents and each branch's label, heard with what it shows, then the buttons.
+    void tabReachesEveryResultAfterTheValueBoxes_data()
+    {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("branchPrefix");
+        QTest::newRow("build-up diagram") << kBuildUp << "I";
+        QTest::newRow("step-down diagram") << kStepDown << "LR";
+    }
+    void tabReachesEveryResultAfterTheValueBoxes()
+    {
+        QFETCH(QString, windowName);
+        QFETCH(QString, branchPrefix);
+        VoltCurDiagram* hidden = VoltCurDiagram::reference(windowName);
+        for (int k = 1; k <= 3; ++k)
+            hidden->setMeshCaption(k, QStringLiteral("0.0%1 Amps ").arg(k));
+        for (int k = 1; k <= 7; ++k)
+            hidden->setBranchCaption(k, QStringLiteral("0.%1 Amps, %1.00 V").arg(k));
+        VoltCurDiagram* window =
+            VoltCurDiagram::display(windowName, valuesOf(windowName, QStringList(8, QStringLiteral("5"))), false);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        test::control<QLineEdit>(window, QStringLiteral("TXT1"))->setFocus();
+        QStringList stops;
+        QStringList heard;
+        for (int i = 0; i < 21 && stops.size() < 21; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            stops << focus->objectName();
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(focus);
+            QVERIFY(spoken->state().focusable && spoken->state().focused);
+            if (qobject_cast<QLabel*>(focus))
+                heard << spoken->text(QAccessible::Name);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QStringList expected{"TXT1", "TXT2", "TXT3", "TXT4", "TXT5", "TXT6", "TXT7", "TXT8", "LI1", "LI2", "LI3"};
+        for (int k = 1; k <= 7; ++k)
+            expected << branchPrefix + QString::number(k);
+        expected << "Command2" << "Command1" << "TXT1";
+        QCOMPARE(stops, expected);
+        QCOMPARE(heard.mid(0, 3), (QStringList{"current of mesh 1: 0.01 Amps", "current of mesh 2: 0.02 Amps",
+                                              "current of mesh 3: 0.03 Amps"}));
+        QCOMPARE(heard[3], QStringLiteral("current and voltage of R2: 0.1 Amps, 1.00 V"));
+        QCOMPARE(heard[9], QStringLiteral("current and voltage of R8: 0.7 Amps, 7.00 V"));
+    }
+
+    // A screen reader keeps what it learnt of the window while it was hidden: shown, every control
+    // on it is told to be visible again, each once (Qt tells each one's showing itself).
+    void shownAgainEveryControlIsToldToBeShowing()
+    {
+        VoltCurDiagram* hidden = VoltCurDiagram::reference(kBuildUp);
+        hidden->setMeshCaption(1, QStringLiteral("0.05 Amps "));
+        if (!QAccessible::isActive())
+            QSKIP("Qt tells assistive technology nothing without its bridge: run as test_diagramreach");
+        static QList<QObject*> shown;
+        shown.clear();
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::StateChanged
+                && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().invisible)
+                shown << event->object();
+        });
+        VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("5"))), false);
+        QAccessible::installUpdateHandler(before);
+        for (const QString name : {"LI1", "LI2", "I1", "I7", "TXT1", "TXT8", "Command1"}) {
+            QObject* control = test::control<QWidget>(hidden, name);
+            QVERIFY2(shown.count(control) == 1, qPrintable(name + QStringLiteral(" told %1 times").arg(shown.count(control))));
+        }
     }
 
     void closeBoxDiscardsEverything()

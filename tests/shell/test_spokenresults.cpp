@@ -7,6 +7,8 @@
 #include "trig/trigequationscreen.h"
 #include "widgets/lifecycle.h"
 
+#include <QAccessible>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -193,6 +195,18 @@ class SpokenResultsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Counts what reaches Qt's bridge; installed before the program's own filters, which hand on to it.
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (counting)
+                ++bridged[event->type()];
+            const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+            QAccessible::updateAccessibility(event);
+            QAccessible::installUpdateHandler(current);
+        });
+    }
+
     void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
@@ -226,7 +240,43 @@ private slots:
         QCOMPARE(focusWhenHeard, focusAfter);
     }
 
+    // A command that fills or empties many boxes tells a screen reader of the box with the focus
+    // and of its result, not of each box: dozens of changes make it drop the notification.
+    void aCommandSendsAFewEventsWhateverItFills_data()
+    {
+        QTest::addColumn<int>("row");
+        const std::vector<CommandRow> rows = commandRows();
+        for (int i = 0; i < int(rows.size()); ++i) {
+            const QString name = QString::fromLatin1(rows[i].row);
+            if (name.contains(QStringLiteral("Set Values")) || name.contains(QStringLiteral("Delete"))
+                || name.contains(QStringLiteral("(F4)")) || name.contains(QStringLiteral("(F5)"))
+                || name.contains(QStringLiteral("(F2)")))
+                QTest::newRow(rows[i].row) << i;
+        }
+    }
+    void aCommandSendsAFewEventsWhateverItFills()
+    {
+        if (!QAccessible::isActive())
+            QSKIP("Qt tells assistive technology nothing without its bridge: run as test_spokenresults_bridge");
+        QFETCH(int, row);
+        const CommandRow command = commandRows()[row];
+        QPointer<QWidget> window = command.open();
+        QVERIFY(window);
+        bridged.clear();
+        counting = true;
+        command.command(window);
+        counting = false;
+        const int textEvents = bridged.value(QAccessible::TextInserted) + bridged.value(QAccessible::TextRemoved)
+                               + bridged.value(QAccessible::TextUpdated) + bridged.value(QAccessible::TextCaretMoved)
+                               + bridged.value(QAccessible::TextSelectionChanged)
+                               + bridged.value(QAccessible::ValueChanged);
+        QVERIFY2(textEvents <= 6, qPrintable(QString::number(textEvents)));
+        QCOMPARE(bridged.value(QAccessible::ObjectShow), 1); // the notification
+    }
+
 private:
+    static inline bool counting = false;
+    static inline QHash<int, int> bridged;
     std::unique_ptr<test::TestServices> services;
 };
 

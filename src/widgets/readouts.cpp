@@ -1,0 +1,61 @@
+#include "widgets/readouts.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace meshora {
+
+namespace {
+
+// Swaps a readout's text and background colours while it has the focus.
+class FocusMarker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            auto* label = static_cast<QLabel*>(watched);
+            QPalette palette = label->palette();
+            const QColor text = palette.color(QPalette::WindowText);
+            palette.setColor(QPalette::WindowText, palette.color(QPalette::Window));
+            palette.setColor(QPalette::Window, text);
+            label->setPalette(palette);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void makeReadouts(QWidget* after, const QList<QLabel*>& labels)
+{
+    QWidget* previous = after;
+    for (QLabel* label : labels) {
+        label->setFocusPolicy(Qt::TabFocus);
+        label->installEventFilter(new FocusMarker(label));
+        if (previous)
+            QWidget::setTabOrder(previous, label);
+        previous = label;
+    }
+}
+
+void tellShownAgain(QWidget* window)
+{
+    if (!QAccessible::isActive())
+        return;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        QAccessible::State visible;
+        visible.invisible = true;
+        QAccessibleStateChangeEvent changed(control, visible);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+} // namespace meshora
