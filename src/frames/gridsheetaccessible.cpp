@@ -3,6 +3,7 @@
 #include "frames/gridsheetview.h"
 
 #include <QAccessible>
+#include <QLocale>
 #include <QPointer>
 #include <QWindow>
 
@@ -85,15 +86,12 @@ public:
     }
 
     bool isSelected() const override { return state().selected; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override
-    {
-        return headerCell(m_row >= GridSheet::kFixedRows, 0, m_column);
-    }
-    QList<QAccessibleInterface*> rowHeaderCells() const override
-    {
-        return headerCell(m_column >= GridSheet::kFixedColumns, m_row, 0);
-    }
-    int columnIndex() const override { return m_column; }
+    // A heading cell is its own header: the bridge asks the heading row's cell of a column for
+    // the column's header.
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return headerCell(0, m_column); }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return headerCell(m_row, 0); }
+    // The table's columns are those in view.
+    int columnIndex() const override { return m_view ? int(m_view->columnsInView().indexOf(m_column)) : -1; }
     int rowIndex() const override { return m_row; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
@@ -104,10 +102,10 @@ public:
     int column() const { return m_column; }
 
 private:
-    QList<QAccessibleInterface*> headerCell(bool has, int row, int column) const
+    QList<QAccessibleInterface*> headerCell(int row, int column) const
     {
-        QAccessibleInterface* table = parent();
-        QAccessibleInterface* header = has && table ? table->tableInterface()->cellAt(row, column) : nullptr;
+        const auto* table = dynamic_cast<GridSheetAccessible*>(parent());
+        QAccessibleInterface* header = table ? table->sheetCell(row, column) : nullptr;
         return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
     }
 
@@ -198,7 +196,21 @@ QAccessibleInterface* GridSheetAccessible::focusChild() const
 
 QAccessibleInterface* GridSheetAccessible::cellAt(int row, int column) const
 {
-    return cell(row, column);
+    const QList<int> columns = view()->columnsInView();
+    if (column < 0 || column >= columns.size())
+        return nullptr;
+    return cell(row, columns[column]);
+}
+
+QString GridSheetAccessible::text(QAccessible::Text t) const
+{
+    const QString own = QAccessibleWidget::text(t);
+    if (t != QAccessible::Description || !own.isEmpty())
+        return own;
+    // The table holds the columns in view; a person hears how large the sheet is.
+    const GridSheet& sheet = view()->sheetModel()->sheet();
+    const QLocale grouped(QLocale::English);
+    return QStringLiteral("%1 rows by %2 columns").arg(grouped.toString(sheet.rowCount()), grouped.toString(sheet.columnCount()));
 }
 
 int GridSheetAccessible::selectedCellCount() const
@@ -214,7 +226,7 @@ QList<QAccessibleInterface*> GridSheetAccessible::selectedCells() const
 
 int GridSheetAccessible::columnCount() const
 {
-    return view()->sheetModel()->sheet().columnCount();
+    return int(view()->columnsInView().size());
 }
 
 int GridSheetAccessible::rowCount() const

@@ -7,11 +7,14 @@ namespace meshora {
 
 class GridSheetView;
 
-// A grid sheet as assistive technology sees it: a table of the sheet's full size whose
-// children are only the cells in view (the heading row and column, and the cells scrolled
-// into sight beside them), so that walking it costs a screenful whatever the sheet's size.
+// A grid sheet as assistive technology sees it: a table with every row of the sheet and the
+// columns in view (the heading column, and those scrolled into sight beside it), whose children
+// are only the cells in view, so that walking it, or a screen reader reading a whole row at each
+// key, costs a screenful whatever the sheet's size. Column k of the table is the k-th column in
+// view; rows are the sheet's. The heading row's cells are the column headers, the heading
+// column's the row headers, and the table's description gives the sheet's whole size.
 // A cell is made when it is asked for and dropped once it has left the view, so asking for
-// cells (all of them in view, or any of the table's by row and column) keeps a bounded number.
+// cells (all of them in view, or any of the sheet's by row and column) keeps a bounded number.
 class GridSheetAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit GridSheetAccessible(GridSheetView* view);
@@ -21,6 +24,7 @@ public:
     static void install();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -50,6 +54,8 @@ public:
 
     // How many cells are made now (they stay until they leave the view).
     int cellsMade() const { return int(m_cells.size()); }
+    // A cell by its row and column in the sheet; nullptr outside the sheet.
+    QAccessibleInterface* sheetCell(int row, int column) const { return cell(row, column); }
 
 private:
     GridSheetView* view() const;

@@ -487,9 +487,8 @@ void GridSheetView::announceCell(QAccessible::Event event, const QModelIndex& ce
 {
     if (!QAccessible::isActive() || !cell.isValid())
         return;
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-    QAccessibleInterface* announced =
-        table && table->tableInterface() ? table->tableInterface()->cellAt(cell.row(), cell.column()) : nullptr;
+    const auto* table = dynamic_cast<GridSheetAccessible*>(QAccessible::queryAccessibleInterface(this));
+    QAccessibleInterface* announced = table ? table->sheetCell(cell.row(), cell.column()) : nullptr;
     if (!announced)
         return;
     QAccessibleEvent announcement(announced, event);

@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -25,10 +26,32 @@ const char* const kTabStyle =
     "QPushButton:focus { border: 1px dotted black; border-bottom: none; }";
 
 // A tab: a button that stays pressed while its page shows, heard as a page tab, selected or not.
+// The arrow keys go to the tab beside it and show that tab's page, so the focus never rests on a
+// tab whose page is not shown.
 class PageTab : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+
+signals:
+    void stepped(int step);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            emit stepped(-1);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            emit stepped(1);
+            return;
+        default:
+            QPushButton::keyPressEvent(event);
+        }
+    }
 };
 
 // The two rows of tabs, heard as one list of page tabs under the name of the whole control.
@@ -125,6 +148,8 @@ TwoRowTabs::TwoRowTabs(QWidget* parent) : QWidget(parent), m_tabs(new QButtonGro
         });
     }
     connect(m_tabs, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        // Tab reaches the shown tab alone; the arrow keys, a click or Ctrl+Page Down the others.
+        m_tabs->button(id)->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         if (QAccessible::isActive()) {
             QAccessible::State selection;
             selection.selected = true;
@@ -146,6 +171,13 @@ QWidget* TwoRowTabs::addTab(const QString& caption, int pageWidth, int pageHeigh
     tab->setStyleSheet(QString::fromLatin1(kTabStyle));
     tab->setFont(screenFont(8.25, false));
     tab->setAccessibleName(caption);
+    tab->setFocusPolicy(Qt::ClickFocus);
+    connect(tab, &PageTab::stepped, this, [this, tab](int step) {
+        const int next = (currentIndex() + step + count()) % count();
+        setCurrentIndex(next);
+        if (tab->hasFocus())
+            m_tabs->button(next)->setFocus(Qt::TabFocusReason);
+    });
     m_tabs->addButton(tab, index);
     static_cast<QGridLayout*>(m_rows->layout())->addWidget(tab, index / kTabsPerRow, index % kTabsPerRow);
 

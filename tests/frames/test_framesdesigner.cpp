@@ -159,6 +159,38 @@ private slots:
             QVERIFY2(heard.contains(caption), qPrintable(caption));
     }
 
+    // The focus never rests on a tab whose page is not shown: Tab reaches the shown tab alone, and
+    // the arrow keys go round the tabs showing each one's page, heard as the selected tab.
+    void arrowKeysShowTheTabTheyFocus()
+    {
+        auto* tabs = test::control<TwoRowTabs>(window, "SSTab1");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        tabs->setCurrentIndex(1);
+        QList<QAbstractButton*> buttons;
+        for (int k = 0; k < 6; ++k) {
+            for (QAbstractButton* each : tabs->findChildren<QAbstractButton*>()) {
+                if (each->text() == tabs->tabText(k))
+                    buttons << each;
+            }
+        }
+        QCOMPARE(buttons.size(), 6);
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(bool(buttons[k]->focusPolicy() & Qt::TabFocus), k == 1);
+        buttons[1]->setFocus(Qt::TabFocusReason);
+        const QList<std::pair<Qt::Key, int>> keys{{Qt::Key_Right, 2}, {Qt::Key_Down, 3}, {Qt::Key_Left, 2},
+                                                  {Qt::Key_Up, 1}, {Qt::Key_Up, 0}, {Qt::Key_Left, 5}, {Qt::Key_Right, 0}};
+        for (const auto& [key, shown] : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(tabs->currentIndex(), shown);
+            QCOMPARE(QApplication::focusWidget(), buttons[shown]);
+            QVERIFY(QAccessible::queryAccessibleInterface(buttons[shown])->state().selected);
+            QVERIFY(QAccessible::queryAccessibleInterface(buttons[shown])->state().focused);
+            for (int k = 0; k < 6; ++k)
+                QCOMPARE(bool(buttons[k]->focusPolicy() & Qt::TabFocus), k == shown);
+        }
+    }
+
     void ctrlPageKeysGoRoundTheTabs()
     {
         auto* tabs = test::control<TwoRowTabs>(window, "SSTab1");
@@ -977,7 +1009,12 @@ private slots:
         QCOMPARE(table->role(), QAccessible::Table);
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("frame values sheet"));
         QCOMPARE(table->tableInterface()->rowCount(), 32767);
-        QCOMPARE(table->tableInterface()->columnCount(), 32767);
+        // The columns in view: a screen reader reading a row at each key reads a screenful, not 32,767 cells.
+        QCOMPARE(table->tableInterface()->columnCount(), view->columnsInView().size());
+        const QString described = qEnvironmentVariable("MESHORA_ACCESSIBLE_IDS") == QLatin1String("1")
+                                      ? QStringLiteral("Flex1")
+                                      : QStringLiteral("32,767 rows by 32,767 columns");
+        QCOMPARE(table->text(QAccessible::Description), described);
 
         const Walk first = walk(window);
         QVERIFY2(!first.cut, "the walk met more than 10,000 objects");
@@ -1023,8 +1060,11 @@ private slots:
         const Walk corner = walk(window);
         QVERIFY(!corner.cut);
         QVERIFY(view->rowsInView().contains(32766) && view->columnsInView().contains(32766));
-        QVERIFY(corner.cells.value(view).contains(QStringLiteral("32766,32766")));
-        QVERIFY(corner.cells.value(view).contains(QStringLiteral("0,32766")));
+        // The table's columns are those in view: the far column is its last but one or last.
+        const int farColumn = int(view->columnsInView().indexOf(32766));
+        QCOMPARE(farColumn, view->columnsInView().size() - 1);
+        QVERIFY(corner.cells.value(view).contains(QStringLiteral("32766,%1").arg(farColumn)));
+        QVERIFY(corner.cells.value(view).contains(QStringLiteral("0,%1").arg(farColumn)));
         QVERIFY(sheet->cellsMade() <= table->childCount());
         int gone = 0;
         for (QAccessible::Id id : before.ids.value(view))
@@ -1032,23 +1072,35 @@ private slots:
         QVERIFY2(gone >= inView - view->rowsInView().size() - view->columnsInView().size(), qPrintable(QString::number(gone)));
 
         // The typed cell is heard with its text, as the current, focused and selected one, where it stands.
-        QAccessibleInterface* far = table->tableInterface()->cellAt(32766, 32766);
+        QAccessibleInterface* far = sheet->sheetCell(32766, 32766);
+        QCOMPARE(table->tableInterface()->cellAt(32766, farColumn), far);
         QCOMPARE(far->text(QAccessible::Name), QStringLiteral("far"));
         QCOMPARE(far->role(), QAccessible::Cell);
         QVERIFY(far->state().focused && far->state().selected && !far->state().invisible);
         QCOMPARE(table->focusChild(), far);
         QCOMPARE(far->tableCellInterface()->rowIndex(), 32766);
-        QCOMPARE(far->tableCellInterface()->columnIndex(), 32766);
-        QCOMPARE(far->tableCellInterface()->columnHeaderCells().first(), table->tableInterface()->cellAt(0, 32766));
+        QCOMPARE(far->tableCellInterface()->columnIndex(), farColumn);
+        // Its headings are the heading row's cell of its column and the heading column's of its row,
+        // each the header of itself, as the bridge asks a column's heading cell for the column's header.
+        QAccessibleInterface* columnHeader = far->tableCellInterface()->columnHeaderCells().value(0);
+        QCOMPARE(columnHeader, table->tableInterface()->cellAt(0, farColumn));
+        QCOMPARE(columnHeader->role(), QAccessible::ColumnHeader);
+        QCOMPARE(columnHeader->tableCellInterface()->columnHeaderCells(), QList<QAccessibleInterface*>{columnHeader});
+        QAccessibleInterface* rowHeader = far->tableCellInterface()->rowHeaderCells().value(0);
+        QCOMPARE(rowHeader, table->tableInterface()->cellAt(32766, 0));
+        QCOMPARE(rowHeader->role(), QAccessible::RowHeader);
+        QCOMPARE(rowHeader->tableCellInterface()->rowHeaderCells(), QList<QAccessibleInterface*>{rowHeader});
         QVERIFY(view->viewport()->rect().contains(view->viewport()->mapFromGlobal(far->rect().center())));
         QCOMPARE(table->childAt(far->rect().center().x(), far->rect().center().y()), far);
 
         // Asking for every cell of a far row by number keeps no more than a screenful and a few.
         for (int column = 0; column < 32767; column += 3)
-            QVERIFY(table->tableInterface()->cellAt(20000, column));
+            QVERIFY(sheet->sheetCell(20000, column));
         QVERIFY2(sheet->cellsMade() <= table->childCount() + 65, qPrintable(QString::number(sheet->cellsMade())));
         QVERIFY(!table->tableInterface()->cellAt(32767, 0));
         QVERIFY(!table->tableInterface()->cellAt(0, -1));
+        QVERIFY(!table->tableInterface()->cellAt(0, table->tableInterface()->columnCount()));
+        QVERIFY(!sheet->sheetCell(0, 32767));
     }
 
     // The focus and selection a screen reader follows name the current cell itself (the table
