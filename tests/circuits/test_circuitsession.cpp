@@ -222,9 +222,11 @@ private slots:
         WorkedText equations, solution;
         for (int stage = 1; stage <= 5; ++stage)
             runStage(session, stage, equations, solution);
-        const QStringList captions = session.branchCaptions();
+        QVERIFY(session.meshCurrents() && session.branchVoltages());
         session.setValue(3, QStringLiteral("7"));
         runStage(session, 1, equations, solution);
+        // The currents and voltages in store are of the values before.
+        QVERIFY(!session.meshCurrents() && !session.branchVoltages());
         const CircuitOutcome outcome = runStage(session, later, equations, solution);
         QCOMPARE(outcome.stopLine, stopLine);
         QVERIFY((writesSolution(later) ? solution : equations).text().endsWith(stopLine + QStringLiteral("\r\n\r\n")));
