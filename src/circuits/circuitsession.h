@@ -46,13 +46,15 @@ struct CircuitOutcome {
 // One circuit screen's state without its window: the values it read, its grid, its factor
 // matrices and determinant, and whose the mesh currents, branch values and checks in the shared
 // records are. Every command of the screen is one call here; the session alone decides which of
-// its results are current and what must run first, and a stage that runs again or stops leaves
-// no later stage anything of the previous run. The window reads its boxes, calls, and copies
-// back what the outcome names.
+// its results are current and what must run first. A stage works only on results made from what
+// it reads now: where an earlier stage ran again on other inputs, or stopped, what the later
+// stages made before is void, and a later stage stops with the line naming what to run first.
+// The window reads its boxes, calls, and copies back what the outcome names.
 //
 // The mesh currents, branch currents and voltages and the check residuals live in the program's
 // shared records (one store for every screen, as the checks and tests read them); the session
-// hands them out only while they are the ones its own commands put there for its values.
+// hands them out only while they are the ones this screen's commands put there for the values
+// now in its boxes.
 class CircuitSession {
 public:
     explicit CircuitSession(const CircuitDefinition& row);
