@@ -6,6 +6,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
@@ -13,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +136,22 @@ private slots:
         }
         for (int box = 1; box <= 8; ++box)
             QCOMPARE(diagram->boxText(box), window->valueText(box));
+    }
+
+    // The labels' results are the session's that worked them out, which stays with the diagram
+    // when its screen is closed: the record is still of one circuit.
+    void aClosedScreensLabelsStillRecordOneCircuit()
+    {
+        QPointer<CircuitScreen> window = run({"1 F1 F2 F3 F4 F5 F12"});
+        QPointer<VoltCurDiagram> diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
+        test::triggerItem(window, "mnuquit");
+        test::flushDeletions();
+        QVERIFY(window.isNull() && !diagram.isNull());
+        test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
+        QVERIFY(services->messages.shown.isEmpty());
+        const QList<QByteArray> lines = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat")).split('\n');
+        QCOMPARE(lines.size(), 17);
+        QVERIFY2(lines[4].startsWith("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps"), lines[4].constData());
     }
 
     // F4 hands the diagram the values it solved: the ones F1 tabulated, not ones typed since.
