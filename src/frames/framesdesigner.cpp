@@ -65,17 +65,6 @@ QGroupBox* addFrame(QWidget* parent, const QString& caption, int left, int top, 
     return frame;
 }
 
-QLabel* addPicture(QWidget* parent, const QString& name, const QString& spoken, const QPixmap& picture, int left,
-                   int top)
-{
-    auto* label = new QLabel(parent);
-    nameControl(label, name, spoken);
-    label->setPixmap(picture);
-    label->move(twips(left), twips(top));
-    label->resize(picture.size());
-    return label;
-}
-
 // An option button standing alone: a click sets it, and only the program clears it.
 class LoneOption : public QRadioButton {
 public:
@@ -178,8 +167,8 @@ void FramesDesigner::buildTypesTab()
         const OptionDesign& d = options[k];
         auto* frame = addFrame(types, QString::fromLatin1(d.frame), d.place.x(), d.place.y(), d.place.width(),
                                d.place.height());
-        addPicture(frame, QString::fromLatin1(d.picture), QString::fromLatin1(d.spokenPicture),
-                   d.draw(twipsSize(d.picSize.width(), d.picSize.height())), 120, 240);
+        addPicture(frame, QString::fromLatin1(d.picture), QString::fromLatin1(d.spokenPicture), QPoint(120, 240),
+                   d.draw(twipsSize(d.picSize.width(), d.picSize.height())));
         m_options[k] = new LoneOption(QString::fromLatin1(d.caption), frame);
         nameControl(m_options[k], QString::fromLatin1(d.name));
         // As wide as its caption: a click beside the caption is no click on the option.
@@ -289,8 +278,8 @@ void FramesDesigner::buildConventionTab()
 {
     QWidget* page = m_tabs->addTab(QStringLiteral("Option-2 Open"), 6800, 9600);
     auto* forces = addFrame(page, QStringLiteral("Forces And Directions:"), 30, 0, 6765, 4980);
-    addPicture(forces, QStringLiteral("Picture4"), QStringLiteral("moment sign convention table"),
-               framepictures::momentSignTable(twipsSize(6465, 4440)), 150, 360);
+    addPicture(forces, QStringLiteral("Picture4"), QStringLiteral("moment sign convention table"), QPoint(150, 360),
+               framepictures::momentSignTable(twipsSize(6465, 4440)));
 }
 
 void FramesDesigner::buildMenus()

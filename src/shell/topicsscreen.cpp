@@ -1,6 +1,7 @@
 #include "shell/topicsscreen.h"
 
 #include "shell/navigation.h"
+#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
 #include "widgets/screenhelpers.h"
@@ -11,21 +12,6 @@
 
 namespace meshora {
 
-namespace {
-
-QLabel* addPicture(QWidget* parent, const QString& name, const QString& spoken, const QPixmap& pixmap,
-                   int left, int top)
-{
-    auto* picture = new QLabel(parent);
-    nameControl(picture, name, spoken);
-    picture->setPixmap(pixmap);
-    picture->move(twips(left), twips(top));
-    picture->adjustSize();
-    return picture;
-}
-
-} // namespace
-
 TopicsScreen::TopicsScreen()
 {
     nameControl(this, QStringLiteral("FRMTOPICS"), QStringLiteral("topics screen"));
@@ -34,14 +20,14 @@ TopicsScreen::TopicsScreen()
 
     auto* client = new QWidget(this);
     setBackground(client, QColor(0, 0, 0));
-    addPicture(client, QStringLiteral("Picture2"), QStringLiteral("magnet picture"),
-               pictures::magnetEmblem(QSize(twips(2400), twips(2400))), 120, 120);
-    addPicture(client, QStringLiteral("Picture3"), QStringLiteral("meter picture"),
-               pictures::meterEmblem(QSize(twips(2400), twips(2400))), 10800, 120);
-    addPicture(client, QStringLiteral("Picture1"), QStringLiteral("circuit picture"),
-               pictures::circuitBanner(QSize(twips(9000), twips(1650))), 1920, 3360);
-    addPicture(client, QStringLiteral("Picture4"), QStringLiteral("battery picture"),
-               pictures::batteryEmblem(QSize(twips(2835), twips(2025))), 120, 8160);
+    addPicture(client, QStringLiteral("Picture2"), QStringLiteral("magnet picture"), QPoint(120, 120),
+               pictures::magnetEmblem(QSize(twips(2400), twips(2400))));
+    addPicture(client, QStringLiteral("Picture3"), QStringLiteral("meter picture"), QPoint(10800, 120),
+               pictures::meterEmblem(QSize(twips(2400), twips(2400))));
+    addPicture(client, QStringLiteral("Picture1"), QStringLiteral("circuit picture"), QPoint(1920, 3360),
+               pictures::circuitBanner(QSize(twips(9000), twips(1650))));
+    addPicture(client, QStringLiteral("Picture4"), QStringLiteral("battery picture"), QPoint(120, 8160),
+               pictures::batteryEmblem(QSize(twips(2835), twips(2025))));
     setCentralWidget(client);
     resize(twips(13440), twips(10500));
 

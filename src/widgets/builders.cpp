@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -77,6 +78,17 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
     }
     button->setGeometry(place);
     return button;
+}
+
+QLabel* addPicture(QWidget* parent, const QString& name, const QString& spoken, const QPoint& twipsTopLeft,
+                   const QPixmap& picture)
+{
+    auto* label = new QLabel(parent);
+    nameControl(label, name, spoken);
+    label->setPixmap(picture);
+    label->move(twips(twipsTopLeft.x()), twips(twipsTopLeft.y()));
+    label->resize(picture.deviceIndependentSize().toSize());
+    return label;
 }
 
 void fitCaptionType(QLabel* label)

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPixmap;
 class QPushButton;
 class QWidget;
 
@@ -56,6 +57,9 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 // face is wider than the designed one (down to 6 points).
 QLabel* addCaption(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,
                    const LabelLook& look = {}, QWidget* buddy = nullptr);
+// A picture at its own size, its top left corner at a place in twips.
+QLabel* addPicture(QWidget* parent, const QString& name, const QString& spoken, const QPoint& twipsTopLeft,
+                   const QPixmap& picture);
 // Sets a label's type smaller until its caption fits inside it, down to 6 points.
 void fitCaptionType(QLabel* label);
 
