@@ -1,5 +1,6 @@
 #include "widgets/spokencommand.h"
 
+#include "widgets/boxaccessible.h"
 #include "worked/workedspeech.h"
 #include "worked/workedtextbox.h"
 
@@ -146,6 +147,7 @@ void installSpeechFilters()
 {
     static const bool installed = [] {
         passOn = QAccessible::installUpdateHandler(&withoutUnseenChanges);
+        installBoxAccessibility();
         if (qApp)
             qApp->installEventFilter(new FocusArrival(qApp));
         return true;

@@ -98,6 +98,59 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description), described);
     }
 
+    // A screen reader asks a focused box for the line at its caret: the whole text, wherever the
+    // caret stands and whether or not the text is selected, in a read-only box too.
+    void aBoxIsHeardWholeAtItsCaret_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("two figures, selected by Tab") << "19" << false << true;
+        QTest::newRow("one figure, selected by Tab") << "2" << false << true;
+        QTest::newRow("a long root, read-only, selected") << "54.0535837336856" << true << true;
+        QTest::newRow("read-only, not selected") << "0.94" << true << false;
+        QTest::newRow("empty") << "" << false << false;
+    }
+    void aBoxIsHeardWholeAtItsCaret()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, selected);
+        QWidget window;
+        auto* box = new QLineEdit(text, &window);
+        nameControl(box, QStringLiteral("TA1"), QStringLiteral("first answer"));
+        box->setReadOnly(readOnly);
+        if (selected)
+            box->selectAll();
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(heard->role(), QAccessible::EditableText);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("first answer"));
+        QCOMPARE(heard->text(QAccessible::Value), text);
+        QCOMPARE(heard->state().readOnly, readOnly);
+        QCOMPARE(heard->state().editable, !readOnly);
+        QAccessibleTextInterface* lines = heard->textInterface();
+        QVERIFY(lines);
+        QCOMPARE(lines->characterCount(), text.size());
+        for (int caret : {0, int(text.size()) / 2, int(text.size())}) {
+            box->setCursorPosition(caret);
+            int start = -1, end = -1;
+            QCOMPARE(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end), text);
+            QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+            // A screen reader at the end of the text asks for the line before it: the same line.
+            if (caret > 0)
+                QCOMPARE(lines->textAtOffset(caret - 1, QAccessible::LineBoundary, &start, &end), text);
+        }
+        if (selected) {
+            box->selectAll();
+            int start = -1, end = -1;
+            lines->selection(0, &start, &end);
+            QCOMPARE(lines->text(start, end), text);
+        }
+        QVERIFY(heard->editableTextInterface());
+        heard->editableTextInterface()->insertText(0, QStringLiteral("1"));
+        QCOMPARE(box->text(), readOnly ? text : QStringLiteral("1") + text);
+    }
+
     void twipsFollowFifteenToAPixelAtNinetySixDpi()
     {
         const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
