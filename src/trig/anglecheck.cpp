@@ -15,7 +15,7 @@ namespace meshora {
 
 namespace {
 
-constexpr double kPi = 22.0 / 7.0;
+constexpr double kPi = kScreenPi;
 
 QString n(double value) { return numberText(value); }
 
@@ -212,14 +212,22 @@ double halfTanAngle(double x)
 
 std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<double, 4>& roots)
 {
+    std::array<RootSlot, 4> rootSlots;
+    for (size_t slot = 0; slot < roots.size(); ++slot)
+        rootSlots[slot] = RootSlot{roots[slot], QStringLiteral("No Real Root")};
+    return writeSlotAngles(box, rootSlots);
+}
+
+std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlot, 4>& rootSlots)
+{
     std::array<QString, 4> answers;
     line(box, kCredit);
-    for (size_t slot = 0; slot < roots.size(); ++slot) {
-        if (!holdsRoot(roots[slot])) {
-            line(box, QStringLiteral(" --> TA%1: No Real Root, So No Angle.").arg(slot + 1));
+    for (size_t slot = 0; slot < rootSlots.size(); ++slot) {
+        if (!holdsRoot(rootSlots[slot].root)) {
+            line(box, QStringLiteral(" --> TA%1: %2, So No Angle.").arg(slot + 1).arg(rootSlots[slot].whyEmpty));
             continue;
         }
-        const double angle = halfTanAngle(roots[slot]);
+        const double angle = halfTanAngle(rootSlots[slot].root);
         line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + n(angle));
         line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + formatStandard(angle) + QStringLiteral(" Degree"));
         answers[slot] = n(angle);
@@ -241,8 +249,9 @@ std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<doub
     return answers;
 }
 
-void writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& texts)
+std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& texts)
 {
+    AngleVerdicts verdicts;
     // Only blanks, or nothing: the box holds no angle, and the other box is checked all the same.
     const auto empty = [](const QString& text) {
         return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
@@ -264,7 +273,7 @@ void writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& t
         }
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
-        return;
+        return std::nullopt;
     }
 
     const QString d = QStringLiteral("-->  ") + n(e.d) + QStringLiteral("  =  ");
@@ -284,7 +293,8 @@ void writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& t
         line(box, d + n(k.p1) + QStringLiteral(" + ") + n(k.p2) + QStringLiteral(" + ") + n(k.p3));
         line(box, d + n(k.sum));
         line(box, d + sum);
-        if (satisfies(e, k)) {
+        verdicts[i] = satisfies(e, k);
+        if (*verdicts[i]) {
             line(box, QStringLiteral("-->  The Required Angle Is = ") + formatStandard(k.angle)
                           + QStringLiteral(" Angle (A)  =  ") + sum);
         } else {
@@ -294,6 +304,7 @@ void writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& t
         line(box, QStringLiteral("-->  END OF CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
         line(box, kCredit);
     }
+    return verdicts;
 }
 
 } // namespace meshora

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace meshora {
 
@@ -13,7 +14,17 @@ namespace meshora {
 // conversion to degrees. X = ±1 is a right angle, not a division by zero.
 double halfTanAngle(double x);
 
-// The worked angles of the four roots, in slot order; gives the texts of TA1 to TA4.
+// A root slot as the angle derivation reads it: its root, or why it holds none ("No Real
+// Root", "Third Zero/root (F9) Stopped" and the like).
+struct RootSlot {
+    double root = kNoRoot;
+    QString whyEmpty;
+};
+
+// The worked angles of the four roots, in slot order; gives the texts of TA1 to TA4. A slot
+// without a root gets one line saying why, and an empty text.
+std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlot, 4>& rootSlots);
+// writeSlotAngles where a slot without a root (kNoRoot) holds no real root.
 std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<double, 4>& roots);
 
 // What the check reads besides the equation's numbers.
@@ -28,7 +39,9 @@ struct CheckTexts {
 
 // Puts the angles of TA1 and TA2 back into the equation. An empty angle box gets one line
 // saying it holds no angle, and the other box is checked; a box that holds something other
-// than a number writes nothing of the check but the line that says so.
-void writeAngleCheck(WorkedText& box, const TrigEquation& equation, const CheckTexts& texts);
+// than a number writes nothing of the check but the line that says so. Gives, for TA1 and TA2,
+// whether the angle satisfies the equation (nothing for an empty box); nullopt when it stopped.
+using AngleVerdicts = std::array<std::optional<bool>, 2>;
+std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation& equation, const CheckTexts& texts);
 
 } // namespace meshora

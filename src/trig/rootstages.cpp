@@ -247,8 +247,15 @@ std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& ra
                               .arg(n(start), n(last), n(step)));
     };
     // Divided first: LAST - START alone can exceed the range of numbers on a scan of few steps.
-    if (!(std::abs(last / step - start / step) < double(kMaxScanPasses)))
+    const double passesAcross = std::abs(last / step - start / step);
+    if (!(passesAcross < double(kMaxScanPasses)))
         throw tooLong();
+    // A step past LAST from START looks at START alone: it says nothing of the range.
+    if (start != last && passesAcross < 1) {
+        throw cannotScan(QStringLiteral("TCT = %1 Is Wider Than The Range From START = %2 To LAST = %3, So The Scan "
+                                        "Would Look At X = %2 Alone.")
+                             .arg(n(step), n(start), n(last)));
+    }
 
     const Polynomial p = scaledToUnit(polynomial);
     // Only the last change of sign (or exact zero) and the dips after it can hold the last root.
@@ -380,131 +387,193 @@ StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynom
     return {result};
 }
 
-std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const StagePolynomial& quadratic)
-{
-    const double a = quadratic.coefficients[0];
-    const double b = quadratic.coefficients[1];
-    const double c = quadratic.coefficients[2];
-    line(box, QStringLiteral("--> ") + n(a) + QStringLiteral("X^2 + ") + n(b) + QStringLiteral("X + ") + n(c));
-    if (a == 0) {
-        // No X^4 term (c = -d): what the cubic stage leaves is linear. Its terms are named by their
-        // powers of X: the letters a, b and c are the equation's on this screen.
-        try {
-            if (b == 0) {
-                throw WorkedFailure(WorkedFailure::Kind::DivisionByZero,
-                                    QStringLiteral("The X^2 And X Terms Of The Quadratic Are Both 0, So No Root Is "
-                                                   "Left To Find."));
-            }
-            const double x = explained(QStringLiteral("The Linear Root Is Too Large To Work With."),
-                                       [&] { return divide(-c, b); });
-            line(box, QStringLiteral("--> The X^2 Term Is 0, So What Remains Is Linear: ") + n(b)
-                          + QStringLiteral("X + ") + n(c) + QStringLiteral(" = 0, X = ") + n(x));
-            return std::array<double, 2>{x, kNoRoot};
-        } catch (const WorkedFailure& failure) {
-            appendStopLine(box, kSolutionStop, failure);
-            return std::nullopt;
-        }
-    }
+namespace {
 
-    double bSquared = 0, ac = 0, fourAc = 0, twoA = 0, disc = 0, sq = 0, sq2 = 0, x1 = 0, x2 = 0;
-    bool real = false, fourAcNegative = false;
+// The values the quadratic formula's lines show, worked out before any line is written.
+struct QuadraticWork {
+    double bSquared = 0, ac = 0, fourAc = 0, twoA = 0, disc = 0;
+    double sq = 0, sq2 = 0; // the square root of disc, whole and as its two-decimal text
+    double x1 = 0, x2 = 0;
+    bool real = false;
+    bool fourAcNegative = false;
+};
+
+// The two real roots from the coefficients scaled by a power of two (exactly), so that tiny
+// ones neither vanish from b^2 - 4ac nor make a complex pair real.
+void workRoots(QuadraticWork& w, const Polynomial& coefficients)
+{
+    const Polynomial scaled = scaledToUnit(coefficients);
+    const double as = scaled[0], bs = scaled[1], cs = scaled[2];
+    const double discScaled = bs * bs - 4 * (cs * as);
+    w.real = discScaled >= 0;
+    w.fourAcNegative = cs * as < 0;
+    if (!w.real)
+        return;
+    w.sq = std::sqrt(std::max(w.disc, 0.0));
+    // The worked text shows the root also as its two-decimal text; the roots use it whole.
+    w.sq2 = strictNumber(formatStandard(w.sq));
+    // The root that adds -b and the square root of the same sign first, the other from the
+    // product of the roots: neither loses digits to cancellation.
+    const double half = -(bs + std::copysign(std::sqrt(discScaled), bs)) / 2;
+    if (half == 0) {
+        w.x1 = w.x2 = 0;
+    } else if (bs >= 0) {
+        w.x2 = divide(half, as);
+        w.x1 = divide(cs, half);
+    } else {
+        w.x1 = divide(half, as);
+        w.x2 = divide(cs, half);
+    }
+}
+
+// Throws a WorkedFailure when a value is beyond the range of numbers.
+QuadraticWork workQuadratic(const Polynomial& coefficients)
+{
+    const double a = coefficients[0], b = coefficients[1], c = coefficients[2];
+    QuadraticWork w;
     try {
-        bSquared = checked(std::pow(b, 2));
-        ac = multiply(c, a);
-        fourAc = multiply(ac, 4);
-        twoA = add(a, a);
-        disc = add(-fourAc, bSquared);
-        // The roots come from the coefficients scaled by a power of two (exactly), so that tiny
-        // ones neither vanish from b^2 - 4ac nor make a complex pair real.
-        const Polynomial scaled = scaledToUnit(quadratic.coefficients);
-        const double as = scaled[0], bs = scaled[1], cs = scaled[2];
-        const double discScaled = bs * bs - 4 * (cs * as);
-        real = discScaled >= 0;
-        fourAcNegative = cs * as < 0;
-        if (real) {
-            sq = std::sqrt(std::max(disc, 0.0));
-            // The worked text shows the root also as its two-decimal text; the roots use it whole.
-            sq2 = strictNumber(formatStandard(sq));
-            // The root that adds -b and the square root of the same sign first, the other from
-            // the product of the roots: neither loses digits to cancellation.
-            const double half = -(bs + std::copysign(std::sqrt(discScaled), bs)) / 2;
-            if (half == 0) {
-                x1 = x2 = 0;
-            } else if (bs >= 0) {
-                x2 = divide(half, as);
-                x1 = divide(cs, half);
-            } else {
-                x1 = divide(half, as);
-                x2 = divide(cs, half);
-            }
-        }
+        w.bSquared = checked(std::pow(b, 2));
+        w.ac = multiply(c, a);
+        w.fourAc = multiply(w.ac, 4);
+        w.twoA = add(a, a);
+        w.disc = add(-w.fourAc, w.bSquared);
+        workRoots(w, coefficients);
     } catch (WorkedFailure& failure) {
         failure.giveReason(QStringLiteral("The Quadratic Formula Gives Numbers Too Large To Work With."));
+        throw;
+    }
+    return w;
+}
+
+// No X^4 term (c = -d): what the cubic stage leaves is linear. Its terms are named by their
+// powers of X: the letters a, b and c are the equation's on this screen.
+std::optional<double> solveLinearRemainder(WorkedText& box, double b, double c)
+{
+    try {
+        if (b == 0) {
+            throw WorkedFailure(WorkedFailure::Kind::DivisionByZero,
+                                QStringLiteral("The X^2 And X Terms Of The Quadratic Are Both 0, So No Root Is Left "
+                                               "To Find."));
+        }
+        const double x =
+            explained(QStringLiteral("The Linear Root Is Too Large To Work With."), [&] { return divide(-c, b); });
+        line(box, QStringLiteral("--> The X^2 Term Is 0, So What Remains Is Linear: ") + n(b) + QStringLiteral("X + ")
+                      + n(c) + QStringLiteral(" = 0, X = ") + n(x));
+        return x;
+    } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         return std::nullopt;
     }
+}
 
-    const QString sb = n(b);
-    const QString over2a = QStringLiteral(") / ") + n(twoA);
-    const QString plus = QStringLiteral(" + ");
-    const QString minus = QStringLiteral(" - ");
-    // "--> X = - b + Sqrt(radicand) / divisor", or with " - ".
-    const auto rootLine = [&](const QString& sign, const QString& radicand, const QString& divisor) {
-        line(box, QStringLiteral("--> X = - ") + sb + sign + QStringLiteral("Sqrt(") + radicand
-                      + QStringLiteral(") / ") + divisor);
-    };
-    const QString twoTimesA = QStringLiteral("2 * ") + n(a);
-    const QString radicandByLetters = sb + QStringLiteral("^2 - 4 * ") + n(a) + QStringLiteral(" * ") + n(c);
-    const QString radicandByProducts = n(bSquared) + QStringLiteral(" - 4 * ") + n(ac);
+// The lines of the quadratic formula after the quadratic itself, as the work gave them.
+class QuadraticFormulaText {
+public:
+    QuadraticFormulaText(WorkedText& box, const Polynomial& coefficients, const QuadraticWork& work)
+        : m_box(box), m_a(coefficients[0]), m_b(coefficients[1]), m_c(coefficients[2]), m_sb(n(m_b)), m_w(work)
+    {
+    }
 
-    line(box, QStringLiteral("--> The quadratic formula is  X = (-b (+&-1) Sqrt(b^2 - 4ac) ) / 2a "));
-    line(box, QStringLiteral("--> a = ") + n(a) + QStringLiteral(" , b = ") + sb + QStringLiteral(" c = ") + n(c));
-    rootLine(plus, radicandByLetters, twoTimesA);
-    rootLine(minus, radicandByLetters, twoTimesA);
-    rootLine(plus, radicandByProducts, twoTimesA);
-    rootLine(minus, radicandByProducts, n(twoA));
-    line(box, kCredit);
-    rootLine(plus, radicandByProducts, n(twoA));
-    rootLine(minus, radicandByProducts, n(twoA));
-    const auto discLines = [&] {
-        rootLine(plus, n(disc), n(twoA));
-        rootLine(minus, n(disc), n(twoA));
-    };
-    discLines();
+    void write() const
+    {
+        const QString twoTimesA = QStringLiteral("2 * ") + n(m_a);
+        const QString byLetters = m_sb + QStringLiteral("^2 - 4 * ") + n(m_a) + QStringLiteral(" * ") + n(m_c);
+        const QString byProducts = n(m_w.bSquared) + QStringLiteral(" - 4 * ") + n(m_w.ac);
+        line(m_box, QStringLiteral("--> The quadratic formula is  X = (-b (+&-1) Sqrt(b^2 - 4ac) ) / 2a "));
+        line(m_box, QStringLiteral("--> a = ") + n(m_a) + QStringLiteral(" , b = ") + m_sb + QStringLiteral(" c = ")
+                        + n(m_c));
+        rootLines(byLetters, twoTimesA, twoTimesA);
+        rootLines(byProducts, twoTimesA, n(m_w.twoA));
+        line(m_box, kCredit);
+        rootLines(byProducts, n(m_w.twoA), n(m_w.twoA));
+        discLines();
+        firstBlock();
+        secondBlock();
+    }
 
-    const QString imaginary = QStringLiteral("--> THE FUNCTION RETURNS AN IMAGINARY VALUE/OPTION.");
-    const auto realRootLines = [&] {
-        line(box, QStringLiteral("--> X = - ") + sb + QStringLiteral(" + (") + n(sq) + over2a);
-        line(box, QStringLiteral("--> X = - ") + sb + QStringLiteral(" - (") + n(sq) + over2a);
-        line(box, QStringLiteral("--> X = - ") + sb + QStringLiteral(" + (") + n(sq2) + over2a);
-        line(box, QStringLiteral("--> X = - ") + sb + QStringLiteral(" - (") + n(sq2) + over2a);
-        line(box, QStringLiteral("--> X = ") + n(-b + sq) + QStringLiteral(" / ") + n(twoA));
-        line(box, QStringLiteral("--> X = ") + n(-b - sq) + QStringLiteral(" / ") + n(twoA));
-        line(box, QStringLiteral("--> X = ") + n(x1));
-        line(box, QStringLiteral("--> X = ") + n(x2));
-        line(box, QStringLiteral("--> X = (Root/zero) = ") + formatStandard(x1));
-        line(box, QStringLiteral("--> X = (Root/Zero) = ") + formatStandard(x2));
-    };
-    if (real)
-        realRootLines();
-    else
-        line(box, imaginary);
+private:
+    // "--> X = - b + Sqrt(radicand) / divisor", then with " - " over the second divisor.
+    void rootLines(const QString& radicand, const QString& plusDivisor, const QString& minusDivisor) const
+    {
+        line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + Sqrt(") + radicand
+                        + QStringLiteral(") / ") + plusDivisor);
+        line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - Sqrt(") + radicand
+                        + QStringLiteral(") / ") + minusDivisor);
+    }
+    void discLines() const { rootLines(n(m_w.disc), n(m_w.twoA), n(m_w.twoA)); }
 
-    if (fourAcNegative) {
-        rootLine(plus, n(bSquared) + plus + n(fourAc), n(twoA));
-        rootLine(minus, n(bSquared) + plus + n(fourAc), n(twoA));
+    void realRootLines() const
+    {
+        const QString over2a = QStringLiteral(") / ") + n(m_w.twoA);
+        for (const double root : {m_w.sq, m_w.sq2}) {
+            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + (") + n(root) + over2a);
+            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - (") + n(root) + over2a);
+        }
+        line(m_box, QStringLiteral("--> X = ") + n(-m_b + m_w.sq) + QStringLiteral(" / ") + n(m_w.twoA));
+        line(m_box, QStringLiteral("--> X = ") + n(-m_b - m_w.sq) + QStringLiteral(" / ") + n(m_w.twoA));
+        line(m_box, QStringLiteral("--> X = ") + n(m_w.x1));
+        line(m_box, QStringLiteral("--> X = ") + n(m_w.x2));
+        line(m_box, QStringLiteral("--> X = (Root/zero) = ") + formatStandard(m_w.x1));
+        line(m_box, QStringLiteral("--> X = (Root/Zero) = ") + formatStandard(m_w.x2));
+    }
+
+    void imaginaryLine() const { line(m_box, QStringLiteral("--> THE FUNCTION RETURNS AN IMAGINARY VALUE/OPTION.")); }
+
+    // Decided by the sign of b^2 - 4ac.
+    void firstBlock() const
+    {
+        if (m_w.real)
+            realRootLines();
+        else
+            imaginaryLine();
+    }
+
+    // Decided by the sign of 4ac, not of b^2 - 4ac.
+    void secondBlock() const
+    {
+        if (!m_w.fourAcNegative) {
+            imaginaryLine();
+            return;
+        }
+        const QString sum = n(m_w.bSquared) + QStringLiteral(" + ") + n(m_w.fourAc);
+        rootLines(sum, n(m_w.twoA), n(m_w.twoA));
         discLines();
         realRootLines();
-    } else {
-        line(box, imaginary);
     }
+
+    WorkedText& m_box;
+    double m_a, m_b, m_c;
+    QString m_sb; // b as the lines show it
+    const QuadraticWork& m_w;
+};
+
+} // namespace
+
+std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const StagePolynomial& quadratic)
+{
+    const Polynomial& k = quadratic.coefficients;
+    line(box, QStringLiteral("--> ") + n(k[0]) + QStringLiteral("X^2 + ") + n(k[1]) + QStringLiteral("X + ") + n(k[2]));
+    if (k[0] == 0) {
+        const std::optional<double> x = solveLinearRemainder(box, k[1], k[2]);
+        if (!x)
+            return std::nullopt;
+        return std::array<double, 2>{*x, kNoRoot};
+    }
+    QuadraticWork work;
+    try {
+        work = workQuadratic(k);
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(box, kSolutionStop, failure);
+        return std::nullopt;
+    }
+    QuadraticFormulaText(box, k, work).write();
     if (quadratic.substitutionRoots) {
         line(box, QStringLiteral("--> These Roots X = 1 And X = -1 Came In By Multiplying By (1-X^2) (a = 0), Not "
                                  "From The Equation, So They Give No Angle."));
         return std::array<double, 2>{kNoRoot, kNoRoot};
     }
-    if (real)
-        return std::array<double, 2>{x1, x2};
+    if (work.real)
+        return std::array<double, 2>{work.x1, work.x2};
     // A complex pair stays complex: no slot gets a real number for it.
     return std::array<double, 2>{kNoRoot, kNoRoot};
 }
@@ -512,9 +581,10 @@ std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const St
 void appendRunFirst(WorkedText& box, const QString& missingInput, MissingStep step)
 {
     const QString notYet = QStringLiteral("There Is No %1 Yet: ").arg(missingInput);
-    const QString noRoot = QStringLiteral("Found No Root In Its Range, So There Is No %1: Run It Again With Another "
-                                          "START, LAST Or COUNTER, Or CALCULATE Another Equation.")
-                               .arg(missingInput);
+    const QString again = QStringLiteral(": Run It Again With Another START, LAST Or COUNTER, Or CALCULATE Another "
+                                         "Equation.");
+    const QString noRoot = QStringLiteral("Found No Root In Its Range, So There Is No %1").arg(missingInput) + again;
+    const QString stopped = QStringLiteral("Stopped, So There Is No %1").arg(missingInput) + again;
     QString reason;
     switch (step) {
     case MissingStep::Calculate:
@@ -531,11 +601,17 @@ void appendRunFirst(WorkedText& box, const QString& missingInput, MissingStep st
     case MissingStep::QuarticNoRoot:
         reason = QStringLiteral("Fourth Zero()/Root (F11) ") + noRoot;
         break;
+    case MissingStep::QuarticStopped:
+        reason = QStringLiteral("Fourth Zero()/Root (F11) ") + stopped;
+        break;
     case MissingStep::CubicStage:
         reason = notYet + QStringLiteral("Run Third Zero/root (F9) First.");
         break;
     case MissingStep::CubicNoRoot:
         reason = QStringLiteral("Third Zero/root (F9) ") + noRoot;
+        break;
+    case MissingStep::CubicStopped:
+        reason = QStringLiteral("Third Zero/root (F9) ") + stopped;
         break;
     }
     appendStopLine(box, kSolutionStop, WorkedFailure(WorkedFailure::Kind::InvalidOperation, reason));

@@ -41,7 +41,8 @@ double evaluateByPowers(const Polynomial& polynomial, double x);
 // relative to the size of the polynomial's terms there). The last root of the range wins, refined
 // to full precision (bisection, then a Newton polish), so neither the size of the coefficients nor
 // a finer STEP moves it. No root gives nullopt. A scan that could not end, or an f too large to
-// work with, throws a WorkedFailure saying why before anything changes.
+// work with, or a step that passes LAST from START (looking at START alone), throws a
+// WorkedFailure saying why before anything changes.
 std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& range);
 
 // Synthetic division by (X - s); the remainder is not worked out.
@@ -98,10 +99,12 @@ std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const St
 enum class MissingStep {
     Calculate,        // no equation calculated yet
     CalculateStopped, // the last CALCULATE stopped
-    QuarticStage,     // F11 has not run (or stopped)
+    QuarticStage,     // F11 has not run since
     QuarticNoRoot,    // F11 found no root in its range
-    CubicStage,       // F9 has not run (or stopped)
+    QuarticStopped,   // F11 stopped
+    CubicStage,       // F9 has not run since the last F11
     CubicNoRoot,      // F9 found no root in its range
+    CubicStopped,     // F9 stopped
 };
 // "--> Stopped: There Is No Cubic To Scan Yet: Run Fourth Zero()/Root (F11) First." and the like:
 // one line naming what to do, missingInput being "Cubic To Scan" or the like.

@@ -103,9 +103,11 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
                                  "Holds At A = 90 Or -90 Degree."));
     }
     if (anyTerm && q.x4 == 0) {
-        line(box, QStringLiteral("--> The X^4 Term Is 0 (c = -d): A = 180 Degree Satisfies The Equation (Tan A = "
-                                 "Sin A = 0 And Cos A = -1, So c Cos A = -c = d), And The Root Stages Go On With "
-                                 "The Cubic That Remains."));
+        // Named as this screen measures angles, so that Check of the angle shown confirms it.
+        line(box, QStringLiteral("--> The X^4 Term Is 0 (c = -d): A = %1 Degree (180 Degree, Measured Here With Pi = "
+                                 "22/7) Satisfies The Equation (Tan A = Sin A = 0 And Cos A = -1, So c Cos A = -c = "
+                                 "d), And The Root Stages Go On With The Cubic That Remains.")
+                      .arg(formatStandard(kHalfTurnAsMeasured)));
     }
 }
 

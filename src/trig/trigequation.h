@@ -41,9 +41,14 @@ bool hasSubstitutionRoots(const Quartic& quartic);
 inline constexpr double kNoRoot = std::numeric_limits<double>::quiet_NaN();
 inline bool holdsRoot(double slot) { return !std::isnan(slot); }
 
+// This screen turns radians into degrees with pi taken as 22/7: a half turn (pi radians)
+// measures 179.93 degrees on it.
+inline constexpr double kScreenPi = 22.0 / 7.0;
+inline constexpr double kHalfTurnAsMeasured = 180 / kScreenPi * 3.14159265358979323846;
+
 // The worked reduction of the equation to its quartic (23 lines, 22 when b or c is 0),
 // appended to the box; one line more when a = 0 (the roots X = 1 and X = -1) and one when
-// c = -d (no X^4 term: A = 180 degrees solves the equation).
+// c = -d (no X^4 term: a half turn, A = 179.93 degrees as measured here, solves the equation).
 void writeQuarticReduction(WorkedText& box, const TrigEquation& equation, const TrigFunctionNames& names,
                            const Quartic& quartic);
 

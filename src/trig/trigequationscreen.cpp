@@ -1,59 +1,50 @@
 #include "trig/trigequationscreen.h"
 
-#include "records/records.h"
-#include "trig/anglecheck.h"
+#include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/screenhelpers.h"
 #include "widgets/spokencommand.h"
-#include "worked/failure.h"
-#include "worked/numbertext.h"
 #include "worked/workedtextbox.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
-#include <cmath>
 #include <functional>
 
 namespace meshora {
 
 namespace {
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QColor& colour, int left,
-                 int top, int width, int height = 375, double points = 9.75)
+// A caption in a plain border, on its colour. It starts just inside the border, so a short one
+// such as " =" fits its narrow label whole.
+LabelLook framed(const QColor& colour, double points = 9.75)
 {
-    auto* label = new QLabel(caption, parent);
-    // A design caption is what a person hears; a label the program writes keeps Qt's own
-    // reading of its caption.
-    nameControl(label, name, caption.trimmed());
-    label->setFont(screenFont(points, true));
-    setBackground(label, colour);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    // The caption starts just inside the border, so a short one such as " =" fits its narrow label whole.
-    label->setIndent(1);
-    placeInTwips(label, left, top, width, height);
-    return label;
+    LabelLook look;
+    look.background = colour;
+    look.points = points;
+    look.border = true;
+    look.indent = 1;
+    return look;
 }
 
-QLineEdit* addBox(QWidget* parent, const QString& name, const QString& text, const QString& spoken, int left,
-                  int top, int width, double points = 9.75, bool locked = false)
+BoxLook whiteBox(const QString& text, double points = 9.75, bool locked = false)
 {
-    auto* box = new QLineEdit(text, parent);
-    nameControl(box, name, spoken);
-    box->setFont(screenFont(points, true));
-    box->setReadOnly(locked);
-    setBackground(box, kWhite);
-    placeInTwips(box, left, top, width, 375);
-    return box;
+    BoxLook look;
+    look.text = text;
+    look.points = points;
+    look.locked = locked;
+    look.background = kWhite;
+    return look;
 }
+
+// Every label and box of this screen is one line (375 twips) high unless it says otherwise.
+QRect placeAt(int left, int top, int width, int height = 375) { return QRect(left, top, width, height); }
 
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                     int height)
@@ -105,8 +96,22 @@ TrigEquationScreen::TrigEquationScreen()
     client->setFont(screenFont(9.75, true));
     setCentralWidget(client);
 
-    addLabel(client, QStringLiteral("Label1"), QStringLiteral("    TRIG     EQUATION         5"), kMagenta, 120, 120,
-             1095, 735, 8.25)
+    buildTitleAndQuestion(client);
+    buildStrip(client);
+    buildCalculateButton(client);
+    buildRange(client);
+    buildSolution(client);
+    buildAnswers(client);
+    buildMenus();
+
+    setFixedSize(twips(15135), twips(10740) + menuBar()->sizeHint().height());
+    startScreenClock(this, m_clock, 17);
+}
+
+void TrigEquationScreen::buildTitleAndQuestion(QWidget* client)
+{
+    addLabel(client, QStringLiteral("Label1"), QStringLiteral("    TRIG     EQUATION         5"),
+             placeAt(120, 120, 1095, 735), framed(kMagenta, 8.25))
         ->setWordWrap(true);
 
     auto* question = new WorkedTextBox(client);
@@ -114,7 +119,10 @@ TrigEquationScreen::TrigEquationScreen()
     question->setFont(screenFont(9.75, true));
     question->setText(QString::fromLatin1(kQuestion));
     placeInTwips(question, 1320, 120, 13335, 1935);
+}
 
+void TrigEquationScreen::buildStrip(QWidget* client)
+{
     QGroupBox* strip = addFrame(client, QStringLiteral("Frame1"), QStringLiteral("Trig. Function/Equation:"), 1320, 2040,
                                 9495, 735);
     struct StripBox {
@@ -138,13 +146,16 @@ TrigEquationScreen::TrigEquationScreen()
     };
     for (int i = 0; i < 10; ++i) {
         const StripBox& b = boxes[i];
-        m_strip[i] = addBox(strip, QStringLiteral("T%1").arg(i + 1), QString::fromLatin1(b.text),
-                            QString::fromLatin1(b.spoken), b.left, 240, b.width, b.points);
+        m_strip[i] = addBox(strip, QStringLiteral("T%1").arg(i + 1), QString::fromLatin1(b.spoken),
+                            placeAt(b.left, 240, b.width), whiteBox(QString::fromLatin1(b.text), b.points));
     }
-    addLabel(strip, QStringLiteral("Label4"), QStringLiteral(" ="), kYellow, 7080, 240, 375, 375, 13.5);
-    addLabel(strip, QStringLiteral("Label3"), QStringLiteral("  Y"), kYellow, 7440, 240, 495);
-    addLabel(strip, QStringLiteral("Label6"), QStringLiteral(" ="), kYellow, 7920, 240, 375, 375, 13.5);
+    addLabel(strip, QStringLiteral("Label4"), QStringLiteral(" ="), placeAt(7080, 240, 375), framed(kYellow, 13.5));
+    addLabel(strip, QStringLiteral("Label3"), QStringLiteral("  Y"), placeAt(7440, 240, 495), framed(kYellow));
+    addLabel(strip, QStringLiteral("Label6"), QStringLiteral(" ="), placeAt(7920, 240, 375), framed(kYellow, 13.5));
+}
 
+void TrigEquationScreen::buildCalculateButton(QWidget* client)
+{
     m_calculate = new QPushButton(QStringLiteral("&CALCULATE"), client);
     nameControl(m_calculate, QStringLiteral("Command1"), QStringLiteral("calculate"));
     m_calculate->setFont(screenFont(9.75, true));
@@ -154,20 +165,27 @@ TrigEquationScreen::TrigEquationScreen()
         const SpokenCommand command(this, m_calculate->text().remove(u'&'));
         calculate();
     });
+}
 
+void TrigEquationScreen::buildRange(QWidget* client)
+{
     QGroupBox* range = addFrame(client, QStringLiteral("Frame2"), QStringLiteral("RANGE:"), 13440, 2160, 1455, 2655);
-    addLabel(range, QStringLiteral("Label11"), QStringLiteral("START:"), kCyan, 120, 360, 1215);
-    m_start = addBox(range, QStringLiteral("TS"), QStringLiteral("-3.00"), QStringLiteral("start of the range"), 120,
-                     720, 1215);
-    addLabel(range, QStringLiteral("Label10"), QStringLiteral("LAST:"), kCyan, 120, 1080, 1215);
-    m_last = addBox(range, QStringLiteral("TL"), QStringLiteral("6.00"), QStringLiteral("last of the range"), 120, 1440,
-                    1215);
-    addLabel(range, QStringLiteral("Label9"), QStringLiteral("COUNTER:"), kCyan, 120, 1800, 1215);
-    m_step = addBox(range, QStringLiteral("TCT"), QStringLiteral("0.0001"), QStringLiteral("step of the range"), 120,
-                    2160, 1215);
+    addLabel(range, QStringLiteral("Label11"), QStringLiteral("START:"), placeAt(120, 360, 1215), framed(kCyan));
+    m_start = addBox(range, QStringLiteral("TS"), QStringLiteral("start of the range"), placeAt(120, 720, 1215),
+                     whiteBox(QStringLiteral("-3.00")));
+    addLabel(range, QStringLiteral("Label10"), QStringLiteral("LAST:"), placeAt(120, 1080, 1215), framed(kCyan));
+    m_last = addBox(range, QStringLiteral("TL"), QStringLiteral("last of the range"), placeAt(120, 1440, 1215),
+                    whiteBox(QStringLiteral("6.00")));
+    addLabel(range, QStringLiteral("Label9"), QStringLiteral("COUNTER:"), placeAt(120, 1800, 1215), framed(kCyan));
+    m_step = addBox(range, QStringLiteral("TCT"), QStringLiteral("step of the range"), placeAt(120, 2160, 1215),
+                    whiteBox(QStringLiteral("0.0001")));
+}
 
+void TrigEquationScreen::buildSolution(QWidget* client)
+{
     QLabel* heading = addLabel(client, QStringLiteral("Label2"),
-                               QStringLiteral("&SOLUTION TO QUESTION ABOVE (TRIG FUNCTION):"), kYellow, 120, 2760, 10095);
+                               QStringLiteral("&SOLUTION TO QUESTION ABOVE (TRIG FUNCTION):"),
+                               placeAt(120, 2760, 10095), framed(kYellow));
     heading->setAlignment(Qt::AlignCenter);
     heading->setAccessibleName(QStringLiteral("solution to question above (trig function)"));
 
@@ -185,16 +203,23 @@ TrigEquationScreen::TrigEquationScreen()
     setBackground(m_solution, kWhite);
     placeInTwips(m_solution, 120, 3120, 13215, 7575);
     heading->setBuddy(m_solution);
+}
 
-    addLabel(client, QStringLiteral("Label5"), QStringLiteral(" Answer:"), kYellow, 13440, 4800, 1455);
-    addLabel(client, QStringLiteral("Label8"), QStringLiteral("  Roots:"), kYellow, 13440, 5160, 1455);
+void TrigEquationScreen::buildAnswers(QWidget* client)
+{
+    addLabel(client, QStringLiteral("Label5"), QStringLiteral(" Answer:"), placeAt(13440, 4800, 1455), framed(kYellow));
+    addLabel(client, QStringLiteral("Label8"), QStringLiteral("  Roots:"), placeAt(13440, 5160, 1455), framed(kYellow));
     const char* const answerNames[4] = {"first answer", "second answer", "third answer", "fourth answer"};
     for (int i = 0; i < 4; ++i) {
-        m_answers[i] = addBox(client, QStringLiteral("TA%1").arg(i + 1), QString(), QString::fromLatin1(answerNames[i]),
-                              13440, 5520 + 360 * i, 1455, 9.75, i >= 2);
+        m_answers[i] = addBox(client, QStringLiteral("TA%1").arg(i + 1), QString::fromLatin1(answerNames[i]),
+                              placeAt(13440, 5520 + 360 * i, 1455), whiteBox(QString(), 9.75, i >= 2));
     }
-    addLabel(client, QStringLiteral("Label7"), QStringLiteral("      Thita:"), kYellow, 13440, 6960, 1455);
+    addLabel(client, QStringLiteral("Label7"), QStringLiteral("      Thita:"), placeAt(13440, 6960, 1455),
+             framed(kYellow));
+}
 
+void TrigEquationScreen::buildMenus()
+{
     const auto none = std::function<void()>();
     QMenu* execute = addTopMenu(menuBar(), QStringLiteral("mnuexecute"), QStringLiteral("&Execute"));
     addMenuItems(execute, {
@@ -232,15 +257,14 @@ TrigEquationScreen::TrigEquationScreen()
 
     // Ctrl+A derives the angles from any box, as its menu item says, rather than selecting the box's text.
     giveShortcutPrecedence(this, QKeySequence(Qt::CTRL | Qt::Key_A));
-
-    setFixedSize(twips(15135), twips(10740) + menuBar()->sizeHint().height());
-    startScreenClock(this, m_clock, 17);
 }
 
-TrigEquation TrigEquationScreen::equation()
+StripTexts TrigEquationScreen::stripTexts() const
 {
-    return TrigEquation{lenientNumberOf(u"T1", m_strip[0]->text()), lenientNumberOf(u"T4", m_strip[3]->text()),
-                        lenientNumberOf(u"T7", m_strip[6]->text()), lenientNumberOf(u"T10", m_strip[9]->text())};
+    StripTexts texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = m_strip[i]->text();
+    return texts;
 }
 
 RangeTexts TrigEquationScreen::rangeTexts() const
@@ -248,119 +272,60 @@ RangeTexts TrigEquationScreen::rangeTexts() const
     return RangeTexts{m_start->text(), m_last->text(), m_step->text()};
 }
 
-void TrigEquationScreen::calculate()
+void TrigEquationScreen::showStep(const TrigStep& step)
 {
-    WorkedText& box = m_solution->model();
-    // Nothing found for the previous equation stays to pass for an answer of this one.
-    for (QLineEdit* answer : m_answers)
-        setWholeBoxText(answer, QString());
-    modcubic().halfTanRoot.fill(kNoRoot);
-    m_cubic.reset();
-    m_quadratic.reset();
-    m_calculateStopped = false;
-    m_quarticHadNoRoot = false;
-    m_cubicHadNoRoot = false;
-    try {
-        const TrigEquation e = equation();
-        const Quartic quartic = quarticOf(e);
-        const TrigFunctionNames names{m_strip[1]->text(), m_strip[2]->text(), m_strip[4]->text(), m_strip[7]->text()};
-        writeQuarticReduction(box, e, names, quartic);
-        storeQuartic(quartic);
-    } catch (const WorkedFailure& failure) {
-        appendStopLine(box, kSolutionStop, failure);
-        // The quartic of the previous equation is no result of the equation in the strip: the
-        // quartic stage now asks for an equation instead of scanning it.
-        storeQuartic(Quartic{});
-        m_calculateStopped = true;
+    for (size_t i = 0; i < m_answers.size(); ++i) {
+        if (step.answers[i])
+            setWholeBoxText(m_answers[i], *step.answers[i]); // a root or angle in full is wider than its box
     }
 }
 
-void TrigEquationScreen::quarticStage()
+TrigStep TrigEquationScreen::calculate()
 {
-    if (m_calculateStopped) {
-        appendRunFirst(m_solution->model(), QStringLiteral("Quartic To Scan"), MissingStep::CalculateStopped);
-        return;
-    }
+    const TrigStep step = m_session.calculate(m_solution->model(), stripTexts());
+    showStep(step);
+    return step;
+}
+
+TrigStep TrigEquationScreen::quarticStage()
+{
     tellFoundLines(this, {QStringLiteral("^Solution exists at X =")});
-    const auto result = runQuarticStage(m_solution->model(), storedQuartic(), rangeTexts());
-    if (!result) {
-        m_quarticHadNoRoot = m_quarticHadNoRoot || result.noRootInRange;
-        return;
-    }
-    setWholeBoxText(m_answers[0], numberText(result->root));
-    modcubic().halfTanRoot[0] = result->root;
-    m_cubic = result->cubic;
-    m_quarticHadNoRoot = false;
-    m_cubicHadNoRoot = false;
+    const TrigStep step = m_session.quarticStage(m_solution->model(), rangeTexts());
+    showStep(step);
+    return step;
 }
 
-MissingStep TrigEquationScreen::firstMissingStep() const
+TrigStep TrigEquationScreen::cubicStage()
 {
-    if (m_calculateStopped)
-        return MissingStep::CalculateStopped;
-    const Quartic q = storedQuartic();
-    if (q.x4 == 0 && q.x3 == 0 && q.x2 == 0 && q.x1 == 0 && q.x0 == 0)
-        return MissingStep::Calculate;
-    if (!m_cubic)
-        return m_quarticHadNoRoot ? MissingStep::QuarticNoRoot : MissingStep::QuarticStage;
-    return m_cubicHadNoRoot ? MissingStep::CubicNoRoot : MissingStep::CubicStage;
-}
-
-void TrigEquationScreen::cubicStage()
-{
-    if (!m_cubic) {
-        appendRunFirst(m_solution->model(), QStringLiteral("Cubic To Scan"), firstMissingStep());
-        return;
-    }
     tellFoundLines(this, {QStringLiteral("^The second solution \\(3rd Power\\) exists at X =")});
-    const auto result = runCubicStage(m_solution->model(), *m_cubic, rangeTexts());
-    if (!result) {
-        m_cubicHadNoRoot = m_cubicHadNoRoot || result.noRootInRange;
-        return;
-    }
-    setWholeBoxText(m_answers[1], result->answerText);
-    modcubic().halfTanRoot[1] = result->root;
-    m_quadratic = result->quadratic;
-    m_cubicHadNoRoot = false;
+    const TrigStep step = m_session.cubicStage(m_solution->model(), rangeTexts());
+    showStep(step);
+    return step;
 }
 
-void TrigEquationScreen::quadraticStage()
+TrigStep TrigEquationScreen::quadraticStage()
 {
-    if (!m_quadratic) {
-        appendRunFirst(m_solution->model(), QStringLiteral("Quadratic To Solve"), firstMissingStep());
-        return;
-    }
-    const auto roots = runQuadraticStage(m_solution->model(), *m_quadratic);
+    const TrigStep step = m_session.quadraticStage(m_solution->model());
     // The stage's last line speaks of imaginary values even after real roots: heard only without them.
-    const bool real = roots && (!std::isnan((*roots)[0]) || !std::isnan((*roots)[1]));
+    const bool real = step.roots[2] || step.roots[3];
     tellFoundLines(this, {real ? QStringLiteral("^X = \\(Root/[zZ]ero\\) =") : QStringLiteral("IMAGINARY VALUE")});
-    if (!roots)
-        return;
-    modcubic().halfTanRoot[2] = (*roots)[0];
-    modcubic().halfTanRoot[3] = (*roots)[1];
+    showStep(step);
+    return step;
 }
 
-void TrigEquationScreen::deriveAngles()
+TrigStep TrigEquationScreen::deriveAngles()
 {
-    // Each angle as the box shows it, in degrees; a root without an angle says so.
+    // Each angle as the box shows it, in degrees; a root without an angle says why.
     tellFoundLines(this, {QStringLiteral("^The Result Of The Angle Is = .* Degree$"), QStringLiteral("So No Angle\\.$")});
-    const std::array<QString, 4> angles = writeDerivedAngles(m_solution->model(), modcubic().halfTanRoot);
-    for (int i = 0; i < 4; ++i)
-        setWholeBoxText(m_answers[i], angles[i]); // a root or angle in full is wider than its box
+    const TrigStep step = m_session.deriveAngles(m_solution->model());
+    showStep(step);
+    return step;
 }
 
-void TrigEquationScreen::check()
+TrigStep TrigEquationScreen::check()
 {
-    WorkedText& box = m_solution->model();
     tellFoundLines(this, {QStringLiteral("^The Required Angle Is"), QStringLiteral("Holds No Angle To Check")});
-    try {
-        const TrigEquation e = equation();
-        writeAngleCheck(box, e,
-                        CheckTexts{m_strip[1]->text(), m_strip[3]->text(), m_strip[4]->text(), m_strip[7]->text(),
-                                   m_answers[0]->text(), m_answers[1]->text()});
-    } catch (const WorkedFailure& failure) {
-        appendStopLine(box, kSolutionStop, failure);
-    }
+    return m_session.check(m_solution->model(), stripTexts(), m_answers[0]->text(), m_answers[1]->text());
 }
 
 void TrigEquationScreen::keyPressEvent(QKeyEvent* event)
@@ -379,8 +344,7 @@ void TrigEquationScreen::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    centreOnScreen(this);
 }
 
 } // namespace meshora

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "trig/rootstages.h"
+#include "trig/trigsession.h"
 #include "widgets/lifecycle.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -24,22 +23,31 @@ public:
     static constexpr const char* kWindowName = "FrmSinO5";
     TrigEquationScreen();
 
-    void calculate();
-    void quarticStage();
-    void cubicStage();
-    void quadraticStage();
-    void deriveAngles();
-    void check();
+    // The commands: each reads the boxes, asks the session and shows what it gives.
+    TrigStep calculate();
+    TrigStep quarticStage();
+    TrigStep cubicStage();
+    TrigStep quadraticStage();
+    TrigStep deriveAngles();
+    TrigStep check();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    TrigEquation equation();
+    void buildTitleAndQuestion(QWidget* client);
+    void buildStrip(QWidget* client);
+    void buildCalculateButton(QWidget* client);
+    void buildRange(QWidget* client);
+    void buildSolution(QWidget* client);
+    void buildAnswers(QWidget* client);
+    void buildMenus();
+
+    StripTexts stripTexts() const;
     RangeTexts rangeTexts() const;
-    // The first command of the chain that has not given its polynomial since the last CALCULATE.
-    MissingStep firstMissingStep() const;
+    // Writes the boxes the command changed.
+    void showStep(const TrigStep& step);
 
     // T1 to T10 in order.
     std::array<QLineEdit*, 10> m_strip{};
@@ -50,14 +58,8 @@ private:
     QPushButton* m_calculate = nullptr;
     QLabel* m_clock = nullptr;
     WorkedTextBox* m_solution = nullptr;
-    // The polynomials the quartic and cubic stages handed on since the last CALCULATE.
-    std::optional<StagePolynomial> m_cubic;
-    std::optional<StagePolynomial> m_quadratic;
-    // Since the last CALCULATE: whether it stopped, and whether the last scan that ran through
-    // its range found no root (the quartic's, and the cubic's of m_cubic).
-    bool m_calculateStopped = false;
-    bool m_quarticHadNoRoot = false;
-    bool m_cubicHadNoRoot = false;
+    // Which results are current, and what must run first.
+    TrigSession m_session;
     bool m_placed = false;
 };
 

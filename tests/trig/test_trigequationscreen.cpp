@@ -313,43 +313,161 @@ private slots:
         QVERIFY(!check.contains(QStringLiteral("Is Not")));
     }
 
-    // A stage that cannot run says why in one line, at once, and changes nothing else.
-    void stoppedStagesChangeNothing_data()
+    // A stage that cannot run, or finds no root, says why in one line, at once. What it and the
+    // later stages gave before is void, in the boxes and the slots, and the next stage names it.
+    void stoppedStageVoidsItsResultAndTheLaterOnes_data()
     {
         addScanStopRows();
     }
-    void stoppedStagesChangeNothing()
+    void stoppedStageVoidsItsResultAndTheLaterOnes()
     {
         QFETCH(QString, start);
         QFETCH(QString, last);
         QFETCH(QString, step);
         QFETCH(QString, line);
+        const bool noRoot = line.startsWith(QStringLiteral("--> No Root Was Found"));
+        const QStringList designAnswers{"0.510353884331834", "-2.12338494056177", "", ""};
+        const QStringList designSlots{"0.510353884331834", "-2.12338494056177", "none", "none"};
         TrigEquationScreen* screen = openScreen();
-        box(screen, "T1")->setFocus();
-        QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
-        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
-        test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
-        const QStringList answers = texts(screen, kAnswerBoxes);
-        const QStringList roots = rootSlots();
+        for (const int key : {int(Qt::Key_F11), int(Qt::Key_F9)}) {
+            typeInto(box(screen, "TS"), QStringLiteral("-3.00"));
+            typeInto(box(screen, "TL"), QStringLiteral("6.00"));
+            typeInto(box(screen, "TCT"), QStringLiteral("0.0001"));
+            QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+            test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+            test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
+            QCOMPARE(texts(screen, kAnswerBoxes), designAnswers);
 
-        typeInto(box(screen, "TS"), start);
-        typeInto(box(screen, "TL"), last);
-        typeInto(box(screen, "TCT"), step);
-        for (const auto key : {Qt::Key_F11, Qt::Key_F9}) {
+            typeInto(box(screen, "TS"), start);
+            typeInto(box(screen, "TL"), last);
+            typeInto(box(screen, "TCT"), step);
             const QString before = solution(screen)->text();
             QElapsedTimer clock;
             clock.start();
             test::pressShortcut(screen, QKeySequence(key));
             QVERIFY(clock.elapsed() < 10000);
             MESHORA_COMPARE_TEXT(solution(screen)->text(), before + line + QStringLiteral("\r\n\r\n"));
-            QCOMPARE(texts(screen, kAnswerBoxes), answers);
-            QCOMPARE(rootSlots(), roots);
+            const qsizetype kept = key == Qt::Key_F11 ? 0 : 1;
+            QCOMPARE(texts(screen, kAnswerBoxes), designAnswers.first(kept) + QStringList(4 - kept, QString()));
+            QCOMPARE(rootSlots(), designSlots.first(kept) + QStringList(4 - kept, QStringLiteral("none")));
+
+            const QString stage = key == Qt::Key_F11 ? QStringLiteral("Fourth Zero()/Root (F11)")
+                                                     : QStringLiteral("Third Zero/root (F9)");
+            const QString input = key == Qt::Key_F11 ? QStringLiteral("Cubic To Scan")
+                                                     : QStringLiteral("Quadratic To Solve");
+            const qsizetype written = solution(screen)->text().size();
+            test::pressShortcut(screen, QKeySequence(key == Qt::Key_F11 ? Qt::Key_F9 : Qt::Key_F12));
+            MESHORA_COMPARE_TEXT(solution(screen)->text().mid(written),
+                                 QStringLiteral("--> Stopped: %1 %2, So There Is No %3: Run It Again With Another "
+                                                "START, LAST Or COUNTER, Or CALCULATE Another Equation. \r\n\r\n")
+                                     .arg(stage, noRoot ? QStringLiteral("Found No Root In Its Range")
+                                                        : QStringLiteral("Stopped"),
+                                          input));
         }
-        // The polynomial handed on is still the one the last successful stage left.
-        const qsizetype before = solution(screen)->text().size();
-        test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
-        QVERIFY(solution(screen)->text().mid(before).startsWith(
-            QStringLiteral("--> 1X^2 + 0.386968943770068X + 6.4594848282498\r\n")));
+    }
+
+    // The command orders that showed a stale or unexplained result, each with the lines the last
+    // command now writes among its own and the answer boxes after it.
+    void mendedCommandOrders_data()
+    {
+        QTest::addColumn<QStringList>("equation"); // T1, T4, T7, T10
+        QTest::addColumn<QStringList>("commands"); // keys, or "BOX=text" to type into a box
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("answers"); // empty: not compared
+        const QStringList fourRealRoots{"0.4197", "1.8004", "-5.8581", "2.1686"};
+        const QStringList chain{"Enter", "F11", "F9", "F12", "Ctrl+A"};
+        QTest::newRow("F12 after F11 ran again stops, naming F9")
+            << fourRealRoots << chain + QStringList{"TL=1.2", "F11", "F12"}
+            << QStringList{"--> Stopped: There Is No Quadratic To Solve Yet: Run Third Zero/root (F9) First. "}
+            << QStringList{"0.79051449970763", "", "", ""};
+        const QString f9NotRun = QStringLiteral(" --> TA%1: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root "
+                                                "(F11), So No Angle.");
+        QTest::newRow("angles after F11 ran again are its own alone")
+            << fourRealRoots << chain + QStringList{"TL=1.2", "F11", "F12", "Ctrl+A"}
+            << QStringList{" --> The Result Of The Angle Is = 76.6229229031893", f9NotRun.arg(2), f9NotRun.arg(3),
+                           f9NotRun.arg(4)}
+            << QStringList{"76.6229229031893", "", "", ""};
+        QTest::newRow("all four angles of the first run")
+            << fourRealRoots << chain
+            << QStringList{" --> The Result Of The Angle Is = 107.58 Degree",
+                           " --> The Result Of The Angle Is = 76.62 Degree",
+                           " --> The Result Of The Angle Is = -120.90 Degree",
+                           " --> The Result Of The Angle Is = -97.46 Degree"}
+            << QStringList{"107.581851469898", "76.6229229031893", "-120.901473290208", "-97.4576198179473"};
+
+        const QString noFurther = QStringLiteral(" --> TA%1: Third Zero/root (F9) Found No Further Root In The Range, "
+                                                 "So No Angle.");
+        QTest::newRow("slots after F9 found no root in the range say so")
+            << QStringList{"-4.33", "-4.28", "0.50", "-0.60"} << chain
+            << QStringList{noFurther.arg(2), noFurther.arg(3), noFurther.arg(4)}
+            << QStringList{"7.2801298448137", "", "", ""};
+        const QString f11Stopped = QStringLiteral(" --> TA%1: Fourth Zero()/Root (F11) Stopped, So No Angle.");
+        QTest::newRow("slots after a stopped stage say it stopped")
+            << QStringList{"-4.33", "-4.28", "0.50", "-0.60"} << QStringList{"Enter", "TCT=0", "F11", "Ctrl+A"}
+            << QStringList{f11Stopped.arg(1), f11Stopped.arg(2), f11Stopped.arg(3), f11Stopped.arg(4)}
+            << QStringList(4, QString());
+        const QString calculateStopped = QStringLiteral(" --> TA%1: The Last CALCULATE Stopped, So No Angle.");
+        QTest::newRow("slots after a stopped CALCULATE say it stopped")
+            << QStringList{"-4.33", "-4.28", "1E+999", "-0.60"} << QStringList{"Enter", "Ctrl+A"}
+            << QStringList{calculateStopped.arg(1), calculateStopped.arg(2), calculateStopped.arg(3),
+                           calculateStopped.arg(4)}
+            << QStringList(4, QString());
+        QTest::newRow("complex roots alone are no real root")
+            << QStringList{"3", "+2", "-3", "4"} << chain
+            << QStringList{" --> TA3: No Real Root, So No Angle.", " --> TA4: No Real Root, So No Angle."}
+            << QStringList{"54.0535837336856", "-129.512049129194", "", ""};
+
+        QTest::newRow("a step wider than the range stops")
+            << QStringList{"5.62", "7.45", "1.87", "-7.61"} << QStringList{"Enter", "TCT=1E+308", "F11"}
+            << QStringList{"--> Stopped: TCT = 1E+308 Is Wider Than The Range From START = -3 To LAST = 6, So The "
+                           "Scan Would Look At X = -3 Alone. "}
+            << QStringList(4, QString());
+        QTest::newRow("the two roots of that range are found with a step that fits it")
+            << QStringList{"5.62", "7.45", "1.87", "-7.61"} << QStringList{"Enter", "F11", "F9"}
+            << QStringList{"--> The second solution (3rd Power) exists at X = -0.348014619505712"}
+            << QStringList{"1.48678635656687", "-0.348014619505712", "", ""};
+
+        const QStringList halfTurn{"6.97", "3.33", "6.62", "-6.62"};
+        QTest::newRow("the half turn is named as the screen measures it")
+            << halfTurn << QStringList{"Enter"}
+            << QStringList{"--> The X^4 Term Is 0 (c = -d): A = 179.93 Degree (180 Degree, Measured Here With Pi = "
+                           "22/7) Satisfies The Equation (Tan A = Sin A = 0 And Cos A = -1, So c Cos A = -c = d), And "
+                           "The Root Stages Go On With The Cubic That Remains."}
+            << QStringList{};
+        QTest::newRow("Check confirms the half turn as named")
+            << halfTurn << QStringList{"Enter", "TA1=179.93", "F3"}
+            << QStringList{"-->  The Required Angle Is = 179.93 Angle (A)  =  -6.62",
+                           "-->  TA2 Is Empty, So It Holds No Angle To Check."}
+            << QStringList{"179.93", "", "", ""};
+    }
+    void mendedCommandOrders()
+    {
+        QFETCH(QStringList, equation);
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, answers);
+        TrigEquationScreen* screen = openScreen();
+        const char* const coefficientBoxes[4] = {"T1", "T4", "T7", "T10"};
+        for (int i = 0; i < 4; ++i)
+            typeInto(box(screen, QString::fromLatin1(coefficientBoxes[i])), equation[i]);
+        qsizetype before = 0;
+        for (const QString& command : commands) {
+            before = solution(screen)->text().size();
+            if (command.contains(u'=')) {
+                typeInto(box(screen, command.section(u'=', 0, 0)), command.section(u'=', 1));
+            } else if (command == QStringLiteral("Enter")) {
+                box(screen, "T1")->setFocus();
+                QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+            } else {
+                test::pressShortcut(screen, QKeySequence(command));
+            }
+        }
+        const QStringList written =
+            solution(screen)->text().mid(before).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (const QString& line : lines)
+            QVERIFY2(written.contains(line), qPrintable(QStringLiteral("missing: ") + line));
+        if (!answers.isEmpty())
+            QCOMPARE(texts(screen, kAnswerBoxes), answers);
     }
 
     // Before any equation is calculated F(X) is 0 = 0: no scan reports a root of it, and the

@@ -108,7 +108,8 @@ private slots:
     }
 
     // Without a tan term the roots X = 1 and X = -1 come from the multiplication alone; without
-    // an X^4 term A = 180 degrees is a solution that no X stands for. Each gets one line at the end.
+    // an X^4 term a half turn is a solution that no X stands for, named as this screen measures
+    // angles (179.93 degrees with pi = 22/7), as Check confirms it. Each gets one line at the end.
     void notesAfterTheReduction_data()
     {
         QTest::addColumn<double>("a");
@@ -119,8 +120,9 @@ private slots:
             "--> With No Tan Term (a = 0), Multiplying By (1-X^2) Brought In The Roots X = 1 And X = -1 Of F(X): "
             "The Root Stages Count Them Only Where The Equation Itself Holds At A = 90 Or -90 Degree.");
         const QString halfTurn = QStringLiteral(
-            "--> The X^4 Term Is 0 (c = -d): A = 180 Degree Satisfies The Equation (Tan A = Sin A = 0 And Cos A = -1, "
-            "So c Cos A = -c = d), And The Root Stages Go On With The Cubic That Remains.");
+            "--> The X^4 Term Is 0 (c = -d): A = 179.93 Degree (180 Degree, Measured Here With Pi = 22/7) Satisfies "
+            "The Equation (Tan A = Sin A = 0 And Cos A = -1, So c Cos A = -c = d), And The Root Stages Go On With The "
+            "Cubic That Remains.");
         QTest::newRow("design: no note") << 3.0 << -3.0 << 4.0 << QStringList{};
         QTest::newRow("a = 0") << 0.0 << 7.0 << 0.0 << QStringList{unitRoots};
         QTest::newRow("c = -d") << 2.0 << 5.0 << -5.0 << QStringList{halfTurn};

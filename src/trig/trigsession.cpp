@@ -1,0 +1,305 @@
+#include "trig/trigsession.h"
+
+#include "records/records.h"
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+
+namespace meshora {
+
+namespace {
+
+const QString kQuarticStage = QStringLiteral("Fourth Zero()/Root (F11)");
+const QString kCubicStage = QStringLiteral("Third Zero/root (F9)");
+const QString kQuadraticStage = QStringLiteral("Last Roots/Zeros (F12)");
+
+bool isZero(const Quartic& q) { return q.x4 == 0 && q.x3 == 0 && q.x2 == 0 && q.x1 == 0 && q.x0 == 0; }
+
+// a, b, c and d read leniently from T1, T4, T7 and T10.
+TrigEquation equationOf(const StripTexts& strip)
+{
+    return TrigEquation{lenientNumberOf(u"T1", strip[0]), lenientNumberOf(u"T4", strip[3]),
+                        lenientNumberOf(u"T7", strip[6]), lenientNumberOf(u"T10", strip[9])};
+}
+
+// The line the command ended with, without its CR LF pairs.
+QString lastLineSince(const WorkedText& box, const WorkedText::Mark& mark)
+{
+    QString written = box.writtenSince(mark);
+    while (written.endsWith(kCrLf))
+        written.chop(kCrLf.size());
+    const qsizetype lineBreak = written.lastIndexOf(kCrLf);
+    return lineBreak < 0 ? written : written.mid(lineBreak + kCrLf.size());
+}
+
+void noteStop(TrigStep& step, const WorkedText& box, const WorkedText::Mark& mark)
+{
+    step.stopped = true;
+    step.stopLine = lastLineSince(box, mark);
+}
+
+TrigStep stoppedStep(const WorkedText& box, const WorkedText::Mark& mark)
+{
+    TrigStep step;
+    noteStop(step, box, mark);
+    return step;
+}
+
+// The boxes of the rootSlots from the given one on are emptied: what they showed is void.
+void emptyAnswersFrom(TrigStep& step, int first)
+{
+    for (int i = first; i < 4; ++i)
+        step.answers[i] = QString();
+}
+
+} // namespace
+
+Quartic TrigSession::currentQuartic() const
+{
+    switch (m_calculated) {
+    case Calculated::Before:
+        return storedQuartic();
+    case Calculated::Done:
+        return m_quartic;
+    case Calculated::Stopped:
+        break;
+    }
+    return Quartic{};
+}
+
+TrigStep TrigSession::calculate(WorkedText& box, const StripTexts& strip)
+{
+    const WorkedText::Mark mark = box.mark();
+    // Nothing found for the previous equation stays to pass for a result of this one.
+    m_quarticRun = m_cubicRun = m_quadraticRun = Run::NotRun;
+    TrigStep step;
+    try {
+        const TrigEquation e = equationOf(strip);
+        const Quartic quartic = quarticOf(e);
+        writeQuarticReduction(box, e, TrigFunctionNames{strip[1], strip[2], strip[4], strip[7]}, quartic);
+        storeQuartic(quartic);
+        m_quartic = quartic;
+        m_calculated = Calculated::Done;
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(box, kSolutionStop, failure);
+        // The quartic of the previous equation is no result of the equation in the strip.
+        storeQuartic(Quartic{});
+        m_calculated = Calculated::Stopped;
+        noteStop(step, box, mark);
+    }
+    emptyAnswersFrom(step, 0);
+    writeSlotsToRecords();
+    return step;
+}
+
+std::optional<MissingStep> TrigSession::missingCubic() const
+{
+    if (m_calculated == Calculated::Stopped)
+        return MissingStep::CalculateStopped;
+    if (isZero(currentQuartic()))
+        return MissingStep::Calculate;
+    switch (m_quarticRun) {
+    case Run::NotRun:
+        return MissingStep::QuarticStage;
+    case Run::NoRoot:
+        return MissingStep::QuarticNoRoot;
+    case Run::Stopped:
+        return MissingStep::QuarticStopped;
+    case Run::Found:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<MissingStep> TrigSession::missingQuadratic() const
+{
+    if (const auto missing = missingCubic())
+        return missing;
+    switch (m_cubicRun) {
+    case Run::NotRun:
+        return MissingStep::CubicStage;
+    case Run::NoRoot:
+        return MissingStep::CubicNoRoot;
+    case Run::Stopped:
+        return MissingStep::CubicStopped;
+    case Run::Found:
+        break;
+    }
+    return std::nullopt;
+}
+
+TrigStep TrigSession::quarticStage(WorkedText& box, const RangeTexts& range)
+{
+    const WorkedText::Mark mark = box.mark();
+    if (m_calculated == Calculated::Stopped) {
+        appendRunFirst(box, QStringLiteral("Quartic To Scan"), MissingStep::CalculateStopped);
+        return stoppedStep(box, mark);
+    }
+    const Quartic quartic = currentQuartic();
+    // 0 = 0 before any equation is calculated: the stage says so and runs nothing.
+    if (isZero(quartic)) {
+        runQuarticStage(box, quartic, range);
+        return stoppedStep(box, mark);
+    }
+    const auto outcome = runQuarticStage(box, quartic, range);
+    m_cubicRun = m_quadraticRun = Run::NotRun;
+    TrigStep step;
+    emptyAnswersFrom(step, 0);
+    if (outcome) {
+        m_quarticRun = Run::Found;
+        m_quarticRoot = outcome->root;
+        m_cubic = outcome->cubic;
+        step.answers[0] = numberText(outcome->root);
+        step.roots[0] = outcome->root;
+    } else if (outcome.noRootInRange) {
+        m_quarticRun = Run::NoRoot;
+    } else {
+        m_quarticRun = Run::Stopped;
+        noteStop(step, box, mark);
+    }
+    writeSlotsToRecords();
+    return step;
+}
+
+TrigStep TrigSession::cubicStage(WorkedText& box, const RangeTexts& range)
+{
+    const WorkedText::Mark mark = box.mark();
+    if (const auto missing = missingCubic()) {
+        appendRunFirst(box, QStringLiteral("Cubic To Scan"), *missing);
+        return stoppedStep(box, mark);
+    }
+    const auto outcome = runCubicStage(box, m_cubic, range);
+    m_quadraticRun = Run::NotRun;
+    TrigStep step;
+    emptyAnswersFrom(step, 1);
+    if (outcome) {
+        m_cubicRun = Run::Found;
+        m_cubicRoot = outcome->root;
+        m_quadratic = outcome->quadratic;
+        step.answers[1] = outcome->answerText;
+        step.roots[1] = outcome->root;
+    } else if (outcome.noRootInRange) {
+        m_cubicRun = Run::NoRoot;
+    } else {
+        m_cubicRun = Run::Stopped;
+        noteStop(step, box, mark);
+    }
+    writeSlotsToRecords();
+    return step;
+}
+
+TrigStep TrigSession::quadraticStage(WorkedText& box)
+{
+    const WorkedText::Mark mark = box.mark();
+    if (const auto missing = missingQuadratic()) {
+        appendRunFirst(box, QStringLiteral("Quadratic To Solve"), *missing);
+        return stoppedStep(box, mark);
+    }
+    const auto roots = runQuadraticStage(box, m_quadratic);
+    TrigStep step;
+    if (roots) {
+        m_quadraticRun = Run::Found;
+        m_lastRoots = *roots;
+        for (int i = 0; i < 2; ++i) {
+            if (holdsRoot(m_lastRoots[i]))
+                step.roots[2 + i] = m_lastRoots[i];
+        }
+    } else {
+        m_quadraticRun = Run::Stopped;
+        noteStop(step, box, mark);
+    }
+    emptyAnswersFrom(step, 2);
+    writeSlotsToRecords();
+    return step;
+}
+
+QString TrigSession::whyEmpty(int slotIndex) const
+{
+    if (m_calculated == Calculated::Stopped)
+        return QStringLiteral("The Last CALCULATE Stopped");
+    const auto brokenAt = [](Run run, const QString& stage, const QString& since, const QString& none) {
+        switch (run) {
+        case Run::NotRun:
+            return stage + QStringLiteral(" Has Not Run Since ") + since;
+        case Run::NoRoot:
+            return stage + none;
+        case Run::Stopped:
+            return stage + QStringLiteral(" Stopped");
+        case Run::Found:
+            break;
+        }
+        return QString();
+    };
+    if (m_quarticRun != Run::Found || slotIndex == 0) {
+        return brokenAt(m_quarticRun, kQuarticStage, QStringLiteral("CALCULATE"),
+                        QStringLiteral(" Found No Root In The Range"));
+    }
+    if (m_cubicRun != Run::Found || slotIndex == 1)
+        return brokenAt(m_cubicRun, kCubicStage, kQuarticStage, QStringLiteral(" Found No Further Root In The Range"));
+    if (m_quadraticRun != Run::Found)
+        return brokenAt(m_quadraticRun, kQuadraticStage, kCubicStage, QString());
+    if (m_quadratic.coefficients[0] == 0)
+        return QStringLiteral("The Quadratic Is Linear (No X^2 Term) And Has One Root Only");
+    if (m_quadratic.substitutionRoots)
+        return QStringLiteral("Its Root Came In By Multiplying By (1-X^2) (a = 0), Not From The Equation");
+    return QStringLiteral("No Real Root");
+}
+
+RootSlot TrigSession::slot(int index) const
+{
+    // Nothing run in this session yet: the roots the program holds from before.
+    if (m_calculated == Calculated::Before && m_quarticRun == Run::NotRun)
+        return RootSlot{modcubic().halfTanRoot[index], QStringLiteral("No Root Is Held For It")};
+    double root = kNoRoot;
+    if (index == 0 && m_quarticRun == Run::Found)
+        root = m_quarticRoot;
+    else if (index == 1 && m_quarticRun == Run::Found && m_cubicRun == Run::Found)
+        root = m_cubicRoot;
+    else if (index >= 2 && m_quarticRun == Run::Found && m_cubicRun == Run::Found && m_quadraticRun == Run::Found)
+        root = m_lastRoots[index - 2];
+    if (holdsRoot(root))
+        return RootSlot{root, QString()};
+    return RootSlot{kNoRoot, whyEmpty(index)};
+}
+
+void TrigSession::writeSlotsToRecords() const
+{
+    if (m_calculated == Calculated::Before && m_quarticRun == Run::NotRun)
+        return;
+    for (int i = 0; i < 4; ++i)
+        modcubic().halfTanRoot[i] = slot(i).root;
+}
+
+TrigStep TrigSession::deriveAngles(WorkedText& box)
+{
+    std::array<RootSlot, 4> rootSlots;
+    TrigStep step;
+    for (int i = 0; i < 4; ++i) {
+        rootSlots[i] = slot(i);
+        if (holdsRoot(rootSlots[i].root))
+            step.angles[i] = halfTanAngle(rootSlots[i].root);
+    }
+    const std::array<QString, 4> answers = writeSlotAngles(box, rootSlots);
+    for (int i = 0; i < 4; ++i)
+        step.answers[i] = answers[i];
+    return step;
+}
+
+TrigStep TrigSession::check(WorkedText& box, const StripTexts& strip, const QString& angle1, const QString& angle2)
+{
+    const WorkedText::Mark mark = box.mark();
+    try {
+        const TrigEquation e = equationOf(strip);
+        const CheckTexts texts{strip[1], strip[3], strip[4], strip[7], angle1, angle2};
+        const auto verdicts = writeAngleCheck(box, e, texts);
+        if (!verdicts)
+            return stoppedStep(box, mark);
+        TrigStep step;
+        step.checks = *verdicts;
+        return step;
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(box, kSolutionStop, failure);
+        return stoppedStep(box, mark);
+    }
+}
+
+} // namespace meshora

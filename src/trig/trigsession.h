@@ -1,0 +1,82 @@
+#pragma once
+
+#include "trig/anglecheck.h"
+#include "trig/rootstages.h"
+#include "trig/trigequation.h"
+#include "worked/workedtext.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace meshora {
+
+// The texts of the equation strip, T1 to T10 in order.
+using StripTexts = std::array<QString, 10>;
+
+// What one command of the trigonometric screen gives its window to show; the command's worked
+// lines have gone to the box it was given.
+struct TrigStep {
+    // The command stopped, or refused to run: stopLine, its last worked line, says why.
+    bool stopped = false;
+    QString stopLine;
+    // New texts of TA1 to TA4; nullopt leaves a box as it is.
+    std::array<std::optional<QString>, 4> answers;
+    // What the command worked out, by slot: the roots X a stage found, the angles Derive
+    // Angle(s) gave. nullopt where it worked out none.
+    std::array<std::optional<double>, 4> roots;
+    std::array<std::optional<double>, 4> angles;
+    // Check: whether the angles of TA1 and TA2 satisfy the equation (nullopt: an empty box).
+    AngleVerdicts checks;
+};
+
+// One trigonometric screen's command chain: CALCULATE derives the quartic, F11 scans it for a
+// root and hands on a cubic, F9 scans that and hands on a quadratic, F12 solves it, Derive
+// Angle(s) turns the four root slots into angles and Check puts TA1 and TA2 back into the
+// equation. The session alone knows which results are current: a stage takes only what the
+// latest run of the stage before it handed on, and every run of a command (whether it finds
+// a root, finds none or stops) voids what it and every later stage gave before. A command that
+// cannot run yet changes nothing and names what must run first.
+//
+// The quartic and the root slots the program holds from before (the records, which outlive the
+// screen) count until this session calculates or runs F11; every change of a slot is written
+// back to them.
+class TrigSession {
+public:
+    TrigStep calculate(WorkedText& box, const StripTexts& strip);
+    TrigStep quarticStage(WorkedText& box, const RangeTexts& range);
+    TrigStep cubicStage(WorkedText& box, const RangeTexts& range);
+    TrigStep quadraticStage(WorkedText& box);
+    TrigStep deriveAngles(WorkedText& box);
+    // angle1 and angle2: the texts of TA1 and TA2.
+    TrigStep check(WorkedText& box, const StripTexts& strip, const QString& angle1, const QString& angle2);
+
+    // Slot 0 to 3 as Derive Angle(s) reads it now: its root, or why it holds none.
+    RootSlot slot(int index) const;
+
+private:
+    // How the latest run of a stage since the one before it ended.
+    enum class Run { NotRun, Found, NoRoot, Stopped };
+    enum class Calculated { Before, Done, Stopped }; // Before: not in this session
+
+    Quartic currentQuartic() const;
+    std::optional<MissingStep> missingCubic() const;
+    std::optional<MissingStep> missingQuadratic() const;
+    // Why the slots from the given stage on hold no root: the first link of the chain that broke.
+    QString whyEmpty(int slotIndex) const;
+    void writeSlotsToRecords() const;
+
+    Calculated m_calculated = Calculated::Before;
+    Quartic m_quartic; // when Done
+    Run m_quarticRun = Run::NotRun;
+    double m_quarticRoot = kNoRoot;
+    StagePolynomial m_cubic;
+    Run m_cubicRun = Run::NotRun;
+    double m_cubicRoot = kNoRoot;
+    StagePolynomial m_quadratic;
+    Run m_quadraticRun = Run::NotRun;
+    std::array<double, 2> m_lastRoots{kNoRoot, kNoRoot};
+};
+
+} // namespace meshora

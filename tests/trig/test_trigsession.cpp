@@ -1,0 +1,252 @@
+#include "records/records.h"
+#include "trig/trigsession.h"
+#include "worked/numbertext.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+using namespace meshora;
+
+namespace {
+
+// One command of the screen, with what the screen would read for it.
+struct Command {
+    enum Kind { Calculate, Quartic, Cubic, Quadratic, Angles, Check } kind;
+    QString name;
+    StripTexts strip{};
+    RangeTexts range{};
+};
+
+StripTexts strip(const QString& a, const QString& b, const QString& c, const QString& d)
+{
+    return StripTexts{a, QStringLiteral("Tan"), QStringLiteral("A"), b, QStringLiteral("Sin"),
+                      QStringLiteral("A"), c, QStringLiteral("Cos"), QStringLiteral("A"), d};
+}
+
+// Four real roots X: 1.367 and 0.791 above 0, -1.14 and -1.76 below.
+const StripTexts kFourRoots = strip("0.4197", "1.8004", "-5.8581", "2.1686");
+const StripTexts kDesign = strip("3", "+2", "-3", "4");
+const StripTexts kTooLarge = strip("3", "+2", "1E+999", "4");
+
+const RangeTexts kWhole{"-3", "6", "0.001"};        // F11 finds 1.367, F9 then 0.791
+const RangeTexts kBelow12{"-3", "1.2", "0.001"};    // F11 finds 0.791; F9 then -1.14
+const RangeTexts kBelowZero{"-3", "0", "0.001"};    // F9 of the first cubic finds -1.14
+const RangeTexts kRootless{"6.5", "7", "0.001"}; // no root of either polynomial
+const RangeTexts kStops{"-3", "6", "0"};
+
+Command calculate(const QString& name, const StripTexts& s) { return Command{Command::Calculate, name, s, {}}; }
+Command quartic(const QString& name, const RangeTexts& r) { return Command{Command::Quartic, name, {}, r}; }
+Command cubic(const QString& name, const RangeTexts& r) { return Command{Command::Cubic, name, {}, r}; }
+const Command kQuadratic{Command::Quadratic, QStringLiteral("F12"), {}, {}};
+const Command kAngles{Command::Angles, QStringLiteral("Ctrl+A"), {}, {}};
+
+// What a command wrote and gave.
+struct Outcome {
+    QString written;
+    TrigStep step;
+};
+
+Outcome run(TrigSession& session, const Command& command)
+{
+    WorkedText box;
+    Outcome outcome;
+    switch (command.kind) {
+    case Command::Calculate:
+        outcome.step = session.calculate(box, command.strip);
+        break;
+    case Command::Quartic:
+        outcome.step = session.quarticStage(box, command.range);
+        break;
+    case Command::Cubic:
+        outcome.step = session.cubicStage(box, command.range);
+        break;
+    case Command::Quadratic:
+        outcome.step = session.quadraticStage(box);
+        break;
+    case Command::Angles:
+        outcome.step = session.deriveAngles(box);
+        break;
+    case Command::Check:
+        outcome.step = session.check(box, command.strip, QStringLiteral("54.05"), QString());
+        break;
+    }
+    outcome.written = box.text();
+    return outcome;
+}
+
+// The commands whose results are current after the given ones: the last CALCULATE, the last
+// F11 after it, the last F9 after that and the last F12 after that. A session that ran only
+// these must be where the session that ran them all is.
+QList<Command> currentChain(const QList<Command>& history)
+{
+    QList<Command> chain;
+    for (const Command& command : history) {
+        if (command.kind == Command::Calculate) {
+            chain = {command};
+            continue;
+        }
+        if (command.kind > Command::Quadratic || chain.isEmpty())
+            continue;
+        // A stage that can run drops what it and the later stages gave before.
+        if (command.kind > chain.last().kind + 1)
+            continue;
+        while (chain.last().kind >= command.kind)
+            chain.removeLast();
+        chain.append(command);
+    }
+    return chain;
+}
+
+QString describe(const std::optional<double>& value) { return value ? numberText(*value) : QStringLiteral("-"); }
+
+QString describe(const TrigStep& step)
+{
+    QStringList parts;
+    parts << (step.stopped ? QStringLiteral("stopped: ") + step.stopLine : QStringLiteral("ran"));
+    for (int i = 0; i < 4; ++i) {
+        parts << QStringLiteral("TA%1 %2 root %3 angle %4")
+                     .arg(i + 1)
+                     .arg(step.answers[i] ? QStringLiteral("\"%1\"").arg(*step.answers[i]) : QStringLiteral("kept"),
+                          describe(step.roots[i]), describe(step.angles[i]));
+    }
+    return parts.join(u"; ");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Command>)
+
+class TrigSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // No quartic held from before: F11 of a session that has not calculated has nothing to scan.
+    void init()
+    {
+        resetRecords();
+        storeQuartic(Quartic{});
+    }
+
+    // Every stage after an earlier one ran again, found no root or stopped (directly, and after
+    // the stages between ran again): each command writes and gives exactly what it does on a
+    // session that ran only the current chain, so no stage uses a result of an earlier run.
+    void noStageUsesAnEarlierRun_data()
+    {
+        QTest::addColumn<QList<Command>>("commands");
+        const QList<Command> firstRun{calculate("CALCULATE", kFourRoots), quartic("F11", kWhole),
+                                      cubic("F9", kWhole), kQuadratic, kAngles};
+        struct Again {
+            const char* what;
+            Command command;
+        };
+        const QList<Again> earlier{
+            {"CALCULATE of another equation", calculate("CALCULATE of the design", kDesign)},
+            {"CALCULATE that stopped", calculate("CALCULATE that stops", kTooLarge)},
+            {"F11 with another root", quartic("F11 below 1.2", kBelow12)},
+            {"F11 that found no root", quartic("F11 without a root", kRootless)},
+            {"F11 that stopped", quartic("F11 that stops", kStops)},
+            {"F9 with another root", cubic("F9 below 0", kBelowZero)},
+            {"F9 that found no root", cubic("F9 without a root", kRootless)},
+            {"F9 that stopped", cubic("F9 that stops", kStops)},
+            {"F12 again", kQuadratic},
+        };
+        // The rest of the chain, run again on the whole range.
+        const QList<Command> later{quartic("F11", kWhole), cubic("F9", kWhole), kQuadratic, kAngles};
+        for (const Again& again : earlier) {
+            for (const Command& stage : later) {
+                if (stage.kind <= again.command.kind)
+                    continue;
+                QTest::addRow("%s after %s", qPrintable(stage.name), again.what)
+                    << firstRun + QList<Command>{again.command, stage};
+                QList<Command> through = firstRun + QList<Command>{again.command};
+                for (const Command& between : later) {
+                    if (between.kind > again.command.kind && between.kind <= stage.kind)
+                        through << between;
+                }
+                if (through.size() > firstRun.size() + 2) {
+                    QTest::addRow("%s after %s and the stages between", qPrintable(stage.name), again.what)
+                        << through + QList<Command>{kAngles};
+                }
+            }
+        }
+        QTest::newRow("every stage twice, the first without a calculated equation")
+            << QList<Command>{quartic("F11", kWhole), cubic("F9", kWhole), calculate("CALCULATE", kFourRoots),
+                              quartic("F11", kWhole), quartic("F11 below 1.2", kBelow12), cubic("F9", kWhole),
+                              cubic("F9 below 0", kBelowZero), kQuadratic, kQuadratic, kAngles};
+    }
+    void noStageUsesAnEarlierRun()
+    {
+        QFETCH(QList<Command>, commands);
+        TrigSession session;
+        QList<Command> history;
+        for (const Command& command : commands) {
+            TrigSession fresh;
+            for (const Command& current : currentChain(history))
+                run(fresh, current);
+            const Outcome expected = run(fresh, command);
+            const Outcome actual = run(session, command);
+            history << command;
+            const QByteArray where = command.name.toUtf8();
+            QCOMPARE(actual.written, expected.written);
+            QCOMPARE(describe(actual.step), describe(expected.step));
+            for (int i = 0; i < 4; ++i) {
+                QCOMPARE(session.slot(i).whyEmpty, fresh.slot(i).whyEmpty);
+                QCOMPARE(numberText(session.slot(i).root), numberText(fresh.slot(i).root));
+            }
+        }
+    }
+
+    // Each command gives what it found in a form that needs no reading of its worked text.
+    void commandsGiveTheirResults()
+    {
+        TrigSession session;
+        WorkedText box;
+        QVERIFY(!session.calculate(box, kFourRoots).stopped);
+        const TrigStep first = session.quarticStage(box, kWhole);
+        QVERIFY(first.roots[0] && std::abs(*first.roots[0] - 1.3669562012098) < 1e-12);
+        QCOMPARE(first.answers[0], std::optional<QString>(numberText(*first.roots[0])));
+        const TrigStep second = session.cubicStage(box, kWhole);
+        QVERIFY(second.roots[1] && std::abs(*second.roots[1] - 0.79051449970763) < 1e-12);
+        const TrigStep last = session.quadraticStage(box);
+        QVERIFY(last.roots[2] && last.roots[3]);
+        const TrigStep angles = session.deriveAngles(box);
+        QCOMPARE(formatStandard(*angles.angles[0]), QStringLiteral("107.58"));
+        QCOMPARE(formatStandard(*angles.angles[3]), QStringLiteral("-97.46"));
+        const TrigStep check =
+            session.check(box, kFourRoots, numberText(*angles.angles[0]), QStringLiteral("12"));
+        QCOMPARE(check.checks[0], std::optional<bool>(true));
+        QCOMPARE(check.checks[1], std::optional<bool>(false));
+
+        const TrigStep stop = session.quarticStage(box, kStops);
+        QVERIFY(stop.stopped);
+        QCOMPARE(stop.stopLine, QStringLiteral("--> Stopped: TCT Is 0, So X Would Never Move From START. "));
+        QVERIFY(box.text().endsWith(stop.stopLine + QStringLiteral("\r\n\r\n")));
+        const TrigStep refused = session.quadraticStage(box);
+        QVERIFY(refused.stopped);
+        QVERIFY(refused.stopLine.startsWith(QStringLiteral("--> Stopped: Fourth Zero()/Root (F11) Stopped")));
+        QCOMPARE(refused.answers, (std::array<std::optional<QString>, 4>{}));
+    }
+
+    // The slots go to the program's record as they change; until the session calculates or runs
+    // F11, Derive Angle(s) reads the record as it stands.
+    void slotsFollowTheRecord()
+    {
+        TrigSession session;
+        WorkedText box;
+        modcubic().halfTanRoot = {0.5, 0, 0, 0};
+        QCOMPARE(session.slot(0).root, 0.5);
+        QVERIFY(session.deriveAngles(box).answers[0]->startsWith(QStringLiteral("53.")));
+        session.calculate(box, kFourRoots);
+        QVERIFY(!holdsRoot(modcubic().halfTanRoot[0]));
+        session.quarticStage(box, kWhole);
+        QCOMPARE(modcubic().halfTanRoot[0], session.slot(0).root);
+        session.quarticStage(box, kRootless);
+        QVERIFY(!holdsRoot(modcubic().halfTanRoot[0]));
+        QCOMPARE(session.slot(0).whyEmpty, QStringLiteral("Fourth Zero()/Root (F11) Found No Root In The Range"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TrigSessionTest)
+#include "test_trigsession.moc"
