@@ -12,12 +12,14 @@
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
 #include "widgets/programtitle.h"
+#include "widgets/spokencommand.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -259,7 +261,10 @@ void FramesDesigner::buildStepsTab()
                         {.points = 12, .bold = false});
     m_display = addButton(steps, QStringLiteral("Command2"), QStringLiteral("&DISPLAY SCREEN"),
                           QRect(3420, 1740, 3120, 615), {.points = 0});
-    connect(m_reset, &QPushButton::clicked, this, [this] { resetScreen(); });
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        const SpokenCommand command(this, QStringLiteral("RESET SCREEN"));
+        resetScreen();
+    });
     // DISPLAY SCREEN leads only to a screen outside this program: it changes nothing here.
 
     auto* maxima = addFrame(steps, QStringLiteral("Screen \\ Data Setup For Frames:"), 120, 2580, 6525, 2040);
@@ -286,7 +291,10 @@ void FramesDesigner::buildMenus()
 {
     QMenu* execute = addTopMenu(menuBar(), QStringLiteral("mnuexecute"), QStringLiteral("&Execute"));
     addMenuItem(execute, QStringLiteral("Nbunewtext"), QStringLiteral("New Texts"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                [this] { m_values->clear(); });
+                [this] {
+                    m_values->clear();
+                    tellFound(this, QStringLiteral("The frame notes are emptied"));
+                });
     execute->addSeparator();
     // The commands that lead to frame screens outside this program open nothing.
     addMenuItem(execute, QStringLiteral("Mnuloaddata"), QStringLiteral("Load Data"),
@@ -359,7 +367,19 @@ void FramesDesigner::freeOptions()
     for (QRadioButton* option : m_options)
         option->setChecked(false);
     enableFrameCommands(false);
+    tellFound(this, QStringLiteral("No frame type is chosen: RESET SCREEN and the frame screens wait for one"));
 }
+
+namespace {
+
+// "32,767 rows and 32,767 columns", as a screen reader hears a sheet's size.
+QString sheetSize(const GridSheet& sheet)
+{
+    const QLocale grouped(QLocale::English);
+    return QStringLiteral("%1 rows and %2 columns").arg(grouped.toString(sheet.rowCount()), grouped.toString(sheet.columnCount()));
+}
+
+} // namespace
 
 void FramesDesigner::resetScreen()
 {
@@ -373,6 +393,7 @@ void FramesDesigner::resetScreen()
     m_sheets[0]->setRowCount(size->rows);
     m_sheets[0]->setColumnCount(size->columns);
     QApplication::restoreOverrideCursor();
+    tellFound(this, QStringLiteral("The frame values sheet has %1").arg(sheetSize(m_sheets[0]->sheet())));
 }
 
 void FramesDesigner::extendData()
@@ -380,6 +401,10 @@ void FramesDesigner::extendData()
     // A full sheet stops growing, and says so; the other still grows.
     const bool valuesGrew = m_sheets[0]->setRowCount(m_sheets[0]->sheet().rowCount() + 1);
     const bool letteringGrew = m_sheets[1]->setRowCount(m_sheets[1]->sheet().rowCount() + 1);
+    if (valuesGrew || letteringGrew) {
+        tellFound(this, QStringLiteral("The frame values sheet has %1; the frame lettering sheet has %2")
+                            .arg(sheetSize(m_sheets[0]->sheet()), sheetSize(m_sheets[1]->sheet())));
+    }
     if (valuesGrew && letteringGrew)
         return;
     platform::messages().warn(
@@ -394,6 +419,7 @@ void FramesDesigner::extendData()
 void FramesDesigner::refreshScreen()
 {
     m_sheets[2]->rebuild(designersheets::refreshConverged);
+    tellFound(this, QStringLiteral("The converged frames sheet is written afresh"));
 }
 
 void FramesDesigner::setInValues()
@@ -424,6 +450,9 @@ void FramesDesigner::setInValues()
     progress.reset();
     if (!saved)
         platform::messages().warn(kProgramTitle, problem);
+    else
+        tellFound(this, QStringLiteral("The frame values sheet is saved as \"%1\" in the StabFiles folder")
+                            .arg(gridSheetFileName(detail)));
 }
 
 } // namespace meshora

@@ -1,4 +1,5 @@
 #include "circuits/circuitscreen.h"
+#include "frames/framesdesigner.h"
 #include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -39,7 +41,8 @@ struct CommandRow {
 
 const QKeySequence F1(Qt::Key_F1), F2(Qt::Key_F2), F3(Qt::Key_F3), F4(Qt::Key_F4), F5(Qt::Key_F5),
     F6(Qt::Key_F6), F7(Qt::Key_F7), F8(Qt::Key_F8), F9(Qt::Key_F9), F11(Qt::Key_F11), F12(Qt::Key_F12),
-    CtrlA(Qt::CTRL | Qt::Key_A), CtrlD(Qt::CTRL | Qt::Key_D);
+    CtrlA(Qt::CTRL | Qt::Key_A), CtrlD(Qt::CTRL | Qt::Key_D), CtrlN(Qt::CTRL | Qt::Key_N),
+    CtrlX(Qt::CTRL | Qt::Key_X), CtrlF4(Qt::CTRL | Qt::Key_F4);
 
 std::vector<CommandRow> commandRows()
 {
@@ -60,6 +63,14 @@ std::vector<CommandRow> commandRows()
             test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
             for (const QKeySequence& key : before)
                 test::pressShortcut(window, key);
+            return window;
+        };
+    };
+    // The designer with a frame type chosen, which RESET SCREEN waits for.
+    const auto designer = [] {
+        return [] {
+            QWidget* window = lifecycle::open<FramesDesigner>();
+            test::control<QRadioButton>(window, QStringLiteral("Opt3"))->click();
             return window;
         };
     };
@@ -160,6 +171,22 @@ std::vector<CommandRow> commandRows()
         {"two-equation screen, Delete Field", twoEquationScreen, pressing(CtrlD),
          "Delete Field: The coefficient boxes are emptied.",
          "T1"},
+        {"designer, RESET SCREEN to the largest sheet", designer(),
+         [](QWidget* window) {
+             test::control<QLineEdit>(window, QStringLiteral("TRO"))->setText(QStringLiteral("32767"));
+             test::control<QLineEdit>(window, QStringLiteral("TCO"))->setText(QStringLiteral("32767"));
+             test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
+         },
+         "RESET SCREEN: The frame values sheet has 32,767 rows and 32,767 columns.", ""},
+        {"designer, Data Extension", designer(), pressing(CtrlX),
+         "Data Extension [Recursives]: The frame values sheet has 21 rows and 18 columns; the frame lettering "
+         "sheet has 16 rows and 7 columns.",
+         "TVAL"},
+        {"designer, Refresh Screen", designer(), pressing(CtrlF4),
+         "Refresh Screen: The converged frames sheet is written afresh.", "TVAL"},
+        {"designer, New Texts", designer(), pressing(CtrlN), "New Texts: The frame notes are emptied.", "TVAL"},
+        {"designer, Free Options", designer(), pressing(F9),
+         "Free Options: No frame type is chosen: RESET SCREEN and the frame screens wait for one.", "TVAL"},
         // A button is a command too.
         {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(lifecycle::open<TrigEquationScreen>()); },
          [](QWidget* window) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); },
