@@ -5,7 +5,6 @@
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
-#include <cmath>
 
 namespace meshora {
 
@@ -13,23 +12,23 @@ namespace {
 
 const QString kCredit = QStringLiteral(" --> Produced by ZYN-TELSARO Program ");
 
-double branchCurrent(const BranchCurrentTerms& terms, const std::array<double, 3>& mesh)
+mpq_class branchCurrent(const BranchCurrentTerms& terms, const std::array<mpq_class, 3>& mesh)
 {
-    const double from = mesh[std::size_t(terms.from - 1)];
+    const mpq_class& from = mesh[std::size_t(terms.from - 1)];
     return terms.less == 0 ? from : subtract(from, mesh[std::size_t(terms.less - 1)]);
 }
 
 // The current and voltage a branch keeps in MODELECT.
 struct KeptValues {
-    double current;
-    double voltage;
+    mpq_class current;
+    mpq_class voltage;
 };
 
-KeptValues writeResistorBranch(WorkedText& equationBox, std::size_t k, double r, double c)
+KeptValues writeResistorBranch(WorkedText& equationBox, std::size_t k, const mpq_class& r, const mpq_class& c)
 {
-    const double v = multiply(r, c);
+    const mpq_class v = multiply(r, c);
     // R2, R3 and R4 show their voltage with its sign; the others show its magnitude.
-    const double shown = k < 3 ? v : std::fabs(v);
+    const mpq_class shown = k < 3 ? v : mpq_class(abs(v));
     const QString ohms = numberText(r);
     const QString resistor = QStringLiteral(" Ohms Resistor = ");
     const QString current = QStringLiteral(" --> The Current At The ") + ohms + resistor;
@@ -38,11 +37,11 @@ KeptValues writeResistorBranch(WorkedText& equationBox, std::size_t k, double r,
     appendWorkedLine(equationBox, voltage + numberText(c) + QStringLiteral(" x ") + ohms, 2);
     appendWorkedLine(equationBox, voltage + numberText(shown) + QStringLiteral(" Volts"), 2);
     // R2 keeps its voltage's sign and its current's magnitude; the others the reverse.
-    return {k == 0 ? std::fabs(c) : c, k == 0 ? v : std::fabs(v)};
+    return {k == 0 ? mpq_class(abs(c)) : c, k == 0 ? v : mpq_class(abs(v))};
 }
 
 // A source's voltage is its own value, with its sign, whatever current it carries.
-KeptValues writeSourceBranch(WorkedText& equationBox, double volts, double c)
+KeptValues writeSourceBranch(WorkedText& equationBox, const mpq_class& volts, const mpq_class& c)
 {
     const QString source = QStringLiteral(" Volts Source");
     const QString current = QStringLiteral(" --> The Current At The ") + numberText(volts) + source;
@@ -60,17 +59,17 @@ QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QS
 {
     QStringList captions;
     try {
-        std::array<double, 7> resistance{};
+        std::array<mpq_class, 7> resistance{};
         for (std::size_t k = 0; k < resistance.size(); ++k)
-            resistance[k] = lenientNumberOf(valueBoxName(int(k) + 2), resistorTexts.value(qsizetype(k)));
-        const std::array<double, 3> mesh = modelect().meshCurrent;
+            resistance[k] = lenientExactOf(valueBoxName(int(k) + 2), resistorTexts.value(qsizetype(k)));
+        const std::array<mpq_class, 3> mesh = modelect().meshCurrent;
 
         appendWorkedLine(equationBox, kCredit, 2);
         for (std::size_t k = 0; k < resistance.size(); ++k) {
-            const double r = resistance[k];
+            const mpq_class& r = resistance[k];
             const QString element = numberText(r)
                 + (currents[k].source ? QStringLiteral(" Volts Source") : QStringLiteral(" Ohms Resistor"));
-            const double c = explained(QStringLiteral("The Current At The %1 Is Too Large To Work With.").arg(element),
+            const mpq_class c = explained(QStringLiteral("The Current At The %1 Is Too Large To Work With.").arg(element),
                                        [&] { return branchCurrent(currents[k], mesh); });
             if (currents[k].bothCurrentsFirst) {
                 appendWorkedLine(equationBox,
@@ -89,7 +88,7 @@ QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QS
             modelect().branchVoltage[k] = keptVoltage;
             // A resistor's label shows its voltage's magnitude, a source's its own voltage with its sign.
             captions.append(formatStandard(keptCurrent) + QStringLiteral(" Amps, ")
-                            + formatStandard(currents[k].source ? keptVoltage : std::fabs(keptVoltage))
+                            + formatStandard(currents[k].source ? keptVoltage : mpq_class(abs(keptVoltage)))
                             + QStringLiteral(" V"));
         }
         appendWorkedLine(equationBox, kCredit, 2);

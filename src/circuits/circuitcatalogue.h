@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gmpxx.h>
+
 #include <array>
 #include <vector>
 
@@ -19,11 +21,15 @@ class WorkedText;
 using ValueTexts = std::array<QString, 8>;
 // The texts of the equation grid T1..T12, row by row (row r: T(4r-3) I1 + T(4r-2) I2 + T(4r-1) I3 = T(4r)).
 using EquationGrid = std::array<QString, 12>;
+// The exact values of the grid's cells as the tabulation worked them out: each cell's text shows
+// its value rounded to 15 digits.
+using ExactGrid = std::array<mpq_class, 12>;
 
 // "Tabulate Circuit": the derivation of the three mesh equations into the equation box and their
-// coefficients into the grid. Throws WorkedFailure where a coefficient cannot be used; what it
-// wrote up to there (lines and grid texts) stays.
-using MeshEquationsFn = void (*)(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid);
+// coefficients into the grid, each cell's text with its exact value. Throws WorkedFailure where a
+// coefficient cannot be used; what it wrote up to there (lines and grid texts) stays.
+using MeshEquationsFn = void (*)(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid,
+                                 ExactGrid& exact);
 
 enum class BoxRole { SourceVoltage, Resistance };
 

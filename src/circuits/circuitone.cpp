@@ -9,7 +9,7 @@ namespace meshora {
 
 namespace {
 
-QString n(double value)
+QString n(const mpq_class& value)
 {
     return numberText(value);
 }
@@ -20,34 +20,34 @@ void line(WorkedText& box, const QString& text)
 }
 
 // Mesh 2: R3 (I2 - I1) + R5 (I2 - I3) + R6 I2 + R7 I2 = 0.
-void circuitOneMeshTwo(const std::array<double, 8>& v, WorkedText& box, EquationGrid& grid)
+void circuitOneMeshTwo(const std::array<mpq_class, 8>& v, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
 {
-    const double r3 = v[2], r5 = v[4], r6 = v[5], r7 = v[6];
+    const mpq_class r3 = v[2], r5 = v[4], r6 = v[5], r7 = v[6];
     line(box, QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x ( I2 - I3 ) + %3 x  I2 + %4 x I2 = 0 ")
                   .arg(n(r3), n(r5), n(r6), n(r7)));
     line(box, QStringLiteral(" --> %1I2 - %2I1 + %3I2 - %3I3 + %4I2 + %5I2 = 0")
                   .arg(n(r3), n(r3), n(r5), n(r6), n(r7)));
-    const double b =
+    const mpq_class b =
         equationCoefficient(u"The Coefficient Of I2 In Eqn(2)", [&] { return add(add(add(r3, r7), r6), r5); });
     line(box, QStringLiteral(" --> - %1I1 + %2I2 - %3I3 = 0   Eqn(2) ").arg(n(r3), n(b), n(r5)));
-    grid[4] = n(multiply(r3, -1));
-    grid[5] = n(b);
-    grid[6] = n(multiply(r5, -1));
-    grid[7] = QStringLiteral("0");
+    writeCell(grid, exact, 4, multiply(r3, -1));
+    writeCell(grid, exact, 5, b);
+    writeCell(grid, exact, 6, multiply(r5, -1));
+    writeCell(grid, exact, 7, 0);
 }
 
 } // namespace
 
-void tabulateCircuitOne(const ValueTexts& values, WorkedText& box, EquationGrid& grid)
+void tabulateCircuitOne(const ValueTexts& values, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
 {
-    tabulateOnCircuitOneMeshes(values, box, grid, &circuitOneMeshTwo);
+    tabulateOnCircuitOneMeshes(values, box, grid, exact, &circuitOneMeshTwo);
 }
 
-void tabulateOnCircuitOneMeshes(const ValueTexts& values, WorkedText& box, EquationGrid& grid,
+void tabulateOnCircuitOneMeshes(const ValueTexts& values, WorkedText& box, EquationGrid& grid, ExactGrid& exact,
                                 MeshTwoTabulation meshTwo)
 {
-    const std::array<double, 8> v = readValueBoxes(values);
-    const double e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r8 = v[7];
+    const std::array<mpq_class, 8> v = readValueBoxes(values);
+    const mpq_class e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r8 = v[7];
     const QString minusE = n(multiply(e, -1));
 
     openTabulation(box, e);
@@ -58,27 +58,27 @@ void tabulateOnCircuitOneMeshes(const ValueTexts& values, WorkedText& box, Equat
     // Mesh 1: -E + R2 (I1 - I3) + R3 (I1 - I2) + R4 I1 = 0.
     // Every coefficient is the exact sum of the values, so decimal and large values solve
     // their own circuit.
-    const double a =
+    const mpq_class a =
         equationCoefficient(u"The Coefficient Of I1 In Eqn. (1)", [&] { return add(add(r3, r2), r4); });
     line(box, QStringLiteral(" --> %1 + %2I1 - %3I3 +  - %4I2 +  = 0 ").arg(minusE, n(a), n(r2), n(r3)));
     line(box, QStringLiteral(" --> %1I1 - %2I2  - %3I3   = %4  Eqn. (1)").arg(n(a), n(r3), n(r2), n(e)));
-    grid[0] = n(a);
-    grid[1] = n(multiply(r3, -1));
-    grid[2] = n(multiply(r2, -1));
-    grid[3] = n(e);
+    writeCell(grid, exact, 0, a);
+    writeCell(grid, exact, 1, multiply(r3, -1));
+    writeCell(grid, exact, 2, multiply(r2, -1));
+    writeCell(grid, exact, 3, e);
 
-    meshTwo(v, box, grid);
+    meshTwo(v, box, grid, exact);
 
     // Mesh 3: R8 I3 + R5 (I3 - I2) + R2 (I3 - I1) = 0.
     line(box, QStringLiteral(" --> %1 x I3 +  %2 x ( I3 - I2 ) + %3 x ( I3 - I1 ) = 0 ").arg(n(r8), n(r5), n(r2)));
     line(box, QStringLiteral(" --> %1I3 +  %2I3 - %2I2 + %3I3 - %3I1 = 0 ").arg(n(r8), n(r5), n(r2)));
-    const double d = equationCoefficient(u"The Coefficient Of I3 In Eqn(3)", [&] { return add(add(r8, r5), r2); });
+    const mpq_class d = equationCoefficient(u"The Coefficient Of I3 In Eqn(3)", [&] { return add(add(r8, r5), r2); });
     line(box, QStringLiteral(" --> %1I3 -  %2I2 - %3I1 = 0  ").arg(n(d), n(r5), n(r2)));
     line(box, QStringLiteral(" --> - %1I1 -  %2I2 + %3I3 = 0   Eqn(3)").arg(n(r2), n(r5), n(d)));
-    grid[8] = n(multiply(r2, -1));
-    grid[9] = n(multiply(r5, -1));
-    grid[10] = n(d);
-    grid[11] = QStringLiteral("0");
+    writeCell(grid, exact, 8, multiply(r2, -1));
+    writeCell(grid, exact, 9, multiply(r5, -1));
+    writeCell(grid, exact, 10, d);
+    writeCell(grid, exact, 11, 0);
 
     line(box, kTabulationCredit.toString());
 }

@@ -41,7 +41,7 @@ QString stopLineSince(const WorkedText& box, const WorkedText::Mark& mark)
 }
 
 // The values of the boxes as the commands read them; empty when one is beyond the number range.
-std::optional<std::array<double, 8>> numbersOf(const ValueTexts& values)
+std::optional<std::array<mpq_class, 8>> numbersOf(const ValueTexts& values)
 {
     try {
         return readValueBoxes(values);
@@ -58,8 +58,9 @@ std::optional<FactorMatrices> factorMatricesFor(const CircuitDefinition& row, co
     WorkedText scratch;
     EquationGrid grid;
     grid.fill(QStringLiteral("0"));
+    ExactGrid exact;
     try {
-        row.meshEquations(values, scratch, grid);
+        row.meshEquations(values, scratch, grid, exact);
     } catch (const WorkedFailure&) {
         return std::nullopt;
     }
@@ -87,19 +88,27 @@ public:
     {
         return m_session.m_boxes.matrices[matrix][std::size_t(box - 1)];
     }
+    std::optional<mpq_class> matrixValue(Matrix matrix, int box) const override
+    {
+        const auto i = std::size_t(box - 1);
+        const QString& written = m_session.m_matrixValueTexts[matrix][i];
+        if (written.isNull() || written != m_session.m_boxes.matrices[matrix][i])
+            return std::nullopt;
+        return m_session.m_matrixValues[matrix][i];
+    }
     QString determinantText() const override { return m_session.m_boxes.determinant; }
     void setDeterminantText(const QString& text) override
     {
         m_session.m_boxes.determinant = text;
         m_outcome.determinantWritten = true;
     }
-    void setDeterminant(const QString& text, double value) override
+    void setDeterminant(const QString& text, const mpq_class& value) override
     {
         setDeterminantText(text);
         m_session.m_determinantShown = text;
         m_session.m_determinantValue = value;
     }
-    std::optional<double> determinantValueOf(const QString& shown) const override
+    std::optional<mpq_class> determinantValueOf(const QString& shown) const override
     {
         if (m_session.m_determinantShown != shown)
             return std::nullopt;
@@ -171,19 +180,23 @@ CircuitOutcome CircuitSession::tabulate(const CircuitBoxTexts& read, WorkedText&
     // Cells the equations do not write stay null: they keep their text, unless F1 stops, when
     // they are emptied so the grid holds no equation of other values.
     EquationGrid written;
+    ExactGrid values;
     bool stopped = false;
     try {
-        m_row.meshEquations(read.values, equations, written);
+        m_row.meshEquations(read.values, equations, written, values);
     } catch (const WorkedFailure& failure) {
         // Stops where the coefficient failed; the lines and grid texts written so far stay.
         appendStopLine(equations, kEquationStop, failure);
         stopped = true;
     }
     for (std::size_t cell = 0; cell < written.size(); ++cell) {
-        if (!written[cell].isNull())
+        if (!written[cell].isNull()) {
             m_boxes.grid[cell] = written[cell];
-        else if (stopped)
+            m_gridValues[cell] = values[cell];
+        } else if (stopped) {
             m_boxes.grid[cell].clear();
+        }
+        m_gridValueTexts[cell] = written[cell];
     }
     outcome.gridWritten = m_boxes.grid != read.grid;
     // The same equations of other texts (19 ohms typed as 19.0, R6 and R7 swapped) keep their
@@ -211,6 +224,13 @@ CircuitOutcome CircuitSession::generate(const CircuitBoxTexts& read, WorkedText&
         return outcome;
     }
     m_boxes.matrices = generateAllValues(read.grid, solution);
+    ExactGrid values;
+    for (std::size_t cell = 0; cell < values.size(); ++cell) {
+        const bool kept = !m_gridValueTexts[cell].isNull() && m_gridValueTexts[cell] == read.grid[cell];
+        values[cell] = kept ? m_gridValues[cell] : lenientExact(read.grid[cell]);
+    }
+    m_matrixValues = layOutExactMatrices(values);
+    m_matrixValueTexts = m_boxes.matrices;
     outcome.matricesWritten = true;
     // The determinant belonged to the previous matrices: F4 now needs F3 first.
     m_boxes.determinant.clear();
@@ -239,7 +259,7 @@ std::optional<ValueTexts> CircuitSession::valuesOfTheMatrices() const
     return m_tabulated;
 }
 
-void CircuitSession::handOffMeshCurrent(int k, double value, const std::optional<ValueTexts>& solvedFor,
+void CircuitSession::handOffMeshCurrent(int k, const mpq_class& value, const std::optional<ValueTexts>& solvedFor,
                                         CircuitOutcome& outcome)
 {
     const auto i = std::size_t(k - 1);
@@ -276,7 +296,7 @@ CircuitOutcome CircuitSession::solve(const CircuitBoxTexts& read, WorkedText& so
     Boxes boxes(*this, solution, outcome);
     solveByCramer(
         boxes, OpeningMode::Append,
-        [&](int k, double v) {
+        [&](int k, const mpq_class& v) {
             handedOn[std::size_t(k - 1)] = true;
             handOffMeshCurrent(k, v, solvedFor, outcome);
         },
@@ -322,14 +342,14 @@ std::optional<QString> CircuitSession::voltagesNotFor(const ValueTexts& values) 
     return std::nullopt;
 }
 
-std::optional<std::array<double, 3>> CircuitSession::meshCurrents() const
+std::optional<std::array<mpq_class, 3>> CircuitSession::meshCurrents() const
 {
     if (currentsNotFor(m_boxes.values))
         return std::nullopt;
     return modelect().meshCurrent;
 }
 
-std::optional<std::array<double, 7>> CircuitSession::branchVoltages() const
+std::optional<std::array<mpq_class, 7>> CircuitSession::branchVoltages() const
 {
     if (voltagesNotFor(m_boxes.values))
         return std::nullopt;

@@ -86,8 +86,8 @@ public:
 
     // The mesh currents when the shared records hold this screen's F4's currents of the values
     // now in the boxes; the branch values the same, from this screen's F5 on those currents.
-    std::optional<std::array<double, 3>> meshCurrents() const;
-    std::optional<std::array<double, 7>> branchVoltages() const;
+    std::optional<std::array<mpq_class, 3>> meshCurrents() const;
+    std::optional<std::array<mpq_class, 7>> branchVoltages() const;
 
     // The commands. Each reads the boxes as given (or as the session holds them), writes its
     // worked lines into the box given (TVAL for F1 and F5 to F9, TSOL for F2 to F4) and tells
@@ -135,17 +135,23 @@ private:
     // The circuit F5's values belong to: those the stored currents solve, when this screen's F4
     // solved them and the boxes hold the same resistance texts now.
     CircuitValues branchCircuit(const ValueTexts& values) const;
-    void handOffMeshCurrent(int k, double value, const std::optional<ValueTexts>& solvedFor,
+    void handOffMeshCurrent(int k, const mpq_class& value, const std::optional<ValueTexts>& solvedFor,
                             CircuitOutcome& outcome);
     void withdrawMeshCurrent(int k, CircuitOutcome& outcome);
 
     const CircuitDefinition& m_row;
     CircuitBoxTexts m_boxes;
+    // The exact values F1 worked out for the grid and F2 laid out in the factor matrices, with
+    // the texts written for them: a cell or box counts by its exact value while it shows that text.
+    ExactGrid m_gridValues;
+    EquationGrid m_gridValueTexts;
+    ExactMatrices m_matrixValues;
+    FactorMatrices m_matrixValueTexts;
     std::optional<ValueTexts> m_tabulated;
     // The text the determinant step wrote into TDANS and the value it stands for: the Cramer
     // steps divide by that value for as long as TDANS still shows that text.
     std::optional<QString> m_determinantShown;
-    double m_determinantValue = 0;
+    mpq_class m_determinantValue;
     std::array<QString, 3> m_factors;
     std::array<QString, 3> m_meshCaptions;
     std::array<CircuitValues, 3> m_meshSolvedFor;

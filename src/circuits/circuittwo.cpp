@@ -9,7 +9,7 @@ namespace meshora {
 
 namespace {
 
-QString n(double value)
+QString n(const mpq_class& value)
 {
     return numberText(value);
 }
@@ -17,13 +17,13 @@ QString n(double value)
 // Indices of V(R2) to V(R8) in the stored branch voltages.
 enum Resistor { R2, R3, R4, R5, R6, R7, R8 };
 
-MeshCheckSum upperTriangle(double, const BranchVoltages& v)
+MeshCheckSum upperTriangle(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(v[R3], add(v[R6], v[R5]),
                         QStringLiteral("%1 - %2 - %3").arg(n(v[R3]), n(v[R5]), n(v[R6])));
 }
 
-MeshCheckSum lowerTriangle(double, const BranchVoltages& v)
+MeshCheckSum lowerTriangle(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(v[R6], add(v[R7], v[R8]),
                         QStringLiteral("%1 - %2 - %3").arg(n(v[R6]), n(v[R7]), n(v[R8])));
@@ -31,13 +31,13 @@ MeshCheckSum lowerTriangle(double, const BranchVoltages& v)
 
 } // namespace
 
-void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, EquationGrid& grid)
+void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
 {
     // Mesh 2 holds no source, so its right side is 0 whatever the values; set before anything
     // can stop, so that a stopped F1, which empties the cells it did not reach, leaves it 0.
-    grid[7] = QStringLiteral("0");
-    const std::array<double, 8> v = readValueBoxes(values);
-    const double e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r6 = v[5], r7 = v[6], r8 = v[7];
+    writeCell(grid, exact, 7, 0);
+    const std::array<mpq_class, 8> v = readValueBoxes(values);
+    const mpq_class e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r6 = v[5], r7 = v[6], r8 = v[7];
     const auto line = [&box](const QString& text) { appendWorkedLine(box, text, 2); };
     const QString minusE = n(multiply(e, -1));
 
@@ -46,34 +46,34 @@ void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, Equation
     // Mesh 1: -E + R2 I1 + R3 (I1 - I2) + R4 I1 = 0.
     line(QStringLiteral(" --> %1 + %2 x I1 + %3 x ( I1 - I2 ) + %4 x I1 = 0 ").arg(minusE, n(r2), n(r3), n(r4)));
     line(QStringLiteral(" --> %1 + %2I1 + %3I1 - %3I2 + %4I1 = 0 ").arg(minusE, n(r2), n(r3), n(r4)));
-    const double a = equationCoefficient(u"The Coefficient Of I1 In Eqn. (1)", [&] { return add(add(r3, r2), r4); });
+    const mpq_class a = equationCoefficient(u"The Coefficient Of I1 In Eqn. (1)", [&] { return add(add(r3, r2), r4); });
     line(QStringLiteral(" --> %1 + %2I1 +  - %3I2  = 0 ").arg(minusE, n(a), n(r3)));
     line(QStringLiteral(" --> %1I1 - %2I2  = %3  Eqn. (1)").arg(n(a), n(r3), n(e)));
-    grid[0] = n(a);
-    grid[1] = n(multiply(r3, -1));
-    grid[2] = QStringLiteral("0");
-    grid[3] = n(e);
+    writeCell(grid, exact, 0, a);
+    writeCell(grid, exact, 1, multiply(r3, -1));
+    writeCell(grid, exact, 2, 0);
+    writeCell(grid, exact, 3, e);
 
     // Mesh 2, the upper triangle: R3 (I2 - I1) + R5 I2 + R6 (I2 - I3) = 0.
     line(QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x I2 + %3 x (I2 - I3)  = 0 ").arg(n(r3), n(r5), n(r6)));
     line(QStringLiteral(" --> %1I2 - %1I1 + %2I2 + %3I2 - %3I3 = 0").arg(n(r3), n(r5), n(r6)));
-    const double b = equationCoefficient(u"The Coefficient Of I2 In Eqn(2)", [&] { return add(add(r3, r6), r5); });
+    const mpq_class b = equationCoefficient(u"The Coefficient Of I2 In Eqn(2)", [&] { return add(add(r3, r6), r5); });
     line(QStringLiteral(" --> - %1I1 + %2I2 - %3I3 = 0   Eqn(2) ").arg(n(r3), n(b), n(r6)));
-    grid[4] = n(multiply(r3, -1));
-    grid[5] = n(b);
-    grid[6] = n(multiply(r6, -1));
+    writeCell(grid, exact, 4, multiply(r3, -1));
+    writeCell(grid, exact, 5, b);
+    writeCell(grid, exact, 6, multiply(r6, -1));
 
     // Mesh 3, the lower triangle: R6 (I3 - I2) + R7 I3 + R8 I3 = 0.
     line(QStringLiteral(" --> %1 x ( I3 - I2 ) + %2 x I3 + %3 x I3 = 0 ").arg(n(r6), n(r7), n(r8)));
     line(QStringLiteral(" --> %1I3 -  %1I2 + %2I3 + %3I3  = 0 ").arg(n(r6), n(r7), n(r8)));
-    const double c = equationCoefficient(u"The Coefficient Of I3 In Eqn(3)", [&] { return add(add(r6, r7), r8); });
+    const mpq_class c = equationCoefficient(u"The Coefficient Of I3 In Eqn(3)", [&] { return add(add(r6, r7), r8); });
     line(QStringLiteral(" --> %1I3 -  %2I2  = 0  ").arg(n(c), n(r6)));
     line(QStringLiteral(" --> %1I3 -  %2I2  = 0   Eqn(3)").arg(n(c), n(r6)));
     line(QStringLiteral(" --> - %1I2 + %2I3  = 0   Eqn(3)").arg(n(r6), n(c)));
-    grid[8] = QStringLiteral("0");
-    grid[9] = n(multiply(r6, -1));
-    grid[10] = n(c);
-    grid[11] = QStringLiteral("0");
+    writeCell(grid, exact, 8, 0);
+    writeCell(grid, exact, 9, multiply(r6, -1));
+    writeCell(grid, exact, 10, c);
+    writeCell(grid, exact, 11, 0);
 
     line(kTabulationCredit.toString());
 }

@@ -13,7 +13,7 @@ namespace meshora {
 
 // Kirchhoff's voltage law around each mesh, worked line by line into the equation box. The
 // second row's right side is always 0, even when the command stops.
-void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid);
+void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid, ExactGrid& exact);
 
 // R2, R3, R4 carry I1, I1 - I2, I1; R5 carries I2; R6 on the diagonal I2 - I3, worked with
 // both mesh currents first; R7 and R8 carry I3.

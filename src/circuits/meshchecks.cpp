@@ -55,13 +55,16 @@ void appendHeader(WorkedText& tval)
         append(tval, line);
 }
 
-QString n(double value) { return numberText(value); }
+QString n(const mpq_class& value) { return numberText(value); }
 
 BranchVoltages& storedVoltages() { return modelect().branchVoltage; }
-double residual(int mesh) { return modcubic().meshCheckResidual[std::size_t(mesh - 1)]; }
+const mpq_class& residual(int mesh) { return modcubic().meshCheckResidual[std::size_t(mesh - 1)]; }
+// A sum passes only when it is exactly 0: the arrangement whose directions are right sums the
+// exact voltages to nothing, and any other leaves something, however small.
+bool passes(const mpq_class& sum) { return sgn(sum) == 0; }
 
 // Every sum of a mesh stores its residual, and the mesh counts as checked since F5.
-void storeResidual(int mesh, double r)
+void storeResidual(int mesh, const mpq_class& r)
 {
     modcubic().meshCheckResidual[std::size_t(mesh - 1)] = r;
     circuitResultsOrigin().checkedMeshes[std::size_t(mesh - 1)] = true;
@@ -71,7 +74,7 @@ bool meshChecked(int mesh) { return circuitResultsOrigin().checkedMeshes[std::si
 void confirm(int mesh) { circuitResultsOrigin().confirmedMeshes[std::size_t(mesh - 1)] = true; }
 bool allConfirmed() { return meshConfirmed(1) && meshConfirmed(2) && meshConfirmed(3); }
 
-MeshCheckSum circuitOneMeshOne(double e, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshOne(const mpq_class& e, const BranchVoltages& v)
 {
     MeshCheckSum sum;
     sum.minuend = e;
@@ -81,7 +84,7 @@ MeshCheckSum circuitOneMeshOne(double e, const BranchVoltages& v)
     return sum;
 }
 
-MeshCheckSum circuitOneMeshTwo(double, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshTwo(const mpq_class&, const BranchVoltages& v)
 {
     MeshCheckSum sum;
     sum.minuend = v[R3];
@@ -91,7 +94,7 @@ MeshCheckSum circuitOneMeshTwo(double, const BranchVoltages& v)
     return sum;
 }
 
-MeshCheckSum circuitOneMeshThree(double, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshThree(const mpq_class&, const BranchVoltages& v)
 {
     MeshCheckSum sum;
     sum.minuend = v[R8];
@@ -103,19 +106,19 @@ MeshCheckSum circuitOneMeshThree(double, const BranchVoltages& v)
 
 // The first mesh's other arrangements: (I) V(R2) - ((V(R4) + V(R3)) + E), (II) (E + V(R2)) -
 // (V(R4) + V(R3)), (III) ((V(R3) + V(R2)) + E) - V(R4).
-MeshCheckSum circuitOneFirstMeshFirst(double e, const BranchVoltages& v)
+MeshCheckSum circuitOneFirstMeshFirst(const mpq_class& e, const BranchVoltages& v)
 {
     return meshCheckSum(v[R2], add(add(v[R4], v[R3]), e),
                         joined({n(v[R2]), u" - ", n(e), u" - ", n(v[R3]), u" - ", n(v[R4])}));
 }
 
-MeshCheckSum circuitOneFirstMeshSecond(double e, const BranchVoltages& v)
+MeshCheckSum circuitOneFirstMeshSecond(const mpq_class& e, const BranchVoltages& v)
 {
     return meshCheckSum(add(e, v[R2]), add(v[R4], v[R3]),
                         joined({n(e), u" + ", n(v[R2]), u" - ", n(v[R3]), u" - ", n(v[R4])}));
 }
 
-MeshCheckSum circuitOneFirstMeshThird(double e, const BranchVoltages& v)
+MeshCheckSum circuitOneFirstMeshThird(const mpq_class& e, const BranchVoltages& v)
 {
     // The statement as the lesson writes it; the sum computed is the one above.
     return meshCheckSum(add(add(v[R3], v[R2]), e), v[R4],
@@ -124,13 +127,13 @@ MeshCheckSum circuitOneFirstMeshThird(double e, const BranchVoltages& v)
 
 // The chain's arrangements of mesh 2: (V(R5) + V(R3)) - (V(R7) + V(R6)), then
 // V(R5) - ((V(R6) + V(R3)) + V(R7)).
-MeshCheckSum circuitOneMeshTwoAltA(double, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshTwoAltA(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R5], v[R3]), add(v[R7], v[R6]),
                         joined({n(v[R3]), u" + ", n(v[R5]), u" - ", n(v[R6]), u" - ", n(v[R7])}));
 }
 
-MeshCheckSum circuitOneMeshTwoAltB(double, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshTwoAltB(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(v[R5], add(add(v[R6], v[R3]), v[R7]),
                         joined({n(v[R5]), u" - ", n(v[R3]), u" - ", n(v[R6]), u" - ", n(v[R7])}));
@@ -140,24 +143,24 @@ MeshCheckSum circuitOneMeshTwoAltB(double, const BranchVoltages& v)
 // V(R8) - V(R5) - V(R2) (I3 above zero, below I2); the other arrangements, in turn:
 // V(R2) - (V(R8) + V(R5)) (I3 above I2 and zero), (V(R8) + V(R2)) - V(R5) (I3 above I2, below
 // zero) and V(R2) + (V(R8) + V(R5)) (I3 below I2 and zero, as a source below zero gives).
-MeshCheckSum circuitOneMeshThreeAltA(double, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshThreeAltA(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(v[R2], add(v[R8], v[R5]), joined({n(v[R8]), u" + ", n(v[R5]), u" - ", n(v[R2])}));
 }
 
-MeshCheckSum circuitOneMeshThreeAltB(double, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshThreeAltB(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R8], v[R2]), v[R5], joined({n(v[R8]), u" + ", n(v[R2]), u" - ", n(v[R5])}));
 }
 
-MeshCheckSum circuitOneMeshThreeAltC(double, const BranchVoltages& v)
+MeshCheckSum circuitOneMeshThreeAltC(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R8], v[R5]), multiply(v[R2], -1),
                         joined({n(v[R2]), u" + ", n(v[R8]), u" + ", n(v[R5])}));
 }
 
 // The four sum lines of a passing mesh-2 arrangement, after " --> Sum Of V(I2) = 0 ".
-void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, double r)
+void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, const mpq_class& r)
 {
     append(tval, u" --> Sum Of V(I2) = 0 ");
     append(tval, {kSecondCircuitI2, sum.terms, u"  =  0 "});
@@ -167,7 +170,7 @@ void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, double r)
 }
 
 // The three sum lines of a passing mesh-3 arrangement.
-void appendMeshThreeLines(WorkedText& tval, const MeshCheckSum& sum, double r)
+void appendMeshThreeLines(WorkedText& tval, const MeshCheckSum& sum, const mpq_class& r)
 {
     append(tval, {kSecondCircuitI3, sum.terms, u"  =  0 "});
     append(tval, {kSecondCircuitI3, n(sum.minuend), u" - ", n(sum.subtrahend), u"  = 0 "});
@@ -182,7 +185,7 @@ decltype(auto) meshSum(int mesh, Sum&& sum)
                      std::forward<Sum>(sum));
 }
 
-double sourceVoltage(QStringView sourceText) { return strictNumberOf(u"TXT1", sourceText); }
+mpq_class sourceVoltage(QStringView sourceText) { return strictExactOf(u"TXT1", sourceText); }
 
 // "Mesh 1", "Mesh 1 And Mesh 3", "Mesh 1, Mesh 2 And Mesh 3".
 QString meshNames(const QList<int>& meshes)
@@ -240,14 +243,13 @@ void closeCheck(WorkedText& tval)
 void checkAllMeshes(WorkedText& tval, QStringView sourceText, const CheckArrangements& arrangements)
 {
     appendHeader(tval);
-    const double e = sourceVoltage(sourceText);
+    const mpq_class e = sourceVoltage(sourceText);
     const MeshChecks& sums = arrangements.own;
 
     const MeshCheckSum one = meshSum(1, [&] { return sums[0](e, storedVoltages()); });
-    // A sum of any size is stored whole; one of a volt or more, however large, is not confirmed.
-    const double r1 = truncateValue(one.difference);
+    const mpq_class& r1 = one.difference;
     storeResidual(1, r1);
-    if (r1 == 0) {
+    if (passes(r1)) {
         append(tval, u" --> Sum Of V(I1) = 0 ");
         append(tval, {kFirstCircuit, one.terms, u"  =  0 "});
         append(tval, {kFirstCircuit, n(one.minuend), u" - ", n(one.subtrahend)});
@@ -255,30 +257,30 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const CheckArrange
         append(tval, {kFirstCircuit, formatStandard(r1), u" Volts"});
         confirm(1);
     }
-    if (residual(1) != 0)
+    if (!passes(residual(1)))
         append(tval, u" --> Check For Other Alternative Options That Are Available For Circuit One (1). ");
 
     const MeshCheckSum two = meshSum(2, [&] { return sums[1](e, storedVoltages()); });
-    const double r2 = truncateValue(two.difference);
+    const mpq_class& r2 = two.difference;
     storeResidual(2, r2);
-    if (r2 == 0) {
+    if (passes(r2)) {
         appendMeshTwoBlock(tval, two, r2);
         confirm(2);
     }
 
     const MeshCheckSum three = meshSum(3, [&] { return sums[2](e, storedVoltages()); });
-    const double r3 = truncateValue(three.difference);
+    const mpq_class& r3 = three.difference;
     storeResidual(3, r3);
-    if (r3 == 0) {
+    if (passes(r3)) {
         append(tval, u" --> Sum Of V(I3) = 0 ");
         appendMeshThreeLines(tval, three, r3);
         confirm(3);
     }
 
-    if (residual(2) != 0)
+    if (!passes(residual(2)))
         checkchain::meshTwoAlternatives(tval, arrangements, e);
     // Mesh 3's other arrangements whenever its own sum failed, whatever mesh 2 gave.
-    if (r3 != 0)
+    if (!passes(r3))
         checkchain::meshThreeAlternatives(tval, arrangements, e);
     closeCheck(tval);
 }
@@ -287,15 +289,14 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
                     const CheckArrangements& arrangements)
 {
     appendHeader(tval);
-    const double e = sourceVoltage(sourceText);
+    const mpq_class e = sourceVoltage(sourceText);
     const MeshCheckSum sum =
         meshSum(1, [&] { return arrangements.firstMesh[std::size_t(alternative)](e, storedVoltages()); });
     static const QStringView kTitles[] = {u" --> Alternative (I) For I1 ", u" --> Alternative (II) For I1 ",
                                           u" --> Alternative (III) For I1 "};
-    const double difference = sum.difference;
-    const double r = truncateValue(difference);
+    const mpq_class& r = sum.difference;
     storeResidual(1, r);
-    if (r != 0) {
+    if (!passes(r)) {
         append(tval, u" --> Check For Other \\ Last Alternative Option That Is Available For Circuit One (1). ");
         if (!allConfirmed())
             append(tval, notConfirmedLine());
@@ -305,7 +306,7 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
     append(tval, kTitles[std::size_t(alternative)]);
     append(tval, {kFirstCircuit, sum.terms, u"  =  0 "});
     append(tval, {kFirstCircuit, n(sum.minuend), u" - ", n(sum.subtrahend)});
-    append(tval, {kFirstCircuit, n(alternative == FirstMeshAlternative::First ? difference : r)});
+    append(tval, {kFirstCircuit, n(r)});
     append(tval, {kFirstCircuit, formatStandard(r), u" Volts"});
     confirm(1);
     append(tval, allConfirmed() ? kVerdictLine.toString() : notConfirmedLine());
@@ -314,12 +315,12 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
 
 } // namespace
 
-MeshCheckSum sourceMeshCheckSum(double source, const BranchVoltages& voltage)
+MeshCheckSum sourceMeshCheckSum(const mpq_class& source, const BranchVoltages& voltage)
 {
     return circuitOneMeshOne(source, voltage);
 }
 
-MeshCheckSum meshCheckSum(double minuend, double subtrahend, const QString& terms)
+MeshCheckSum meshCheckSum(const mpq_class& minuend, const mpq_class& subtrahend, const QString& terms)
 {
     return {minuend, subtrahend, subtract(minuend, subtrahend), terms};
 }
@@ -371,32 +372,32 @@ bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMe
 
 namespace checkchain {
 
-void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, double source)
+void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, const mpq_class& source)
 {
     for (MeshCheckFormula arrangement : arrangements.meshTwo) {
         appendHeader(tval);
         const MeshCheckSum sum = meshSum(2, [&] { return arrangement(source, storedVoltages()); });
-        const double r = truncateValue(sum.difference);
+        const mpq_class& r = sum.difference;
         // Only a passing sum gets its block: a failing one would read as a success.
-        if (r == 0) {
+        if (passes(r)) {
             appendMeshTwoBlock(tval, sum, r);
             append(tval, kEndLine);
             confirm(2);
         }
         storeResidual(2, r);
-        if (r == 0)
+        if (passes(r))
             return;
     }
 }
 
-void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, double source)
+void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, const mpq_class& source)
 {
     for (MeshCheckFormula arrangement : arrangements.meshThree) {
         appendHeader(tval);
         const MeshCheckSum sum = meshSum(3, [&] { return arrangement(source, storedVoltages()); });
-        const double r = truncateValue(sum.difference);
+        const mpq_class& r = sum.difference;
         storeResidual(3, r);
-        if (r == 0) {
+        if (passes(r)) {
             appendMeshThreeLines(tval, sum, r);
             confirm(3);
             return;

@@ -5,25 +5,27 @@
 #include <QString>
 #include <QStringView>
 
+#include <gmpxx.h>
+
 #include <array>
 #include <vector>
 
 namespace meshora {
 
 // The stored branch voltages V(R2) to V(R8), in that order.
-using BranchVoltages = std::array<double, 7>;
+using BranchVoltages = std::array<mpq_class, 7>;
 
-// One mesh sum of the checking stage: d = minuend - subtrahend.
+// One mesh sum of the checking stage, exact: d = minuend - subtrahend.
 struct MeshCheckSum {
-    double minuend = 0;
-    double subtrahend = 0;
-    double difference = 0;
+    mpq_class minuend;
+    mpq_class subtrahend;
+    mpq_class difference;
     QString terms; // the voltages as the sum's statement line lists them, signs between
 };
 
 // One arrangement of a mesh's voltages, computed only when the check reaches it, so an overflow
 // in a later mesh keeps the lines of the earlier ones.
-using MeshCheckFormula = MeshCheckSum (*)(double source, const BranchVoltages& voltage);
+using MeshCheckFormula = MeshCheckSum (*)(const mpq_class& source, const BranchVoltages& voltage);
 using MeshChecks = std::array<MeshCheckFormula, 3>;
 // "Check Solution Stage  For I1" (F7, F8, F9): three arrangements of mesh 1.
 using FirstMeshAlternatives = std::array<MeshCheckFormula, 3>;
@@ -39,12 +41,12 @@ struct CheckArrangements {
 };
 
 // minuend - subtrahend, with the voltages of its statement line.
-MeshCheckSum meshCheckSum(double minuend, double subtrahend, const QString& terms);
+MeshCheckSum meshCheckSum(const mpq_class& minuend, const mpq_class& subtrahend, const QString& terms);
 
 // The arrangements of the first circuit, shared by every screen drawn on it.
 const CheckArrangements& circuitOneChecks();
 // Mesh 1 of a circuit with E, R2, R3 and R4 around it: E - ((V(R3) + V(R2)) + V(R4)).
-MeshCheckSum sourceMeshCheckSum(double source, const BranchVoltages& voltage);
+MeshCheckSum sourceMeshCheckSum(const mpq_class& source, const BranchVoltages& voltage);
 
 // The line that closes a checking stage in which every mesh was confirmed.
 inline constexpr QStringView kVerdictLine =
@@ -59,9 +61,9 @@ bool meshConfirmed(int mesh);
 
 // "Check Solution Stage " (F6): the three mesh sums of the circuit, then the other arrangements
 // of mesh 2 when its sum fails and of mesh 3 when its sum fails, then the verdict when every
-// mesh is confirmed, else one line naming those that are not. A sum of any size is stored in
-// full, and one of a volt or more is not confirmed. Reads the source box strictly and the
-// stored voltages; writes the residuals. A failure stops it, keeping what it wrote, with a
+// mesh is confirmed, else one line naming those that are not. Every sum is exact and stored in
+// full, and only a sum of exactly 0 is confirmed. Reads the source box strictly and the stored
+// voltages; writes the residuals. A failure stops it, keeping what it wrote, with a
 // stop line: returns false.
 bool checkSolutionStage(WorkedText& tval, QStringView sourceText,
                         const CheckArrangements& arrangements = circuitOneChecks());
@@ -78,9 +80,9 @@ bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMe
 namespace checkchain {
 // Each arrangement of mesh 2 in turn opens with the header; the first that sums to zero writes
 // its block and the end line and ends the turn. Each stores its residual.
-void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, double source = 0);
+void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, const mpq_class& source = 0);
 // The same for mesh 3, whose block has no opening line and no bare sum.
-void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, double source = 0);
+void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, const mpq_class& source = 0);
 } // namespace checkchain
 
 } // namespace meshora

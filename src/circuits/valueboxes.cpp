@@ -11,15 +11,21 @@ QString valueBoxName(int box)
     return QStringLiteral("TXT%1").arg(box);
 }
 
-std::array<double, 8> readValueBoxes(const ValueTexts& values)
+std::array<mpq_class, 8> readValueBoxes(const ValueTexts& values)
 {
-    std::array<double, 8> numbers{};
+    std::array<mpq_class, 8> numbers{};
     for (int i = 0; i < 8; ++i)
-        numbers[std::size_t(i)] = lenientNumberOf(valueBoxName(i + 1), values[std::size_t(i)]);
+        numbers[std::size_t(i)] = lenientExactOf(valueBoxName(i + 1), values[std::size_t(i)]);
     return numbers;
 }
 
-void openTabulation(WorkedText& box, double source)
+void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& value)
+{
+    grid[std::size_t(cell)] = numberText(value);
+    exact[std::size_t(cell)] = value;
+}
+
+void openTabulation(WorkedText& box, const mpq_class& source)
 {
     appendWorkedLine(box, kTabulationCredit, 2);
     appendWorkedLine(box, u" --> Solving For The Equation of The Circuit Shown Above", 2);

@@ -10,7 +10,10 @@ namespace meshora {
 // TXT1..TXT8 by the lenient conversion, all eight before anything is written. A value beyond
 // the 64-bit range fails with a reason naming its box ("TXT3 Holds ..."), so the command's
 // stop line says which box to mend.
-std::array<double, 8> readValueBoxes(const ValueTexts& values);
+std::array<mpq_class, 8> readValueBoxes(const ValueTexts& values);
+
+// Grid cell (0..11) of a tabulation: its text, the value rounded to 15 digits, and the value.
+void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& value);
 
 // The name of value box n (1..8): "TXT1".."TXT8".
 QString valueBoxName(int box);
@@ -20,11 +23,11 @@ inline constexpr QStringView kTabulationCredit = u" --> Produced by ZYN-TELSARO 
 
 // The opening lines of "Tabulate Circuit": the credit line, the source and the names of the
 // three mesh currents.
-void openTabulation(WorkedText& equationBox, double source);
+void openTabulation(WorkedText& equationBox, const mpq_class& source);
 
 // A coefficient's sum; one too large to hold stops F1 naming the coefficient it was for.
 template <class Sum>
-double equationCoefficient(QStringView which, Sum&& sum)
+mpq_class equationCoefficient(QStringView which, Sum&& sum)
 {
     return explained(which.toString() + QStringLiteral(" Is Too Large To Work With."), std::forward<Sum>(sum));
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <gmpxx.h>
+
 #include <array>
 #include <optional>
 
@@ -11,16 +13,16 @@ namespace meshora {
 // Module records: they live for the whole run, start at zero, and are shared by every
 // window that uses them. Arrays are 0-based: element 0 is the first resistor or mesh.
 
-// Circuit results. Branch arrays hold R2, R3, R4, R5, R6, R7, R8 in that order.
+// Circuit results, exact. Branch arrays hold R2, R3, R4, R5, R6, R7, R8 in that order.
 struct Modelect {
-    std::array<double, 7> branchCurrent{};
-    std::array<double, 7> branchVoltage{};
-    std::array<double, 3> meshCurrent{}; // I1, I2, I3
+    std::array<mpq_class, 7> branchCurrent{};
+    std::array<mpq_class, 7> branchVoltage{};
+    std::array<mpq_class, 3> meshCurrent{}; // I1, I2, I3
 };
 
 struct Modcubic {
     std::array<double, 4> halfTanRoot{};       // the trigonometric screen's roots
-    std::array<double, 3> meshCheckResidual{}; // truncated voltage sum of the last check of each mesh
+    std::array<mpq_class, 3> meshCheckResidual{}; // the exact voltage sum of the last check of each mesh
 };
 
 struct Mod2l {

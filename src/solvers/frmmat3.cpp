@@ -161,7 +161,7 @@ void FrmMat3::setValues()
     ThreeEquations t{};
     try {
         for (int i = 0; i < 12; ++i)
-            t[i] = lenientNumberOf(QStringLiteral("T%1").arg(i + 1), m_equations[i]->text());
+            t[i] = lenientExactOf(QStringLiteral("T%1").arg(i + 1), m_equations[i]->text());
     } catch (const WorkedFailure& failure) {
         // A number beyond the 64-bit range: no matrices at all rather than those of the previous
         // system, so Determinant and Solve ask for Set Values again.
@@ -176,7 +176,7 @@ void FrmMat3::setValues()
     const std::array<Matrix3, 4> matrices = layOutCramerMatrices(t);
     for (int m = 0; m < 4; ++m) {
         for (int i = 0; i < 9; ++i)
-            setWholeBoxText(m_factors[m][i], numberText(matrices[m][i]));
+            DeterminantBoxWidgets::showExact(m_factors[m][i], matrices[m][i]);
     }
     // The determinant and answers belonged to the previous matrices: Solve now needs Determinant first.
     emptyResults();
@@ -218,7 +218,7 @@ void FrmMat3::solve()
     DeterminantBoxWidgets boxes = determinantBoxes();
     solveByCramer(
         boxes, OpeningMode::Replace,
-        [this](int k, double v) {
+        [this](int k, const mpq_class& v) {
             const QString text = formatStandard(v);
             showFromStart(m_answers[k - 1], text);
             showFromStart(m_frameAnswers[k - 1], text);

@@ -2,10 +2,6 @@
 
 #include "worked/failure.h"
 #include "worked/numbertext.h"
-#include "worked/productsize.h"
-
-#include <cmath>
-#include <optional>
 
 namespace meshora {
 
@@ -18,12 +14,12 @@ const QString kEq2 = QStringLiteral("    EQ(2)  ");
 const QString kEq3 = QStringLiteral("  EQ(3) ");
 const QString kEq4 = QStringLiteral("  EQ(4)");
 
-QString n(double value)
+QString n(const mpq_class& value)
 {
     return numberText(value);
 }
 
-QString f(double value)
+QString f(const mpq_class& value)
 {
     return formatStandard(value);
 }
@@ -50,22 +46,14 @@ QString secondEquation(const TwoEquationSystem& s)
 }
 
 struct Solution {
-    double x;
-    double y;
+    mpq_class x;
+    mpq_class y;
 };
 
-// a X + b Y = c holds for the answers when its two sides agree to within the rounding of the
-// answers' 15-digit texts and of the arithmetic: 1e-14 of the size of its terms.
-bool holds(double a, double b, double c, const Solution& r)
+// a X + b Y = c holds for the answers when its two sides are exactly equal.
+bool holds(const mpq_class& a, const mpq_class& b, const mpq_class& c, const Solution& r)
 {
-    try {
-        const double ax = multiply(a, r.x);
-        const double by = multiply(b, r.y);
-        const double left = add(ax, by);
-        return std::abs(left - c) <= 1e-14 * (std::abs(ax) + std::abs(by) + std::abs(c));
-    } catch (const WorkedFailure&) {
-        return false;
-    }
+    return a * r.x + b * r.y == c;
 }
 
 // The check common to both walks up to the repeated answers and the hand-over.
@@ -88,11 +76,11 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
          + QStringLiteral(" x ") + n(r.y) + QStringLiteral(" = ") + n(s.c1) + kEq1);
     line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ") + n(r.x) + QStringLiteral(" + ") + n(s.b2)
          + QStringLiteral(" x ") + n(r.y) + QStringLiteral(" = ") + n(s.c2) + kEq2);
-    const double a1x = multiply(s.a1, r.x);
-    const double b1y = multiply(s.b1, r.y);
+    const mpq_class a1x = multiply(s.a1, r.x);
+    const mpq_class b1y = multiply(s.b1, r.y);
     line(QStringLiteral("--> ") + n(a1x) + QStringLiteral(" + ") + n(b1y) + QStringLiteral(" = ") + n(s.c1) + kEq1);
-    const double a2x = multiply(s.a2, r.x);
-    const double b2y = multiply(s.b2, r.y);
+    const mpq_class a2x = multiply(s.a2, r.x);
+    const mpq_class b2y = multiply(s.b2, r.y);
     line(QStringLiteral("--> ") + n(a2x) + QStringLiteral(" + ") + n(b2y) + QStringLiteral(" = ") + n(s.c2) + kEq2);
     if (creditBeforeSums)
         line.credit();
@@ -115,44 +103,15 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
     line.credit();
 }
 
-// a x b + c x d, worked out in doubles: whether products that fell below the double range may
-// have lost more of it than the rounding of its own arithmetic (a few units of its last place).
-bool lostBelowRange(double a, double b, double c, double d)
-{
-    ProductSize lost;
-    if (productLosesDigits(a, b))
-        lost.add({kLostByOneProduct});
-    if (productLosesDigits(c, d))
-        lost.add({kLostByOneProduct});
-    ProductSize size;
-    size.add({a, b});
-    size.add({c, d});
-    return !size.within(lost, 4);
-}
-
-// Before the first line that shows the cleared equation: values so small that its products
-// lose their digits give no Y, and the walk stops rather than call the equations unsolvable.
-void checkClearedEquation(const TwoEquationSystem& s)
-{
-    if (lostBelowRange(s.b2, s.a1, s.a2, s.b1)) {
-        throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
-                            QStringLiteral("The Y Coefficient Is Too Small To Work With."));
-    }
-    if (lostBelowRange(s.c2, s.a1, s.a2, s.c1)) {
-        throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
-                            QStringLiteral("The Constant Terms Are Too Small To Work With."));
-    }
-}
-
 // "--> {D}Y = {N}" through "--> Y = {N} / {D}"; Y = N / D fails when D is zero.
-double writeDivisionForY(Lines& line, double d, double nValue)
+mpq_class writeDivisionForY(Lines& line, const mpq_class& d, const mpq_class& nValue)
 {
     line(QStringLiteral("--> ") + n(d) + QStringLiteral("Y = ") + n(nValue));
     line(QStringLiteral("--> Solve for Y by dividing both sides of the equation by  ") + n(d));
     line(QStringLiteral("--> ") + n(d) + QStringLiteral("Y / ") + n(d) + QStringLiteral(" = ") + n(nValue)
          + QStringLiteral(" / ") + n(d));
     line(QStringLiteral("--> Y = ") + n(nValue) + QStringLiteral(" / ") + n(d));
-    const double y = explained(d == 0 ? QStringLiteral("The Y Coefficient Is 0, So The Equations Have No Single Solution.")
+    const mpq_class y = explained(sgn(d) == 0 ? QStringLiteral("The Y Coefficient Is 0, So The Equations Have No Single Solution.")
                                       : QStringLiteral("Y Is Too Large To Work With."),
                                [&] { return divide(nValue, d); });
     line(QStringLiteral("--> Y = ") + n(y));
@@ -161,25 +120,24 @@ double writeDivisionForY(Lines& line, double d, double nValue)
 }
 
 // X = S / a1 from EQ(3); it fails when EQ(1) has no X.
-double divideForX(double sValue, double a1)
+mpq_class divideForX(const mpq_class& sValue, const mpq_class& a1)
 {
-    return explained(a1 == 0 ? QStringLiteral("The X Coefficient Of EQ(1) Is 0, So X Cannot Be Found From EQ(3).")
+    return explained(sgn(a1) == 0 ? QStringLiteral("The X Coefficient Of EQ(1) Is 0, So X Cannot Be Found From EQ(3).")
                              : QStringLiteral("X Is Too Large To Work With."),
                      [&] { return divide(sValue, a1); });
 }
 
 // X from Y: through EQ(3), the first equation solved for X as the lesson does, or through
-// EQ(2) where EQ(3) would lose X (a first X coefficient of 0, or one so small that c1 - b1 Y
-// cancels down to its rounding).
+// EQ(2) where EQ(3) would divide by a first X coefficient of exactly 0.
 struct XRoad {
     bool throughSecond = false;
-    double minusB = 0; // -b1 or -b2
-    double m = 0;      // -b Y
-    double sValue = 0; // c + m
-    double x = 0;
+    mpq_class minusB; // -b1 or -b2
+    mpq_class m;      // -b Y
+    mpq_class sValue; // c + m
+    mpq_class x;
 };
 
-XRoad xThrough(bool second, const TwoEquationSystem& s, double y)
+XRoad xThrough(bool second, const TwoEquationSystem& s, const mpq_class& y)
 {
     XRoad road;
     road.throughSecond = second;
@@ -191,48 +149,22 @@ XRoad xThrough(bool second, const TwoEquationSystem& s, double y)
     return road;
 }
 
-// The lesson's road where its answers satisfy both equations; EQ(2) where only that road's do.
-// Where neither does, the lesson's road, and the check says so.
-XRoad chooseXRoad(const TwoEquationSystem& s, double y)
+// The lesson's road, EQ(3), wherever it divides by a first X coefficient that is not 0; EQ(2)
+// where it is exactly 0 and EQ(2) has an X of its own.
+XRoad chooseXRoad(const TwoEquationSystem& s, const mpq_class& y)
 {
-    const auto sound = [&](const XRoad& road) {
-        const Solution r{road.x, y};
-        return holds(s.a1, s.b1, s.c1, r) && holds(s.a2, s.b2, s.c2, r);
-    };
-    std::optional<XRoad> lesson;
-    std::optional<WorkedFailure> lessonFailure;
-    try {
-        lesson = xThrough(false, s, y);
-        if (sound(*lesson))
-            return *lesson;
-    } catch (const WorkedFailure& failure) {
-        lessonFailure = failure;
-    }
-    try {
-        if (s.a2 != 0) {
-            const XRoad second = xThrough(true, s, y);
-            if (!lesson || sound(second))
-                return second;
-        }
-    } catch (const WorkedFailure& failure) {
-        // With no X in EQ(1), EQ(2)'s own failure is the reason.
-        if (!lesson && s.a1 == 0)
-            throw;
-    }
-    if (lesson)
-        return *lesson;
-    throw *lessonFailure;
+    return xThrough(sgn(s.a1) == 0 && sgn(s.a2) != 0, s, y);
 }
 
 // Where the credit line stands among the lines that give X.
 enum class XCredit { BeforeSum, BeforeTwoDecimals };
 
 // X through EQ(2): the lines of the lesson's substitution back, with EQ(2) in place of EQ(3).
-void writeXThroughSecond(Lines& line, const TwoEquationSystem& s, double y, const XRoad& road, XCredit credit)
+void writeXThroughSecond(Lines& line, const TwoEquationSystem& s, const mpq_class& y, const XRoad& road,
+                         XCredit credit)
 {
     const QString tail = QStringLiteral(" ) / ") + n(s.a2) + QStringLiteral("  EQ(2) ");
-    line(s.a1 == 0 ? QStringLiteral("--> EQ(1) has no X, so X is found from EQ(2) instead")
-                   : QStringLiteral("--> EQ(3) would lose the digits of X here, so X is found from EQ(2) instead"));
+    line(QStringLiteral("--> EQ(1) has no X, so X is found from EQ(2) instead"));
     line(QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  "));
     line(QStringLiteral("--> X = ( ") + n(s.c2) + QStringLiteral(" + ") + n(road.minusB) + QStringLiteral("Y") + tail);
     line(QStringLiteral("--> X = ( ") + n(s.c2) + QStringLiteral(" + ") + n(road.minusB) + QStringLiteral(" x ")
@@ -249,7 +181,7 @@ void writeXThroughSecond(Lines& line, const TwoEquationSystem& s, double y, cons
 
 // X by the road chosen: the lesson's substitution back into EQ(3) (eq3 is its first line,
 // rightSide the text of c1 - b1 Y), or through EQ(2) where that would lose X.
-void writeX(Lines& line, const TwoEquationSystem& s, double y, const XRoad& road, const QString& eq3,
+void writeX(Lines& line, const TwoEquationSystem& s, const mpq_class& y, const XRoad& road, const QString& eq3,
             const QString& rightSide, XCredit credit)
 {
     if (road.throughSecond) {
@@ -276,7 +208,7 @@ void writeX(Lines& line, const TwoEquationSystem& s, double y, const XRoad& road
 void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const SubstitutionAnswers& answers)
 {
     writeSubstitutionOpening(box, system);
-    if (system.b1 >= 0)
+    if (sgn(system.b1) >= 0)
         writeNonNegativeFirstYWalk(box, system, answers);
     else
         writeNegativeFirstYWalk(box, system, answers);
@@ -299,7 +231,7 @@ void writeSubstitutionOpening(WorkedText& box, const TwoEquationSystem& s)
 void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
 {
     Lines line(box);
-    const double minusB1 = multiply(s.b1, -1);
+    const mpq_class minusB1 = multiply(s.b1, -1);
     // EQ(3) with the first Y term moved to the right: "{c1} + {-b1}Y".
     const QString rightSide = n(s.c1) + QStringLiteral(" + ") + n(minusB1);
     const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + n(s.a1) + kEq3;
@@ -314,14 +246,13 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
          + QStringLiteral(" + ") + n(s.b2) + QStringLiteral("Y = ") + n(s.c2) + kEq4);
     line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
 
-    checkClearedEquation(s);
-    const double p = multiply(s.b2, s.a1);
-    const double r = multiply(s.c2, s.a1);
+    const mpq_class p = multiply(s.b2, s.a1);
+    const mpq_class r = multiply(s.c2, s.a1);
     const QString substituted = QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y )");
     const QString tail = QStringLiteral("Y = ") + n(r) + kEq4;
     line(substituted + (p > 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + n(p) + tail);
-    const double c = multiply(s.a2, s.c1);
-    const double q = multiply(multiply(s.a2, -1), s.b1);
+    const mpq_class c = multiply(s.a2, s.c1);
+    const mpq_class q = multiply(multiply(s.a2, -1), s.b1);
     if (q > 0)
         line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
     if (q < 0)
@@ -329,20 +260,20 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
     if (!(p > 0))
         line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y ") + n(p) + tail);
 
-    const double d = add(p, q);
+    const mpq_class d = add(p, q);
     if (d > 0)
         line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(d) + QStringLiteral("Y = ") + n(r));
     if (d < 0)
         line(QStringLiteral("--> ") + n(c) + QStringLiteral(" ") + n(d) + QStringLiteral("Y = ") + n(r));
 
     line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));
-    const double nValue = add(multiply(c, -1), r);
+    const mpq_class nValue = add(multiply(c, -1), r);
     line.credit();
-    const double y = writeDivisionForY(line, d, nValue);
+    const mpq_class y = writeDivisionForY(line, d, nValue);
 
     const XRoad road = chooseXRoad(s, y);
     writeX(line, s, y, road, eq3, rightSide, XCredit::BeforeSum);
-    const double x = road.x;
+    const mpq_class x = road.x;
 
     const Solution solution{x, y};
     writeCheckHead(line, s, solution, true);
@@ -354,7 +285,7 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
 void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
 {
     Lines line(box);
-    const double minusB1 = multiply(s.b1, -1);
+    const mpq_class minusB1 = multiply(s.b1, -1);
     // EQ(3) with the first Y term moved to the right: "{c1} {-b1}Y", the number's own sign between.
     const QString rightSide = n(s.c1) + QStringLiteral(" ") + n(minusB1);
     const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + n(s.a1) + kEq3;
@@ -371,9 +302,8 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
     else
         line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral("X + ") + n(s.b2) + secondRight);
 
-    checkClearedEquation(s);
-    const double p = multiply(s.b2, s.a1);
-    const double r = multiply(s.c2, s.a1);
+    const mpq_class p = multiply(s.b2, s.a1);
+    const mpq_class r = multiply(s.c2, s.a1);
     const QString tail = QStringLiteral("Y = ") + n(r) + kEq4;
     if (s.b1 > 0) {
         const QString substituted = QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ( ") + rightSide
@@ -387,9 +317,9 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
             line(substituted + QStringLiteral(" + ") + n(p) + tail);
     }
 
-    const double c = multiply(s.a2, s.c1);
-    const double q = multiply(multiply(s.a2, -1), s.b1);
-    double d = 0;
+    const mpq_class c = multiply(s.a2, s.c1);
+    const mpq_class q = multiply(multiply(s.a2, -1), s.b1);
+    mpq_class d;
     if (q > 0) {
         line.credit();
         line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y ") + n(p) + tail);
@@ -403,13 +333,13 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
     }
 
     line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));
-    const double nValue = add(multiply(c, -1), r);
-    const double y = writeDivisionForY(line, d, nValue);
+    const mpq_class nValue = add(multiply(c, -1), r);
+    const mpq_class y = writeDivisionForY(line, d, nValue);
     line.credit();
 
     const XRoad road = chooseXRoad(s, y);
     writeX(line, s, y, road, eq3, rightSide, XCredit::BeforeTwoDecimals);
-    const double x = road.x;
+    const mpq_class x = road.x;
 
     const Solution solution{x, y};
     writeCheckHead(line, s, solution, false);

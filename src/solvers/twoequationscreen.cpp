@@ -147,10 +147,10 @@ void TwoEquationScreen::solve()
 {
     // Read all six boxes before writing, so a box that is not a number adds only why, below the
     // worked text already there.
-    double values[6];
+    mpq_class values[6];
     for (int i = 0; i < 6; ++i) {
         try {
-            values[i] = strictNumberOf(QStringLiteral("T%1").arg(i + 1), m_coefficients[i]->text());
+            values[i] = strictExactOf(QStringLiteral("T%1").arg(i + 1), m_coefficients[i]->text());
         } catch (const WorkedFailure& failure) {
             appendStopLine(m_solution->model(), kSolutionStop, failure);
             m_answerX->clear();

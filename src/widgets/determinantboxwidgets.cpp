@@ -1,6 +1,7 @@
 #include "widgets/determinantboxwidgets.h"
 
 #include "widgets/controls.h"
+#include "worked/numbertext.h"
 #include "worked/workedtextbox.h"
 
 namespace meshora {
@@ -22,7 +23,26 @@ bool DeterminantBoxWidgets::userTypesInto(Matrix matrix, int box) const
 namespace {
 constexpr const char* kShownText = "meshoraDeterminantText";
 constexpr const char* kValue = "meshoraDeterminantValue";
+constexpr const char* kExactText = "meshoraExactText";
+constexpr const char* kExactValue = "meshoraExactValue";
 } // namespace
+
+void DeterminantBoxWidgets::showExact(QLineEdit* box, const mpq_class& value)
+{
+    const QString text = numberText(value);
+    setWholeBoxText(box, text);
+    box->setProperty(kExactText, text);
+    box->setProperty(kExactValue, QString::fromStdString(value.get_str()));
+}
+
+std::optional<mpq_class> DeterminantBoxWidgets::matrixValue(Matrix matrix, int box) const
+{
+    const QLineEdit* edit = m_factors[matrix][box - 1];
+    const QVariant text = edit->property(kExactText);
+    if (!text.isValid() || text.toString() != edit->text())
+        return std::nullopt;
+    return mpq_class(edit->property(kExactValue).toString().toStdString());
+}
 
 void DeterminantBoxWidgets::setDeterminantText(const QString& text)
 {
@@ -34,19 +54,19 @@ void DeterminantBoxWidgets::setFactorText(int k, const QString& text)
     showFromStart(m_factorAnswers[k - 1], text);
 }
 
-void DeterminantBoxWidgets::setDeterminant(const QString& text, double value)
+void DeterminantBoxWidgets::setDeterminant(const QString& text, const mpq_class& value)
 {
     showFromStart(m_determinant, text);
     m_determinant->setProperty(kShownText, text);
-    m_determinant->setProperty(kValue, value);
+    m_determinant->setProperty(kValue, QString::fromStdString(value.get_str()));
 }
 
-std::optional<double> DeterminantBoxWidgets::determinantValueOf(const QString& shown) const
+std::optional<mpq_class> DeterminantBoxWidgets::determinantValueOf(const QString& shown) const
 {
     const QVariant text = m_determinant->property(kShownText);
     if (!text.isValid() || text.toString() != shown)
         return std::nullopt;
-    return m_determinant->property(kValue).toDouble();
+    return mpq_class(m_determinant->property(kValue).toString().toStdString());
 }
 
 WorkedText& DeterminantBoxWidgets::solution()

@@ -33,8 +33,12 @@ public:
     QString determinantText() const override { return m_determinant->text(); }
     void setDeterminantText(const QString& text) override;
     // The value stays with the TDANS box itself, so it outlives this set of boxes.
-    void setDeterminant(const QString& text, double value) override;
-    std::optional<double> determinantValueOf(const QString& shown) const override;
+    void setDeterminant(const QString& text, const mpq_class& value) override;
+    std::optional<mpq_class> determinantValueOf(const QString& shown) const override;
+    std::optional<mpq_class> matrixValue(Matrix matrix, int box) const override;
+    // Writes a factor box's text, the value rounded to 15 digits, and keeps the exact value with
+    // the box for as long as it shows that text.
+    static void showExact(QLineEdit* box, const mpq_class& value);
     void setFactorText(int k, const QString& text) override;
     WorkedText& solution() override;
     void focusSolution() override;

@@ -2,10 +2,6 @@
 
 #include "worked/failure.h"
 #include "worked/numbertext.h"
-#include "worked/productsize.h"
-
-#include <cmath>
-#include <limits>
 
 namespace meshora {
 
@@ -151,16 +147,18 @@ const std::array<CramerStep, 3> kCramerSteps{{
      false},
 }};
 
-// The entries of one matrix and every value the stages show, all computed before the
+using Entries = std::array<mpq_class, 9>;
+
+// The entries of one matrix and every value the stages show, all computed exactly before the
 // first line is written, so an overflow there leaves the box untouched.
 struct Expansion {
-    double a11, a12, a13, a21, a22, a23, a31, a32, a33;
-    double a22a33, a23a32, a21a33, a23a31, a21a32, a22a31;
-    double m11, m12, m13;
-    double p1, p2, p3, q2;
-    double det;
+    mpq_class a11, a12, a13, a21, a22, a23, a31, a32, a33;
+    mpq_class a22a33, a23a32, a21a33, a23a31, a21a32, a22a31;
+    mpq_class m11, m12, m13;
+    mpq_class p1, p2, p3, q2;
+    mpq_class det;
 
-    explicit Expansion(const std::array<double, 9>& a)
+    explicit Expansion(const Entries& a)
         : a11(a[0]), a12(a[1]), a13(a[2]), a21(a[3]), a22(a[4]), a23(a[5]), a31(a[6]), a32(a[7]), a33(a[8])
     {
         a22a33 = multiply(a22, a33);
@@ -175,19 +173,14 @@ struct Expansion {
         p1 = multiply(m11, a11);
         p2 = multiply(m12, a12);
         p3 = multiply(m13, a13);
-        q2 = multiply(m12, -a12);
+        q2 = multiply(m12, mpq_class(-a12));
         det = add(subtract(p1, p2), p3);
     }
 
-    DeterminantReading reading() const
-    {
-        return readDeterminant({a11, a12, a13, a21, a22, a23, a31, a32, a33}, det);
-    }
-
-    bool negativeA12() const { return a12 < 0; }
+    bool negativeA12() const { return sgn(a12) < 0; }
 };
 
-QString n(double value) { return numberText(value); }
+QString n(const mpq_class& value) { return numberText(value); }
 
 // One worked line, formed whole from its pieces.
 template <class... Pieces>
@@ -204,31 +197,28 @@ public:
     explicit MatricesMissing(const QString& reason) : WorkedFailure(Kind::TypeMismatch, reason) {}
 };
 
-std::array<double, 9> readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes::Matrix matrix,
-                                 const std::array<int, 9>& order)
+Entries readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes::Matrix matrix, const std::array<int, 9>& order)
 {
     static constexpr char16_t kLetters[] = u"DXYZ";
-    std::array<double, 9> entries{};
+    Entries entries;
     for (int box : order) {
+        if (std::optional<mpq_class> value = boxes.matrixValue(matrix, box)) {
+            entries[box - 1] = *value;
+            continue;
+        }
         const QString text = boxes.matrixText(matrix, box);
-        if (!boxes.userTypesInto(matrix, box) && !tryStrictNumber(text))
+        if (!boxes.userTypesInto(matrix, box) && !tryStrictExact(text))
             throw MatricesMissing(boxes.matricesMissing());
         const QString name = QStringLiteral("T") + QChar(kLetters[matrix]) + QString::number(box);
-        entries[box - 1] = strictNumberOf(name, text);
+        entries[box - 1] = strictExactOf(name, text);
     }
     return entries;
 }
 
-// The line that says why a determinant the arithmetic left a little off 0 is written as 0.
-QString roundingNote(double leftOver)
+// Stages 0 to 4: opening, matrix, cofactor layout, expansion and combination.
+void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, OpeningMode opening)
 {
-    return line(u"--> The products cancel: the ", n(leftOver), u" left over is only their rounding, so the determinant is 0.");
-}
-
-// Stages 0 to 4: opening, matrix, cofactor layout, expansion and combination. The value lines
-// show `value`: the determinant as worked out, or 0 where that is only rounding.
-void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, OpeningMode opening, double value)
-{
+    const mpq_class& value = e.det;
     box.open(opening, l.opening);
     appendWorkedLine(box, l.firstHeading, 2);
     appendWorkedLine(box, l.secondHeading, 2);
@@ -242,7 +232,7 @@ void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, Openi
     appendWorkedLine(box, line(u"--> ", n(e.a11), u" x [ ", n(e.a22), u" ", n(e.a23), u" | "), 1);
     appendWorkedLine(box, line(u"-->       [ ", n(e.a32), u" ", n(e.a33), u" | "), 1);
     appendWorkedLine(box, negative ? u"-->         +  " : u"-->         -  ", 1);
-    appendWorkedLine(box, line(u"--> ", n(negative ? -e.a12 : e.a12), u" x | ", n(e.a21), u" ", n(e.a23), u" | "), 1);
+    appendWorkedLine(box, line(u"--> ", n(negative ? mpq_class(-e.a12) : e.a12), u" x | ", n(e.a21), u" ", n(e.a23), u" | "), 1);
     appendWorkedLine(box, line(u"-->       | ", n(e.a31), u" ", n(e.a33), u"  | "), 1);
     appendWorkedLine(box, u"-->         +  ", 1);
     appendWorkedLine(box, line(u"--> ", n(e.a13), u" x | ", n(e.a21), u" ", n(e.a22), u"  ] "), 1);
@@ -280,13 +270,11 @@ void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, Openi
         appendWorkedLine(box, line(l.productContinuationP, n(e.p2), kPlusTail), 1);
         appendWorkedLine(box, line(l.productContinuationP, n(e.p3), kEndTail), 2);
         appendWorkedLine(box, line(l.expansion, n(e.p1), u" - ", n(e.p2), u" + ", n(e.p3)), 1);
-        if (value != e.det)
-            appendWorkedLine(box, roundingNote(e.det), 1);
         appendWorkedLine(box, line(l.firstValueP, n(value)), 1);
         appendWorkedLine(box, line(l.secondValueP, formatStandard(value)), 1);
     } else {
         appendWorkedLine(box, line(l.firstOfBranchN, n(e.a11), u" x [ ", n(e.m11), kPlusTail), 1);
-        appendWorkedLine(box, line(l.continuationOfBranchN, n(-e.a12), u" x | ", n(e.m12), kPlusTail), 1);
+        appendWorkedLine(box, line(l.continuationOfBranchN, n(mpq_class(-e.a12)), u" x | ", n(e.m12), kPlusTail), 1);
         appendWorkedLine(box, line(l.continuationOfBranchN, n(e.a13), u" x | ", n(e.m13), kEndTail), 2);
         if (l.creditBetweenN3AndN4)
             appendWorkedLine(box, kCreditLine, 1);
@@ -294,21 +282,18 @@ void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, Openi
         appendWorkedLine(box, line(l.productContinuationN, n(e.q2), kPlusTail), 1);
         appendWorkedLine(box, line(l.productContinuationN, n(e.p3), kEndTail), 2);
         appendWorkedLine(box, line(l.expansion, n(e.p1), u" + ", n(e.q2), u" + ", n(e.p3)), 1);
-        if (value != e.det)
-            appendWorkedLine(box, roundingNote(e.det), 1);
         appendWorkedLine(box, line(l.valueN, n(value)), 1);
         appendWorkedLine(box, line(l.valueN, formatStandard(value)), 1);
     }
 }
 
-// The reason the determinant step stops at a matrix it has read: its values are too large or
-// too small for it; none when it can work the determinant out.
-std::optional<QString> determinantOutOfRange(const std::array<double, 9>& entries)
+// The reason the determinant step stops at a matrix it has read: its values are too large for
+// it; none when it can work the determinant out.
+std::optional<QString> determinantOutOfRange(const Entries& entries)
 {
     try {
-        if (Expansion(entries).reading() != DeterminantReading::TooSmall)
-            return std::nullopt;
-        return QStringLiteral("Too Small");
+        Expansion{entries};
+        return std::nullopt;
     } catch (const WorkedFailure&) {
         return QStringLiteral("Too Large");
     }
@@ -343,23 +328,19 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
         const Expansion e = explained(QStringLiteral("The %1 Factor Is Too Large To Work With.").arg(unknown), [&] {
             return Expansion(readMatrix(boxes, step.matrix, step.readOrder));
         });
-        if (e.reading() == DeterminantReading::TooSmall) {
-            throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
-                                QStringLiteral("The %1 Factor Is Too Small To Work With.").arg(unknown));
-        }
         boxes.setFactorText(step.k, numberText(e.det));
         WorkedText& box = boxes.solution();
         opened = true;
-        writeStages(box, step.labels, e, opening, e.det);
+        writeStages(box, step.labels, e, opening);
 
         const QString shown = boxes.determinantText();
-        const std::optional<double> value = boxes.determinantValueOf(shown);
+        const std::optional<mpq_class> value = boxes.determinantValueOf(shown);
         if (!value && shown.trimmed().isEmpty())
             throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, whyNoDeterminant(boxes));
-        const double d = value ? *value : strictNumberOf(u"TDANS", shown);
+        const mpq_class d = value ? *value : strictExactOf(u"TDANS", shown);
         appendWorkedLine(box, line(step.closingLabel, u"(X Factor) / (Determinant) "), 1);
         appendWorkedLine(box, line(step.closingLabel, n(e.det), u" / ", n(d)), 1);
-        const double v = explained(d == 0 ? QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.")
+        const mpq_class v = explained(sgn(d) == 0 ? QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.")
                                           : QStringLiteral("%1 Is Too Large To Work With.").arg(unknown),
                                    [&] { return divide(e.det, d); });
         appendWorkedLine(box, line(step.closingLabel, n(v)), 1);
@@ -385,60 +366,17 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
 
 } // namespace
 
-DeterminantReading readDeterminant(const std::array<double, 9>& a, double det)
-{
-    const auto& [a11, a12, a13, a21, a22, a23, a31, a32, a33] = a;
-    ProductSize size;
-    size.add({a11, a22, a33});
-    size.add({a11, a23, a32});
-    size.add({a12, a21, a33});
-    size.add({a12, a23, a31});
-    size.add({a13, a21, a32});
-    size.add({a13, a22, a31});
-    // What the products that fell below the double range may have lost, carried through the
-    // arithmetic as the walkthrough does it: a minor's loss is multiplied by its first-row entry.
-    // It is itself far below that range, so it is kept as a size too.
-    ProductSize lost;
-    const auto loses = [&](double x, double y, double carriedBy) {
-        if (productLosesDigits(x, y))
-            lost.add({kLostByOneProduct, carriedBy});
-    };
-    loses(a22, a33, a11);
-    loses(a23, a32, a11);
-    loses(a21, a33, a12);
-    loses(a23, a31, a12);
-    loses(a21, a32, a13);
-    loses(a22, a31, a13);
-    loses(a22 * a33 - a23 * a32, a11, 1);
-    loses(a21 * a33 - a23 * a31, a12, 1);
-    loses(a21 * a32 - a22 * a31, a13, 1);
-    // Each product and each difference and sum on the way rounds once, and a decimal entry is
-    // itself rounded: together a few units of the last place of the products (at most 4).
-    constexpr double kRoundingUnits = 4;
-    if (!size.within(lost, kRoundingUnits))
-        return DeterminantReading::TooSmall;
-    return size.within(det, kRoundingUnits) ? DeterminantReading::ZeroWithinRounding : DeterminantReading::Value;
-}
-
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
 {
     try {
         const Expansion e = explained(QStringLiteral("The Determinant Is Too Large To Work With."), [&] {
             return Expansion(readMatrix(boxes, DeterminantBoxes::Determinant, kRowByRow));
         });
-        const DeterminantReading reading = e.reading();
-        if (reading == DeterminantReading::TooSmall) {
-            throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
-                                QStringLiteral("The Determinant Is Too Small To Work With."));
-        }
-        // A determinant that is only the rounding of products that cancel is written, shown and
-        // divided by as 0, so that no step shows it as anything else.
-        const double value = reading == DeterminantReading::ZeroWithinRounding ? 0.0 : e.det;
         WorkedText& box = boxes.solution();
-        writeStages(box, kDeterminantLabels, e, opening, value);
+        writeStages(box, kDeterminantLabels, e, opening);
         appendWorkedLine(box, kCreditLine, 2);
         appendWorkedLine(box, kNewValueBelow, 2);
-        boxes.setDeterminant(formatStandard(value), value);
+        boxes.setDeterminant(formatStandard(e.det), e.det);
     } catch (const WorkedFailure& failure) {
         // The step writes nothing before it has the determinant: it says why it stopped below
         // the worked text already there, and TDANS no longer holds a determinant of other matrices.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <gmpxx.h>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -19,18 +21,27 @@ public:
     virtual ~DeterminantBoxes() = default;
     // Text of box 1..9 (row by row) of TD, TX, TY or TZ.
     virtual QString matrixText(Matrix matrix, int box) const = 0;
+    // The exact value a command wrote into box 1..9 with its text (which shows it rounded to 15
+    // digits), for as long as the box still shows that text; none for a typed box or a text
+    // that is its own exact value.
+    virtual std::optional<mpq_class> matrixValue(Matrix matrix, int box) const
+    {
+        Q_UNUSED(matrix);
+        Q_UNUSED(box);
+        return std::nullopt;
+    }
     // TDANS: the determinant's two-decimal text.
     virtual QString determinantText() const = 0;
     virtual void setDeterminantText(const QString& text) = 0;
     // TDANS shows the determinant to two decimals, but the Cramer steps divide by the value it
     // stands for: the determinant step leaves that value beside the text, and it counts for as
     // long as TDANS still shows that text. Boxes that keep no value give the text alone.
-    virtual void setDeterminant(const QString& text, double value)
+    virtual void setDeterminant(const QString& text, const mpq_class& value)
     {
         Q_UNUSED(value);
         setDeterminantText(text);
     }
-    virtual std::optional<double> determinantValueOf(const QString& shown) const
+    virtual std::optional<mpq_class> determinantValueOf(const QString& shown) const
     {
         Q_UNUSED(shown);
         return std::nullopt;
@@ -66,15 +77,15 @@ public:
     QString matrixText(Matrix matrix, int box) const override { return matrices[matrix][box - 1]; }
     QString determinantText() const override { return determinant; }
     void setDeterminantText(const QString& text) override { determinant = text; }
-    void setDeterminant(const QString& text, double value) override
+    void setDeterminant(const QString& text, const mpq_class& value) override
     {
         determinant = text;
         shownDeterminant = text;
         determinantValue = value;
     }
-    std::optional<double> determinantValueOf(const QString& shown) const override
+    std::optional<mpq_class> determinantValueOf(const QString& shown) const override
     {
-        return shownDeterminant && *shownDeterminant == shown ? std::optional<double>(determinantValue)
+        return shownDeterminant && *shownDeterminant == shown ? std::optional<mpq_class>(determinantValue)
                                                               : std::nullopt;
     }
     void setFactorText(int k, const QString& text) override { factors[k - 1] = text; }
@@ -90,7 +101,7 @@ public:
     std::array<std::array<QString, 9>, 4> matrices;
     QString determinant;
     std::optional<QString> shownDeterminant; // the text the determinant step wrote, with its value
-    double determinantValue = 0;
+    mpq_class determinantValue;
     std::array<QString, 3> factors;
     WorkedText text;
     int solutionFocused = 0;
@@ -100,7 +111,7 @@ public:
 };
 
 // What a Cramer step does with its value v for unknown k (1 = X, 2 = Y, 3 = Z).
-using ResultHandOff = std::function<void(int k, double v)>;
+using ResultHandOff = std::function<void(int k, const mpq_class& v)>;
 // What a screen empties for unknown k when its Cramer step stopped, or was never reached because
 // an earlier step ended the chain: the results the hand-off would have written.
 using ResultWithdrawal = std::function<void(int k)>;
@@ -108,28 +119,16 @@ using ResultWithdrawal = std::function<void(int k)>;
 // The worked determinant of TD1..TD9 into TSOL, its result into TDANS. A step that stops says
 // why in TSOL ("--> Stopped: ... ") and empties TDANS.
 //
-// TDANS shows the determinant to two decimals; the Cramer steps divide by the determinant itself.
-// A determinant that is zero to within the rounding of its own arithmetic is written, shown and
-// divided by as 0, with one line saying that the rest is rounding, so a singular matrix of
-// decimals has no solution instead of one made of rounding. Values so small that the products
-// lose their digits below the double range stop the step: such a determinant is not known.
+// Every value is worked out exactly from the decimals the boxes hold (or the exact values written
+// with them) and rounded only where it is written: a determinant is 0 only when it is exactly
+// 0. TDANS shows it to two decimals; the Cramer steps divide by the determinant itself.
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening);
-
-// How a determinant, worked out in doubles as the walkthrough does, is to be read.
-enum class DeterminantReading {
-    Value,              // as worked out
-    ZeroWithinRounding, // within four units of the last place of the six products it sums: 0
-    TooSmall,           // products fell below the double range and lost more than that rounding
-};
-// The reading of det, the determinant of the nine entries (row by row) as the expansion gave it.
-DeterminantReading readDeterminant(const std::array<double, 9>& entries, double det);
 
 // The worked X, Y and Z by Cramer's rule as one chain: X (opening as given), then Y and Z
 // (each opening with one CR LF pair in front). A failure in X still hands on to Y, unless the
 // matrices are not there yet (one line then says which command to run first); a failure in Y
 // or Z ends the chain. With TDANS empty, a step says to run the step that fills it, or, where
-// the determinant of these matrices is too large or too small to work out, to change the
-// values. A step that stops says why in TSOL, empties its factor box
+// the determinant of these matrices is too large to work out, to change the values. A step that stops says why in TSOL, empties its factor box
 // if it had not written it, and withdraws its result (as does Z when the chain ends before it).
 void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff,
                    const ResultWithdrawal& withdraw = {});

@@ -27,7 +27,8 @@ using Values = QList<double>;
 // F5 of circuit 1 over records that hold other values (99 everywhere), so what it leaves shows.
 QStringList writeOverOldRecords(WorkedText& box, const std::array<double, 3>& mesh, const QStringList& resistors)
 {
-    modelect().meshCurrent = mesh;
+    for (std::size_t k = 0; k < 3; ++k)
+        modelect().meshCurrent[k] = test::typed(mesh[k]);
     modelect().branchCurrent.fill(99);
     modelect().branchVoltage.fill(99);
     return writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
@@ -72,7 +73,7 @@ private slots:
             << QStringList{"0.20 Amps, 3.80 V", "0.00 Amps, 0.04 V", "0.30 Amps, 6.60 V", "0.20 Amps, 5.10 V",
                            "0.30 Amps, 3.95 V", "0.30 Amps, 4.26 V", "0.10 Amps, 2.30 V"}
             << Values{0.2, -0.004, 0.3, 0.204, 0.304, 0.304, 0.1} << Values{3.8, 0.04, 6.6, 5.1, 3.952, 4.256, 2.3};
-        QTest::newRow("differences of two-decimal currents show their last digits")
+        QTest::newRow("differences of two-decimal currents are exact")
             << circuitOne << Values{11.42, 11.78, 24.36} << "f5_difference_digits.txt"
             << QStringList{"12.94 Amps, 245.86 V", "-0.36 Amps, 3.60 V", "11.42 Amps, 251.24 V",
                            "-12.58 Amps, 314.50 V", "11.78 Amps, 153.14 V", "11.78 Amps, 164.92 V",
@@ -92,7 +93,7 @@ private slots:
         QFETCH(Values, currents);
         QFETCH(Values, voltages);
 
-        modelect().meshCurrent = {mesh[0], mesh[1], mesh[2]};
+        modelect().meshCurrent = {test::typed(mesh[0]), test::typed(mesh[1]), test::typed(mesh[2])};
         WorkedText box;
         box.setText(QStringLiteral("earlier text\r\n"));
         const QStringList written = writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
@@ -101,20 +102,21 @@ private slots:
         MESHORA_COMPARE_TEXT(box.text(), expected);
         QCOMPARE(written, captions);
         for (std::size_t k = 0; k < 7; ++k) {
-            QVERIFY2(std::fabs(modelect().branchCurrent[k] - currents[qsizetype(k)]) < 1e-12, qPrintable(QString::number(k)));
-            QVERIFY2(std::fabs(modelect().branchVoltage[k] - voltages[qsizetype(k)]) < 1e-12, qPrintable(QString::number(k)));
+            // Exactly the decimals' products and differences.
+            QVERIFY2(modelect().branchCurrent[k] == test::typed(currents[qsizetype(k)]), qPrintable(QString::number(k)));
+            QVERIFY2(modelect().branchVoltage[k] == test::typed(voltages[qsizetype(k)]), qPrintable(QString::number(k)));
             // Only R2 may keep a negative voltage; only R2's current is made non-negative.
             if (k > 0)
-                QVERIFY(!std::signbit(modelect().branchVoltage[k]));
+                QVERIFY(sgn(modelect().branchVoltage[k]) >= 0);
             else
-                QVERIFY(!std::signbit(modelect().branchCurrent[k]));
+                QVERIFY(sgn(modelect().branchCurrent[k]) >= 0);
         }
-        QCOMPARE(modelect().meshCurrent[0], mesh[0]);
+        QCOMPARE(modelect().meshCurrent[0], test::typed(mesh[0]));
     }
 
     void runningTwiceAppendsTheBlockTwice()
     {
-        modelect().meshCurrent = {0.05, 0.02, 0.02};
+        modelect().meshCurrent = {test::typed(0.05), test::typed(0.02), test::typed(0.02)};
         const QStringList resistors = sampleResistances();
         WorkedText box;
         writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
@@ -126,13 +128,13 @@ private slots:
 
     void runningAgainRestoresTheSignOfR2sVoltage()
     {
-        modelect().meshCurrent = {11.42, 11.78, 24.36};
+        modelect().meshCurrent = {test::typed(11.42), test::typed(11.78), test::typed(24.36)};
         const QStringList resistors = sampleResistances();
         WorkedText box;
         writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
-        modelect().branchVoltage[0] = std::fabs(modelect().branchVoltage[0]); // as a mesh-3 check leaves it
+        modelect().branchVoltage[0] = abs(modelect().branchVoltage[0]); // as a mesh-3 check leaves it
         writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
-        QCOMPARE(modelect().branchVoltage[0], 19 * -12.94);
+        QCOMPARE(modelect().branchVoltage[0], mpq_class(19) * test::typed(-12.94));
     }
 
     void overflowStopsAtTheResistorAndKeepsTheEarlierOnes()
@@ -144,11 +146,11 @@ private slots:
             + QStringLiteral(" --> Stopped: The Voltage At The 1E+308 Ohms Resistor Is Too Large To Work With. \r\n\r\n");
         MESHORA_COMPARE_TEXT(box.text(), expected);
         QCOMPARE(written, (QStringList{"6.60 Amps, 125.40 V", "2.23 Amps, 22.30 V", "4.30 Amps, 94.60 V"}));
-        QCOMPARE(modelect().branchVoltage[2], 22 * 4.3);
+        QCOMPARE(modelect().branchVoltage[2], mpq_class(473, 5));
         // The branches not reached hold nothing of the previous currents.
         for (std::size_t k = 3; k < 7; ++k) {
-            QCOMPARE(modelect().branchCurrent[k], 0.0);
-            QCOMPARE(modelect().branchVoltage[k], 0.0);
+            QCOMPARE(modelect().branchCurrent[k], mpq_class(0));
+            QCOMPARE(modelect().branchVoltage[k], mpq_class(0));
         }
     }
 
@@ -162,8 +164,8 @@ private slots:
         QVERIFY(written.isEmpty());
         QCOMPARE(box.text(),
                  QStringLiteral(" --> Stopped: TXT8 Holds \"1E999\", Which Is Too Large To Work With. \r\n\r\n"));
-        for (double v : modelect().branchVoltage)
-            QCOMPARE(v, 0.0);
+        for (const mpq_class& v : modelect().branchVoltage)
+            QCOMPARE(v, mpq_class(0));
     }
 
     // Two mesh currents whose difference overflows: the first branch stops before its lines.
@@ -177,8 +179,8 @@ private slots:
                                             " --> Stopped: The Current At The 19 Ohms Resistor Is Too Large To Work "
                                             "With. \r\n\r\n"));
         for (std::size_t k = 0; k < 7; ++k) {
-            QCOMPARE(modelect().branchCurrent[k], 0.0);
-            QCOMPARE(modelect().branchVoltage[k], 0.0);
+            QCOMPARE(modelect().branchCurrent[k], mpq_class(0));
+            QCOMPARE(modelect().branchVoltage[k], mpq_class(0));
         }
     }
 
@@ -188,7 +190,7 @@ private slots:
         modelect().meshCurrent = {100, 10, 1};
         WorkedText box;
         writeIndividualVoltagesAndCurrents(box, QStringList(7, QStringLiteral("1")), kCircuitOneBranchCurrents);
-        const std::array<double, 7> expected{99, 90, 100, 9, 10, 10, 1};
+        const std::array<mpq_class, 7> expected{99, 90, 100, 9, 10, 10, 1};
         QCOMPARE(modelect().branchCurrent, expected);
     }
 };

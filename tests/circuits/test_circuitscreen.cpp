@@ -376,9 +376,9 @@ private slots:
         QCOMPARE(again->equationBox()->text(), QString());
         QCOMPARE(again->meshLabel(2)->text(), QString());
         QVERIFY(test::findControl(again, QStringLiteral("PICVAL"))->isHidden());
-        const std::array<double, 3> kept = {1.5, 2.5, 3.5};
+        const std::array<mpq_class, 3> kept = {1.5, 2.5, 3.5};
         QCOMPARE(modelect().meshCurrent, kept);
-        QCOMPARE(modelect().branchVoltage[0], -4.0);
+        QCOMPARE(modelect().branchVoltage[0], mpq_class(-4));
     }
 
     void nextCircuitOpensScreenTwoOnce()

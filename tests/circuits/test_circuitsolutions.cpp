@@ -83,7 +83,7 @@ QString described(const QStringList& values)
 bool agrees(const test::ExpectedSolution& expected, QString& why)
 {
     for (std::size_t k = 0; k < 3; ++k) {
-        const double current = modelect().meshCurrent[k];
+        const double current = modelect().meshCurrent[k].get_d();
         const double wanted = expected.meshCurrent[k];
         if (std::fabs(current - wanted) > 1e-9 + 1e-9 * std::fabs(wanted)) {
             why = QStringLiteral("I%1 is %2, not %3").arg(k + 1).arg(current, 0, 'g', 17).arg(wanted, 0, 'g', 17);
@@ -91,7 +91,7 @@ bool agrees(const test::ExpectedSolution& expected, QString& why)
         }
     }
     for (std::size_t k = 0; k < 7; ++k) {
-        const double voltage = modelect().branchVoltage[k];
+        const double voltage = modelect().branchVoltage[k].get_d();
         const double wanted = expected.branchVoltage[k];
         if (std::fabs(voltage - wanted) >= 0.005 || std::fabs(voltage - wanted) > 1e-6 * std::max(1.0, std::fabs(wanted))) {
             why = QStringLiteral("V(R%1) is %2, not %3").arg(k + 2).arg(voltage, 0, 'g', 17).arg(wanted, 0, 'g', 17);
@@ -191,11 +191,11 @@ private slots:
         QVERIFY(test::individualValues(session, equations));
         const QString check = test::check(session, equations);
         QVERIFY2(!check.contains(QStringLiteral("Stopped")), qPrintable(check));
-        QVERIFY2(std::fabs(modcubic().meshCheckResidual[0]) > 32768, qPrintable(check));
+        QVERIFY2(abs(modcubic().meshCheckResidual[0]) > 32768, qPrintable(check));
         QVERIFY(!meshConfirmed(1));
         QVERIFY(meshConfirmed(2) && meshConfirmed(3));
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(), (QList<double>{0, 0, 0}));
     }
 
     // A current one ampere off is never confirmed: the stage ends without the verdict.
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(captions);
         QTEST(captions->value(resistor - 2), "caption");
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(), (QList<double>{0, 0, 0}));
     }
 };
 

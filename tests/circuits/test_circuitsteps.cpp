@@ -212,8 +212,8 @@ private slots:
         QVERIFY(test::solveAll(session, equations, solution));
         QCOMPARE((std::array<QString, 3>{session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)}),
                  (std::array<QString, 3>{"0.01 Amps", "0.01 Amps", "0.00 Amps"}));
-        QVERIFY(std::fabs(modelect().meshCurrent[0] - 0.00508360810119338) < 1e-15);
-        QVERIFY(std::fabs(modelect().meshCurrent[2] - 3.506125459319e-06) < 1e-17);
+        QVERIFY(std::fabs(modelect().meshCurrent[0].get_d() - 0.00508360810119338) < 1e-15);
+        QVERIFY(std::fabs(modelect().meshCurrent[2].get_d() - 3.506125459319e-06) < 1e-17);
     }
 
     // The verdict is written once the checks since the last F5 have confirmed all three meshes,
@@ -261,7 +261,10 @@ private slots:
                                               "Solution Stage (F6) Sums Every Mesh. \r\n\r\n")
                                + kEndLine));
         MESHORA_COMPARE_TEXT(test::check(session, equations), test::golden("circuits/check_after_mesh_one_confirmed.txt"));
-        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{-71768, 0, 0}));
+        // Mesh 1's sum as it is, a little below -71,768; the others exactly 0.
+        QVERIFY(modcubic().meshCheckResidual[0] < -71768 && modcubic().meshCheckResidual[0] > -71769);
+        QCOMPARE(modcubic().meshCheckResidual[1], mpq_class(0));
+        QCOMPARE(modcubic().meshCheckResidual[2], mpq_class(0));
     }
 
     // A second source of either sign: F6 and F7 to F9 confirm the circuit's own currents.
@@ -273,7 +276,7 @@ private slots:
             << test::sampleValues(3) << "13 - 2.14588517640579 - 5.06816237004397 - 5.78595245355025  =  0 ";
         QTest::newRow("V2 -13 opposing E: I2 below I1 and I3")
             << QStringList{"57", "14.5", "16.4", "31.1", "33.5", "-13", "37.4", "4.7"}
-            << "-13 + 14.0763964367293 + 7.24647116324291 - 8.32286759997223  =  0 ";
+            << "-13 + 14.0763964367293 + 7.2464711632429 - 8.32286759997223  =  0 ";
         QTest::newRow("V2 -74 opposing E: I2 below zero and every other current")
             << QStringList{"100", "16.3", "26.8", "39.2", "20.8", "-74", "1.6", "12"}
             << "-74 + 52.5814241473774 + 19.5343349017173 + 1.88424095090532  =  0 ";
@@ -287,8 +290,9 @@ private slots:
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QVERIFY(equations.text().contains(
-            QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ") + meshTwoTerms));
+        QVERIFY2(equations.text().contains(
+                     QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ") + meshTwoTerms),
+                 qPrintable(equations.text()));
         QCOMPARE(modcubic().meshCheckResidual[1], 0.0);
         QCOMPARE(modcubic().meshCheckResidual[2], 0.0);
         QCOMPARE(modcubic().meshCheckResidual[0], 0.0);

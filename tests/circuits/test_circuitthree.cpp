@@ -63,10 +63,10 @@ private slots:
             QCOMPARE(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"))->meshCaption(mesh),
                      labels[mesh - 1] + QStringLiteral(" "));
         }
-        // The record keeps the currents as the Cramer steps computed them.
-        const std::array<double, 3> solved = {20201.0 / 101669, 42018.0 / 101669, 21407.0 / 101669};
-        for (std::size_t k = 0; k < 3; ++k)
-            QVERIFY(std::fabs(modelect().meshCurrent[k] - solved[k]) < 1e-15);
+        // The record keeps the currents exactly.
+        const std::array<mpq_class, 3> solved = {mpq_class(20201, 101669), mpq_class(42018, 101669),
+                                                 mpq_class(21407, 101669)};
+        QCOMPARE(modelect().meshCurrent, solved);
     }
 
     // The second source's branch names a source: its current is I2 and its voltage its own value.
@@ -120,7 +120,7 @@ private slots:
         QFETCH(QString, secondSource);
         QFETCH(double, current);
         QFETCH(QString, lines);
-        modelect().meshCurrent = {0, current, 0};
+        modelect().meshCurrent = {0, test::typed(current), 0};
         WorkedText box;
         QStringList resistors = test::sampleValues(3).mid(1);
         resistors[4] = secondSource;
@@ -129,8 +129,9 @@ private slots:
         QTEST(captions[4], "caption");
         const QStringList written = box.text().split(QStringLiteral("\r\n\r\n"));
         QCOMPARE(written.mid(13, 3).join(u'|'), lines);
-        QTEST(modelect().branchVoltage[4], "stored");
-        QCOMPARE(modelect().branchCurrent[4], current);
+        QFETCH(double, stored);
+        QCOMPARE(modelect().branchVoltage[4], test::typed(stored));
+        QCOMPARE(modelect().branchCurrent[4], test::typed(current));
     }
 
     // "-" at the top of the right side and "+" at the bottom, where I2 leaves the source.
@@ -192,7 +193,9 @@ private slots:
         modcubic().meshCheckResidual[0] = 99;
         const QString text = appendedBy(window, {Qt::Key(key)});
         MESHORA_COMPARE_TEXT(text, test::golden(golden));
-        QTEST(modcubic().meshCheckResidual[0], "residual");
+        // The sum is stored as it is; its whole volts are these.
+        QFETCH(double, residual);
+        QCOMPARE(std::trunc(modcubic().meshCheckResidual[0].get_d()), residual);
     }
 
     // The mesh-2 arrangements of the two-source circuit, one for each direction of I2 against I1,
@@ -211,8 +214,11 @@ private slots:
             << 10.0 << QList<double>{3, 2, 15}
             << QStringList{"10 + 3 + 2 - 15  =  0 ", "15 - 15  =  0 ", "0  =  0 ", "0.00 Volts "} << 1 << 0.0;
         QTest::newRow("I2 below I1: R3 aids the source")
-            << 10.0 << QList<double>{3, 5, 8.5}
-            << QStringList{"10 + 3 - 5 - 8.5  =  0 ", "13 - 13.5  =  0 ", "-0.5  =  0 ", "0.00 Volts "} << 2 << 0.0;
+            << 10.0 << QList<double>{3, 5, 8}
+            << QStringList{"10 + 3 - 5 - 8  =  0 ", "13 - 13  =  0 ", "0  =  0 ", "0.00 Volts "} << 2 << 0.0;
+        // A sum of half a volt is not 0: the chain goes on, and no other arrangement passes.
+        QTest::newRow("a sum of -0.5 passes no arrangement")
+            << 10.0 << QList<double>{3, 5, 8.5} << QStringList{} << 7 << 20.5;
         QTest::newRow("V2 opposing I2, which runs below every other current and zero")
             << -10.0 << QList<double>{3, 2, 5}
             << QStringList{"-10 + 3 + 2 + 5  =  0 ", "10 - 10  =  0 ", "0  =  0 ", "0.00 Volts "} << 3 << 0.0;
@@ -245,7 +251,8 @@ private slots:
                 lines << line.mid(start.size());
         }
         QTEST(lines, "lines");
-        QTEST(modcubic().meshCheckResidual[1], "residual");
+        QFETCH(double, residual);
+        QCOMPARE(modcubic().meshCheckResidual[1], test::typed(residual));
         QCOMPARE(test::checkHeaderCount(box.text()), 1 + tried);
     }
 
@@ -257,12 +264,15 @@ private slots:
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         const QString text = appendedBy(window, {Qt::Key_F6});
         MESHORA_COMPARE_TEXT(text, test::golden(QStringLiteral("circuits/check_two_sources_sample.txt")));
-        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{-4, 0, 0}));
+        // Mesh 1's own sum, a little below -4, stored as it is.
+        QCOMPARE(std::trunc(modcubic().meshCheckResidual[0].get_d()), -4.0);
+        QCOMPARE(modcubic().meshCheckResidual[1], mpq_class(0));
+        QCOMPARE(modcubic().meshCheckResidual[2], mpq_class(0));
         const QString third = appendedBy(window, {Qt::Key_F9});
         QVERIFY(third.endsWith(kVerdictLine.toString()
                                + QStringLiteral("\r\n\r\n ---------------------------> End Session "
                                                 "---------------------------> \r\n\r\n")));
-        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(), (QList<double>{0, 0, 0}));
     }
 
     // A second source far above the first: F6's own mesh-1 sum, with R3's current against I1,
@@ -284,12 +294,12 @@ private slots:
         QVERIFY2(text.endsWith(QStringLiteral(" --> Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement "
                                               "Tried; F7, F8 And F9 Try Mesh 1 In Other Arrangements. \r\n\r\n")),
                  qPrintable(text));
-        // E - V(R2) - V(R3) - V(R4) of the derived voltages, truncated toward zero.
+        // E - V(R2) - V(R3) - V(R4) of the derived voltages, exactly.
         const auto& v = modelect().branchVoltage;
-        QCOMPARE(modcubic().meshCheckResidual[0], std::trunc(1 - (v[1] + v[0] + v[2])));
+        QCOMPARE(modcubic().meshCheckResidual[0], mpq_class(1 - (v[1] + v[0] + v[2])));
         QVERIFY(modcubic().meshCheckResidual[0] < -32768);
-        QCOMPARE(modcubic().meshCheckResidual[1], 0.0);
-        QCOMPARE(modcubic().meshCheckResidual[2], 0.0);
+        QCOMPARE(modcubic().meshCheckResidual[1], mpq_class(0));
+        QCOMPARE(modcubic().meshCheckResidual[2], mpq_class(0));
         QVERIFY(services->messages.shown.isEmpty());
         const QString third = appendedBy(window, {Qt::Key_F9});
         QVERIFY(third.contains(QStringLiteral(" --> Alternative (III) For I1 ")));

@@ -19,31 +19,32 @@ int headerCount(const QString& text) { return test::checkHeaderCount(text); }
 using Voltages = QList<double>;
 using Residuals = QList<double>;
 
+// Each voltage as typed: the exact decimal of its number text.
 void setVoltages(const Voltages& v)
 {
     for (int k = 0; k < 7; ++k)
-        modelect().branchVoltage[std::size_t(k)] = v.value(k);
+        modelect().branchVoltage[std::size_t(k)] = test::typed(v.value(k));
 }
 
 void setResiduals(const Residuals& r)
 {
     for (int k = 0; k < 3; ++k)
-        modcubic().meshCheckResidual[std::size_t(k)] = r.value(k);
+        modcubic().meshCheckResidual[std::size_t(k)] = test::typed(r.value(k));
 }
 
-// V(R2) to V(R8) as "Individual Voltage And Current" leaves them for each set of mesh currents.
-const Voltages kScreenOneSample{0.5700000000000001, 0.30000000000000004, 1.1, 0.0, 0.26, 0.28, 0.46};
-const Voltages kScreensFourToSevenSample{8.0, 13.379999999999999, 8.6, 1.15, 6.209999999999999,
-                                         8.28, 6.8999999999999995};
-// Currents 11.42, 11.78, 24.36 through circuit 1's sample resistors.
-const Voltages kLessonValues{-245.85999999999999, 3.5999999999999943, 251.24, 314.5, 153.14,
-                             164.92, 560.28};
-// Mesh 2 and mesh 3 fail in F6 and the chain runs through all four alternatives.
-const Voltages kWholeChain{3.25, 1.2, 7.5, 5.5, 2.1, 2.3, 2.4};
+// V(R2) to V(R8) whose own sums are exactly 0 with a source of 2: every mesh passes in F6.
+const Voltages kScreenOneSample{0.57, 0.3, 1.13, 0.0, 0.14, 0.16, 0.57};
+// With a source of 30, mesh 1 passes; meshes 2 and 3 pass in their first other arrangements.
+const Voltages kScreensFourToSevenSample{8.0, 13.38, 8.62, 1.15, 6.21, 8.32, 6.85};
+// Currents 11.42, 11.78, 24.36 through circuit 1's sample resistors (V(R8) made to pass mesh 2's
+// first other arrangement): with a source of 2 mesh 1 fails, and no mesh-3 arrangement passes.
+const Voltages kLessonValues{-245.86, 3.6, 251.24, 314.5, 153.14, 164.96, 560.28};
+// Mesh 2 and mesh 3 fail in F6 and the chain runs to each one's second other arrangement.
+const Voltages kWholeChain{3.25, 1.2, 7.55, 5.5, 2.1, 2.2, 2.25};
 // Mesh 1 passes on a negative V(R2), mesh 3 too; of the chain only TwoAltA runs, and passes.
-const Voltages kNegativeR2Chain{-3.25, 1.2, 14, 5.5, 4.4, 2.3, 2.4};
+const Voltages kNegativeR2Chain{-3.25, 1.2, 14.05, 5.5, 4.4, 2.3, 2.25};
 // Mesh 1 passes on a negative V(R2); mesh 3 fails, and its third arrangement passes on V(R2)'s sign.
-const Voltages kNegativeR2MeshThree{-3.25, 1.2, 14, 2, 1.2, 2, 1.25};
+const Voltages kNegativeR2MeshThree{-3.25, 1.2, 14.05, 2, 1.2, 2, 1.25};
 
 // F6, F7 to F9, and the other arrangements of meshes 2 and 3 that F6 tries, circuit 1's.
 enum class Routine { F6, F7, F8, F9, MeshTwoTurn, MeshThreeTurn };
@@ -86,9 +87,9 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<Routine>("routine");
         QTest::addColumn<QString>("golden");
-        QTest::newRow("F6, screen 1 sample: every mesh passes, no chain")
+        QTest::newRow("F6, voltages that sum to exactly 0: every mesh passes, no chain")
             << kScreenOneSample << "2" << Routine::F6 << "check_screen1_sample.txt";
-        QTest::newRow("F6, screens 4-7 sample: meshes 2 and 3 fail, TwoAltA and ThreeAltA pass")
+        QTest::newRow("F6: meshes 2 and 3 fail, TwoAltA and ThreeAltA pass")
             << kScreensFourToSevenSample << "30" << Routine::F6 << "check_screens4to7_sample.txt";
         QTest::newRow("F6 through every routine of the chain")
             << kWholeChain << "12" << Routine::F6 << "check_whole_chain.txt";
@@ -99,14 +100,17 @@ private slots:
             << "check_two_alt_b_fails.txt";
         QTest::newRow("F6 before anything was derived: all three blocks")
             << Voltages(7, 0.0) << "0" << Routine::F6 << "check_all_zero.txt";
-        QTest::newRow("F7 passes, line 5 shows the untruncated sum")
-            << Voltages{10.4, 2.25, 3.1, 0, 0, 0, 0} << "5" << Routine::F7
+        QTest::newRow("F7 passes on a sum of exactly 0")
+            << Voltages{10.35, 2.25, 3.1, 0, 0, 0, 0} << "5" << Routine::F7
             << "alternative_one_passes.txt";
-        QTest::newRow("F8 passes on a sum just below zero, line 5 shows 0")
-            << Voltages{3.5, 1.8, 4, 0, 0, 0, 0} << "2" << Routine::F8 << "alternative_two_passes.txt";
+        QTest::newRow("F8 passes on a sum of exactly 0")
+            << Voltages{3.5, 1.5, 4, 0, 0, 0, 0} << "2" << Routine::F8 << "alternative_two_passes.txt";
         QTest::newRow("F9 passes on the lesson's voltages with V(R2) above zero")
-            << Voltages{245.85999999999999, 3.5999999999999943, 251.24, 314.5, 153.14, 164.92, 560.28}
+            << Voltages{245.86, 3.6, 251.46, 314.5, 153.14, 164.92, 560.28}
             << "2" << Routine::F9 << "alternative_three_passes.txt";
+        // A sum of a fifth of a volt is not 0: nothing is confirmed, and no line says "= 0".
+        QTest::newRow("F8 on a sum of -0.3 fails")
+            << Voltages{3.5, 1.8, 4, 0, 0, 0, 0} << "2" << Routine::F8 << "alternative_fails_alone.txt";
         QTest::newRow("F7 fails, no mesh confirmed")
             << kLessonValues << "2" << Routine::F7 << "alternative_fails_alone.txt";
         QTest::newRow("F8 fails, no mesh confirmed")
@@ -217,7 +221,7 @@ private slots:
         const Residuals old{9, 9, 9};
         QTest::newRow("F6, screen 1: all zero, V(R2) keeps its sign")
             << kScreenOneSample << "2" << old << Routine::F6 << Residuals{0, 0, 0}
-            << 0.5700000000000001 << 1;
+            << 0.57 << 1;
         QTest::newRow("F6, screens 4-7: TwoAltA, then ThreeAltA confirms")
             << kScreensFourToSevenSample << "30" << old << Routine::F6 << Residuals{0, 0, 0} << 8.0
             << 3;
@@ -228,11 +232,11 @@ private slots:
         QTest::newRow("F6, negative V(R2): TwoAltA, then mesh 3's third arrangement, V(R2) with its sign")
             << kNegativeR2MeshThree << "12" << old << Routine::F6 << Residuals{0, 0, 0} << -3.25 << 5;
         QTest::newRow("F6, lesson values: TwoAltA, ThreeAltA, ThreeAltB")
-            << kLessonValues << "2" << old << Routine::F6 << Residuals{-6, 0, 0}
-            << -245.85999999999999 << 4;
+            << kLessonValues << "2" << old << Routine::F6 << Residuals{-6.98, 0, 628.92}
+            << -245.86 << 5;
         QTest::newRow("F6, mesh 3 passed: TwoAltB ends the chain")
             << Voltages{2.5, 10, 0, 2, 5, 9, 4.5} << "10" << old << Routine::F6
-            << Residuals{-2, -22, 0} << 2.5 << 3;
+            << Residuals{-2.5, -22, 0} << 2.5 << 3;
         QTest::newRow("F6, mesh 3 passed: a passing mesh-2 arrangement leaves it be")
             << Voltages{3, 10, 0, 2, 5, 7, 5} << "10" << old << Routine::F6 << Residuals{-3, 0, 0} << 3.0 << 2;
         QTest::newRow("F6, mesh 2 passed and mesh 3 failed: its arrangements are tried all the same")
@@ -253,14 +257,14 @@ private slots:
             << Voltages{-10, 0, 0, 4, 0, 0, 7} << "" << Residuals{7, 7, 7} << Routine::MeshThreeTurn
             << Residuals{7, 7, 1} << -10.0 << 3;
         QTest::newRow("F7, lesson values before F6")
-            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F7 << Residuals{-502, 7, 7}
-            << -245.85999999999999 << 1;
+            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F7 << Residuals{-502.7, 7, 7}
+            << -245.86 << 1;
         QTest::newRow("F8, lesson values before F6")
-            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F8 << Residuals{-498, 7, 7}
-            << -245.85999999999999 << 1;
+            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F8 << Residuals{-498.7, 7, 7}
+            << -245.86 << 1;
         QTest::newRow("F9, lesson values before F6")
-            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F9 << Residuals{-491, 7, 7}
-            << -245.85999999999999 << 1;
+            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F9 << Residuals{-491.5, 7, 7}
+            << -245.86 << 1;
         QTest::newRow("F7 has no 16-bit limit")
             << Voltages(7, 0.0) << "40000" << Residuals{7, 7, 7} << Routine::F7
             << Residuals{-40000, 7, 7} << 0.0 << 1;
@@ -284,11 +288,12 @@ private slots:
         setResiduals(before);
         WorkedText tval;
         QVERIFY(run(routine, tval, source));
-        QCOMPARE(test::meshCheckResiduals(), after);
-        QCOMPARE(modelect().branchVoltage[0], voltageOfR2);
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(modcubic().meshCheckResidual[std::size_t(k)], test::typed(after[k]));
+        QCOMPARE(modelect().branchVoltage[0], test::typed(voltageOfR2));
         QCOMPARE(headerCount(tval.text()), headers);
         for (int k = 1; k < 7; ++k)
-            QCOMPARE(modelect().branchVoltage[std::size_t(k)], voltages[k]);
+            QCOMPARE(modelect().branchVoltage[std::size_t(k)], test::typed(voltages[k]));
     }
 
     // The checks leave the stored voltages as F5 derived them: a second check sums the same
@@ -299,7 +304,7 @@ private slots:
         WorkedText tval;
         QVERIFY(checkSolutionStage(tval, u"12"));
         QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 0, 0}));
-        QCOMPARE(modelect().branchVoltage[0], -3.25);
+        QCOMPARE(modelect().branchVoltage[0], test::typed(-3.25));
         const QString once = tval.text();
         QVERIFY(checkSolutionStage(tval, u"12"));
         QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 0, 0}));
@@ -307,26 +312,29 @@ private slots:
         MESHORA_COMPARE_TEXT(once, test::golden("circuits/check_negative_r2.txt"));
     }
 
-    void passesStrictlyBetweenMinusOneAndOne_data()
+    // A sum passes only when it is exactly 0; any other is stored as it is.
+    void passesOnlyWhenExactlyZero_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("passes");
         QTest::addColumn<double>("stored");
-        QTest::newRow("0.99 passes") << "0.99" << true << 0.0;
-        QTest::newRow("-0.99 passes") << "-0.99" << true << 0.0;
+        QTest::newRow("0 passes") << "0" << true << 0.0;
+        QTest::newRow("0.99 fails") << "0.99" << false << 0.99;
+        QTest::newRow("-0.99 fails") << "-0.99" << false << -0.99;
+        QTest::newRow("1E-300 fails, however small") << "1E-300" << false << 1e-300;
         QTest::newRow("1 fails") << "1" << false << 1.0;
         QTest::newRow("-1 fails") << "-1" << false << -1.0;
         QTest::newRow("32767 is still stored") << "32767" << false << 32767.0;
         QTest::newRow("-32768 is still stored") << "-32768" << false << -32768.0;
     }
-    void passesStrictlyBetweenMinusOneAndOne()
+    void passesOnlyWhenExactlyZero()
     {
         QFETCH(QString, source);
         QFETCH(bool, passes);
         QFETCH(double, stored);
         WorkedText tval;
         QVERIFY(checkSolutionStage(tval, source));
-        QCOMPARE(modcubic().meshCheckResidual[0], stored);
+        QCOMPARE(modcubic().meshCheckResidual[0], test::typed(stored));
         QCOMPARE(tval.text().contains(QStringLiteral(" --> Sum Of V(I1) = 0 ")), passes);
         QCOMPARE(tval.text().contains(QStringLiteral("Check For Other Alternative Options")), !passes);
     }
@@ -382,7 +390,7 @@ private slots:
         QTest::newRow("40000") << "40000" << 40000.0;
         QTest::newRow("just above 32,767") << "32768" << 32768.0;
         QTest::newRow("just below -32,768") << "-32769" << -32769.0;
-        QTest::newRow("-71768.9, truncated toward zero") << "-71768.9" << -71768.0;
+        QTest::newRow("-71768.9, as it is") << "-71768.9" << -71768.9;
         QTest::newRow("1E+300") << "1E+300" << 1e300;
     }
     void aSumOfAnySizeIsStoredAndTheCheckGoesOn()
@@ -404,7 +412,9 @@ private slots:
                      QStringLiteral(" --> Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried; F7, "
                                     "F8 And F9 Try Mesh 1 In Other Arrangements. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
-        QCOMPARE(test::meshCheckResiduals(), (Residuals{stored, 0, 0}));
+        QCOMPARE(modcubic().meshCheckResidual[0], test::typed(stored));
+        QCOMPARE(modcubic().meshCheckResidual[1], mpq_class(0));
+        QCOMPARE(modcubic().meshCheckResidual[2], mpq_class(0));
         QVERIFY(!meshConfirmed(1));
         QVERIFY(meshConfirmed(2) && meshConfirmed(3));
     }
@@ -442,8 +452,10 @@ private slots:
                      p1 + QStringLiteral("0.00 Volts")})
             + header() + lines({QStringLiteral(" --> Stopped: A Voltage Sum Of Mesh 2 Is Too Large To Work With. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
-        QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 5e307, -1e308}));
-        QCOMPARE(modelect().branchVoltage[0], 0.0);
+        QCOMPARE(modcubic().meshCheckResidual[0], mpq_class(0));
+        QCOMPARE(modcubic().meshCheckResidual[1], test::typed(5e307));
+        QCOMPARE(modcubic().meshCheckResidual[2], test::typed(-1e308));
+        QCOMPARE(modelect().branchVoltage[0], mpq_class(0));
     }
 
     // Each arrangement stores its residual at its own point in the check: an overflow in a later
@@ -459,10 +471,10 @@ private slots:
         QTest::addColumn<int>("endLines");
         QTest::newRow("F6: a passing mesh-2 arrangement stores 0 before mesh 3's first overflows")
             << Routine::F6 << "0" << Voltages{0, 0, 0, 0.8e308, 0, 0.8e308, 1e308}
-            << Residuals{0, 0, std::trunc(1e308 - 0.8e308)} << 0.0 << 3 << 1;
+            << Residuals{0, 0, 2e307} << 0.0 << 3 << 1;
         QTest::newRow("F6: failing mesh-2 arrangements store theirs before mesh 3's first overflows")
             << Routine::F6 << "0" << Voltages{0, 0, 0, 0.8e308, 0, 0.4e308, 1e308}
-            << Residuals{0, std::trunc(0.8e308 - 0.4e308), std::trunc(1e308 - 0.8e308)} << 0.0 << 4 << 0;
+            << Residuals{0, 4e307, 2e307} << 0.0 << 4 << 0;
         QTest::newRow("the first mesh-3 arrangement stores its residual before the second overflows")
             << Routine::MeshThreeTurn << ""
             << Voltages{std::ldexp(1.0, 1023), 0, 0, std::ldexp(1.0, 1020), 0, 0, std::ldexp(1.0, 1023)}
@@ -487,8 +499,9 @@ private slots:
             stopped = true;
         }
         QVERIFY(stopped);
-        QCOMPARE(test::meshCheckResiduals(), after);
-        QCOMPARE(modelect().branchVoltage[0], voltageOfR2);
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(modcubic().meshCheckResidual[std::size_t(k)], test::typed(after[k]));
+        QCOMPARE(modelect().branchVoltage[0], test::typed(voltageOfR2));
         QCOMPARE(headerCount(tval.text()), headers);
         QCOMPARE(tval.text().count(QStringLiteral(" ---------------------------> End Session ")), endLines);
     }
@@ -511,7 +524,7 @@ private slots:
             QVERIFY2(headers >= 1 && headers <= 6, qPrintable(QString::number(code)));
             chains += headers > 1;
             for (int k = 0; k < 7; ++k)
-                QCOMPARE(modelect().branchVoltage[std::size_t(k)], v[k]);
+                QCOMPARE(modelect().branchVoltage[std::size_t(k)], test::typed(v[k]));
         }
         QVERIFY(chains > 0);
     }

@@ -60,7 +60,8 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QStringLiteral("2856"));
         QCOMPARE(test::meshLabelTexts(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
         // The labels show two decimals; the record keeps the currents as the steps computed them.
-        QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{7058.0 / 141397, 2290.0 / 141397, 2856.0 / 141397}));
+        QCOMPARE(modelect().meshCurrent, (std::array<mpq_class, 3>{mpq_class(7058, 141397), mpq_class(2290, 141397),
+                                                                 mpq_class(2856, 141397)}));
         for (const char* name : {"TAX", "TAY", "TAZ"})
             QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
         QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->solutionBox()));
@@ -98,7 +99,8 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("1,332.00"));
         window->solveCircuitCompletely();
         QCOMPARE(test::meshLabelTexts(window), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
-        QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{5730.0 / 1332, 2760.0 / 1332, 3060.0 / 1332}));
+        QCOMPARE(modelect().meshCurrent, (std::array<mpq_class, 3>{mpq_class(955, 222), mpq_class(230, 111),
+                                                                 mpq_class(85, 37)}));
     }
 
     void stepDownScreenFillsItsOwnDiagramWithPrefixes()
@@ -150,7 +152,7 @@ private slots:
         VoltCurDiagram* diagramWindow = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(window->meshLabel(k)->text(), label);
-            QCOMPARE(modelect().meshCurrent[k - 1], stored);
+            QCOMPARE(modelect().meshCurrent[k - 1], test::typed(stored));
             QCOMPARE(diagramWindow->meshCaption(k), diagram);
         }
     }
@@ -171,7 +173,7 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
         QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
         // No step reached its current: none of the previous ones is left for F5.
-        const std::array<double, 3> withdrawn = {0, 0, 0};
+        const std::array<mpq_class, 3> withdrawn = {0, 0, 0};
         QCOMPARE(modelect().meshCurrent, withdrawn);
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
     }
@@ -252,7 +254,7 @@ private slots:
         QVERIFY2(window->solutionBox()->text().endsWith(stopLine + QStringLiteral("\r\n\r\n")),
                  qPrintable(window->solutionBox()->text().right(200)));
         QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
-        const std::array<double, 3> none = {0, 0, 0};
+        const std::array<mpq_class, 3> none = {0, 0, 0};
         QCOMPARE(modelect().meshCurrent, none);
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(diagram->meshCaption(k), QString());

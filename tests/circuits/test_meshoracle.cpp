@@ -190,7 +190,7 @@ private slots:
         for (int k = 1; k <= 3; ++k) {
             const double current = expected.meshCurrent[std::size_t(k - 1)];
             QCOMPARE(labels[k - 1], formatStandard(current) + QStringLiteral(" Amps"));
-            QVERIFY2(std::fabs(modelect().meshCurrent[std::size_t(k - 1)] - current) <= precision * (1 + std::fabs(current)),
+            QVERIFY2(std::fabs(modelect().meshCurrent[std::size_t(k - 1)].get_d() - current) <= precision * (1 + std::fabs(current)),
                      qPrintable(QStringLiteral("I%1").arg(k)));
         }
     }
@@ -205,8 +205,8 @@ private slots:
         const QStringList labels = solve(3, values, throughWindow, true);
         QCOMPARE(labels[1], formatStandard(i2) + QStringLiteral(" Amps"));
 
-        QVERIFY(std::fabs(modelect().branchCurrent[4] - i2) <= 1e-9 * (1 + std::fabs(i2)));
-        QCOMPARE(modelect().branchVoltage[4], strictNumber(values[5]));
+        QVERIFY(std::fabs(modelect().branchCurrent[4].get_d() - i2) <= 1e-9 * (1 + std::fabs(i2)));
+        QCOMPARE(modelect().branchVoltage[4], strictExact(values[5]));
         if (!throughWindow)
             return;
         const QString caption = formatStandard(i2) + QStringLiteral(" Amps, ")
@@ -232,9 +232,9 @@ private slots:
             QCOMPARE(labels[k - 1], formatStandard(expected.meshCurrent[std::size_t(k - 1)]) + QStringLiteral(" Amps"));
         for (std::size_t k = 0; k < 7; ++k) {
             const double current = currents.value(QStringLiteral("vr%1").arg(k + 2));
-            QVERIFY2(std::fabs(std::fabs(modelect().branchCurrent[k]) - std::fabs(current)) <= precision,
+            QVERIFY2(std::fabs(std::fabs(modelect().branchCurrent[k].get_d()) - std::fabs(current)) <= precision,
                      qPrintable(QStringLiteral("current of R%1").arg(k + 2)));
-            QVERIFY2(std::fabs(modelect().branchVoltage[k] - expected.branchVoltage[k]) < 0.005,
+            QVERIFY2(std::fabs(modelect().branchVoltage[k].get_d() - expected.branchVoltage[k]) < 0.005,
                      qPrintable(QStringLiteral("voltage of R%1").arg(k + 2)));
         }
     }

@@ -29,7 +29,8 @@ QStringList gridList(const EquationGrid& grid)
 // Row n's "Tabulate Circuit" on these values.
 void tabulate(int screen, const QStringList& boxes, WorkedText& box, EquationGrid& grid)
 {
-    CircuitCatalogue::row(screen).meshEquations(test::valueTexts(boxes), box, grid);
+    ExactGrid exact;
+    CircuitCatalogue::row(screen).meshEquations(test::valueTexts(boxes), box, grid, exact);
 }
 
 } // namespace
@@ -186,8 +187,9 @@ private slots:
     {
         WorkedText box;
         EquationGrid grid = designGrid();
-        tabulateCircuitOne(test::valueTexts(test::sampleValues(1)), box, grid);
-        tabulateCircuitOne(test::valueTexts(test::sampleValues(1)), box, grid);
+        ExactGrid exact;
+        tabulateCircuitOne(test::valueTexts(test::sampleValues(1)), box, grid, exact);
+        tabulateCircuitOne(test::valueTexts(test::sampleValues(1)), box, grid, exact);
         const QString once = test::golden(QStringLiteral("circuits/tabulate_sample.txt"));
         MESHORA_COMPARE_TEXT(box.text(), once + once);
     }

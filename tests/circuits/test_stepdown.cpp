@@ -79,7 +79,7 @@ private slots:
 
     void branchValuesOfTheLadder()
     {
-        modelect().meshCurrent = {4.39, 0.99, 0.41};
+        modelect().meshCurrent = {test::typed(4.39), test::typed(0.99), test::typed(0.41)};
         WorkedText box;
         const QStringList resistors = test::sampleValues(2).mid(1);
         const QStringList captions = writeIndividualVoltagesAndCurrents(box, resistors, kStepDownBranchCurrents);
@@ -87,8 +87,9 @@ private slots:
         QCOMPARE(captions, QStringList({"4.39 Amps, 13.17 V", "3.40 Amps, 6.80 V", "4.39 Amps, 0.00 V",
                                         "0.99 Amps, 3.96 V", "0.58 Amps, 2.90 V", "0.41 Amps, 0.82 V",
                                         "0.41 Amps, 2.05 V"}));
-        const std::array<double, 7> voltages = {3 * 4.39, 2 * (4.39 - 0.99), 0, 4 * 0.99, 5 * (0.99 - 0.41),
-                                                2 * 0.41, 5 * 0.41};
+        const auto t = [](double v) { return test::typed(v); };
+        const std::array<mpq_class, 7> voltages = {3 * t(4.39), 2 * (t(4.39) - t(0.99)), 0, 4 * t(0.99),
+                                                   5 * (t(0.99) - t(0.41)), 2 * t(0.41), 5 * t(0.41)};
         QCOMPARE(modelect().branchVoltage, voltages);
     }
 
@@ -99,8 +100,8 @@ private slots:
         WorkedText box;
         const QStringList captions =
             writeIndividualVoltagesAndCurrents(box, {"3", "2", "1", "4", "5", "2", "5"}, kStepDownBranchCurrents);
-        QCOMPARE(modelect().branchCurrent, (std::array<double, 7>{1, -3, -1, 2, -1, 3, 3}));
-        QCOMPARE(modelect().branchVoltage, (std::array<double, 7>{-3, 6, 1, 8, 5, 6, 15}));
+        QCOMPARE(modelect().branchCurrent, (std::array<mpq_class, 7>{1, -3, -1, 2, -1, 3, 3}));
+        QCOMPARE(modelect().branchVoltage, (std::array<mpq_class, 7>{-3, 6, 1, 8, 5, 6, 15}));
         QCOMPARE(captions[0], QStringLiteral("1.00 Amps, 3.00 V"));
         QCOMPARE(captions[4], QStringLiteral("-1.00 Amps, 5.00 V"));
         QVERIFY(box.text().contains(QStringLiteral(" --> The Current At The 5 Ohms Resistor = 2 - 3 Amps\r\n\r\n"
@@ -111,12 +112,14 @@ private slots:
 
     void meshSumsOfTheLadder()
     {
-        modelect().branchVoltage = {3 * 4.39, 2 * (4.39 - 0.99), 0, 4 * 0.99, 5 * (0.99 - 0.41), 2 * 0.41, 5 * 0.41};
+        // The sample's exact currents: 2140, 480 and 200 over 487.
+        const mpq_class i1(2140, 487), i2(480, 487), i3(200, 487);
+        modelect().branchVoltage = {3 * i1, 2 * (i1 - i2), 0, 4 * i2, 5 * (i2 - i3), 2 * i3, 5 * i3};
         modcubic().meshCheckResidual = {7, 7, 7};
         WorkedText box;
         QVERIFY(checkSolutionStage(box, u"20", stepDownChecks()));
         MESHORA_COMPARE_TEXT(box.text(), test::golden(QStringLiteral("circuits/stepdown_check_sample.txt")));
-        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(), (QList<double>{0, 0, 0}));
     }
 
     // A failing mesh of the ladder: the chain tries circuit 1's arrangements, as the lesson has
@@ -143,7 +146,7 @@ private slots:
         WorkedText box;
         QVERIFY(checkSolutionStage(box, u"20", stepDownChecks()));
         QCOMPARE(test::checkHeaderCount(box.text()), headers);
-        QCOMPARE(modcubic().meshCheckResidual, (std::array<double, 3>{residuals[0], residuals[1], residuals[2]}));
+        QCOMPARE(test::meshCheckResiduals(), (QList<double>{residuals[0], residuals[1], residuals[2]}));
         QVERIFY(!box.text().contains(kVerdictLine));
         QVERIFY(box.text().endsWith(QStringLiteral(" --> Not Confirmed: %1 Not Sum To Zero In Any Arrangement Tried. "
                                                    "\r\n\r\n")
@@ -168,9 +171,8 @@ private slots:
         QCOMPARE(window->meshLabel(2)->text(), QStringLiteral("0.99 Amps"));
         QCOMPARE(window->meshLabel(3)->text(), QStringLiteral("0.41 Amps"));
         // The record keeps the currents as the Cramer steps computed them: 2140, 480 and 200 over 487.
-        const std::array<double, 3> solved = {2140.0 / 487, 480.0 / 487, 200.0 / 487};
-        for (std::size_t k = 0; k < 3; ++k)
-            QVERIFY(std::fabs(modelect().meshCurrent[k] - solved[k]) < 1e-14);
+        const std::array<mpq_class, 3> solved = {mpq_class(2140, 487), mpq_class(480, 487), mpq_class(200, 487)};
+        QCOMPARE(modelect().meshCurrent, solved);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(diagram && !diagram->isVisible());
         QCOMPARE(diagram->meshCaption(1), QStringLiteral(" I1 = 4.39 Amps "));
@@ -222,7 +224,7 @@ private slots:
         QCOMPARE(int(solution.count(QStringLiteral("--> Stopped: "))), 2);
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(window->meshLabel(k)->text(), QString());
-        QCOMPARE(modelect().meshCurrent, (std::array<double, 3>{0, 0, 0}));
+        QCOMPARE(modelect().meshCurrent, (std::array<mpq_class, 3>{0, 0, 0}));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(!diagram || diagram->meshCaption(1).isEmpty());
     }

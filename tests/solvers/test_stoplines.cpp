@@ -193,28 +193,17 @@ private slots:
         QTest::newRow("matrix screen: an emptied TY4 is named")
             << "FrmMat3" << Keys{f1, f2} << QStringList{"TY4="} << Keys{f3} << "TY4 Is Empty, So It Holds No Number." << 1;
 
-        // Values so small (or so large) that the products leave the double range give no
-        // determinant: never one of 0, and running the determinant step again cannot help.
+        // Values so large that the products leave the double range give no determinant: never
+        // one of 0, and running the determinant step again cannot help. (Small values are
+        // worked with exactly, however small.)
         const auto circuit = [](const QString& source, const QString& resistance) {
             QStringList typed{"TXT1=" + source};
             for (int box = 2; box <= 8; ++box)
                 typed << QStringLiteral("TXT%1=%2").arg(box).arg(resistance);
             return typed;
         };
-        const QString tooSmall = QStringLiteral("The Determinant Is Too Small To Work With.");
-        const QString changeSmall =
-            QStringLiteral("The Determinant Of These Values Is Too Small To Work With: Change The Values.");
         const QString changeLarge =
             QStringLiteral("The Determinant Of These Values Is Too Large To Work With: Change The Values.");
-        QTest::newRow("circuit: resistances of 1e-120 ohms, F3 says the determinant is too small")
-            << "circuit screen 1" << Keys{} << circuit("1", "1e-120") << Keys{f1, f2, f3} << tooSmall << 1;
-        QTest::newRow("circuit: resistances of 1e-120 ohms, F4 after it says to change the values")
-            << "circuit screen 1" << Keys{} << circuit("1", "1e-120") << Keys{f1, f2, f3, f4} << changeSmall << 2;
-        QTest::newRow("circuit: resistances of 1e-200 ohms, F3 says the determinant is too small")
-            << "circuit screen 1" << Keys{} << circuit("1", "1e-200") << Keys{f1, f2, f3} << tooSmall << 1;
-        QTest::newRow("circuit: resistances of 1e-200 ohms, F4 after it: the factors are too small as well")
-            << "circuit screen 1" << Keys{} << circuit("1", "1e-200") << Keys{f1, f2, f3, f4}
-            << "The Y Factor Is Too Small To Work With." << 1;
         QTest::newRow("circuit: 1e300 V and 1e200 ohms, F4 after it: the factors are too large as well")
             << "circuit screen 1" << Keys{} << circuit("1e300", "1e200") << Keys{f1, f2, f3, f4}
             << "The Y Factor Is Too Large To Work With." << 1;
@@ -222,15 +211,6 @@ private slots:
         QTest::newRow("circuit: R4 of 1e300 ohms, F4 after a stopped F3 says to change the values")
             << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << QStringList{"TXT4=1e300", "TXT7=1e5", "TXT8=1e5"}
             << Keys{f1, f2, f3, f4} << changeLarge << 2;
-        const QStringList tinyDiagonal{"T1=1e-110", "T2=0",      "T3=0",      "T4=1e-110", "T5=0",     "T6=1e-110",
-                                       "T7=0",      "T8=2e-110", "T9=0",      "T10=0",     "T11=1e-110", "T12=3e-110"};
-        QTest::newRow("matrix screen: a diagonal of 1e-110, Determinant says it is too small")
-            << "FrmMat3" << Keys{} << tinyDiagonal << Keys{f1, f2} << tooSmall << 1;
-        QTest::newRow("matrix screen: a diagonal of 1e-110, Solve after it")
-            << "FrmMat3" << Keys{} << tinyDiagonal << Keys{f1, f2, f3} << "The Y Factor Is Too Small To Work With." << 1;
-        QTest::newRow("two-equation screen: coefficients of 1e-300")
-            << "FrmSim" << Keys{} << QStringList{"T1=1e-300", "T2=0", "T3=1e-300", "T4=0", "T5=1e-300", "T6=2e-300"}
-            << Keys{f1} << "The Y Coefficient Is Too Small To Work With." << 1;
     }
     void stopLinesNameWhatTheUserCanActOn()
     {

@@ -1,5 +1,6 @@
 #include "solvers/substitutionwalkthrough.h"
 #include "worked/failure.h"
+#include "worked/numbertext.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -69,9 +70,22 @@ Run solve(const TwoEquationSystem& system, const QString& before = QStringLitera
     return run;
 }
 
+// A value as typed: the decimal its number text shows.
+mpq_class typed(double value)
+{
+    return strictExact(numberText(value));
+}
+
 TwoEquationSystem sys(double a1, double b1, double c1, double a2, double b2, double c2)
 {
-    return TwoEquationSystem{a1, b1, c1, a2, b2, c2};
+    return TwoEquationSystem{typed(a1), typed(b1), typed(c1), typed(a2), typed(b2), typed(c2)};
+}
+
+QString described(const TwoEquationSystem& s)
+{
+    return QStringLiteral("%1X + %2Y = %3, %4X + %5Y = %6")
+        .arg(numberText(s.a1), numberText(s.b1), numberText(s.c1), numberText(s.a2), numberText(s.b2),
+             numberText(s.c2));
 }
 
 double answerValue(const QString& text)
@@ -272,31 +286,23 @@ private slots:
         QCOMPARE(lines.size(), lineCount);
     }
 
-    // Where EQ(3) would lose X (no X in EQ(1), or one so small that c1 - b1 Y cancels to its
-    // rounding), X comes from EQ(2) instead, in the lines of the substitution back; where EQ(3)
-    // is sound the lesson's road stays.
-    void xFromEq2WhereEq3WouldLoseIt_data()
+    // Where EQ(1) has no X, X comes from EQ(2) instead, in the lines of the substitution back;
+    // wherever EQ(3) divides by a first X coefficient that is not 0, however small, the
+    // lesson's road stays and gives X exactly.
+    void xFromEq2OnlyWhereEq1HasNoX_data()
     {
         QTest::addColumn<TwoEquationSystem>("system");
         QTest::addColumn<QStringList>("run"); // the lines from the road to X in two decimals
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("y");
-        const QString lost = QStringLiteral("--> EQ(3) would lose the digits of X here, so X is found from EQ(2) instead");
+        const QString byEq3 = QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  ");
         const QString byEq2 = QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  ");
-        QTest::newRow("first X coefficient 1e-15, non-negative first Y")
+        QTest::newRow("first X coefficient 1e-15, non-negative first Y: EQ(3), exactly")
             << sys(1e-15, 3, 4, 2, 5, 7)
-            << QStringList{kCredit, lost, byEq2, "--> X = ( 7 + -5Y ) / 2  EQ(2) ",
-                           "--> X = ( 7 + -5 x 1.33333333333333 ) / 2  EQ(2) ",
-                           "--> X = ( 7 + -6.66666666666667 ) / 2  EQ(2) ", "--> X = ( 0.333333333333334 ) / 2  EQ(2) ",
+            << QStringList{kCredit, byEq3, "--> X = ( 4 -3Y ) / 1E-15  EQ(3) ",
+                           "--> X = ( 4 -3 x 1.33333333333333 ) / 1E-15  EQ(3) ",
+                           "--> X = ( 4 + -4 ) / 1E-15  EQ(3) ", "--> X = ( 1.66666666666667E-16 ) / 1E-15  EQ(3) ",
                            "--> X = 0.166666666666667", kCredit, "--> X = 0.17",
-                           "--> Check to confirm if the value of X and Y are right using EQ(1) and EQ(2)."}
-            << "0.17" << "1.33";
-        QTest::newRow("first X coefficient 1e-15, negative first Y")
-            << sys(1e-15, -3, -4, 2, 5, 7)
-            << QStringList{"--> Y = 1.33", lost, byEq2, "--> X = ( 7 + -5Y ) / 2  EQ(2) ",
-                           "--> X = ( 7 + -5 x 1.33333333333333 ) / 2  EQ(2) ",
-                           "--> X = ( 7 + -6.66666666666667 ) / 2  EQ(2) ", kCredit,
-                           "--> X = ( 0.333333333333334 ) / 2  EQ(2) ", "--> X = 0.166666666666667", "--> X = 0.17",
                            "--> Check to confirm if the value of X and Y are right using EQ(1) and EQ(2)."}
             << "0.17" << "1.33";
         QTest::newRow("no X in EQ(1), negative first Y")
@@ -315,12 +321,11 @@ private slots:
             << "0.67" << "2.00";
         QTest::newRow("a first X coefficient of 1e-15 where EQ(3) is sound keeps the lesson's road")
             << sys(1e-15, 1, 1, 1e-15, 2, 1)
-            << QStringList{"--> Solve for X by substituting the value of X into EQ(3)  ",
-                           "--> X = ( 1 -1Y ) / 1E-15  EQ(3) ", "--> X = ( 1 -1 x 0 ) / 1E-15  EQ(3) ",
+            << QStringList{byEq3, "--> X = ( 1 -1Y ) / 1E-15  EQ(3) ", "--> X = ( 1 -1 x 0 ) / 1E-15  EQ(3) ",
                            "--> X = ( 1 + 0 ) / 1E-15  EQ(3) ", "--> X = ( 1 ) / 1E-15  EQ(3) ", "--> X = 1E+15"}
             << "1,000,000,000,000,000.00" << "0.00";
     }
-    void xFromEq2WhereEq3WouldLoseIt()
+    void xFromEq2OnlyWhereEq1HasNoX()
     {
         QFETCH(TwoEquationSystem, system);
         QFETCH(QStringList, run);
@@ -334,8 +339,8 @@ private slots:
         const QStringList lines = workedLines(result.text);
         QCOMPARE(lines[lines.size() - 2],
                  QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side"));
-        QCOMPARE(result.text.contains(QStringLiteral("found from EQ(2) instead")),
-                 !run.first().startsWith(QStringLiteral("--> Solve for X by substituting the value of X")));
+        QCOMPARE(result.text.contains(QStringLiteral("found from EQ(2) instead")), sgn(system.a1) == 0);
+        QVERIFY(!result.text.contains(QStringLiteral("would lose")));
     }
 
     // The check writes "correct" only when both equations hold with the answers to within their
@@ -349,10 +354,8 @@ private slots:
         QTest::newRow("design values") << sys(2, -3, -4, 3, 4, 3) << correct;
         QTest::newRow("sums that differ in their last digits") << sys(3, 7, 1, 11, 13, 1) << correct;
         QTest::newRow("decimals") << sys(0.1, 0.2, 0.3, 0.4, 0.5, 0.6) << correct;
-        // Y = 1.5E-360 is below the smallest 64-bit number: it reads as 0, and with it EQ(2) does not hold.
-        QTest::newRow("a Y too small for 64-bit numbers")
-            << sys(1e-200, 1e160, 1e-300, 2, -1e-200, -3)
-            << "--> Answer for X and Y are not correct because the left side is not equal to the right side in EQ(2)";
+        // Y = 1.5E-360 is below the smallest 64-bit number, and kept exactly.
+        QTest::newRow("a Y below the 64-bit range") << sys(1e-200, 1e160, 1e-300, 2, -1e-200, -3) << correct;
     }
     void checkSaysCorrectOnlyWhenBothEquationsHold()
     {
@@ -366,56 +369,55 @@ private slots:
         QCOMPARE(int(run.text.count(QStringLiteral("--> Answer for X and Y are"))), 1);
     }
 
-    // Random systems over many magnitudes, against Cramer's rule in wider arithmetic: wherever
-    // the system is well determined the answer agrees and the check says "correct".
-    void answersAgreeWithWiderArithmetic()
+    // Random systems over many magnitudes, decimals among them, against Cramer's rule in
+    // rational arithmetic: the 15-digit lines show the exact answers correctly rounded, the
+    // answers substituted back leave exactly nothing, and the check says "correct".
+    void answersAreExact()
     {
         QRandomGenerator random(20240624);
-        const auto coefficient = [&random]() -> double {
-            const double sign = random.bounded(2) ? 1 : -1;
+        const auto coefficient = [&random]() -> mpq_class {
+            const int sign = random.bounded(2) ? 1 : -1;
             switch (random.bounded(5)) {
-            case 0: return double(random.bounded(-20, 21));
-            case 1: return std::round(random.bounded(200.0) * 1000 - 100000) / 1000;
-            case 2: return sign * std::pow(10.0, -double(random.bounded(8, 16))) * random.bounded(1, 10);
-            case 3: return sign * std::pow(10.0, double(random.bounded(6, 13))) * random.bounded(1, 10);
-            default: return sign * random.bounded(1.0) * std::pow(10.0, double(random.bounded(-8, 9)));
+            case 0: return random.bounded(-20, 21);
+            case 1: return strictExact(QStringLiteral("%1.%2").arg(random.bounded(-100, 101)).arg(random.bounded(1000), 3, 10, QChar(u'0')));
+            case 2: return strictExact(QStringLiteral("%1E-%2").arg(sign * random.bounded(1, 10)).arg(random.bounded(8, 16)));
+            case 3: return strictExact(QStringLiteral("%1.%2E%3").arg(sign * random.bounded(1, 10)).arg(random.bounded(1000000)).arg(random.bounded(6, 14)));
+            default: return strictExact(QStringLiteral("%1E%2").arg(sign * random.bounded(1.0), 0, 'f', 17).arg(random.bounded(-8, 9)));
             }
         };
         int checked = 0;
         int throughSecond = 0;
         while (checked < 4000) {
-            const TwoEquationSystem s = sys(coefficient(), coefficient(), coefficient(), coefficient(), coefficient(),
-                                            coefficient());
-            using Wide = long double;
-            const Wide d = Wide(s.a1) * s.b2 - Wide(s.a2) * s.b1;
-            if (std::abs(d) < 1e-6L * (std::abs(Wide(s.a1) * s.b2) + std::abs(Wide(s.a2) * s.b1)))
-                continue; // nearly dependent rows: the typed numbers themselves do not fix the answer
+            const TwoEquationSystem s{coefficient(), coefficient(), coefficient(), coefficient(), coefficient(),
+                                      coefficient()};
+            const mpq_class d = s.a1 * s.b2 - s.a2 * s.b1;
+            if (sgn(d) == 0)
+                continue;
             ++checked;
-            const Wide x = (Wide(s.c1) * s.b2 - Wide(s.b1) * s.c2) / d;
-            const Wide y = (Wide(s.a1) * s.c2 - Wide(s.a2) * s.c1) / d;
+            const mpq_class x = (s.c1 * s.b2 - s.b1 * s.c2) / d;
+            const mpq_class y = (s.a1 * s.c2 - s.a2 * s.c1) / d;
+            QCOMPARE(s.a1 * x + s.b1 * y - s.c1, mpq_class(0));
+            QCOMPARE(s.a2 * x + s.b2 * y - s.c2, mpq_class(0));
             const Run run = solve(s);
-            const QString name = QStringLiteral("%1X + %2Y = %3, %4X + %5Y = %6")
-                                     .arg(s.a1).arg(s.b1).arg(s.c1).arg(s.a2).arg(s.b2).arg(s.c2);
-            QVERIFY2(!run.failure, qPrintable(name));
+            const QString name = described(s);
+            QVERIFY2(!run.failure, qPrintable(name + u' ' + run.reason));
             const QStringList lines = workedLines(run.text);
             // The first "--> X = {X}" and "--> Y = {Y}" lines hold the answers to 15 digits.
             const auto fullValue = [&lines](const QString& label) {
                 for (const QString& line : lines)
                     if (line.startsWith(label) && !line.contains(u'(') && !line.contains(u'/'))
-                        return line.mid(label.size()).toDouble();
-                return std::nan("");
+                        return line.mid(label.size());
+                return QString();
             };
-            // Each answer is a quotient by D of two products that may cancel: its rounding is
-            // measured against their size.
-            const Wide xSize = (std::abs(Wide(s.c1) * s.b2) + std::abs(Wide(s.b1) * s.c2)) / std::abs(d);
-            const Wide ySize = (std::abs(Wide(s.a1) * s.c2) + std::abs(Wide(s.a2) * s.c1)) / std::abs(d);
-            QVERIFY2(std::abs(fullValue(QStringLiteral("--> X = ")) - x) <= 1e-9L * (std::abs(x) + xSize),
-                     qPrintable(name + QStringLiteral(": X %1, wider %2").arg(fullValue(QStringLiteral("--> X = ")), 0, 'g', 17).arg(double(x), 0, 'g', 17)));
-            QVERIFY2(std::abs(fullValue(QStringLiteral("--> Y = ")) - y) <= 1e-9L * (std::abs(y) + ySize),
-                     qPrintable(name + QStringLiteral(": Y %1, wider %2").arg(fullValue(QStringLiteral("--> Y = ")), 0, 'g', 17).arg(double(y), 0, 'g', 17)));
+            QVERIFY2(fullValue(QStringLiteral("--> X = ")) == numberText(x), qPrintable(name));
+            QVERIFY2(fullValue(QStringLiteral("--> Y = ")) == numberText(y), qPrintable(name));
+            QCOMPARE(run.x, formatStandard(x));
+            QCOMPARE(run.y, formatStandard(y));
             QVERIFY2(lines[lines.size() - 2].contains(QStringLiteral(" are correct ")), qPrintable(name));
-            if (run.text.contains(QStringLiteral("found from EQ(2) instead")))
+            if (run.text.contains(QStringLiteral("found from EQ(2) instead"))) {
+                QVERIFY2(sgn(s.a1) == 0, qPrintable(name));
                 ++throughSecond;
+            }
         }
         // The draw holds systems of both kinds.
         QVERIFY(throughSecond > 0);
@@ -430,7 +432,8 @@ private slots:
         QCOMPARE(run.answerCalls, 1);
         QVERIFY(run.x.startsWith(QStringLiteral("10,000,000,000,")));
         QVERIFY(run.x.endsWith(QStringLiteral(".00")));
-        QVERIFY(run.y.startsWith(QStringLiteral("-1,000,000,000,")));
+        // -1E+150 less exactly what 1E-200 X takes from it.
+        QVERIFY(run.y.startsWith(QStringLiteral("-999,999,999,")));
         QCOMPARE(workedLines(run.text).last(), QStringLiteral("--> 1E-100 + 0 = 1E-100    EQ(1) "));
     }
 
@@ -449,7 +452,9 @@ private slots:
         const auto coefficient = [&random](int low, int high) { return double(random.bounded(low, high + 1)); };
         int solved = 0;
         while (solved < 1500) {
-            TwoEquationSystem s;
+            struct {
+                double a1, b1, c1, a2, b2, c2;
+            } s;
             s.a1 = coefficient(-30, 30);
             s.b1 = negativeFirstY ? coefficient(-30, -1) : coefficient(0, 30);
             s.c1 = coefficient(-500, 500);
@@ -459,14 +464,9 @@ private slots:
             if (s.a1 == 0 || s.a1 * s.b2 - s.a2 * s.b1 == 0)
                 continue;
             ++solved;
-            const Run run = solve(s);
-            const QString name = QStringLiteral("%1X + %2Y = %3, %4X + %5Y = %6")
-                                     .arg(s.a1)
-                                     .arg(s.b1)
-                                     .arg(s.c1)
-                                     .arg(s.a2)
-                                     .arg(s.b2)
-                                     .arg(s.c2);
+            const TwoEquationSystem system = sys(s.a1, s.b1, s.c1, s.a2, s.b2, s.c2);
+            const Run run = solve(system);
+            const QString name = described(system);
             QVERIFY2(!run.failure, qPrintable(name));
             QVERIFY2(run.answerCalls == 1, qPrintable(name));
             const double x = answerValue(run.x);
@@ -483,15 +483,16 @@ private slots:
     }
 
     // Two equations with a single solution, their six values scaled alike from 1E-320 to
-    // 1E+300: the answers (unchanged by the scale) are right, or the walk stops saying the
-    // values are too small or too large, never that the equations have no single solution.
+    // 1E+300: the answers (unchanged by the scale) are right, or, where products pass the
+    // 64-bit range, the walk stops saying the values are too large; never that the equations
+    // have no single solution, and small values never stop it.
     void aSingleSolutionAtEveryScale()
     {
         QRandomGenerator random(20240923);
         const QList<int> exponents{-320, -310, -300, -250, -200, -160, -155, -150, -100, -10,
                                    0,    10,   100,  150,  155,  160,  200,  250,  300};
         int solved = 0;
-        int tooSmall = 0;
+        int tooLarge = 0;
         for (int round = 0; round < 60; ++round) {
             int t[6];
             for (int& v : t)
@@ -509,12 +510,11 @@ private slots:
                 const QString name = QStringLiteral("%1 %2 %3 / %4 %5 %6 times 1E%7")
                                          .arg(t[0]).arg(t[1]).arg(t[2]).arg(t[3]).arg(t[4]).arg(t[5]).arg(exponent);
                 if (run.failure) {
-                    QVERIFY2(std::abs(exponent) > 150, qPrintable(name + ": " + run.reason));
-                    QVERIFY2(run.reason.endsWith(QStringLiteral("Too Small To Work With."))
-                                 || run.reason.endsWith(QStringLiteral("Too Large To Work With.")),
+                    QVERIFY2(exponent > 150, qPrintable(name + ": " + run.reason));
+                    QVERIFY2(run.reason.endsWith(QStringLiteral("Too Large To Work With.")),
                              qPrintable(name + ": " + run.reason));
                     QCOMPARE(run.answerCalls, 0);
-                    tooSmall += exponent < 0;
+                    ++tooLarge;
                     continue;
                 }
                 ++solved;
@@ -525,9 +525,9 @@ private slots:
                          qPrintable(name));
             }
         }
-        // The smallest scales stop.
+        // The largest scales stop.
         QVERIFY(solved > 0);
-        QVERIFY(tooSmall > 0);
+        QVERIFY(tooLarge > 0);
     }
 };
 

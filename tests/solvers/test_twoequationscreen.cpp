@@ -280,19 +280,6 @@ private slots:
             << QStringList{"1E200", "-1", "1", "1", "1E200", "1"}
             << "--> Multiply the entire equation by the value of the denominator"
             << "A Value Is Too Large To Work With." << "";
-        // Products below the double range: no Y can be worked out, but the equations are not
-        // without a single solution (X = 1, Y = 2 and X = 1, Y = 1).
-        QTest::newRow("coefficients of 1e-300, non-negative first Y: the Y coefficient is too small, not 0")
-            << QStringList{"1e-300", "0", "1e-300", "0", "1e-300", "2e-300"} << "--> 0X + 1E-300Y = 2E-300    EQ(2)  "
-            << "The Y Coefficient Is Too Small To Work With." << "";
-        QTest::newRow("coefficients of 1e-300, negative first Y")
-            << QStringList{"1e-300", "-1e-300", "0", "1e-300", "1e-300", "2e-300"}
-            << "--> Multiply the entire equation by the value of the denominator"
-            << "The Y Coefficient Is Too Small To Work With." << "";
-        QTest::newRow("constant terms whose products fall below the double range")
-            << QStringList{"1e-10", "1", "1e-300", "1e-10", "1e10", "1e-300"}
-            << "--> 1E-10X + 10000000000Y = 1E-300    EQ(2)  "
-            << "The Constant Terms Are Too Small To Work With." << "";
     }
     void stops()
     {
@@ -340,23 +327,30 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("y");
-        QTest::addColumn<bool>("throughSecond"); // X found from EQ(2), where EQ(3) would lose it
+        QTest::addColumn<bool>("throughSecond"); // X found from EQ(2), where EQ(1) has no X
         QTest::addColumn<QString>("verdict");
         const QString correct =
             QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side");
-        QTest::newRow("first X coefficient 1e-15: X is not lost")
-            << QStringList{"1e-15", "3", "4", "2", "5", "7"} << "0.17" << "1.33" << true << correct;
+        QTest::newRow("first X coefficient 1e-15: EQ(3) gives X exactly")
+            << QStringList{"1e-15", "3", "4", "2", "5", "7"} << "0.17" << "1.33" << false << correct;
         QTest::newRow("first X coefficient 1e-15, negative first Y")
-            << QStringList{"1e-15", "-3", "-4", "2", "5", "7"} << "0.17" << "1.33" << true << correct;
+            << QStringList{"1e-15", "-3", "-4", "2", "5", "7"} << "0.17" << "1.33" << false << correct;
         QTest::newRow("no X in EQ(1), negative first Y")
             << QStringList{"0", "-3", "-6", "3", "4", "3"} << "-1.67" << "2.00" << true << correct;
         QTest::newRow("no X in EQ(1), non-negative first Y")
             << QStringList{"0", "2", "4", "3", "4", "10"} << "0.67" << "2.00" << true << correct;
         QTest::newRow("design values keep the lesson's road")
             << QStringList{"2", "-3", "-4", "3", "4", "3"} << "-0.41" << "1.06" << false << correct;
-        QTest::newRow("a Y below the smallest 64-bit number: EQ(2) does not hold with the answers")
-            << QStringList{"1e-200", "1e160", "1e-300", "2", "-1e-200", "-3"} << "0.00" << "0.00" << false
-            << "--> Answer for X and Y are not correct because the left side is not equal to the right side in EQ(2)";
+        QTest::newRow("a Y below the smallest 64-bit number is kept exactly: both equations hold")
+            << QStringList{"1e-200", "1e160", "1e-300", "2", "-1e-200", "-3"} << "-1.50" << "0.00" << false << correct;
+        // Products below the double range are worked with exactly: X = 1, Y = 2; X = Y = 1; X = 1E-290, Y = 0.
+        QTest::newRow("coefficients of 1e-300, non-negative first Y")
+            << QStringList{"1e-300", "0", "1e-300", "0", "1e-300", "2e-300"} << "1.00" << "2.00" << false << correct;
+        QTest::newRow("coefficients of 1e-300, negative first Y")
+            << QStringList{"1e-300", "-1e-300", "0", "1e-300", "1e-300", "2e-300"} << "1.00" << "1.00" << false
+            << correct;
+        QTest::newRow("constant terms whose products fall below the double range")
+            << QStringList{"1e-10", "1", "1e-300", "1e-10", "1e10", "1e-300"} << "0.00" << "0.00" << false << correct;
     }
     void answersAreRightAndTheCheckSaysWhetherTheyHold()
     {

@@ -23,7 +23,25 @@ QStringList sampleValues(int screen)
 QList<double> meshCheckResiduals()
 {
     const auto& r = modcubic().meshCheckResidual;
-    return {r[0], r[1], r[2]};
+    return {r[0].get_d(), r[1].get_d(), r[2].get_d()};
+}
+
+mpq_class typed(double value)
+{
+    return strictExact(numberText(value));
+}
+
+std::array<double, 3> asDoubles(const std::array<mpq_class, 3>& values)
+{
+    return {values[0].get_d(), values[1].get_d(), values[2].get_d()};
+}
+
+std::array<double, 7> asDoubles(const std::array<mpq_class, 7>& values)
+{
+    std::array<double, 7> doubles{};
+    for (std::size_t k = 0; k < 7; ++k)
+        doubles[k] = values[k].get_d();
+    return doubles;
 }
 
 QString workedLines(const QStringList& lines)

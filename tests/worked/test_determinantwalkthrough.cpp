@@ -53,17 +53,34 @@ void layOutEquations(PlainDeterminantBoxes& boxes, const QStringList& equations)
 }
 
 struct HandOffs {
-    std::vector<std::pair<int, double>> calls;
+    std::vector<std::pair<int, mpq_class>> calls;
     QList<int> withdrawn;
     ResultHandOff handOff()
     {
-        return [this](int k, double v) { calls.emplace_back(k, v); };
+        return [this](int k, const mpq_class& v) { calls.emplace_back(k, v); };
     }
     ResultWithdrawal withdrawal()
     {
         return [this](int k) { withdrawn << k; };
     }
 };
+
+// Cramer's rule in rational arithmetic on the decimals of the four matrices' texts: X, Y and Z,
+// or nothing when the determinant is exactly 0.
+std::optional<std::array<mpq_class, 3>> exactCramer(const PlainDeterminantBoxes& boxes)
+{
+    const auto det = [&](int m) {
+        std::array<mpq_class, 9> a;
+        for (int i = 0; i < 9; ++i)
+            a[i] = strictExact(boxes.matrices[m][i]);
+        return mpq_class(a[0] * (a[4] * a[8] - a[5] * a[7]) - a[1] * (a[3] * a[8] - a[5] * a[6])
+                         + a[2] * (a[3] * a[7] - a[4] * a[6]));
+    };
+    const mpq_class d = det(DeterminantBoxes::Determinant);
+    if (sgn(d) == 0)
+        return std::nullopt;
+    return std::array<mpq_class, 3>{det(1) / d, det(2) / d, det(3) / d};
+}
 
 // The line a stopped step writes into the solution box.
 QString stopped(const QString& reason)
@@ -134,23 +151,22 @@ private slots:
         QTest::addColumn<Equations>("equations");
         QTest::addColumn<QString>("golden");
         QTest::addColumn<QStringList>("factors");
-        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QStringList>("values"); // exact fractions
         QTest::newRow("design values") << kDesign << "worked/cramer-design.txt"
-                                       << QStringList{"-16", "-42", "-32"}
-                                       << QList<double>{-16.0 / -17, -42.0 / -17, -32.0 / -17};
+                                       << QStringList{"-16", "-42", "-32"} << QStringList{"16/17", "42/17", "32/17"};
         QTest::newRow("every first-row middle element non-negative")
             << kNonNegative << "worked/cramer-nonnegative.txt" << QStringList{"26", "36", "58"}
-            << QList<double>{26.0 / 46, 36.0 / 46, 58.0 / 46};
+            << QStringList{"13/23", "18/23", "29/23"};
         QTest::newRow("Y takes branch N, X and Z take branch P")
             << kOnlyYNegative << "worked/cramer-mixed-branches.txt" << QStringList{"8", "-9", "5"}
-            << QList<double>{8.0 / 5, -9.0 / 5, 5.0 / 5};
+            << QStringList{"8/5", "-9/5", "1"};
     }
     void chainGolden()
     {
         QFETCH(Equations, equations);
         QFETCH(QString, golden);
         QFETCH(QStringList, factors);
-        QFETCH(QList<double>, values);
+        QFETCH(QStringList, values);
         PlainDeterminantBoxes boxes;
         layOut(boxes, equations);
         workDeterminant(boxes, OpeningMode::Replace);
@@ -162,7 +178,7 @@ private slots:
         QCOMPARE(handOffs.calls.size(), size_t(3));
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(handOffs.calls[k - 1].first, k);
-            QCOMPARE(handOffs.calls[k - 1].second, values[k - 1]);
+            QCOMPARE(handOffs.calls[k - 1].second, mpq_class(values[k - 1].toStdString()));
         }
         QCOMPARE(boxes.solutionFocused, 1);
         QCOMPARE(boxes.focusedAfterFailedZ, 0);
@@ -175,7 +191,7 @@ private slots:
         layOut(boxes, kDesign);
         boxes.determinant = QStringLiteral("-17.00");
         QStringList lastLines;
-        solveByCramer(boxes, OpeningMode::Replace, [&boxes, &lastLines](int, double) {
+        solveByCramer(boxes, OpeningMode::Replace, [&boxes, &lastLines](int, const mpq_class&) {
             const QString text = boxes.text.text();
             lastLines << text.section(QStringLiteral("\r\n"), -2, -2);
         });
@@ -420,7 +436,7 @@ private slots:
         solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
         QVERIFY(boxes.text.text().contains(QStringLiteral("-->  X value of the matrix = -16 / 1234.57\r\n")));
         QCOMPARE(handOffs.calls.size(), size_t(3));
-        QCOMPARE(handOffs.calls[0].second, -16 / 1234.57);
+        QCOMPARE(handOffs.calls[0].second, mpq_class(-1600, 123457));
     }
 
     // The divisor is TDANS as it stands: a rounded determinant divides every step.
@@ -437,15 +453,18 @@ private slots:
                                                           "--> Produced by ZYN-TELSARO Program \r\n")));
     }
 
-    // A determinant counts as 0 only when it is zero to within the rounding of its own
-    // arithmetic; large values that nearly cancel still solve, and a singular matrix of decimals
-    // (whose products do not cancel exactly in binary) still has no solution. Each row is three
-    // equations a X + b Y + c Z = v; whole-number rows are checked against exact arithmetic.
-    void zeroOnlyWithinItsOwnRounding_data()
+    // A determinant is 0 only when it is exactly 0: large values that nearly cancel solve, a
+    // singular matrix of decimals has no solution, and every answer is the exact one. Each row
+    // is three equations a X + b Y + c Z = v.
+    void zeroOnlyWhenExactlyZero_data()
     {
         QTest::addColumn<QStringList>("equations");
         QTest::addColumn<bool>("zero");
         const QString r5 = QStringLiteral("100000000000000");
+        // The matrix screen's design values with T1 = 1E16: T1 multiplies a minor that is exactly
+        // 0, so the determinant is -17 however large T1 is.
+        QTest::newRow("design values with T1 = 1E16: determinant -17")
+            << QStringList{"1E+16", "-3", "4", "2", "3", "2", "-2", "4", "4", "-3", "3", "2"} << false;
         // Circuit screen 1, sample values with R5 = 1e14: -R3, b = R3 + R7 + R6 + R5, d = R8 + R5 + R2.
         QTest::newRow("circuit 1 with R5 = 1e14 ohms")
             << QStringList{"51", "-10", "-19", "2", "-10", "100000000000037", "-" + r5, "0",
@@ -466,10 +485,20 @@ private slots:
             << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"} << true;
         QTest::newRow("a determinant small in itself is not 0")
             << QStringList{"0.001", "0", "0", "1", "0", "0.001", "0", "2", "0", "0", "0.001", "3"} << false;
-        QTest::newRow("nearly singular, but not within rounding")
+        QTest::newRow("nearly singular decimals")
             << QStringList{"1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9.0000001", "3"} << false;
+        QTest::newRow("nearly singular, one part in 1E15")
+            << QStringList{"0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.900000000000001", "3"}
+            << false;
+        QTest::newRow("a determinant below the double range")
+            << QStringList{"1E-110", "0", "0", "1E-110", "0", "1E-110", "0", "2E-110", "0", "0", "1E-110", "3E-110"}
+            << false;
+        QTest::newRow("resistances of 1E-120 and a source of 1")
+            << QStringList{"3E-120", "-1E-120", "-1E-120", "1", "-1E-120", "4E-120", "-1E-120", "0",
+                           "-1E-120", "-1E-120", "3E-120", "0"}
+            << false;
     }
-    void zeroOnlyWithinItsOwnRounding()
+    void zeroOnlyWhenExactlyZero()
     {
         QFETCH(QStringList, equations);
         QFETCH(bool, zero);
@@ -478,64 +507,54 @@ private slots:
         workDeterminant(boxes, OpeningMode::Replace);
         HandOffs handOffs;
         solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff(), handOffs.withdrawal());
-        const bool stopped = boxes.text.text().contains(
-            QStringLiteral("--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. "));
+        const QString text = boxes.text.text();
+        const bool stopped =
+            text.contains(QStringLiteral("--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. "));
         QCOMPARE(stopped, zero);
+        QVERIFY(!text.contains(QStringLiteral("rounding")));
+        QVERIFY(!text.contains(QStringLiteral("Too Small")));
+        const std::optional<std::array<mpq_class, 3>> exact = exactCramer(boxes);
+        QCOMPARE(!exact, zero);
         QCOMPARE(handOffs.calls.size(), zero ? size_t(0) : size_t(3));
-
-        bool whole = true;
-        for (const QString& text : equations)
-            whole = whole && !text.contains(u'.');
-        if (zero || !whole)
-            return;
-        // Cramer's rule in exact whole-number arithmetic.
-        using Exact = __int128;
-        const auto exactDeterminant = [](const std::array<Exact, 9>& a) {
-            return a[0] * (a[4] * a[8] - a[5] * a[7]) - a[1] * (a[3] * a[8] - a[5] * a[6])
-                   + a[2] * (a[3] * a[7] - a[4] * a[6]);
-        };
-        std::array<std::array<Exact, 9>, 4> exact{};
-        for (int m = 0; m < 4; ++m)
-            for (int i = 0; i < 9; ++i)
-                exact[m][i] = Exact(boxes.matrices[m][i].toLongLong());
-        const Exact det = exactDeterminant(exact[0]);
-        for (int k = 1; k <= 3; ++k) {
-            const double expected = double(exactDeterminant(exact[k])) / double(det);
-            const double got = handOffs.calls[k - 1].second;
-            QVERIFY2(std::abs(got - expected) <= 1e-3 * std::abs(expected),
-                     qPrintable(QStringLiteral("%1: %2, exactly %3").arg(k).arg(got, 0, 'g', 17).arg(expected, 0, 'g', 17)));
-            QCOMPARE(formatStandard(got), formatStandard(expected));
+        for (int k = 1; !zero && k <= 3; ++k) {
+            QCOMPARE(handOffs.calls[k - 1].second, (*exact)[k - 1]);
+            QCOMPARE(boxes.factors[k - 1].isEmpty(), false);
         }
     }
 
-    // A determinant that is only the rounding of products that cancel is written, shown in
-    // TDANS and divided by as 0, with one line saying so: no step shows it as anything else.
-    void roundingLeftOverIsWrittenAsZero_data()
+    // The reproduce case whole: T1 = 1E16 on the matrix screen's design values.
+    void determinantOfALargeEntryTimesAZeroMinor()
+    {
+        PlainDeterminantBoxes boxes;
+        layOutEquations(boxes, {"10000000000000000", "-3", "4", "2", "3", "2", "-2", "4", "4", "-3", "3", "2"});
+        workDeterminant(boxes, OpeningMode::Replace);
+        MESHORA_COMPARE_TEXT(boxes.text.text(), test::golden("worked/determinant-large-entry.txt"));
+        QCOMPARE(boxes.determinant, QStringLiteral("-17.00"));
+    }
+
+    // Products that cancel exactly give a determinant of exactly 0, written and shown as 0,
+    // and the Cramer steps then stop.
+    void productsThatCancelGiveZero_data()
     {
         QTest::addColumn<QStringList>("equations");
         QTest::addColumn<QString>("golden");
-        QTest::addColumn<QString>("noteLine");
-        const QString note = QStringLiteral(
-            "--> The products cancel: the %1 left over is only their rounding, so the determinant is 0.\r\n");
-        // Rows 1 2 3 / 4 5 6 / 7 8 9 times 1E+10: their products do not cancel exactly in binary.
+        // Rows 1 2 3 / 4 5 6 / 7 8 9 times 1E+10: products of 1E+30 that cancel.
         QTest::newRow("first-row middle element positive")
             << QStringList{"1E+10", "2E+10", "3E+10", "1", "4E+10", "5E+10", "6E+10", "2", "7E+10", "8E+10", "9E+10", "3"}
-            << "worked/determinant-rounding.txt" << note.arg("-1.12589990684262E+15");
+            << "worked/determinant-rounding.txt";
         QTest::newRow("first-row middle element negative")
             << QStringList{"1E+10", "-2E+10", "3E+10", "1", "4E+10", "-5E+10", "6E+10", "2", "7E+10", "-8E+10", "9E+10", "3"}
-            << "worked/determinant-rounding-negative.txt" << note.arg("1.12589990684262E+15");
+            << "worked/determinant-rounding-negative.txt";
     }
-    void roundingLeftOverIsWrittenAsZero()
+    void productsThatCancelGiveZero()
     {
         QFETCH(QStringList, equations);
         QFETCH(QString, golden);
-        QFETCH(QString, noteLine);
         PlainDeterminantBoxes boxes;
         layOutEquations(boxes, equations);
         workDeterminant(boxes, OpeningMode::Replace);
         MESHORA_COMPARE_TEXT(boxes.text.text(), test::golden(golden));
         QCOMPARE(boxes.determinant, QStringLiteral("0.00"));
-        QCOMPARE(int(boxes.text.text().count(noteLine)), 1);
 
         HandOffs handOffs;
         solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff(), handOffs.withdrawal());
@@ -547,26 +566,16 @@ private slots:
         QCOMPARE(handOffs.withdrawn, (QList<int>{1, 2, 3}));
     }
 
-    // Values whose products fall below the double range (or beyond it) give no determinant:
-    // the determinant step says they are too small (or too large) rather than 0, and a Cramer
-    // step without a determinant then says to change the values, as running the determinant
-    // step again cannot help. A failure in X still hands on to Y; one in Y ends the chain.
+    // Values whose products pass the 64-bit range give no determinant: the determinant step
+    // says they are too large rather than 0, and a Cramer step without a determinant then says
+    // to change the values, as running the determinant step again cannot help. A failure in X
+    // still hands on to Y; one in Y ends the chain.
     void valuesOutOfRange_data()
     {
         QTest::addColumn<QStringList>("equations");
         QTest::addColumn<QString>("determinantStop");
         QTest::addColumn<QStringList>("chainStops");
-        const QString tooSmall = QStringLiteral("The Determinant Of These Values Is Too Small To Work With: Change The Values.");
         const QString tooLarge = QStringLiteral("The Determinant Of These Values Is Too Large To Work With: Change The Values.");
-        QTest::newRow("a diagonal of 1E-110: every factor too small as well")
-            << QStringList{"1E-110", "0", "0", "1E-110", "0", "1E-110", "0", "2E-110", "0", "0", "1E-110", "3E-110"}
-            << "The Determinant Is Too Small To Work With."
-            << QStringList{"The X Factor Is Too Small To Work With.", "The Y Factor Is Too Small To Work With."};
-        // As a circuit of 1E-120-ohm resistors driven by 1 V: the factors keep their digits.
-        QTest::newRow("resistances of 1E-120 and a source of 1")
-            << QStringList{"3E-120", "-1E-120", "-1E-120", "1", "-1E-120", "4E-120", "-1E-120", "0",
-                           "-1E-120", "-1E-120", "3E-120", "0"}
-            << "The Determinant Is Too Small To Work With." << QStringList{tooSmall, tooSmall};
         QTest::newRow("a determinant beyond the double range, factors within it")
             << QStringList{"1E+300", "0", "0", "1", "0", "100000", "0", "0", "0", "0", "100000", "0"}
             << "The Determinant Is Too Large To Work With." << QStringList{tooLarge, tooLarge};
@@ -601,53 +610,6 @@ private slots:
         QCOMPARE(handOffs.calls.size(), size_t(0));
         QCOMPARE(handOffs.withdrawn, (QList<int>{1, 2, 3}));
         QVERIFY(!boxes.text.text().contains(QStringLiteral("Is 0")));
-    }
-
-    // The rule itself: a few units of the last place of the six products, no more; and where
-    // products fall below the double range, whether what they lost could be more than that.
-    void readingOfTheDeterminant_data()
-    {
-        QTest::addColumn<QList<double>>("entries");
-        QTest::addColumn<double>("det");
-        QTest::addColumn<int>("reading");
-        const double eps = std::numeric_limits<double>::epsilon();
-        // Every entry x: each of the six products has the magnitude x^3.
-        const auto all = [](double x) { return QList<double>(9, x); };
-        const auto diagonal = [](double a, double b, double c) { return QList<double>{a, 0, 0, 0, b, 0, 0, 0, c}; };
-        const int value = int(DeterminantReading::Value);
-        const int zero = int(DeterminantReading::ZeroWithinRounding);
-        const int tooSmall = int(DeterminantReading::TooSmall);
-        QTest::newRow("exactly 0") << all(1) << 0.0 << zero;
-        QTest::newRow("one unit of the last place") << all(1) << eps * 6 << zero;
-        QTest::newRow("four units of the last place") << all(1) << 4 * eps * 6 << zero;
-        QTest::newRow("five units of the last place") << all(1) << 5 * eps * 6 << value;
-        QTest::newRow("the old rule's 1e-12 of the sum is far more than rounding") << all(1e10) << 1e-13 * 6e30 << value;
-        QTest::newRow("negative within rounding") << all(1e10) << -2 * eps * 6e30 << zero;
-        // Products of 1E+309 cannot be added in doubles; their size still judges the rounding.
-        QTest::newRow("products beyond the double range, 1 left over") << all(1e103) << 1.0 << zero;
-        QTest::newRow("products beyond the double range, 1E+300 left") << all(1e103) << 1e300 << value;
-        QTest::newRow("a determinant of 1E-300 keeps its digits") << diagonal(1e-100, 1e-100, 1e-100) << 1e-300 << value;
-        QTest::newRow("products of 1E-330 lose them all")
-            << QList<double>{2e-110, 1e-110, 1e-110, 1e-110, 3e-110, 1e-110, 1e-110, 1e-110, 4e-110} << 0.0 << tooSmall;
-        // Rows that are one another's multiples cancel exactly, before any product is that small.
-        QTest::newRow("every entry 1E-110: singular") << all(1e-110) << 0.0 << zero;
-        QTest::newRow("a diagonal of 1E-110") << diagonal(1e-110, 1e-110, 1e-110) << 0.0 << tooSmall;
-        QTest::newRow("a lost product the others outweigh")
-            << QList<double>{1, 1e-200, 0, 1e-200, 1, 0, 0, 0, 1} << 1.0 << value;
-        QTest::newRow("a lost minor under a large first-row entry")
-            << diagonal(1e300, 1e-200, 1e-200) << 0.0 << tooSmall;
-        QTest::newRow("an entry below the full double range") << diagonal(1e-310, 1, 1) << 1e-310 << tooSmall;
-        QTest::newRow("zeros lose nothing: a row of zeros is singular")
-            << QList<double>{1e-200, 0, 0, 0, 0, 0, 0, 0, 1e-200} << 0.0 << zero;
-    }
-    void readingOfTheDeterminant()
-    {
-        QFETCH(QList<double>, entries);
-        QFETCH(double, det);
-        QFETCH(int, reading);
-        std::array<double, 9> a{};
-        std::copy(entries.begin(), entries.end(), a.begin());
-        QCOMPARE(int(readDeterminant(a, det)), reading);
     }
 
     // Random integer systems: X, Y and Z from the worked text agree with Gaussian elimination.
@@ -717,9 +679,9 @@ private slots:
     }
 
     // Whole-number systems scaled alike from 1E-320 to 1E+300 (the answers do not change with
-    // the scale): one with a single solution is solved right, or a step says its values are too
-    // small or too large, never that its determinant is 0; one without has no answers, and
-    // wherever its determinant is written, the worked text and TDANS show it as 0.
+    // the scale): one with a single solution is solved exactly, or, where products pass the
+    // 64-bit range, a step says its values are too large, never that its determinant is 0; one
+    // without has no answers, and wherever its determinant is written, it shows as 0.
     void noDeterminantOf0ForValuesOutOfRange()
     {
         QRandomGenerator random(20240924);
@@ -757,8 +719,8 @@ private slots:
                 const QString text = boxes.text.text();
                 const QString name = equations.join(u' ');
                 const bool zeroStop = text.contains(QStringLiteral("The Determinant Is 0"));
-                const bool rangeStop = text.contains(QStringLiteral("Too Small To Work With."))
-                                       || text.contains(QStringLiteral("Too Large To Work With."));
+                QVERIFY2(!text.contains(QStringLiteral("Too Small")), qPrintable(name));
+                const bool rangeStop = text.contains(QStringLiteral("Too Large To Work With."));
                 if (det == 0) {
                     QVERIFY2(handOffs.calls.empty(), qPrintable(name));
                     QVERIFY2(zeroStop || rangeStop, qPrintable(name));
@@ -771,15 +733,15 @@ private slots:
                 }
                 QVERIFY2(!zeroStop, qPrintable(name));
                 if (rangeStop) {
-                    QVERIFY2(std::abs(exponent) > 100, qPrintable(name));
+                    QVERIFY2(exponent > 100, qPrintable(name));
                     ++stopped;
                     continue;
                 }
                 QCOMPARE(handOffs.calls.size(), size_t(3));
                 for (int k = 0; k < 3; ++k) {
-                    const double expected = double(factors[k]) / double(det);
-                    QVERIFY2(std::abs(handOffs.calls[k].second - expected) <= 1e-12 * std::max(1.0, std::abs(expected)),
-                             qPrintable(name));
+                    mpq_class expected(mpz_class(long(factors[k])), mpz_class(long(det)));
+                    expected.canonicalize();
+                    QVERIFY2(handOffs.calls[k].second == expected, qPrintable(name));
                 }
             }
         }
