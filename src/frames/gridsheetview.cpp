@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -480,7 +481,12 @@ void GridSheetView::selectionChanged(const QItemSelection& selected, const QItem
 void GridSheetView::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    announceCell(QAccessible::Focus, currentIndex());
+    // Qt tells of the sheet's own focus after this: the current cell is told after it, so a
+    // screen reader entering the sheet names the cell, not only the table.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            announceCell(QAccessible::Focus, currentIndex());
+    });
 }
 
 void GridSheetView::announceCell(QAccessible::Event event, const QModelIndex& cell)

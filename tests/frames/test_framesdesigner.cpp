@@ -1111,6 +1111,8 @@ private slots:
         GridSheetView* view = sheetView("Flex1");
         view->setFocus();
         QVERIFY(view->hasFocus());
+        // Entering the sheet is heard as well (enteringASheetAnnouncesItsCurrentCellLast), before the moves.
+        QApplication::processEvents();
         static QList<QPair<int, QString>> heard;
         heard.clear();
         const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
@@ -1140,6 +1142,36 @@ private slots:
                                                      {QAccessible::Focus, "4,3"}}));
         for (const auto& each : heard)
             QVERIFY2(each.second == "3,2" || each.second == "4,2" || each.second == "4,3", qPrintable(each.second));
+    }
+
+    // Entering a sheet, a screen reader hears the table, then the current cell with its headings.
+    void enteringASheetAnnouncesItsCurrentCellLast()
+    {
+        showTab(1);
+        GridSheetView* view = sheetView("Flex1");
+        view->sheetModel()->setCurrentCell(3, 2);
+        static QList<QAccessibleInterface*> focused;
+        focused.clear();
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Focus)
+                focused << event->accessibleInterface();
+        });
+        if (!QAccessible::isActive()) {
+            QAccessible::installUpdateHandler(before);
+            QSKIP("no accessibility bridge on this platform: run on a display with the AT-SPI bus (test_sheetevents)");
+        }
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        test::control<QLineEdit>(window, "TRO")->setFocus();
+        focused.clear();
+        view->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!focused.isEmpty() && focused.last()->tableCellInterface());
+        QAccessible::installUpdateHandler(before);
+        QAccessibleInterface* cell = focused.last();
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), 3);
+        QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+                 view->sheetModel()->sheet().text(0, 2));
+        QVERIFY(cell->state().focused);
     }
 
     void exitScreenStartsAgainFromTheDesign()
