@@ -96,20 +96,6 @@ MeshCheckSum meshTwoAboveFirstOnly(const mpq_class&, const BranchVoltages& v)
                         QStringLiteral("%1 - %2 + %3 + %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
 }
 
-// (E + V(R4)) - (V(R2) + V(R3)): I1 below zero, so R4's current runs against E.
-MeshCheckSum firstMeshSecond(const mpq_class& e, const BranchVoltages& v)
-{
-    return meshCheckSum(add(e, v[R4]), add(v[R2], v[R3]),
-                        QStringLiteral("%1 + %2 - %3 - %4").arg(n(e), n(v[R4]), n(v[R2]), n(v[R3])));
-}
-
-// (E + V(R3)) - (V(R2) + V(R4)): I2 above I1, so R3's current runs against I1.
-MeshCheckSum firstMeshThird(const mpq_class& e, const BranchVoltages& v)
-{
-    return meshCheckSum(add(e, v[R3]), add(v[R2], v[R4]),
-                        QStringLiteral("%1 + %2 - %3 - %4").arg(n(e), n(v[R3]), n(v[R2]), n(v[R4])));
-}
-
 } // namespace
 
 void tabulateCircuitThree(const ValueTexts& values, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
@@ -131,7 +117,7 @@ const CheckArrangements& circuitThreeChecks()
         own.meshTwo = {meshTwoBelowBoth,  meshTwoBelowFirst, meshTwoBelowAll,      meshTwoAboveThirdOnly,
                        meshTwoBelowThird, meshTwoAboveBoth,  meshTwoAboveFirstOnly};
         own.meshThree = one.meshThree;
-        own.firstMesh = {one.firstMesh[0], firstMeshSecond, firstMeshThird};
+        own.firstMesh = one.firstMesh;
         return own;
     }();
     return arrangements;

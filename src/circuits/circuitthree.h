@@ -19,7 +19,7 @@ inline constexpr BranchCurrentMap kCircuitThreeBranchCurrents{
 // The checking stage with V(R6) the second source's own voltage V2, with its sign: mesh 2 sums to
 // zero as V2 - V(R3) - V(R5) - V(R7) and, in turn, the arrangements of every other direction of
 // I2 against I1, I3 and zero, so V2 may aid or oppose E. Mesh 3 and its arrangements, and
-// mesh 1 of F6 and F7, are circuit 1's; F8 sums mesh 1 with I1 below zero, F9 with I2 above I1.
+// mesh 1 of F6 to F9, are circuit 1's.
 const CheckArrangements& circuitThreeChecks();
 
 } // namespace meshora

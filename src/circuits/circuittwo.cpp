@@ -29,6 +29,22 @@ MeshCheckSum lowerTriangle(const mpq_class&, const BranchVoltages& v)
                         QStringLiteral("%1 - %2 - %3").arg(n(v[R6]), n(v[R7]), n(v[R8])));
 }
 
+// Mesh 2 is R3 (I1 - I2) = R5 I2 + R6 (I2 - I3); in magnitudes V(R5) and V(R6) are added or
+// taken away as I2 runs above or below zero and I3. The chain's arrangements, in turn:
+// (V(R3) + V(R6)) - V(R5), I2 below I3, and (V(R3) + V(R5)) - V(R6), I2 below zero, above I3.
+// (Mesh 3, R6 (I2 - I3) = (R7 + R8) I3, has no other direction: both its sides turn together.)
+MeshCheckSum upperTriangleBelowThird(const mpq_class&, const BranchVoltages& v)
+{
+    return meshCheckSum(add(v[R3], v[R6]), v[R5],
+                        QStringLiteral("%1 + %2 - %3").arg(n(v[R3]), n(v[R6]), n(v[R5])));
+}
+
+MeshCheckSum upperTriangleBelowZero(const mpq_class&, const BranchVoltages& v)
+{
+    return meshCheckSum(add(v[R3], v[R5]), v[R6],
+                        QStringLiteral("%1 + %2 - %3").arg(n(v[R3]), n(v[R5]), n(v[R6])));
+}
+
 } // namespace
 
 void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
@@ -83,6 +99,8 @@ const CheckArrangements& stepDownChecks()
     static const CheckArrangements arrangements = [] {
         CheckArrangements own = circuitOneChecks();
         own.own = {sourceMeshCheckSum, upperTriangle, lowerTriangle};
+        own.meshTwo = {upperTriangleBelowThird, upperTriangleBelowZero};
+        own.meshThree = {};
         return own;
     }();
     return arrangements;

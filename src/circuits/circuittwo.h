@@ -21,7 +21,8 @@ inline constexpr BranchCurrentMap kStepDownBranchCurrents{
     {{1, 0}, {1, 2}, {1, 0}, {2, 0}, {.from = 2, .less = 3, .bothCurrentsFirst = true}, {3, 0}, {3, 0}}};
 
 // The three mesh sums of "Check Solution Stage ": E - (V(R3) + V(R2) + V(R4)),
-// V(R3) - (V(R6) + V(R5)) and V(R6) - (V(R7) + V(R8)); its other arrangements are circuit 1's.
+// V(R3) - (V(R6) + V(R5)) and V(R6) - (V(R7) + V(R8)); the chain tries mesh 2 for every other
+// direction of I2, and F7 to F9 are circuit 1's, whose mesh 1 the ladder's is.
 const CheckArrangements& stepDownChecks();
 
 } // namespace meshora

@@ -104,8 +104,11 @@ MeshCheckSum circuitOneMeshThree(const mpq_class&, const BranchVoltages& v)
     return sum;
 }
 
-// The first mesh's other arrangements: (I) V(R2) - ((V(R4) + V(R3)) + E), (II) (E + V(R2)) -
-// (V(R4) + V(R3)), (III) ((V(R3) + V(R2)) + E) - V(R4).
+// Mesh 1 is E = V(R2) + R3 (I1 - I2) + R4 I1, with V(R2) its own sign; in magnitudes V(R3) and
+// V(R4) are added or taken away as I1 runs above or below I2 and zero. F6 sums the first
+// direction, F7 to F9 the other three: (I) V(R2) - ((V(R4) + V(R3)) + E), I1 below I2 and zero;
+// (II) (E + V(R4)) - (V(R2) + V(R3)), I1 below zero, above I2; (III) (E + V(R3)) - (V(R2) +
+// V(R4)), I1 below I2, above zero.
 MeshCheckSum circuitOneFirstMeshFirst(const mpq_class& e, const BranchVoltages& v)
 {
     return meshCheckSum(v[R2], add(add(v[R4], v[R3]), e),
@@ -114,15 +117,14 @@ MeshCheckSum circuitOneFirstMeshFirst(const mpq_class& e, const BranchVoltages& 
 
 MeshCheckSum circuitOneFirstMeshSecond(const mpq_class& e, const BranchVoltages& v)
 {
-    return meshCheckSum(add(e, v[R2]), add(v[R4], v[R3]),
-                        joined({n(e), u" + ", n(v[R2]), u" - ", n(v[R3]), u" - ", n(v[R4])}));
+    return meshCheckSum(add(e, v[R4]), add(v[R2], v[R3]),
+                        joined({n(e), u" + ", n(v[R4]), u" - ", n(v[R2]), u" - ", n(v[R3])}));
 }
 
 MeshCheckSum circuitOneFirstMeshThird(const mpq_class& e, const BranchVoltages& v)
 {
-    // The statement as the lesson writes it; the sum computed is the one above.
-    return meshCheckSum(add(add(v[R3], v[R2]), e), v[R4],
-                        joined({n(v[R4]), u" - ", n(e), u" + ", n(v[R2]), u" + ", n(v[R3])}));
+    return meshCheckSum(add(e, v[R3]), add(v[R2], v[R4]),
+                        joined({n(e), u" + ", n(v[R3]), u" - ", n(v[R2]), u" - ", n(v[R4])}));
 }
 
 // The chain's arrangements of mesh 2: (V(R5) + V(R3)) - (V(R7) + V(R6)), then

@@ -43,19 +43,24 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("golden");
         QTest::addColumn<Residuals>("afterCheck");
-        QTest::addColumn<Residuals>("firstMeshAlternatives");
+        QTest::addColumn<Residuals>("firstMeshAlternatives"); // whole volts of each sum
+        QTest::addColumn<QStringList>("alternativeTexts");
+        const QStringList allFail(3, QStringLiteral("alternative_fails.txt"));
         QTest::newRow("screen 1: every mesh passes")
-            << 1 << "check_screen1_solved.txt" << Residuals{0, 0, 0} << Residuals{-2, 1, 1};
+            << 1 << "check_screen1_solved.txt" << Residuals{0, 0, 0} << Residuals{-2, 2, 0} << allFail;
+        // R4 is 0, so I1's direction against zero does not count: F8 sums mesh 1 to exactly 0 too.
         QTest::newRow("screen 2, the step-down circuit: every mesh passes; F7 to F9 are circuit 1's")
-            << 2 << "stepdown_check_solved.txt" << Residuals{0, 0, 0} << Residuals{-13, 26, 40};
+            << 2 << "stepdown_check_solved.txt" << Residuals{0, 0, 0} << Residuals{-13, 0, 13}
+            << QStringList{"alternative_fails.txt", "stepdown_alternative_two_passes.txt", "alternative_fails.txt"};
         for (int screen = 4; screen <= 7; ++screen)
             QTest::addRow("screen %d: the chain confirms meshes 2 and 3", screen)
-                << screen << "check_screens4to7_solved.txt" << Residuals{0, 0, 0} << Residuals{-43, 16, 42};
+                << screen << "check_screens4to7_solved.txt" << Residuals{0, 0, 0} << Residuals{-43, 17, 26} << allFail;
     }
     void sampleValuesSolvedAndChecked()
     {
         QFETCH(int, screen);
         QFETCH(QString, golden);
+        QFETCH(QStringList, alternativeTexts);
         QFETCH(Residuals, afterCheck);
         QFETCH(Residuals, firstMeshAlternatives);
         CircuitScreen* window = CircuitScreen::open(screen);
@@ -70,7 +75,7 @@ private slots:
             QAction* item = test::menuItem(window, QString::fromLatin1(items[k]));
             QVERIFY(item);
             const QString text = appendedBy(window, [&] { item->trigger(); });
-            MESHORA_COMPARE_TEXT(text, test::golden("circuits/alternative_fails.txt"));
+            MESHORA_COMPARE_TEXT(text, test::golden("circuits/" + alternativeTexts[k]));
             QCOMPARE(std::trunc(modcubic().meshCheckResidual[0].get_d()), double(firstMeshAlternatives[k]));
         }
     }
@@ -151,8 +156,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<double>("firstMeshResidual");
         QTest::newRow("F7, alternative (I)") << int(Qt::Key_F7) << -2.0;
-        QTest::newRow("F8, alternative (II)") << int(Qt::Key_F8) << 1.0;
-        QTest::newRow("F9, alternative (III)") << int(Qt::Key_F9) << 1.0;
+        QTest::newRow("F8, alternative (II)") << int(Qt::Key_F8) << 2.0;
+        QTest::newRow("F9, alternative (III)") << int(Qt::Key_F9) << 0.0;
     }
     void checksFromTheirKeys()
     {

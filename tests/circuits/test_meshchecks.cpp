@@ -103,13 +103,13 @@ private slots:
         QTest::newRow("F7 passes on a sum of exactly 0")
             << Voltages{10.35, 2.25, 3.1, 0, 0, 0, 0} << "5" << Routine::F7
             << "alternative_one_passes.txt";
-        QTest::newRow("F8 passes on a sum of exactly 0")
-            << Voltages{3.5, 1.5, 4, 0, 0, 0, 0} << "2" << Routine::F8 << "alternative_two_passes.txt";
-        QTest::newRow("F9 passes on the lesson's voltages with V(R2) above zero")
-            << Voltages{245.86, 3.6, 251.46, 314.5, 153.14, 164.92, 560.28}
+        QTest::newRow("F8 passes on a sum of exactly 0: I1 below zero, above I2")
+            << Voltages{3.5, 2.5, 4, 0, 0, 0, 0} << "2" << Routine::F8 << "alternative_two_passes.txt";
+        QTest::newRow("F9 passes on the lesson's voltages: I1 below I2, above zero")
+            << Voltages{-245.86, 3.6, 251.46, 314.5, 153.14, 164.92, 560.28}
             << "2" << Routine::F9 << "alternative_three_passes.txt";
-        // A sum of a fifth of a volt is not 0: nothing is confirmed, and no line says "= 0".
-        QTest::newRow("F8 on a sum of -0.3 fails")
+        // A sum of 0.7 V is not 0: nothing is confirmed, and no line says "= 0".
+        QTest::newRow("F8 on a sum of 0.7 fails")
             << Voltages{3.5, 1.8, 4, 0, 0, 0, 0} << "2" << Routine::F8 << "alternative_fails_alone.txt";
         QTest::newRow("F7 fails, no mesh confirmed")
             << kLessonValues << "2" << Routine::F7 << "alternative_fails_alone.txt";
@@ -260,10 +260,10 @@ private slots:
             << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F7 << Residuals{-502.7, 7, 7}
             << -245.86 << 1;
         QTest::newRow("F8, lesson values before F6")
-            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F8 << Residuals{-498.7, 7, 7}
+            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F8 << Residuals{495.5, 7, 7}
             << -245.86 << 1;
         QTest::newRow("F9, lesson values before F6")
-            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F9 << Residuals{-491.5, 7, 7}
+            << kLessonValues << "2" << Residuals{7, 7, 7} << Routine::F9 << Residuals{0.22, 7, 7}
             << -245.86 << 1;
         QTest::newRow("F7 has no 16-bit limit")
             << Voltages(7, 0.0) << "40000" << Residuals{7, 7, 7} << Routine::F7

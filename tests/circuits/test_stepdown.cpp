@@ -122,18 +122,18 @@ private slots:
         QCOMPARE(test::meshCheckResiduals(), (QList<double>{0, 0, 0}));
     }
 
-    // A failing mesh of the ladder: the chain tries circuit 1's arrangements, as the lesson has
-    // them, and the check ends naming what it could not confirm.
+    // A failing mesh of the ladder: the chain tries the ladder's own other directions of mesh 2
+    // (mesh 3 has none), and the check ends naming what it could not confirm.
     void failingMeshSumsOfTheLadder_data()
     {
         QTest::addColumn<QList<double>>("voltages"); // V(R2)..V(R8)
         QTest::addColumn<QList<double>>("residuals");
         QTest::addColumn<int>("headers");
         QTest::addColumn<QString>("notConfirmed");
-        QTest::newRow("mesh 3 fails: circuit 1's three mesh-3 arrangements are tried")
-            << QList<double>{10, 10, 0, 4, 6, 1, 1} << QList<double>{0, 0, 15} << 4 << "Mesh 3 Does";
-        QTest::newRow("mesh 2 fails by one volt: circuit 1's two mesh-2 arrangements are tried")
-            << QList<double>{10, 10, 0, 4, 5, 3, 2} << QList<double>{0, -14, 0} << 3 << "Mesh 2 Does";
+        QTest::newRow("mesh 3 fails: it has no other direction to try")
+            << QList<double>{10, 10, 0, 4, 6, 1, 1} << QList<double>{0, 0, 4} << 1 << "Mesh 3 Does";
+        QTest::newRow("mesh 2 fails by one volt: its two other directions are tried")
+            << QList<double>{10, 10, 0, 4, 5, 3, 2} << QList<double>{0, 9, 0} << 3 << "Mesh 2 Does";
     }
     void failingMeshSumsOfTheLadder()
     {
