@@ -3,12 +3,16 @@
 // each shown value is the exact one correctly rounded. Run through the commands' own functions,
 // without the windows.
 #include "circuits/circuitsession.h"
+#include "circuits/circuitthree.h"
+#include "circuits/circuittwo.h"
+#include "circuits/meshchecks.h"
 #include "records/records.h"
 #include "support/circuitsupport.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/numbertext.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 using namespace meshora;
@@ -99,6 +103,59 @@ void solveAndConfirm(int screen, const QStringList& values, const QString& name)
     QVERIFY2(test::checkingStageConfirms(session, equations), qPrintable(name + u' ' + equations.text().right(600)));
     // Every mesh confirmed by a sum of exactly 0, and no line equates anything else with 0.
     QCOMPARE(modcubic().meshCheckResidual, (std::array<mpq_class, 3>{0, 0, 0}));
+}
+
+int direction(const mpq_class& v) { return sgn(v) < 0 ? -1 : 1; }
+
+// A voltage magnitude of up to 100 V in thousandths, never 0.
+mpq_class randomMagnitude(QRandomGenerator& random)
+{
+    mpq_class magnitude(random.bounded(1, 100000), 1000);
+    magnitude.canonicalize();
+    return magnitude;
+}
+
+// Stored voltages (V(R2) with its sign, V(R6) too on screen 3, the others magnitudes) and a
+// source E for which every mesh of the screen holds exactly with the mesh currents running in
+// the directions of i; nothing when the magnitudes drawn cannot make it so.
+std::optional<std::pair<BranchVoltages, mpq_class>> voltagesFor(int screen, const std::array<mpq_class, 3>& i,
+                                                               QRandomGenerator& random)
+{
+    enum { R2, R3, R4, R5, R6, R7, R8 };
+    BranchVoltages v;
+    for (mpq_class& x : v)
+        x = randomMagnitude(random);
+    const int d3 = direction(i[0] - i[1]), d4 = direction(i[0]);
+    if (screen == 2) {
+        const int d5 = direction(i[1]), d6 = direction(i[1] - i[2]), d7 = direction(i[2]);
+        // Mesh 2: d3 V(R3) = d5 V(R5) + d6 V(R6); mesh 3: d6 V(R6) = d7 (V(R7) + V(R8)).
+        v[R6] = d6 * (d3 * v[R3] - d5 * v[R5]);
+        v[R8] = d7 * d6 * v[R6] - v[R7];
+        v[R2] = d4 * abs(v[R2]); // R2 I1
+        if (sgn(v[R6]) < 0 || sgn(v[R8]) < 0)
+            return std::nullopt;
+        return std::make_pair(v, mpq_class(v[R2] + d3 * v[R3] + d4 * v[R4]));
+    }
+    const int d5 = direction(i[1] - i[2]), d6 = direction(i[1]), d8 = direction(i[2]);
+    if (screen == 3) {
+        // Mesh 2: V2 = -d3 V(R3) + d5 V(R5) + d6 V(R7), V2 being the source's own voltage.
+        v[R6] = -d3 * v[R3] + d5 * v[R5] + d6 * v[R7];
+    } else {
+        // Mesh 2: d3 V(R3) = d5 V(R5) + d6 (V(R6) + V(R7)).
+        v[R7] = d6 * (d3 * v[R3] - d5 * v[R5]) - v[R6];
+        if (sgn(v[R7]) < 0)
+            return std::nullopt;
+    }
+    // Mesh 3: V(R2) = R2 (I1 - I3) = d8 V(R8) - d5 V(R5), with the sign of I1 - I3.
+    v[R2] = d8 * v[R8] - d5 * v[R5];
+    if (sgn(v[R2]) != 0 && direction(v[R2]) != direction(i[0] - i[2]))
+        return std::nullopt;
+    return std::make_pair(v, mpq_class(v[R2] + d3 * v[R3] + d4 * v[R4]));
+}
+
+const CheckArrangements& checksOf(int screen)
+{
+    return screen == 2 ? stepDownChecks() : screen == 3 ? circuitThreeChecks() : circuitOneChecks();
 }
 
 } // namespace
@@ -196,6 +253,56 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // Mesh currents in every order against each other and zero, with voltages of resistors
+    // (magnitudes drawn at random) that make every mesh hold exactly wherever such voltages
+    // exist: F6 and, where mesh 1 needs them, F7 to F9 confirm all three meshes every time.
+    void everyDirectionOfEveryMeshIsConfirmed_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("orders"); // the orders of the currents and zero that voltages can make hold
+        QTest::newRow("circuit 1 (screens 1 and 4 to 7)") << 1 << 4;
+        QTest::newRow("the step-down circuit") << 2 << 2;
+        QTest::newRow("the two-source circuit") << 3 << 12;
+    }
+    void everyDirectionOfEveryMeshIsConfirmed()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, orders);
+        QRandomGenerator random(31 + quint32(screen));
+        QSet<int> patterns;
+        int confirmed = 0;
+        for (int trial = 0; trial < 20000; ++trial) {
+            std::array<mpq_class, 3> i;
+            for (mpq_class& current : i)
+                current = mpq_class(random.bounded(-1000, 1001)) / 100;
+            const auto drawn = voltagesFor(screen, i, random);
+            if (!drawn)
+                continue;
+            resetRecords();
+            modelect().branchVoltage = drawn->first;
+            const QString source = numberText(drawn->second);
+            QCOMPARE(strictExact(source), drawn->second);
+            WorkedText tval;
+            QVERIFY(checkSolutionStage(tval, source, checksOf(screen)));
+            for (FirstMeshAlternative alternative :
+                 {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third}) {
+                if (!meshConfirmed(1))
+                    QVERIFY(checkFirstMeshAlternative(tval, source, alternative, checksOf(screen)));
+            }
+            const QString name = QStringLiteral("I = %1, %2, %3 on screen %4")
+                                     .arg(numberText(i[0]), numberText(i[1]), numberText(i[2]))
+                                     .arg(screen);
+            QVERIFY2(meshConfirmed(1) && meshConfirmed(2) && meshConfirmed(3), qPrintable(name + u' ' + tval.text().right(500)));
+            QVERIFY2(tval.text().contains(kVerdictLine), qPrintable(name));
+            patterns.insert(direction(i[0]) + 3 * direction(i[1]) + 9 * direction(i[2]) + 27 * direction(i[0] - i[1])
+                            + 81 * direction(i[1] - i[2]) + 243 * direction(i[0] - i[2]));
+            ++confirmed;
+        }
+        // The draw reached every order that some voltages can make hold.
+        QCOMPARE(int(patterns.size()), orders);
+        QVERIFY2(confirmed > 100, qPrintable(QString::number(confirmed)));
     }
 
     // Random three-equation systems from 1E-3 to 1E13 with decimals through the determinant and
