@@ -4,7 +4,6 @@
 #include "circuits/circuitfindings.h"
 #include "circuits/circuitsession.h"
 #include "circuits/voltcurdiagram.h"
-#include "records/records.h"
 #include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"

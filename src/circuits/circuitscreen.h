@@ -8,7 +8,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 class QLabel;
 class QLineEdit;
