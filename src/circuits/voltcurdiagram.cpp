@@ -523,8 +523,6 @@ void VoltCurDiagram::printImage()
 void VoltCurDiagram::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // Built and written while hidden (F4 writes its labels before F12 shows it).
-    tellShownAgain(this);
     if (m_placed)
         return;
     m_placed = true;

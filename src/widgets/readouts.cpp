@@ -1,6 +1,5 @@
 #include "widgets/readouts.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QLabel>
 #include <QPalette>
@@ -41,20 +40,6 @@ void makeReadouts(QWidget* after, const QList<QLabel*>& labels)
         if (previous)
             QWidget::setTabOrder(previous, label);
         previous = label;
-    }
-}
-
-void tellShownAgain(QWidget* window)
-{
-    if (!QAccessible::isActive())
-        return;
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!control->isVisible())
-            continue;
-        QAccessible::State visible;
-        visible.invisible = true;
-        QAccessibleStateChangeEvent changed(control, visible);
-        QAccessible::updateAccessibility(&changed);
     }
 }
 

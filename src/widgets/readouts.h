@@ -13,10 +13,4 @@ namespace meshora {
 // the Tab order in the order given, right after `after` and before what followed it.
 void makeReadouts(QWidget* after, const QList<QLabel*>& labels);
 
-// Tells assistive technology that every control shown in the window is visible again (Qt tells
-// that each is showing). A screen reader keeps what it learnt of a window's controls; those of a
-// window built hidden and shown later (a diagram written before it is displayed) would otherwise
-// stay invisible to it, and its review of the window would find nothing.
-void tellShownAgain(QWidget* window);
-
 } // namespace meshora

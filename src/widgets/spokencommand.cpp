@@ -157,18 +157,27 @@ void installSpeechFilters()
 
 bool unseenChange(const QAccessibleEvent* event)
 {
+    const auto* control = qobject_cast<const QWidget*>(event->object());
+    if (!control)
+        return false;
     switch (event->type()) {
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged:
-    case QAccessible::ValueChanged: {
-        const auto* control = qobject_cast<const QWidget*>(event->object());
-        return control && !control->isVisible();
-    }
-    default:
+    case QAccessible::ValueChanged:
+        return !control->isVisible();
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
         return false;
+    default:
+        // Any other change in a window not shown (a diagram F4 writes before F12 shows it): a
+        // screen reader that looked at the window then keeps it "not visible" after it shows,
+        // Qt 6.4's bridge not passing that state on, and its review of the window finds nothing.
+        return !control->window()->isVisible();
     }
 }
 

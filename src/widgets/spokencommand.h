@@ -32,9 +32,11 @@ void announce(QWidget* window, const QString& message);
 void installSpeechFilters();
 
 // True for a change of text or value in a control that is not on screen (the circuit screens'
-// hidden factor boxes, a diagram window not shown yet). From the first command on, assistive
-// technology is not told of these: a screen reader ignores them, but the dozens a command makes
-// at once make it drop the notification that follows. A control that appears is read afresh.
+// hidden factor boxes), and for any change but its creation, showing or end in a window not shown
+// (a diagram written before it is displayed). Assistive technology is not told of these: a screen
+// reader ignores them, but the dozens a command makes at once make it drop the notification that
+// follows, and one that looked at a hidden window keeps it invisible once shown. A control that
+// appears is read afresh.
 bool unseenChange(const QAccessibleEvent* event);
 
 // What the command running in the window found, heard in place of a count of the lines it wrote

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -73,6 +74,17 @@ class VoltCurDiagramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Notes what reaches Qt's bridge, handing it on; installed before the program's own filters.
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            told.append({QPointer<QObject>(event->object()), event->type()});
+            const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+            QAccessible::updateAccessibility(event);
+            QAccessible::installUpdateHandler(current);
+        });
+    }
+
     void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
@@ -378,27 +390,31 @@ private slots:
         QCOMPARE(heard[9], QStringLiteral("current and voltage of R8: 0.7 Amps, 7.00 V"));
     }
 
-    // A screen reader keeps what it learnt of the window while it was hidden: shown, every control
-    // on it is told to be visible again, each once (Qt tells each one's showing itself).
-    void shownAgainEveryControlIsToldToBeShowing()
+    // A diagram written while hidden (F4 writes its labels before F12 shows it) tells assistive
+    // technology nothing of it until it shows: a screen reader that looked at it then would keep it
+    // invisible, Qt 6.4's bridge not passing that state on, and its review would find nothing.
+    void aDiagramWrittenWhileHiddenIsToldOfOnlyOnceShown()
     {
-        VoltCurDiagram* hidden = VoltCurDiagram::reference(kBuildUp);
-        hidden->setMeshCaption(1, QStringLiteral("0.05 Amps "));
         if (!QAccessible::isActive())
             QSKIP("Qt tells assistive technology nothing without its bridge: run as test_diagramreach");
-        static QList<QObject*> shown;
-        shown.clear();
-        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (event->type() == QAccessible::StateChanged
-                && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().invisible)
-                shown << event->object();
-        });
+        told.clear();
+        VoltCurDiagram* hidden = VoltCurDiagram::reference(kBuildUp);
+        const auto inTheDiagram = [hidden] {
+            int events = 0;
+            for (const auto& [object, type] : std::as_const(told)) {
+                auto* widget = qobject_cast<QWidget*>(object.data());
+                if (widget && widget->window() == hidden && type != QAccessible::ObjectCreated
+                    && type != QAccessible::ObjectDestroyed)
+                    ++events;
+            }
+            return events;
+        };
+        hidden->setMeshCaption(1, QStringLiteral("0.05 Amps "));
+        hidden->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.56 V"));
+        hidden->showValues(valuesOf(kBuildUp, QStringList(8, QStringLiteral("5"))));
+        QCOMPARE(inTheDiagram(), 0);
         VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("5"))), false);
-        QAccessible::installUpdateHandler(before);
-        for (const QString name : {"LI1", "LI2", "I1", "I7", "TXT1", "TXT8", "Command1"}) {
-            QObject* control = test::control<QWidget>(hidden, name);
-            QVERIFY2(shown.count(control) == 1, qPrintable(name + QStringLiteral(" told %1 times").arg(shown.count(control))));
-        }
+        QVERIFY(inTheDiagram() > 0);
     }
 
     void closeBoxDiscardsEverything()
@@ -546,6 +562,7 @@ private slots:
     }
 
 private:
+    static inline QList<std::pair<QPointer<QObject>, QAccessible::Event>> told;
     std::unique_ptr<test::TestServices> services;
 };
 

@@ -213,6 +213,30 @@ private slots:
         QTest::newRow("name of a hidden box") << false << int(QAccessible::NameChanged) << false;
         QTest::newRow("a hidden box appears") << false << int(QAccessible::ObjectShow) << false;
     }
+
+    // A window not shown yet tells assistive technology nothing but that it is made, shown or ended.
+    void changesInAWindowNotShownAreUnseen_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("unseen");
+        QTest::newRow("name") << int(QAccessible::NameChanged) << true;
+        QTest::newRow("state") << int(QAccessible::StateChanged) << true;
+        QTest::newRow("description") << int(QAccessible::DescriptionChanged) << true;
+        QTest::newRow("made") << int(QAccessible::ObjectCreated) << false;
+        QTest::newRow("shown") << int(QAccessible::ObjectShow) << false;
+        QTest::newRow("ended") << int(QAccessible::ObjectDestroyed) << false;
+    }
+    void changesInAWindowNotShownAreUnseen()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, unseen);
+        QMainWindow hidden;
+        auto* label = new QLineEdit(&hidden);
+        QAccessibleEvent event(label, QAccessible::Event(type));
+        QCOMPARE(unseenChange(&event), unseen);
+        QAccessibleEvent ofTheWindow(&hidden, QAccessible::Event(type));
+        QCOMPARE(unseenChange(&ofTheWindow), unseen);
+    }
     void unseenChanges()
     {
         QFETCH(bool, shown);
