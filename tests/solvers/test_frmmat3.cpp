@@ -376,10 +376,17 @@ private slots:
         QTest::newRow("decimal rows that depend on each other have no single solution")
             << QStringList{"0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.9", "3"}
             << "0.00" << QStringList{"", "", ""};
-        // The products cancel but for a rounding of -1.1E+15: it is shown and divided by as 0.
-        QTest::newRow("whole rows that depend on each other, times 1E+10: the rounding is not shown as the determinant")
+        // Products of 1E+30 that cancel exactly.
+        QTest::newRow("whole rows that depend on each other, times 1E+10: exactly 0")
             << QStringList{"1e10", "2e10", "3e10", "1", "4e10", "5e10", "6e10", "2", "7e10", "8e10", "9e10", "3"}
             << "0.00" << QStringList{"", "", ""};
+        // T1 multiplies a minor that is exactly 0: the determinant is -17 however large T1 is.
+        QTest::newRow("design values with T1 = 1E16: the determinant is -17")
+            << QStringList{"1e16", "-3", "4", "2", "3", "2", "-2", "4", "4", "-3", "3", "2"}
+            << "-17.00" << QStringList{"0.94", "-9,411,764,705,882,348.59", "-9,411,764,705,882,349.18"};
+        QTest::newRow("design values with T1 typed in full")
+            << QStringList{"10000000000000000", "-3", "4", "2", "3", "2", "-2", "4", "4", "-3", "3", "2"}
+            << "-17.00" << QStringList{"0.94", "-9,411,764,705,882,348.59", "-9,411,764,705,882,349.18"};
     }
     void determinantBehindItsTwoDecimalText()
     {
