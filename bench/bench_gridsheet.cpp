@@ -10,7 +10,7 @@
 #include "frames/framesdesigner.h"
 #include "frames/gridsheetfile.h"
 #include "frames/gridsheetview.h"
-#include "frames/savequestion.h"
+#include "support/windowdoubles.h"
 #include "frames/tworowtabs.h"
 #include "platform/programfolder.h"
 #include "widgets/lifecycle.h"

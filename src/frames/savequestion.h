@@ -20,20 +20,6 @@ public:
     bool ask(const QString& title, const QString& text) override;
 };
 
-// Test double: answers as told and keeps every question.
-class FakeSaveQuestion : public SaveQuestion {
-public:
-    bool ask(const QString& title, const QString& text) override
-    {
-        titles.append(title);
-        asked.append(text);
-        return answer;
-    }
-    bool answer = true;
-    QStringList titles;
-    QStringList asked;
-};
-
 using SaveQuestionService = platform::Service<SaveQuestion, SaveQuestionBox>;
 inline SaveQuestion& saveQuestion() { return SaveQuestionService::get(); }
 

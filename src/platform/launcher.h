@@ -32,20 +32,6 @@ public:
     static QList<QStringList> standInsFor(const QString& commandLine);
 };
 
-// Test double: records each command line and answers with a set result.
-class FakeProgramLauncher : public ProgramLauncher {
-public:
-    bool start(const QString& commandLine, WindowStyle style) override
-    {
-        started.append(commandLine);
-        styles.append(style);
-        return result;
-    }
-    QStringList started;
-    QList<WindowStyle> styles;
-    bool result = true;
-};
-
 using LauncherService = Service<ProgramLauncher, SystemProgramLauncher>;
 inline ProgramLauncher& programLauncher() { return LauncherService::get(); }
 

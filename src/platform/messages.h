@@ -29,30 +29,6 @@ public:
     void tell(const QString& title, const QString& text) override;
 };
 
-// Test double: keeps every message instead of showing it.
-class FakeMessages : public UserMessages {
-public:
-    void inform(const QString& title, const QString& text) override
-    {
-        titles.append(title);
-        shown.append(text);
-    }
-    void warn(const QString& title, const QString& text) override
-    {
-        titles.append(title);
-        shown.append(text);
-    }
-    void tell(const QString& title, const QString& text) override
-    {
-        plain.append(text);
-        inform(title, text);
-    }
-    QStringList shown;
-    QStringList titles;
-    // The texts shown as plain messages (no icon).
-    QStringList plain;
-};
-
 using MessagesService = Service<UserMessages, MessageBoxes>;
 inline UserMessages& messages() { return MessagesService::get(); }
 

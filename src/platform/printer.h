@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QString>
 
-#include <functional>
-
 namespace meshora::platform {
 
 // One item of a print job: a text (its CR LF pairs start new lines) or a window's image.
@@ -36,27 +34,6 @@ public:
     static QStringList printedLines(const QString& text);
     // A window's image printed at the size it has on screen, shrunk to the page width if wider.
     static QSize printedImageSize(const QSizeF& screenSize, double screenDpi, double printerDpi, int pageWidth);
-};
-
-// Test double: keeps every job it was given, or refuses them all.
-class FakePrinter : public Printer {
-public:
-    bool print(const QList<PrintItem>& job, QString* reason) override
-    {
-        if (onPrint)
-            onPrint();
-        if (!works) {
-            if (reason)
-                *reason = QStringLiteral("No printer is installed.");
-            return false;
-        }
-        jobs.append(job);
-        return true;
-    }
-    QList<QList<PrintItem>> jobs;
-    bool works = true;
-    // Runs as each job reaches the printer (tests look at the screen then).
-    std::function<void()> onPrint;
 };
 
 using PrinterService = Service<Printer, DefaultPrinter>;

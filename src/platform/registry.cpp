@@ -7,11 +7,6 @@ namespace meshora::platform {
 
 namespace {
 
-QString keyId(const QString& keyName)
-{
-    return keyName.toLower();
-}
-
 quint32 littleEndianNumber(const QByteArray& data)
 {
     quint32 number = 0;
@@ -20,42 +15,36 @@ quint32 littleEndianNumber(const QByteArray& data)
     return number;
 }
 
-class MemoryKey : public RegistryKey {
-public:
-    using Values = QHash<QString, std::pair<quint32, QByteArray>>;
-    MemoryKey(Values values, int* openCount) : m_values(std::move(values)), m_openCount(openCount)
-    {
-        if (m_openCount)
-            ++*m_openCount;
-    }
-    ~MemoryKey() override
-    {
-        if (m_openCount)
-            --*m_openCount;
-    }
+} // namespace
 
-    RegistryQuery query(const QString& valueName, qsizetype capacity) const override
-    {
-        RegistryQuery result;
-        const auto it = m_values.constFind(valueName.toLower());
-        if (it == m_values.constEnd())
-            return result;
-        result.type = it->first;
-        if (it->second.size() > capacity) {
-            result.status = RegistryQuery::Status::TooLong;
-            return result;
-        }
-        result.status = RegistryQuery::Status::Read;
-        result.data = it->second;
+MemoryRegistryKey::MemoryRegistryKey(Values values, int* openCount)
+    : m_values(std::move(values)), m_openCount(openCount)
+{
+    if (m_openCount)
+        ++*m_openCount;
+}
+
+MemoryRegistryKey::~MemoryRegistryKey()
+{
+    if (m_openCount)
+        --*m_openCount;
+}
+
+RegistryQuery MemoryRegistryKey::query(const QString& valueName, qsizetype capacity) const
+{
+    RegistryQuery result;
+    const auto it = m_values.constFind(valueName.toLower());
+    if (it == m_values.constEnd())
+        return result;
+    result.type = it->first;
+    if (it->second.size() > capacity) {
+        result.status = RegistryQuery::Status::TooLong;
         return result;
     }
-
-private:
-    Values m_values;
-    int* m_openCount;
-};
-
-} // namespace
+    result.status = RegistryQuery::Status::Read;
+    result.data = it->second;
+    return result;
+}
 
 bool getKeyValue(RegistryRoot root, const QString& keyName, const QString& valueName, QString& output)
 {
@@ -81,45 +70,6 @@ bool getKeyValue(RegistryRoot root, const QString& keyName, const QString& value
         output = QString::number(littleEndianNumber(value.data));
     }
     return true;
-}
-
-std::unique_ptr<RegistryKey> FakeRegistry::open(RegistryRoot, const QString& keyName,
-                                                RegistryAccess access) const
-{
-    accessesAsked.append(access);
-    keysOpened.append(keyName);
-    if (access == RegistryAccess::ReadWrite && !writeAllowed)
-        return nullptr;
-    const auto it = m_keys.constFind(keyId(keyName));
-    if (it == m_keys.constEnd())
-        return nullptr;
-    MemoryKey::Values values;
-    for (auto v = it->constBegin(); v != it->constEnd(); ++v)
-        values.insert(v.key(), {v->type, v->data});
-    return std::make_unique<MemoryKey>(std::move(values), &openKeys);
-}
-
-void FakeRegistry::setRaw(const QString& keyName, const QString& valueName, quint32 type, const QByteArray& data)
-{
-    m_keys[keyId(keyName)].insert(valueName.toLower(), Value{type, data});
-}
-
-void FakeRegistry::setText(const QString& keyName, const QString& valueName, const QString& text)
-{
-    setRaw(keyName, valueName, registrytype::kText, text.toLocal8Bit() + QByteArray(1, '\0'));
-}
-
-void FakeRegistry::setNumber32(const QString& keyName, const QString& valueName, quint32 number)
-{
-    QByteArray data(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        data[i] = char((number >> (8 * i)) & 0xff);
-    setRaw(keyName, valueName, registrytype::kNumber32, data);
-}
-
-void FakeRegistry::addKey(const QString& keyName)
-{
-    m_keys[keyId(keyName)];
 }
 
 SystemRegistry::SystemRegistry(ProgramFinder finder)
@@ -155,10 +105,10 @@ std::unique_ptr<RegistryKey> SystemRegistry::open(RegistryRoot root, const QStri
     const QString program = systemInformationProgram();
     if (program.isEmpty())
         return nullptr;
-    MemoryKey::Values values;
+    MemoryRegistryKey::Values values;
     values.insert(QStringLiteral("path"),
                   {registrytype::kText, program.toLocal8Bit() + QByteArray(1, '\0')});
-    return std::make_unique<MemoryKey>(std::move(values), nullptr);
+    return std::make_unique<MemoryRegistryKey>(std::move(values), nullptr);
 }
 
 bool SystemFileProbe::fileExists(const QString& path) const

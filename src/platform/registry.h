@@ -57,6 +57,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A key whose values are held in memory (value names lower-case); counts itself in *openCount
+// while open, when given.
+class MemoryRegistryKey : public RegistryKey {
+public:
+    using Values = QHash<QString, std::pair<quint32, QByteArray>>;
+    MemoryRegistryKey(Values values, int* openCount);
+    ~MemoryRegistryKey() override;
+    RegistryQuery query(const QString& valueName, qsizetype capacity) const override;
+
+private:
+    Values m_values;
+    int* m_openCount;
+};
+
 // The buffer every value is read into.
 inline constexpr qsizetype kRegistryValueCapacity = 1024;
 
@@ -65,34 +79,6 @@ inline constexpr qsizetype kRegistryValueCapacity = 1024;
 // the key or the value is missing or the value is longer than the buffer. The key is opened
 // for reading only. Throws RegistryFailure for a value of no bytes.
 bool getKeyValue(RegistryRoot root, const QString& keyName, const QString& valueName, QString& output);
-
-// An in-memory registry: keys by name (case-insensitive, like the real one), raw values.
-class FakeRegistry : public Registry {
-public:
-    std::unique_ptr<RegistryKey> open(RegistryRoot root, const QString& keyName,
-                                      RegistryAccess access) const override;
-
-    void setRaw(const QString& keyName, const QString& valueName, quint32 type, const QByteArray& data);
-    // A text value stored with its terminating NUL, as the registry keeps it.
-    void setText(const QString& keyName, const QString& valueName, const QString& text);
-    void setNumber32(const QString& keyName, const QString& valueName, quint32 number);
-    // A key with no values.
-    void addKey(const QString& keyName);
-
-    // Like an ordinary user's rights: keys open for reading, not for writing.
-    bool writeAllowed = false;
-    // Every open asked for, in order.
-    mutable QList<RegistryAccess> accessesAsked;
-    mutable QStringList keysOpened;
-    mutable int openKeys = 0;
-
-private:
-    struct Value {
-        quint32 type;
-        QByteArray data;
-    };
-    QHash<QString, QHash<QString, Value>> m_keys;
-};
 
 // The registry as this desktop answers it: the System Information program's "PATH" is the
 // first installed system-information program; nothing else is there.
@@ -125,18 +111,6 @@ public:
 class SystemFileProbe : public FileProbe {
 public:
     bool fileExists(const QString& path) const override;
-};
-
-// Test double: the files a test says exist.
-class FakeFileProbe : public FileProbe {
-public:
-    bool fileExists(const QString& path) const override
-    {
-        asked.append(path);
-        return files.contains(path);
-    }
-    QStringList files;
-    mutable QStringList asked;
 };
 
 using FileProbeService = Service<FileProbe, SystemFileProbe>;

@@ -275,35 +275,6 @@ int SystemFileWrites::truncate(int descriptor, qint64 size)
     return ::ftruncate(descriptor, off_t(size));
 }
 
-LimitedFileWrites::LimitedFileWrites(qint64 room, int error) : room(room), error(error) {}
-
-qint64 LimitedFileWrites::write(int descriptor, const char* data, qint64 size)
-{
-    if (room <= 0 && size > 0) {
-        errno = error;
-        return -1;
-    }
-    const qint64 written = ::write(descriptor, data, size_t(std::min(size, room)));
-    if (written > 0)
-        room -= written;
-    return written;
-}
-
-int LimitedFileWrites::truncate(int descriptor, qint64 size)
-{
-    if (truncateError != 0) {
-        errno = truncateError;
-        return -1;
-    }
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0)
-        return -1;
-    const int result = ::ftruncate(descriptor, off_t(size));
-    if (result == 0 && info.st_size > size)
-        room += info.st_size - size;
-    return result;
-}
-
 QString writeFailureText(int error)
 {
     switch (error) {

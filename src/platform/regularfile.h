@@ -57,19 +57,6 @@ public:
     int truncate(int descriptor, qint64 size) override;
 };
 
-// Test double: a disk with room for `room` more bytes. Writes reach the file until the room is
-// used up (the last of them short, as on a real disk), then fail with `error`. Cutting a file
-// shorter gives its bytes back to the room, unless `truncateError` is set: then it fails so.
-class LimitedFileWrites : public FileWrites {
-public:
-    explicit LimitedFileWrites(qint64 room, int error);
-    qint64 write(int descriptor, const char* data, qint64 size) override;
-    int truncate(int descriptor, qint64 size) override;
-    qint64 room;
-    int error;
-    int truncateError = 0;
-};
-
 using FileWritesService = Service<FileWrites, SystemFileWrites>;
 
 // Why a write failed, from its errno, as the end of a sentence: "the disk is full".

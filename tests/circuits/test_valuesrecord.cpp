@@ -1,5 +1,5 @@
 #include "circuits/valuesrecord.h"
-#include "platform/clock.h"
+#include "support/coredoubles.h"
 #include "platform/programfolder.h"
 
 #include <QCoreApplication>

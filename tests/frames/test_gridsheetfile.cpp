@@ -1,7 +1,7 @@
 #include "frames/designersheets.h"
 #include "frames/gridsheetfile.h"
 #include "platform/programfolder.h"
-#include "platform/regularfile.h"
+#include "support/coredoubles.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/registry.h"
+#include "support/coredoubles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "platform/messagetext.h"
-#include "platform/regularfile.h"
+#include "support/coredoubles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/launcher.h"
-#include "platform/messages.h"
-#include "platform/printer.h"
 #include "platform/programfolder.h"
-#include "platform/registry.h"
+#include "support/coredoubles.h"
 #include "support/textsupport.h"
+#include "support/windowdoubles.h"
 
 #include <QAction>
 #include <QLineEdit>

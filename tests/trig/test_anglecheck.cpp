@@ -1,4 +1,4 @@
-#include "support/testsupport.h"
+#include "support/textsupport.h"
 #include "trig/anglecheck.h"
 #include "worked/numbertext.h"
 
@@ -240,5 +240,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AngleCheckTest)
+QTEST_GUILESS_MAIN(AngleCheckTest)
 #include "test_anglecheck.moc"

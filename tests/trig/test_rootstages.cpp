@@ -1,5 +1,5 @@
 #include "scanstops.h"
-#include "support/testsupport.h"
+#include "support/textsupport.h"
 #include "trig/rootstages.h"
 #include "worked/numbertext.h"
 
@@ -368,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RootStagesTest)
+QTEST_GUILESS_MAIN(RootStagesTest)
 #include "test_rootstages.moc"

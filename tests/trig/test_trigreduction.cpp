@@ -1,5 +1,5 @@
 #include "records/records.h"
-#include "support/testsupport.h"
+#include "support/textsupport.h"
 #include "trig/trigequation.h"
 #include "worked/failure.h"
 
@@ -174,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TrigReductionTest)
+QTEST_GUILESS_MAIN(TrigReductionTest)
 #include "test_trigreduction.moc"

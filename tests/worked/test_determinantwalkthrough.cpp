@@ -1,4 +1,4 @@
-#include "support/testsupport.h"
+#include "support/textsupport.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/numbertext.h"
 
@@ -750,5 +750,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DeterminantWalkthroughTest)
+QTEST_GUILESS_MAIN(DeterminantWalkthroughTest)
 #include "test_determinantwalkthrough.moc"
