@@ -35,6 +35,11 @@ std::unique_ptr<QAccessibleEvent> changeEvent(QObject* control, QAccessible::Eve
         return std::make_unique<QAccessibleTextSelectionEvent>(control, 0, 1);
     case QAccessible::ValueChanged:
         return std::make_unique<QAccessibleValueChangeEvent>(control, 2);
+    case QAccessible::StateChanged: {
+        QAccessible::State changed;
+        changed.focused = true;
+        return std::make_unique<QAccessibleStateChangeEvent>(control, changed);
+    }
     default:
         return std::make_unique<QAccessibleEvent>(control, type);
     }
@@ -232,10 +237,8 @@ private slots:
         QFETCH(bool, unseen);
         QMainWindow hidden;
         auto* label = new QLineEdit(&hidden);
-        QAccessibleEvent event(label, QAccessible::Event(type));
-        QCOMPARE(unseenChange(&event), unseen);
-        QAccessibleEvent ofTheWindow(&hidden, QAccessible::Event(type));
-        QCOMPARE(unseenChange(&ofTheWindow), unseen);
+        QCOMPARE(unseenChange(changeEvent(label, QAccessible::Event(type)).get()), unseen);
+        QCOMPARE(unseenChange(changeEvent(&hidden, QAccessible::Event(type)).get()), unseen);
     }
     void unseenChanges()
     {
