@@ -11,6 +11,7 @@
 #include "worked/determinantwalkthrough.h"
 #include "worked/numbertext.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
@@ -303,6 +304,19 @@ private slots:
         // The draw reached every order that some voltages can make hold.
         QCOMPARE(int(patterns.size()), orders);
         QVERIFY2(confirmed > 100, qPrintable(QString::number(confirmed)));
+    }
+
+    // Resistances of 10,000 digits solve and check exactly, each command without a pause.
+    void tenThousandDigitValues()
+    {
+        QString decimals;
+        for (int i = 0; i < 10000; ++i)
+            decimals.append(QChar(u'1' + (i * 7) % 9));
+        const QStringList values{"12.5", "1." + decimals, "10", "22." + decimals, "25", "0." + decimals, "14", "23"};
+        QElapsedTimer timer;
+        timer.start();
+        solveAndConfirm(1, values, QStringLiteral("10,000-digit resistances"));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     }
 
     // Random three-equation systems from 1E-3 to 1E13 with decimals through the determinant and
