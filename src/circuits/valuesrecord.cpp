@@ -94,7 +94,7 @@ bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem)
     const QByteArray bytes = valuesRecordBytes(lines);
     const QString dataFolder = QDir(platform::programFolder()).filePath(QStringLiteral("Data"));
     QString why;
-    if (!platform::isExistingFolder(dataFolder, &why))
+    if (!platform::isFolderToWriteIn(dataFolder, &why))
         return fail(QStringLiteral("The values were not saved: ") + why + u'.');
     // Only a regular file in Data itself takes the record: a link that leads elsewhere is not
     // followed, and a named pipe or device in its place would block or swallow it.

@@ -122,7 +122,7 @@ bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* p
         return false;
     const QString folder = stabFilesFolder();
     QString why;
-    if (!platform::isExistingFolder(folder, &why))
+    if (!platform::isFolderToWriteIn(folder, &why))
         return fail(problem, why + u'.');
     // Only a regular file in StabFiles itself is replaced: a folder, a pipe or a device keeps its
     // place and is never opened (a pipe would wait for a reader), and no link leads elsewhere.

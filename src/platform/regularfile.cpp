@@ -168,6 +168,21 @@ bool isExistingFolder(const QString& folder, QString* why)
     return fail(why, QStringLiteral("%1 is %2, not a folder").arg(quotedPath(folder), placeKindText(kind)));
 }
 
+bool isFolderToWriteIn(const QString& folder, QString* why)
+{
+    if (!isExistingFolder(folder, why))
+        return false;
+    if (placeKind(folder) != PlaceKind::SymbolicLink)
+        return true;
+    const QString owner = QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath();
+    const QString end = QFileInfo(folder).canonicalFilePath();
+    const QString inside = owner.endsWith(u'/') ? owner : owner + u'/';
+    if (!owner.isEmpty() && end.startsWith(inside))
+        return true;
+    return fail(why, QStringLiteral("%1, which lies outside the folder %2")
+                         .arg(linkText(folder, followLinks(folder), end), quotedPath(QFileInfo(folder).absolutePath())));
+}
+
 std::optional<QString> fileToWriteIn(const QString& folder, const QString& name, QString* why)
 {
     const QString place = QDir(folder).filePath(name);
@@ -236,7 +251,7 @@ bool openRegularFileForWriting(QFile& file, const QString& path, QIODevice::Open
         flags |= O_APPEND;
     const QByteArray name = QFile::encodeName(path);
     // Truncating waits for the check below: nothing is emptied that turns out not to be a file.
-    const int fd = ::open(name.constData(), flags, 0666);
+    const int fd = FileWritesService::get().open(name.constData(), flags, 0666);
     if (fd < 0) {
         const int error = errno;
         if (error == ELOOP)
@@ -263,6 +278,11 @@ bool openRegularFileForWriting(QFile& file, const QString& path, QIODevice::Open
         return fail(why, file.errorString());
     }
     return true;
+}
+
+int SystemFileWrites::open(const char* path, int flags, int mode)
+{
+    return ::open(path, flags, mode_t(mode));
 }
 
 qint64 SystemFileWrites::write(int descriptor, const char* data, qint64 size)

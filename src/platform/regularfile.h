@@ -22,6 +22,12 @@ QString placeKindText(PlaceKind kind);
 // words for the user and names it: the folder "…" does not exist / "…" is a file, not a folder.
 bool isExistingFolder(const QString& folder, QString* why);
 
+// Whether folder is an existing folder the program may write in: the folder itself, or a
+// symbolic link to a folder that lies within the folder holding the link. A link out of it is
+// refused like a linked file, *why naming where it leads ("…" is a symbolic link to "…", which
+// lies outside the folder "…"); otherwise as isExistingFolder.
+bool isFolderToWriteIn(const QString& folder, QString* why);
+
 // The file to write for the name inside folder, which must exist: the place itself when nothing
 // stands there (the file is then made) or a regular file does; the file a symbolic link leads to
 // only when that is a regular file directly inside the same folder. Everything else is refused
@@ -41,10 +47,12 @@ std::optional<QString> fileToWriteIn(const QString& folder, const QString& name,
 // opened from a descriptor, so file.fileName() stays empty: keep the path for messages.
 bool openRegularFileForWriting(QFile& file, const QString& path, QIODevice::OpenMode mode, QString* why);
 
-// The system's writes to an open file, replaceable by a test double.
+// The system's opening of a file for writing and its writes to it, replaceable by a test double.
 class FileWrites {
 public:
     virtual ~FileWrites() = default;
+    // As open(2): a descriptor, or -1 with errno set.
+    virtual int open(const char* path, int flags, int mode) = 0;
     // As write(2): the number of bytes written (possibly fewer than asked), or -1 with errno set.
     virtual qint64 write(int descriptor, const char* data, qint64 size) = 0;
     // As ftruncate(2): 0, or -1 with errno set.
@@ -53,6 +61,7 @@ public:
 
 class SystemFileWrites : public FileWrites {
 public:
+    int open(const char* path, int flags, int mode) override;
     qint64 write(int descriptor, const char* data, qint64 size) override;
     int truncate(int descriptor, qint64 size) override;
 };

@@ -1,6 +1,6 @@
 #include "circuits/valuesrecord.h"
-#include "support/coredoubles.h"
 #include "platform/programfolder.h"
+#include "support/coredoubles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -310,40 +311,43 @@ private slots:
         }
     }
 
-    // A file the system will not open for writing: one sentence with the system's reason, and
-    // "it keeps what it held before" only when there was a file to keep.
+    // A file the system will not open for writing (a read-only Values.dat, or a read-only Data
+    // where none is yet; the refusal comes from the write double, so the row holds for root too):
+    // one sentence with the system's reason, and "it keeps what it held before" only when there
+    // was a file to keep.
     void aFileThatCannotBeOpenedIsToldSo_data()
     {
         QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<int>("error");
         QTest::addColumn<QString>("message");
         QTest::newRow("Values.dat read-only")
-            << true << "\"{path}\" cannot be written (Permission denied), and it keeps what it held before.";
-        QTest::newRow("no Values.dat, and Data read-only") << false << "\"{path}\" cannot be written (Permission denied).";
+            << true << EACCES << "\"{path}\" cannot be written (Permission denied), and it keeps what it held before.";
+        QTest::newRow("no Values.dat, and Data read-only")
+            << false << EACCES << "\"{path}\" cannot be written (Permission denied).";
+        QTest::newRow("Values.dat on a read-only disk")
+            << true << EROFS << "\"{path}\" cannot be written (Read-only file system), and it keeps what it held before.";
     }
     void aFileThatCannotBeOpenedIsToldSo()
     {
         QFETCH(bool, fileThere);
+        QFETCH(int, error);
         QFETCH(QString, message);
         const QString data = folder.folder + QStringLiteral("/Data");
         const QString path = data + QStringLiteral("/Values.dat");
         const QByteArray before("saved last week\r\n");
-        const QString locked = fileThere ? path : data;
         if (fileThere) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(before);
         }
-        const QFileDevice::Permissions permissions = QFile::permissions(locked);
-        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QFile probe(fileThere ? path : data + QStringLiteral("/probe"));
-        if (probe.open(QIODevice::Append)) {
-            probe.remove();
-            QFile::setPermissions(locked, permissions);
-            QSKIP("running with rights that write where the owner may not");
-        }
+        platform::LimitedFileWrites refusing(1 << 20, ENOSPC);
+        refusing.openError = error;
         QString problem;
-        const bool saved = saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem);
-        QFile::setPermissions(locked, permissions);
+        bool saved = false;
+        {
+            platform::ScopedReplacement<platform::FileWritesService, platform::FileWrites> disk(&refusing);
+            saved = saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem);
+        }
         QVERIFY(!saved);
         QCOMPARE(problem, QStringLiteral("The values were not saved: ") + message.replace(QStringLiteral("{path}"), path));
         if (fileThere)
@@ -371,6 +375,11 @@ private slots:
         QTest::newRow("a folder") << "folder" << "\"{path}\" is a folder, not a regular file.";
         QTest::newRow("Data is a file") << "Data file" << "\"{data}\" is a file, not a folder.";
         QTest::newRow("Data is missing") << "no Data" << "the folder \"{data}\" does not exist.";
+        QTest::newRow("Data is a link to a folder outside the program's folder")
+            << "Data linked out" << "\"{data}\" is a symbolic link to \"{elsewhere}\", which lies outside the folder \"{program}\".";
+        QTest::newRow("Data is a link to a link to a folder outside")
+            << "Data chained out" << "\"{data}\" is a symbolic link that leads through \"{program}/hop\" to \"{elsewhere}\", "
+                                     "which lies outside the folder \"{program}\".";
     }
     void aPlaceThatIsNotARegularFileInDataIsRefused()
     {
@@ -403,6 +412,15 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (damage == u"folder") {
             QVERIFY(QDir(data).mkpath(QStringLiteral("Values.dat")));
+        } else if (damage.endsWith(u" out") && damage.startsWith(u"Data")) {
+            QVERIFY(QDir(data).removeRecursively());
+            QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("data")));
+            if (damage == u"Data chained out") {
+                QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("data")), folder.folder + QStringLiteral("/hop")));
+                QVERIFY(QFile::link(folder.folder + QStringLiteral("/hop"), data));
+            } else {
+                QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("data")), data));
+            }
         } else {
             QVERIFY(QDir(data).removeRecursively());
             if (damage == u"Data file") {
@@ -427,7 +445,8 @@ private slots:
         QString problem;
         QVERIFY(!saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem));
         message.replace(QStringLiteral("{path}"), path).replace(QStringLiteral("{data}"), data);
-        message.replace(QStringLiteral("{outside}"), outside);
+        message.replace(QStringLiteral("{outside}"), outside).replace(QStringLiteral("{program}"), folder.folder);
+        message.replace(QStringLiteral("{elsewhere}"), QFileInfo(elsewhere.filePath(QStringLiteral("data"))).canonicalFilePath());
         QCOMPARE(problem, QStringLiteral("The values were not saved: ") + message);
         QCOMPARE(everything(folder.folder), here);
         QCOMPARE(everything(elsewhere.path()), there);
@@ -449,6 +468,18 @@ private slots:
         QVERIFY2(saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem), qPrintable(problem));
         QCOMPARE(readAll(data + QStringLiteral("/record.dat")), kCircuitOneRecord);
         QVERIFY(QFileInfo(data + QStringLiteral("/Values.dat")).isSymLink());
+    }
+
+    // A Data folder that is a link to a folder within the program's folder takes the record there.
+    void aDataLinkWithinTheProgramFolderIsWrittenThrough()
+    {
+        const QString data = folder.folder + QStringLiteral("/Data");
+        QVERIFY(QDir(data).removeRecursively());
+        QVERIFY(QDir(folder.folder).mkpath(QStringLiteral("records")));
+        QVERIFY(QFile::link(QStringLiteral("records"), data));
+        QString problem;
+        QVERIFY2(saveDiagramRecord(buildUpRecordLayout(), circuitOneValues(), &problem), qPrintable(problem));
+        QCOMPARE(readAll(folder.folder + QStringLiteral("/records/Values.dat")), kCircuitOneRecord);
     }
 
 private:

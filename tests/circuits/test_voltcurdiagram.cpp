@@ -284,6 +284,8 @@ private slots:
     {
         QFETCH(bool, folderMissing);
         const QString path = valuesFile(*services);
+        // The system refuses the read-only file through the write double, whoever runs the test.
+        platform::LimitedFileWrites refusing(1 << 20, ENOSPC);
         if (folderMissing) {
             QVERIFY(QDir(services->folder.folder + QStringLiteral("/Data")).removeRecursively());
         } else {
@@ -291,15 +293,18 @@ private slots:
             QVERIFY(earlier.open(QIODevice::WriteOnly));
             earlier.write("saved last week\r\n");
             earlier.close();
-            QVERIFY(earlier.setPermissions(QFileDevice::ReadOwner));
-            QFile probe(path);
-            if (probe.open(QIODevice::Append))
-                QSKIP("running with rights that write a read-only file");
+            refusing.openError = EACCES;
         }
+        platform::ScopedReplacement<platform::FileWritesService, platform::FileWrites> disk(&refusing);
         VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, valuesOf(kStepDown, QStringList(8, QStringLiteral("1"))), false);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(services->messages.shown.size(), 1);
         QVERIFY(services->messages.shown.first().contains(QStringLiteral("not saved")));
+        if (!folderMissing) {
+            QCOMPARE(services->messages.shown.first(),
+                     QStringLiteral("The values were not saved: \"%1\" cannot be written (Permission denied), and it "
+                                    "keeps what it held before.").arg(path));
+        }
         if (folderMissing)
             QVERIFY(!QFileInfo::exists(services->folder.folder + QStringLiteral("/Data")));
         else

@@ -324,6 +324,8 @@ private slots:
             << "link out" << "\"{path}\" is a symbolic link to \"{outside}\", which lies outside the folder \"{stab}\".";
         QTest::newRow("a link to nowhere")
             << "dangling link" << "\"{path}\" is a symbolic link to \"{outside}\", which does not exist.";
+        QTest::newRow("StabFiles is a link to a folder outside the program's folder")
+            << "folder linked out" << "\"{stab}\" is a symbolic link to \"{elsewhere}\", which lies outside the folder \"{program}\".";
         QTest::newRow("the file reaches the size limit part way")
             << "size limit" << "writing \"{path}\" failed because the file would grow beyond the largest size allowed" + kept;
         QTest::newRow("the disk fills part way") << "disk full" << "writing \"{path}\" failed because the disk is full" + kept;
@@ -365,6 +367,10 @@ private slots:
             QVERIFY(QFile::link(outside, path));
         } else if (damage == u"dangling link") {
             QVERIFY(QFile::link(outside, path));
+        } else if (damage == u"folder linked out") {
+            QVERIFY(QDir(stab).removeRecursively());
+            QVERIFY(QDir(root->path()).mkpath(QStringLiteral("elsewhere")));
+            QVERIFY(QFile::link(root->filePath(QStringLiteral("elsewhere")), stab));
         } else if (damage == u"size limit") {
             writeOld(path);
             // Writing past the limit then stops part way instead of ending the program.
@@ -389,7 +395,8 @@ private slots:
 
         QVERIFY(!saved);
         message.replace(QStringLiteral("{stab}"), stab).replace(QStringLiteral("{path}"), path);
-        message.replace(QStringLiteral("{outside}"), outside);
+        message.replace(QStringLiteral("{outside}"), outside).replace(QStringLiteral("{program}"), folder.folder);
+        message.replace(QStringLiteral("{elsewhere}"), QFileInfo(root->filePath(QStringLiteral("elsewhere"))).canonicalFilePath());
         QCOMPARE(problem, QStringLiteral("The sheet was not saved: ") + message);
         QCOMPARE(everythingUnder(root->path()), before); // nothing made, nothing left behind
         if (damage == u"folder is a file")
@@ -450,6 +457,18 @@ private slots:
         QVERIFY2(saveGridSheetFile(GridSheet(2, 2), QStringLiteral("alias"), &problem), qPrintable(problem));
         QVERIFY(QFileInfo(stab + QStringLiteral("/alias1.Dat")).isSymLink());
         QCOMPARE(readAll(real), QByteArray("1,1\r\n\"\",\"\",\r\n\"\",\"\",\r\n"));
+    }
+
+    // A StabFiles that is a link to a folder within the program's folder takes the sheet there.
+    void aStabFilesLinkWithinTheProgramFolderIsFollowed()
+    {
+        QVERIFY(QDir(stab).removeRecursively());
+        QVERIFY(QDir(folder.folder).mkpath(QStringLiteral("sheets")));
+        QVERIFY(QFile::link(QStringLiteral("sheets"), stab));
+        QString problem;
+        QVERIFY2(saveGridSheetFile(GridSheet(2, 2), QStringLiteral("kept"), &problem), qPrintable(problem));
+        QCOMPARE(readAll(folder.folder + QStringLiteral("/sheets/kept1.Dat")),
+                 QByteArray("1,1\r\n\"\",\"\",\r\n\"\",\"\",\r\n"));
     }
 
     void aSheetOfTheLargestWidthWritesItsHeaderAndEveryField()

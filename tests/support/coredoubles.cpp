@@ -1,6 +1,7 @@
 #include "support/coredoubles.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,15 @@ void FakeRegistry::addKey(const QString& keyName)
 }
 
 LimitedFileWrites::LimitedFileWrites(qint64 room, int error) : room(room), error(error) {}
+
+int LimitedFileWrites::open(const char* path, int flags, int mode)
+{
+    if (openError != 0) {
+        errno = openError;
+        return -1;
+    }
+    return ::open(path, flags, mode_t(mode));
+}
 
 qint64 LimitedFileWrites::write(int descriptor, const char* data, qint64 size)
 {

@@ -84,10 +84,13 @@ class LimitedFileWrites : public FileWrites {
 public:
     explicit LimitedFileWrites(qint64 room, int error);
     qint64 write(int descriptor, const char* data, qint64 size) override;
+    int open(const char* path, int flags, int mode) override;
     int truncate(int descriptor, qint64 size) override;
     qint64 room;
     int error;
     int truncateError = 0;
+    // When set, every open fails so, as the system refuses a file the user may not write.
+    int openError = 0;
 };
 
 } // namespace meshora::platform
