@@ -137,7 +137,6 @@ private slots:
         QFETCH(int, sets);
         QFETCH(Sources, sources);
         QRandomGenerator random(20261221 + quint32(screen) + 100 * quint32(sources));
-        int confirmed = 0;
         for (int set = 0; set < sets; ++set) {
             const QStringList values = randomValues(random, screen, sources);
             const auto currents = test::solveByNodes(test::drawnNetlist(screen, values));
@@ -151,10 +150,8 @@ private slots:
             QString why;
             QVERIFY2(agrees(test::expectedSolution(screen, values, *currents), why),
                      qPrintable(described(values) + QStringLiteral(": ") + why));
-            const bool verdict = test::checkingStageConfirms(session, equations);
-            if (!verdict)
-                qInfo("not confirmed: %s", qPrintable(described(values)));
-            confirmed += verdict;
+            QVERIFY2(test::checkingStageConfirms(session, equations),
+                     qPrintable(QStringLiteral("not confirmed: ") + described(values)));
 
             const int box = random.bounded(2, 9);
             session.setValue(box, numberText(strictNumber(values[box - 1]) + 1));
@@ -162,9 +159,6 @@ private slots:
             QVERIFY(!test::individualValues(session, equations));
             QCOMPARE(equations.text().mid(length), kValuesChanged);
         }
-        const double percent = 100.0 * confirmed / sets;
-        qInfo("%d of %d solved value sets end with the verdict (%.2f%%)", confirmed, sets, percent);
-        QVERIFY2(percent >= 98.0, qPrintable(QString::number(percent)));
     }
 
     // F6's own mesh-1 sum far beyond -32,768 to 32,767: F6 stores it whole, does not confirm
