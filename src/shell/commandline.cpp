@@ -1,9 +1,11 @@
 #include "shell/commandline.h"
 
+#include "platform/messagetext.h"
 #include "shell/navigation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -19,6 +21,29 @@ QString validNames()
     for (const navigation::OpenableWindow& window : navigation::openableWindows())
         names << window.name;
     return names.join(QStringLiteral(", "));
+}
+
+// Words of the command line longer than this are cut when a message quotes them.
+constexpr qsizetype kLongestQuoted = 40;
+
+// A word from the command line as the program's messages quote it: in double quotes, every
+// control character visible (\n, \u001B), so the message stays one line and cannot steer the
+// terminal; a long word is cut, with its full length told.
+QString quotedWord(const QString& word)
+{
+    if (word.size() <= kLongestQuoted)
+        return platform::quoted(word);
+    // A character made of two halves is kept whole or left out whole.
+    const qsizetype kept = word[kLongestQuoted - 1].isHighSurrogate() ? kLongestQuoted - 1 : kLongestQuoted;
+    return QStringLiteral("\"%1...\" (%2 characters)")
+        .arg(platform::visibleText(QStringView(word).first(kept)),
+             QLocale(QLocale::English, QLocale::UnitedStates).toString(word.size()));
+}
+
+// An option as it was typed: one letter after one dash, a word after two.
+QString optionWord(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
 Request fault(const QString& line)
@@ -68,15 +93,20 @@ Request read(const QStringList& arguments)
                                   QStringLiteral("NAME"));
     parser.addOption(open);
 
+    const QString options = QStringLiteral(" The options are --open NAME, --help and --version.");
     if (!parser.parse(arguments)) {
-        QString problem = parser.errorText();
+        if (!parser.unknownOptionNames().isEmpty())
+            return fault(QStringLiteral("Unknown option %1.").arg(quotedWord(optionWord(parser.unknownOptionNames().first())))
+                         + options);
+        // Qt's other complaints name only the program's own options; shown visibly all the same.
+        QString problem = platform::visibleText(parser.errorText());
         if (!problem.isEmpty())
             problem[0] = problem[0].toUpper();
-        return fault(problem + QStringLiteral(" The options are --open NAME, --help and --version."));
+        return fault(problem + options);
     }
     if (!parser.positionalArguments().isEmpty())
-        return fault(QStringLiteral("Unexpected argument '%1'. The options are --open NAME, --help and --version.")
-                         .arg(parser.positionalArguments().first()));
+        return fault(QStringLiteral("Unexpected argument %1.").arg(quotedWord(parser.positionalArguments().first()))
+                     + options);
 
     Request request;
     // Qt's help option answers to --help-all too; the program has no other options to show.
@@ -93,7 +123,7 @@ Request read(const QStringList& arguments)
     for (const QString& name : parser.values(open)) {
         const navigation::OpenableWindow* window = navigation::findOpenable(name);
         if (!window)
-            return fault(QStringLiteral("No window is named '%1'. The names are: %2.").arg(name, validNames()));
+            return fault(QStringLiteral("No window is named %1. The names are: %2.").arg(quotedWord(name), validNames()));
         if (!request.windows.contains(window->name))
             request.windows << window->name;
     }

@@ -220,6 +220,52 @@ private slots:
         QCOMPARE(run.err, request.standardError);
     }
 
+    // A refused name, option or word is quoted as the program's messages quote it: control
+    // characters written out (\n, \u001B), so the message is one line and leaves the terminal
+    // as it was; a long one is cut, with its full length told.
+    void refusedWordsAreQuotedOnOneLine_data()
+    {
+        const QString names = QStringLiteral(" The names are: ");
+        const QString options = QStringLiteral(" The options are --open NAME, --help and --version.");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a name with a line break")
+            << QStringList{"--open", "Frm\nMat3"} << "No window is named \"Frm\\nMat3\"." + names;
+        QTest::newRow("a name that would clear the terminal and colour it")
+            << QStringList{"--open", "\x1b[2J\x1b[31mred"} << "No window is named \"\\u001B[2J\\u001B[31mred\"." + names;
+        QTest::newRow("a name with a carriage return, a tab and a backslash")
+            << QStringList{"--open", "a\rb\tc\\d"} << "No window is named \"a\\rb\\tc\\\\d\"." + names;
+        QTest::newRow("a name of 100,000 characters")
+            << QStringList{"--open", QString(100000, u'x')}
+            << "No window is named \"" + QString(40, u'x') + "...\" (100,000 characters)." + names;
+        QTest::newRow("a name of 41 characters is cut")
+            << QStringList{"--open", QString(41, u'y')} << "No window is named \"" + QString(40, u'y') + "...\" (41 characters)." + names;
+        QTest::newRow("a name of 40 characters is whole")
+            << QStringList{"--open", QString(40, u'z')} << "No window is named \"" + QString(40, u'z') + "\"." + names;
+        QTest::newRow("an option with an escape")
+            << QStringList{"--\x1b[31mred"} << "Unknown option \"--\\u001B[31mred\"." + options;
+        QTest::newRow("an option of 5,000 characters")
+            << QStringList{"--" + QString(4998, u'o')}
+            << "Unknown option \"--" + QString(38, u'o') + "...\" (5,000 characters)." + options;
+        QTest::newRow("a word with a line break")
+            << QStringList{"two\nlines"} << "Unexpected argument \"two\\nlines\"." + options;
+    }
+    void refusedWordsAreQuotedOnOneLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitStatus, 2);
+        QVERIFY(run.out.isEmpty());
+        const QString line = QStringLiteral("meshora: ") + message;
+        QCOMPARE(run.err.left(line.size()), line);
+        QVERIFY(run.err.endsWith(u'\n'));
+        QCOMPARE(run.err.count(u'\n'), 1);
+        for (const QChar c : run.err.chopped(1))
+            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(run.err));
+        QVERIFY2(run.err.size() < 1000, qPrintable(QString::number(run.err.size())));
+    }
+
 private:
     std::unique_ptr<test::TestServices> services;
 };
