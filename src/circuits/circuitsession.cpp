@@ -402,7 +402,8 @@ CircuitOutcome CircuitSession::individualValues(const CircuitBoxTexts& read, Wor
     return outcome;
 }
 
-CircuitOutcome CircuitSession::check(const CircuitBoxTexts& read, WorkedText& equations)
+CircuitOutcome CircuitSession::runCheck(const CircuitBoxTexts& read, WorkedText& equations,
+                                        std::optional<FirstMeshAlternative> alternative)
 {
     CircuitOutcome outcome;
     m_boxes = read;
@@ -411,26 +412,23 @@ CircuitOutcome CircuitSession::check(const CircuitBoxTexts& read, WorkedText& eq
     const WorkedText::Mark mark = equations.mark();
     if (const std::optional<QString> why = voltagesNotFor(read.values))
         appendStop(equations, kEquationStop, *why);
+    else if (alternative)
+        checkFirstMeshAlternative(equations, read.values[0], *alternative, *m_row.checks);
     else
         checkSolutionStage(equations, read.values[0], *m_row.checks);
     outcome.stopLine = stopLineSince(equations, mark);
     return outcome;
 }
 
+CircuitOutcome CircuitSession::check(const CircuitBoxTexts& read, WorkedText& equations)
+{
+    return runCheck(read, equations, std::nullopt);
+}
+
 CircuitOutcome CircuitSession::checkFirstMesh(const CircuitBoxTexts& read, WorkedText& equations,
                                               FirstMeshAlternative alternative)
 {
-    CircuitOutcome outcome;
-    m_boxes = read;
-    if (!m_row.checks)
-        return outcome;
-    const WorkedText::Mark mark = equations.mark();
-    if (const std::optional<QString> why = voltagesNotFor(read.values))
-        appendStop(equations, kEquationStop, *why);
-    else
-        checkFirstMeshAlternative(equations, read.values[0], alternative, *m_row.checks);
-    outcome.stopLine = stopLineSince(equations, mark);
-    return outcome;
+    return runCheck(read, equations, alternative);
 }
 
 CircuitOutcome CircuitSession::displayDiagram(const CircuitBoxTexts& read)

@@ -138,6 +138,10 @@ private:
     void handOffMeshCurrent(int k, const mpq_class& value, const std::optional<ValueTexts>& solvedFor,
                             CircuitOutcome& outcome);
     void withdrawMeshCurrent(int k, CircuitOutcome& outcome);
+    // F6 (no alternative) or F7 to F9 (one arrangement of mesh 1) on the voltages F5 derived
+    // for the values read.
+    CircuitOutcome runCheck(const CircuitBoxTexts& read, WorkedText& equations,
+                            std::optional<FirstMeshAlternative> alternative);
 
     const CircuitDefinition& m_row;
     CircuitBoxTexts m_boxes;

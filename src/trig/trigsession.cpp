@@ -91,40 +91,37 @@ TrigStep TrigSession::calculate(WorkedText& box, const StripTexts& strip)
     return step;
 }
 
-std::optional<MissingStep> TrigSession::missingCubic() const
+std::optional<MissingStep> TrigSession::missingAfter(Run run, MissingStep notRun, MissingStep noRoot,
+                                                     MissingStep stopped)
 {
-    if (m_calculated == Calculated::Stopped)
-        return MissingStep::CalculateStopped;
-    if (isZero(currentQuartic()))
-        return MissingStep::Calculate;
-    switch (m_quarticRun) {
+    switch (run) {
     case Run::NotRun:
-        return MissingStep::QuarticStage;
+        return notRun;
     case Run::NoRoot:
-        return MissingStep::QuarticNoRoot;
+        return noRoot;
     case Run::Stopped:
-        return MissingStep::QuarticStopped;
+        return stopped;
     case Run::Found:
         break;
     }
     return std::nullopt;
 }
 
+std::optional<MissingStep> TrigSession::missingCubic() const
+{
+    if (m_calculated == Calculated::Stopped)
+        return MissingStep::CalculateStopped;
+    if (isZero(currentQuartic()))
+        return MissingStep::Calculate;
+    return missingAfter(m_quarticRun, MissingStep::QuarticStage, MissingStep::QuarticNoRoot,
+                        MissingStep::QuarticStopped);
+}
+
 std::optional<MissingStep> TrigSession::missingQuadratic() const
 {
     if (const auto missing = missingCubic())
         return missing;
-    switch (m_cubicRun) {
-    case Run::NotRun:
-        return MissingStep::CubicStage;
-    case Run::NoRoot:
-        return MissingStep::CubicNoRoot;
-    case Run::Stopped:
-        return MissingStep::CubicStopped;
-    case Run::Found:
-        break;
-    }
-    return std::nullopt;
+    return missingAfter(m_cubicRun, MissingStep::CubicStage, MissingStep::CubicNoRoot, MissingStep::CubicStopped);
 }
 
 TrigStep TrigSession::quarticStage(WorkedText& box, const RangeTexts& range)

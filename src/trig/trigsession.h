@@ -61,6 +61,9 @@ private:
     enum class Calculated { Before, Done, Stopped }; // Before: not in this session
 
     Quartic currentQuartic() const;
+    // What a stage's latest run leaves the next stage without: nothing once it found a root.
+    static std::optional<MissingStep> missingAfter(Run run, MissingStep notRun, MissingStep noRoot,
+                                                   MissingStep stopped);
     std::optional<MissingStep> missingCubic() const;
     std::optional<MissingStep> missingQuadratic() const;
     // Why the slots from the given stage on hold no root: the first link of the chain that broke.

@@ -30,6 +30,19 @@ QString holding(QStringView box, QStringView text, QStringView what)
     return box.toString() + QStringLiteral(" Holds \"") + shown + QStringLiteral("\", Which ") + what.toString();
 }
 
+// A lenient conversion of what the box holds; the one failure it has, a number too large, names
+// the box.
+template <typename Convert>
+auto namingTooLarge(QStringView box, QStringView text, Convert convert)
+{
+    try {
+        return convert(text);
+    } catch (WorkedFailure& failure) {
+        failure.giveReason(holding(box, text, u"Is Too Large To Work With."));
+        throw;
+    }
+}
+
 } // namespace
 
 const char* WorkedFailure::what() const noexcept
@@ -83,22 +96,12 @@ mpq_class strictExactOf(QStringView box, QStringView text)
 
 mpq_class lenientExactOf(QStringView box, QStringView text)
 {
-    try {
-        return lenientExact(text);
-    } catch (WorkedFailure& failure) {
-        failure.giveReason(holding(box, text, u"Is Too Large To Work With."));
-        throw;
-    }
+    return namingTooLarge(box, text, lenientExact);
 }
 
 double lenientNumberOf(QStringView box, QStringView text)
 {
-    try {
-        return lenientNumber(text);
-    } catch (WorkedFailure& failure) {
-        failure.giveReason(holding(box, text, u"Is Too Large To Work With."));
-        throw;
-    }
+    return namingTooLarge(box, text, lenientNumber);
 }
 
 QString stopLine(QStringView opening, const WorkedFailure& failure)

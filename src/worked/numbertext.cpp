@@ -435,28 +435,33 @@ mpq_class lenientExact(QStringView text)
     return parseExact(reading.decimal);
 }
 
-std::optional<double> tryStrictNumber(QStringView text)
+namespace {
+
+// A strict number text parsed as Parse reads it; nothing when the text is no number or its
+// value is beyond the range.
+template <typename T, typename Parse>
+std::optional<T> tryStrict(QStringView text, Parse parse)
 {
     const std::optional<std::string> number = strictDecimal(text);
     if (!number)
         return std::nullopt;
     try {
-        return parseDecimal(*number);
+        return parse(*number);
     } catch (const WorkedFailure&) {
         return std::nullopt;
     }
 }
 
+} // namespace
+
+std::optional<double> tryStrictNumber(QStringView text)
+{
+    return tryStrict<double>(text, parseDecimal);
+}
+
 std::optional<mpq_class> tryStrictExact(QStringView text)
 {
-    const std::optional<std::string> number = strictDecimal(text);
-    if (!number)
-        return std::nullopt;
-    try {
-        return parseExact(*number);
-    } catch (const WorkedFailure&) {
-        return std::nullopt;
-    }
+    return tryStrict<mpq_class>(text, parseExact);
 }
 
 mpq_class strictExact(QStringView text)
