@@ -141,8 +141,7 @@ private slots:
             const QStringList values = randomValues(random, screen, sources);
             const auto currents = test::solveByNodes(test::drawnNetlist(screen, values));
             QVERIFY2(currents, qPrintable(described(values)));
-            CircuitSession session(CircuitCatalogue::row(screen));
-            session.setValues(test::valueTexts(values));
+            CircuitSession session = test::sessionWith(screen, values);
             WorkedText equations, solution;
             QVERIFY2(test::solveAll(session, equations, solution), qPrintable(described(values)));
             const auto captions = test::individualValues(session, equations);
@@ -178,8 +177,7 @@ private slots:
     {
         QFETCH(int, screen);
         QFETCH(QStringList, values);
-        CircuitSession session(CircuitCatalogue::row(screen));
-        session.setValues(test::valueTexts(values));
+        CircuitSession session = test::sessionWith(screen, values);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::individualValues(session, equations));
@@ -209,8 +207,7 @@ private slots:
         QRandomGenerator random(7 + quint32(screen * 10 + mesh));
         for (int set = 0; set < 1000; ++set) {
             const QStringList values = smallWholeValues(random, screen);
-            CircuitSession session(CircuitCatalogue::row(screen));
-            session.setValues(test::valueTexts(values));
+            CircuitSession session = test::sessionWith(screen, values);
             WorkedText equations, solution;
             QVERIFY(test::solveAll(session, equations, solution));
             modelect().meshCurrent[std::size_t(mesh - 1)] += 1;
@@ -243,8 +240,7 @@ private slots:
         const auto simulated = test::simulate(simulator, circuits);
         QVERIFY2(simulated, "the simulator gave no currents");
         for (qsizetype set = 0; set < sets.size(); ++set) {
-            CircuitSession session(CircuitCatalogue::row(screen));
-            session.setValues(test::valueTexts(sets[set]));
+            CircuitSession session = test::sessionWith(screen, sets[set]);
             WorkedText equations, solution;
             QVERIFY(test::solveAll(session, equations, solution));
             QVERIFY(test::individualValues(session, equations));
@@ -281,8 +277,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QStringList, values);
         QFETCH(int, resistor);
-        CircuitSession session(CircuitCatalogue::row(screen));
-        session.setValues(test::valueTexts(values));
+        CircuitSession session = test::sessionWith(screen, values);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         const auto captions = test::individualValues(session, equations);

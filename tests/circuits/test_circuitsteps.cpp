@@ -206,8 +206,7 @@ private slots:
     // MeshCurrent keeps each current as the Cramer step computed it; the labels show two decimals.
     void currentsAreKeptAsSolved()
     {
-        CircuitSession session(CircuitCatalogue::row(2));
-        session.setValues(test::valueTexts(QStringList{"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"}));
+        CircuitSession session = test::sessionWith(2, QStringList{"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"});
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QCOMPARE((std::array<QString, 3>{session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)}),
@@ -251,8 +250,7 @@ private slots:
     // line, and mesh 3's with the verdict and a second end line, as the lesson writes a chain.
     void aCheckAfterMeshOneWasConfirmedEndsEachArrangementsBlock()
     {
-        CircuitSession session(CircuitCatalogue::row(1));
-        session.setValues(test::valueTexts(QStringList{"-50000", "19", "10", "22", "25", "13", "14", "23"}));
+        CircuitSession session = test::sessionWith(1, QStringList{"-50000", "19", "10", "22", "25", "13", "14", "23"});
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::individualValues(session, equations));
@@ -285,8 +283,7 @@ private slots:
     {
         QFETCH(QStringList, values);
         QFETCH(QString, meshTwoTerms);
-        CircuitSession session(CircuitCatalogue::row(3));
-        session.setValues(test::valueTexts(values));
+        CircuitSession session = test::sessionWith(3, values);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::checkingStageConfirms(session, equations));

@@ -92,8 +92,7 @@ QStringList randomCircuit(QRandomGenerator& random, int screen)
 void solveAndConfirm(int screen, const QStringList& values, const QString& name)
 {
     resetRecords();
-    CircuitSession session(CircuitCatalogue::row(screen));
-    session.setValues(test::valueTexts(values));
+    CircuitSession session = test::sessionWith(screen, values);
     WorkedText equations, solution;
     QVERIFY2(test::solveAll(session, equations, solution), qPrintable(name + u' ' + solution.text().right(300)));
     const Equations m = meshEquations(screen, exactValues(values));
@@ -191,8 +190,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QStringList, values);
         QFETCH(QStringList, captions);
-        CircuitSession session(CircuitCatalogue::row(screen));
-        session.setValues(test::valueTexts(values));
+        CircuitSession session = test::sessionWith(screen, values);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         const Equations m = meshEquations(screen, exactValues(values));

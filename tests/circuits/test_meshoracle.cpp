@@ -133,8 +133,7 @@ void addRows(const QList<Row>& rows)
 QStringList solve(int screen, const QStringList& values, bool throughWindow, bool derive)
 {
     if (!throughWindow) {
-        CircuitSession session(CircuitCatalogue::row(screen));
-        session.setValues(test::valueTexts(values));
+        CircuitSession session = test::sessionWith(screen, values);
         WorkedText equations, solution;
         test::solveAll(session, equations, solution);
         if (derive)

@@ -214,8 +214,7 @@ private slots:
     {
         FrmMat3* screen = openScreen();
         const QStringList system{"3", "1", "2", "5", "2", "4", "-1", "3", "1", "5", "2", "7"};
-        for (int i = 0; i < 12; ++i)
-            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), system[i]);
+        typeEquations(screen, system);
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
         MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("worked/determinant-nonnegative.txt"));
@@ -229,8 +228,7 @@ private slots:
     {
         FrmMat3* screen = openScreen();
         const QStringList system{"123456", "-3", "4", "2", "3", "2", "-2", "4", "4", "-3", "3", "2000000"};
-        for (int i = 0; i < 12; ++i)
-            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), system[i]);
+        typeEquations(screen, system);
         for (const auto key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
             test::pressShortcut(screen, QKeySequence(key));
         QCOMPARE(resultTexts(screen), (QStringList{"-17.00", "-4000012", "493849481374", "493843481390", "235,294.82",
@@ -319,8 +317,7 @@ private slots:
             test::pressShortcut(screen, QKeySequence(key));
         QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.94"));
         const QStringList singular{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"};
-        for (int i = 0; i < 12; ++i)
-            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), singular[i]);
+        typeEquations(screen, singular);
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
         QCOMPARE(box(screen, "TDANS")->text(), QString());
         // Solve without Determinant stops as on a fresh window, and empties every answer.
@@ -342,8 +339,7 @@ private slots:
     {
         FrmMat3* screen = openScreen();
         const QStringList system{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"};
-        for (int i = 0; i < 12; ++i)
-            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), system[i]);
+        typeEquations(screen, system);
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
         QCOMPARE(box(screen, "TDANS")->text(), QStringLiteral("0.00"));
@@ -394,8 +390,7 @@ private slots:
         QFETCH(QString, determinant);
         QFETCH(QStringList, answers);
         FrmMat3* screen = openScreen();
-        for (int i = 0; i < 12; ++i)
-            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), system[i]);
+        typeEquations(screen, system);
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
         QCOMPARE(box(screen, "TDANS")->text(), determinant);
@@ -530,6 +525,12 @@ private:
         return texts;
     }
     static void typeInto(QLineEdit* box, const QString& text) { test::typeInto(box, text); }
+    // T1..T12 typed, row by row.
+    static void typeEquations(QWidget* screen, const QStringList& texts)
+    {
+        for (int i = 0; i < 12; ++i)
+            typeInto(box(screen, QStringLiteral("T%1").arg(i + 1)), texts[i]);
+    }
 
     std::unique_ptr<test::TestServices> services;
 };

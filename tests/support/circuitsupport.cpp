@@ -14,6 +14,13 @@ ValueTexts valueTexts(const QStringList& texts)
     return values;
 }
 
+CircuitSession sessionWith(int screen, const QStringList& values)
+{
+    CircuitSession session(CircuitCatalogue::row(screen));
+    session.setValues(valueTexts(values));
+    return session;
+}
+
 QStringList sampleValues(int screen)
 {
     const ValueTexts& samples = CircuitCatalogue::row(screen).sampleValues;

@@ -14,6 +14,8 @@ namespace meshora::test {
 
 // The texts of TXT1..TXT8 from a list; missing ones are empty.
 ValueTexts valueTexts(const QStringList& texts);
+// A session of circuit screen n with TXT1..TXT8 typed as given.
+CircuitSession sessionWith(int screen, const QStringList& values);
 // The sample values of circuit screen n, as its catalogue row holds them.
 QStringList sampleValues(int screen);
 

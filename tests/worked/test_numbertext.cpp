@@ -13,6 +13,22 @@ using namespace meshora;
 
 Q_DECLARE_METATYPE(std::optional<double>)
 
+namespace {
+
+// The kind of failure a call throws; -1 when it throws none.
+template <typename Call>
+int kindOf(Call call)
+{
+    try {
+        call();
+    } catch (const WorkedFailure& failure) {
+        return int(failure.kind());
+    }
+    return -1;
+}
+
+} // namespace
+
 class NumberTextTest : public QObject {
     Q_OBJECT
 
@@ -235,14 +251,6 @@ private slots:
     void arithmeticFailures()
     {
         using Kind = WorkedFailure::Kind;
-        auto kindOf = [](auto f) {
-            try {
-                f();
-            } catch (const WorkedFailure& failure) {
-                return int(failure.kind());
-            }
-            return -1;
-        };
         QCOMPARE(kindOf([] { divide(1, 0); }), int(Kind::DivisionByZero));
         QCOMPARE(kindOf([] { divide(0, 0); }), int(Kind::InvalidOperation));
         QCOMPARE(kindOf([] { multiply(1e300, 1e300); }), int(Kind::Overflow));
@@ -384,14 +392,6 @@ private slots:
     void exactArithmeticFailures()
     {
         using Kind = WorkedFailure::Kind;
-        auto kindOf = [](auto f) {
-            try {
-                f();
-            } catch (const WorkedFailure& failure) {
-                return int(failure.kind());
-            }
-            return -1;
-        };
         const mpq_class big(1e300);
         QCOMPARE(kindOf([] { divide(mpq_class(1), mpq_class(0)); }), int(Kind::DivisionByZero));
         QCOMPARE(kindOf([] { divide(mpq_class(0), mpq_class(0)); }), int(Kind::InvalidOperation));
