@@ -17,6 +17,30 @@ QString shortAmps(const QString& caption)
     return text;
 }
 
+// The three mesh equations as the grid shows them, "51 I1 - 10 I2 - 19 I3 = 2; ...": row r is
+// T(4r-3) I1 + T(4r-2) I2 + T(4r-1) I3 = T(4r), a minus sign heard as a term's sign.
+QString meshEquations(const EquationGrid& grid)
+{
+    QStringList equations;
+    for (std::size_t row = 0; row < 3; ++row) {
+        QString equation;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const QString cell = grid[4 * row + k].simplified();
+            if (cell.isEmpty())
+                continue;
+            const QString term = cell + QStringLiteral(" I%1").arg(k + 1);
+            if (equation.isEmpty())
+                equation = term;
+            else if (cell.startsWith(u'-'))
+                equation += QStringLiteral(" - ") + term.sliced(1).trimmed();
+            else
+                equation += QStringLiteral(" + ") + (cell.startsWith(u'+') ? term.sliced(1).trimmed() : term);
+        }
+        equations.append(equation + QStringLiteral(" = ") + grid[4 * row + 3].simplified());
+    }
+    return equations.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 Findings circuitFindings(const CircuitSession& session, const CircuitOutcome& outcome)
@@ -30,6 +54,10 @@ Findings circuitFindings(const CircuitSession& session, const CircuitOutcome& ou
                           QStringLiteral("^Check For Other \\\\ Last Alternative Option")};
     if (outcome.stopped())
         return findings;
+    if (outcome.equationsTabulated)
+        findings.texts.append(meshEquations(session.grid()));
+    if (outcome.matricesGenerated)
+        findings.texts.append(QStringLiteral("The determinant, X, Y and Z factors are set from the equations"));
     if (std::all_of(outcome.meshWritten.begin(), outcome.meshWritten.end(), [](bool written) { return written; })) {
         QList<std::pair<QString, QString>> currents;
         for (int k = 1; k <= 3; ++k)

@@ -206,6 +206,7 @@ CircuitOutcome CircuitSession::tabulate(const CircuitBoxTexts& read, WorkedText&
     // F4 ask for F2 again instead of solving the previous circuit.
     if (outcome.gridWritten)
         voidMatrices(outcome);
+    outcome.equationsTabulated = !stopped;
     outcome.stopLine = stopLineSince(equations, mark);
     return outcome;
 }
@@ -232,6 +233,7 @@ CircuitOutcome CircuitSession::generate(const CircuitBoxTexts& read, WorkedText&
     m_matrixValues = layOutExactMatrices(values);
     m_matrixValueTexts = m_boxes.matrices;
     outcome.matricesWritten = true;
+    outcome.matricesGenerated = true;
     // The determinant belonged to the previous matrices: F4 now needs F3 first.
     m_boxes.determinant.clear();
     outcome.determinantWritten = true;

@@ -31,6 +31,8 @@ struct CircuitOutcome {
     // The line the command stopped with, as written in its worked text; empty when it ran through.
     QString stopLine;
     bool gridWritten = false;        // T1..T12: grid()
+    bool equationsTabulated = false; // F1 worked out the three mesh equations the grid shows
+    bool matricesGenerated = false;  // F2 laid out the factor matrices from the grid
     bool matricesWritten = false;    // TD, TX, TY, TZ: boxes().matrices
     bool determinantWritten = false; // TDANS: boxes().determinant
     std::array<bool, 3> factorWritten{};    // TXANS, TYANS, TZANS: factorText(k)

@@ -210,6 +210,30 @@ double halfTanAngle(double x)
     return (180 / kPi) * radians;
 }
 
+QString derivedAngleText(double angle)
+{
+    return QStringLiteral("The Result Of The Angle Is = ") + formatStandard(angle) + QStringLiteral(" Degree");
+}
+
+QString noAngleText(int slot, const QString& whyEmpty)
+{
+    return QStringLiteral("TA%1: %2, So No Angle").arg(slot + 1).arg(whyEmpty);
+}
+
+QString angleVerdictText(const AngleVerdict& verdict)
+{
+    const QString angle = formatStandard(verdict.angle);
+    const QString sum = formatStandard(verdict.sum);
+    if (verdict.satisfies)
+        return QStringLiteral("The Required Angle Is = ") + angle + QStringLiteral(" Angle (A)  =  ") + sum;
+    return QStringLiteral("The Required Angle Is Not = ") + angle + QStringLiteral(" Angle (A) Is Not [<>] =  ") + sum;
+}
+
+QString emptyAngleText(int box)
+{
+    return QStringLiteral("TA%1 Is Empty, So It Holds No Angle To Check").arg(box + 1);
+}
+
 std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<double, 4>& roots)
 {
     std::array<RootSlot, 4> rootSlots;
@@ -224,12 +248,12 @@ std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlo
     line(box, kCredit);
     for (size_t slot = 0; slot < rootSlots.size(); ++slot) {
         if (!holdsRoot(rootSlots[slot].root)) {
-            line(box, QStringLiteral(" --> TA%1: %2, So No Angle.").arg(slot + 1).arg(rootSlots[slot].whyEmpty));
+            line(box, QStringLiteral(" --> ") + noAngleText(int(slot), rootSlots[slot].whyEmpty) + u'.');
             continue;
         }
         const double angle = halfTanAngle(rootSlots[slot].root);
         line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + n(angle));
-        line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + formatStandard(angle) + QStringLiteral(" Degree"));
+        line(box, QStringLiteral(" --> ") + derivedAngleText(angle));
         answers[slot] = n(angle);
     }
     const char* const notes[] = {
@@ -279,7 +303,7 @@ std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation
     const QString d = QStringLiteral("-->  ") + n(e.d) + QStringLiteral("  =  ");
     for (size_t i = 0; i < angles.size(); ++i) {
         if (!angles[i]) {
-            line(box, QStringLiteral("-->  TA%1 Is Empty, So It Holds No Angle To Check.").arg(i + 1));
+            line(box, QStringLiteral("-->  ") + emptyAngleText(int(i)) + u'.');
             continue;
         }
         const CheckedAngle& k = *angles[i];
@@ -293,14 +317,8 @@ std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation
         line(box, d + n(k.p1) + QStringLiteral(" + ") + n(k.p2) + QStringLiteral(" + ") + n(k.p3));
         line(box, d + n(k.sum));
         line(box, d + sum);
-        verdicts[i] = satisfies(e, k);
-        if (*verdicts[i]) {
-            line(box, QStringLiteral("-->  The Required Angle Is = ") + formatStandard(k.angle)
-                          + QStringLiteral(" Angle (A)  =  ") + sum);
-        } else {
-            line(box, QStringLiteral("-->  The Required Angle Is Not = ") + formatStandard(k.angle)
-                          + QStringLiteral(" Angle (A) Is Not [<>] =  ") + sum);
-        }
+        verdicts[i] = AngleVerdict{satisfies(e, k), k.angle, k.sum};
+        line(box, QStringLiteral("-->  ") + angleVerdictText(*verdicts[i]));
         line(box, QStringLiteral("-->  END OF CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
         line(box, kCredit);
     }

@@ -24,6 +24,10 @@ struct RootSlot {
 // The worked angles of the four roots, in slot order; gives the texts of TA1 to TA4. A slot
 // without a root gets one line saying why, and an empty text.
 std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlot, 4>& rootSlots);
+// What writeSlotAngles says of a slot's angle, "The Result Of The Angle Is = 54.05 Degree", and of
+// a slot (0 to 3) without a root, "TA3: No Real Root, So No Angle".
+QString derivedAngleText(double angle);
+QString noAngleText(int slot, const QString& whyEmpty);
 // writeSlotAngles where a slot without a root (kNoRoot) holds no real root.
 std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<double, 4>& roots);
 
@@ -37,11 +41,23 @@ struct CheckTexts {
     QString angle2;     // TA2
 };
 
+// The check of one angle: whether it satisfies the equation, and the sum of the left side at it.
+struct AngleVerdict {
+    bool satisfies = false;
+    double angle = 0;
+    double sum = 0;
+};
+// The check's verdict as its worked text gives it: "The Required Angle Is = 54.05 Angle (A) = 4.00",
+// "The Required Angle Is Not = 100.00 Angle (A) Is Not [<>] = 2.19".
+QString angleVerdictText(const AngleVerdict& verdict);
+// What the check says of an empty box (0: TA1, 1: TA2).
+QString emptyAngleText(int box);
+
 // Puts the angles of TA1 and TA2 back into the equation. An empty angle box gets one line
 // saying it holds no angle, and the other box is checked; a box that holds something other
 // than a number writes nothing of the check but the line that says so. Gives, for TA1 and TA2,
-// whether the angle satisfies the equation (nothing for an empty box); nullopt when it stopped.
-using AngleVerdicts = std::array<std::optional<bool>, 2>;
+// the verdict on its angle (nothing for an empty box); nullopt when it stopped.
+using AngleVerdicts = std::array<std::optional<AngleVerdict>, 2>;
 std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation& equation, const CheckTexts& texts);
 
 } // namespace meshora

@@ -38,6 +38,12 @@ bool hasSubstitutionRoots(const Quartic& q)
     return q.x1 + q.x3 == 0;
 }
 
+QString quarticText(const Quartic& q)
+{
+    return QStringLiteral("F(X) = ") + n(q.x4) + QStringLiteral("X^4 + ") + n(q.x3) + QStringLiteral("X^3 + ") + n(q.x2)
+           + QStringLiteral("X^2 + ") + n(q.x1) + QStringLiteral("X + ") + n(q.x0) + QStringLiteral(" = 0");
+}
+
 void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFunctionNames& names, const Quartic& q)
 {
     const QString a = n(e.a);
@@ -91,9 +97,7 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
     line(box, QStringLiteral("--> F(X) = ") + n(q.x1) + QStringLiteral("X + ") + n(q.x3) + QStringLiteral("X^3 + ")
                   + n(q.x0) + QStringLiteral(" + ") + n(q.x2) + QStringLiteral("X^2 + ") + n(q.x4)
                   + QStringLiteral("X^4 = 0 "));
-    line(box, QStringLiteral("--> F(X) = ") + n(q.x4) + QStringLiteral("X^4 + ") + n(q.x3) + QStringLiteral("X^3 + ")
-                  + n(q.x2) + QStringLiteral("X^2 + ") + n(q.x1) + QStringLiteral("X + ") + n(q.x0)
-                  + QStringLiteral(" = 0 "));
+    line(box, QStringLiteral("--> ") + quarticText(q) + QStringLiteral(" "));
     line(box, QStringLiteral("--> Solve for the zero(s)/roots of the equation using the fourth power system of "
                              "equation. "));
     const bool anyTerm = q.x4 != 0 || q.x3 != 0 || q.x2 != 0 || q.x1 != 0 || q.x0 != 0;

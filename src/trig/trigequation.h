@@ -46,6 +46,9 @@ inline bool holdsRoot(double slot) { return !std::isnan(slot); }
 inline constexpr double kScreenPi = 22.0 / 7.0;
 inline constexpr double kHalfTurnAsMeasured = 180 / kScreenPi * 3.14159265358979323846;
 
+// The quartic as the reduction ends with it: "F(X) = 1X^4 + 2X^3 + 6X^2 + 10X + -7 = 0".
+QString quarticText(const Quartic& quartic);
+
 // The worked reduction of the equation to its quartic (23 lines, 22 when b or c is 0),
 // appended to the box; one line more when a = 0 (the roots X = 1 and X = -1) and one when
 // c = -d (no X^4 term: a half turn, A = 179.93 degrees as measured here, solves the equation).

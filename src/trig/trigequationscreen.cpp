@@ -272,8 +272,9 @@ RangeTexts TrigEquationScreen::rangeTexts() const
     return RangeTexts{m_start->text(), m_last->text(), m_step->text()};
 }
 
-void TrigEquationScreen::showStep(const TrigStep& step)
+void TrigEquationScreen::showStep(const TrigStep& step, TrigCommand command)
 {
+    tellFindings(this, trigFindings(command, step, m_session));
     for (size_t i = 0; i < m_answers.size(); ++i) {
         if (step.answers[i])
             setWholeBoxText(m_answers[i], *step.answers[i]); // a root or angle in full is wider than its box
@@ -283,49 +284,44 @@ void TrigEquationScreen::showStep(const TrigStep& step)
 TrigStep TrigEquationScreen::calculate()
 {
     const TrigStep step = m_session.calculate(m_solution->model(), stripTexts());
-    showStep(step);
+    showStep(step, TrigCommand::Calculate);
     return step;
 }
 
 TrigStep TrigEquationScreen::quarticStage()
 {
-    tellFoundLines(this, {QStringLiteral("^Solution exists at X =")});
     const TrigStep step = m_session.quarticStage(m_solution->model(), rangeTexts());
-    showStep(step);
+    showStep(step, TrigCommand::QuarticStage);
     return step;
 }
 
 TrigStep TrigEquationScreen::cubicStage()
 {
-    tellFoundLines(this, {QStringLiteral("^The second solution \\(3rd Power\\) exists at X =")});
     const TrigStep step = m_session.cubicStage(m_solution->model(), rangeTexts());
-    showStep(step);
+    showStep(step, TrigCommand::CubicStage);
     return step;
 }
 
 TrigStep TrigEquationScreen::quadraticStage()
 {
     const TrigStep step = m_session.quadraticStage(m_solution->model());
-    // The stage's last line speaks of imaginary values even after real roots: heard only without them.
-    const bool real = step.roots[2] || step.roots[3];
-    tellFoundLines(this, {real ? QStringLiteral("^X = \\(Root/[zZ]ero\\) =") : QStringLiteral("IMAGINARY VALUE")});
-    showStep(step);
+    showStep(step, TrigCommand::QuadraticStage);
     return step;
 }
 
 TrigStep TrigEquationScreen::deriveAngles()
 {
-    // Each angle as the box shows it, in degrees; a root without an angle says why.
-    tellFoundLines(this, {QStringLiteral("^The Result Of The Angle Is = .* Degree$"), QStringLiteral("So No Angle\\.$")});
     const TrigStep step = m_session.deriveAngles(m_solution->model());
-    showStep(step);
+    showStep(step, TrigCommand::DeriveAngles);
     return step;
 }
 
 TrigStep TrigEquationScreen::check()
 {
-    tellFoundLines(this, {QStringLiteral("^The Required Angle Is"), QStringLiteral("Holds No Angle To Check")});
-    return m_session.check(m_solution->model(), stripTexts(), m_answers[0]->text(), m_answers[1]->text());
+    const TrigStep step =
+        m_session.check(m_solution->model(), stripTexts(), m_answers[0]->text(), m_answers[1]->text());
+    showStep(step, TrigCommand::Check);
+    return step;
 }
 
 void TrigEquationScreen::keyPressEvent(QKeyEvent* event)

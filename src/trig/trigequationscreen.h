@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trig/trigfindings.h"
 #include "trig/trigsession.h"
 #include "widgets/lifecycle.h"
 
@@ -46,8 +47,8 @@ private:
 
     StripTexts stripTexts() const;
     RangeTexts rangeTexts() const;
-    // Writes the boxes the command changed.
-    void showStep(const TrigStep& step);
+    // Writes the boxes the command changed and tells what it found.
+    void showStep(const TrigStep& step, TrigCommand command);
 
     // T1 to T10 in order.
     std::array<QLineEdit*, 10> m_strip{};

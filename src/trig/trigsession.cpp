@@ -79,6 +79,7 @@ TrigStep TrigSession::calculate(WorkedText& box, const StripTexts& strip)
         storeQuartic(quartic);
         m_quartic = quartic;
         m_calculated = Calculated::Done;
+        step.quartic = quartic;
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         // The quartic of the previous equation is no result of the equation in the strip.

@@ -66,6 +66,28 @@ std::vector<CommandRow> commandRows()
             return window;
         };
     };
+    // The trigonometric screen with the given boxes typed in, then CALCULATE clicked and the keys
+    // pressed; calculated false: nothing run yet.
+    const auto trigScreenWith = [](QList<std::pair<const char*, const char*>> typed, bool calculated,
+                                   std::initializer_list<QKeySequence> keys) {
+        const std::vector<QKeySequence> before(keys);
+        return [typed, calculated, before] {
+            QWidget* window = lifecycle::open<TrigEquationScreen>();
+            for (const auto& [name, text] : typed)
+                test::typeInto(test::control<QLineEdit>(window, QString::fromLatin1(name)), QString::fromLatin1(text));
+            if (calculated)
+                test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
+            for (const QKeySequence& key : before)
+                test::pressShortcut(window, key);
+            return window;
+        };
+    };
+    const auto calculating = [](QWidget* window) {
+        test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
+    };
+    // An equation whose quartic has four real roots in the range -3 to 6.
+    const QList<std::pair<const char*, const char*>> fourRoots{
+        {"T1", "0.4197"}, {"T4", "1.8004"}, {"T7", "-5.8581"}, {"T10", "2.1686"}, {"TCT", "0.001"}};
     // The designer with a frame type chosen, which RESET SCREEN waits for.
     const auto designer = [] {
         return [] {
@@ -79,14 +101,21 @@ std::vector<CommandRow> commandRows()
         return static_cast<QWidget*>(lifecycle::loaded<TwoEquationScreen>());
     };
     return {
+        // The three mesh equations as the grid shows them.
         {"circuit screen 1, Tabulate Circuit (F1)", circuitAfter(1, {}), pressing(F1),
-         "Tabulate Circuit: 15 lines written to circuit equations. First line: Solving For The Equation of The "
-         "Circuit Shown Above. Last line: - 19I1 - 25I2 + 67I3 = 0 Eqn(3).",
+         "Tabulate Circuit: 51 I1 - 10 I2 - 19 I3 = 2; -10 I1 + 62 I2 - 25 I3 = 0; -19 I1 - 25 I2 + 67 I3 = 0.",
          "T1"},
+        {"circuit screen 1, Tabulate Circuit (F1) with a decimal value",
+         [] {
+             QWidget* window = circuitAfter(1, {})();
+             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT3")), QStringLiteral("10.5"));
+             return window;
+         },
+         pressing(F1),
+         "Tabulate Circuit: 51.5 I1 - 10.5 I2 - 19 I3 = 2; -10.5 I1 + 62.5 I2 - 25 I3 = 0; -19 I1 - 25 I2 + 67 I3 = 0.",
+         "TXT3"},
         {"circuit screen 1, Generate All Values (F2)", circuitAfter(1, {F1}), pressing(F2),
-         "Generate All Values: 2 lines written to solution steps. First line: Tabulations And Equations Are In "
-         "Process. Select other Options To Proceed [F3]. Last line: Ready To Continue Other Options.",
-         "T1"},
+         "Generate All Values: The determinant, X, Y and Z factors are set from the equations.", "T1"},
         // A result is heard in the words the screen shows it, not as the worked text around it.
         {"circuit screen 1, Seek The Common Value (F3)", circuitAfter(1, {F1, F2}), pressing(F3),
          "Seek The Common Value: Det of the matrix = 141,397.00.", "T1"},
@@ -190,24 +219,51 @@ std::vector<CommandRow> commandRows()
         // A button is a command too.
         {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(lifecycle::open<TrigEquationScreen>()); },
          [](QWidget* window) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); },
-         "CALCULATE: 22 lines written to solution. First line: Solving for the roots of the sinosodial(trig) "
-         "equation. Last line: Solve for the zero(s)/roots of the equation using the fourth power system of "
-         "equation.",
-         ""},
+         "CALCULATE: F(X) = 1X^4 + 2X^3 + 6X^2 + 10X + -7 = 0.", ""},
+        {"trigonometric screen, CALCULATE without an X^4 term", trigScreenWith({{"T7", "-4"}}, false, {}), calculating,
+         "CALCULATE: F(X) = 0X^4 + 2X^3 + 8X^2 + 10X + -8 = 0. A = 179.93 Degree Satisfies The Equation.", "T7"},
+        {"trigonometric screen, CALCULATE stops", trigScreenWith({{"T1", "1e308"}, {"T4", "1e308"}}, false, {}),
+         calculating,
+         "CALCULATE: Stopped: The Coefficients Of The Quartic Are Too Large To Work With.", "T4"},
         {"trigonometric screen, Fourth Zero (F11)", trigScreen({}), pressing(F11),
          "Fourth Zero()/Root: Solution exists at X = 0.510353884331834.", "TQST"},
         {"trigonometric screen, Third Zero (F9)", trigScreen({F11}), pressing(F9),
          "Third Zero/root: The second solution (3rd Power) exists at X = -2.12338494056177.",
          "TQST"},
         {"trigonometric screen, Last Roots (F12)", trigScreen({F11, F9}), pressing(F12),
-         "Last Roots/Zeros: THE FUNCTION RETURNS AN IMAGINARY VALUE/OPTION.",
-         "TQST"},
+         "Last Roots/Zeros: No Real Root.", "TQST"},
+        {"trigonometric screen, Fourth Zero (F11) finds no root in its range",
+         trigScreenWith({{"TS", "10"}, {"TL", "11"}, {"TCT", "0.01"}}, true, {}), pressing(F11),
+         "Fourth Zero()/Root: Fourth Zero()/Root (F11) Found No Root In The Range.", "TCT"},
+        {"trigonometric screen, Last Roots (F12) finds two real roots", trigScreenWith(fourRoots, true, {F11, F9}),
+         pressing(F12), "Last Roots/Zeros: X = (Root/zero) = -1.77. X = (Root/Zero) = -1.14.", "TCT"},
         {"trigonometric screen, Third Zero (F9) before F11 stops", trigScreen({}), pressing(F9),
          "Third Zero/root: Stopped: There Is No Cubic To Scan Yet: Run Fourth Zero()/Root (F11) First.",
          "TQST"},
         {"trigonometric screen, Derive Angle(s)", trigScreen({F11, F9, F12}), pressing(CtrlA),
          "Derive Angle(s): The Result Of The Angle Is = 54.05 Degree. The Result Of The Angle Is = "
          "-129.51 Degree. TA3: No Real Root, So No Angle. TA4: No Real Root, So No Angle.",
+         "TQST"},
+        // A slot without a root says why.
+        {"trigonometric screen, Derive Angle(s) after F11 alone", trigScreen({F11}), pressing(CtrlA),
+         "Derive Angle(s): The Result Of The Angle Is = 54.05 Degree. TA2: Third Zero/root (F9) Has Not Run Since "
+         "Fourth Zero()/Root (F11), So No Angle. TA3: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root "
+         "(F11), So No Angle. TA4: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root (F11), So No Angle.",
+         "TQST"},
+        {"trigonometric screen, Check (F3) confirms one angle, not the other",
+         [trigScreen] {
+             QWidget* window = trigScreen({F11, F9, F12, CtrlA})();
+             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TA2")), QStringLiteral("100"));
+             return window;
+         },
+         pressing(F3),
+         "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. The Required Angle Is Not = "
+         "100.00 Angle (A) Is Not [<>] = -14.45.",
+         "TA2"},
+        {"trigonometric screen, Check (F3) with TA2 empty",
+         trigScreen({F11, CtrlA}), pressing(F3),
+         "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. TA2 Is Empty, So It Holds No "
+         "Angle To Check.",
          "TQST"},
         {"trigonometric screen, Check (F3)", trigScreen({F11, F9, F12, CtrlA}), pressing(F3),
          "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. The Required Angle Is "

@@ -216,8 +216,9 @@ private slots:
         QCOMPARE(formatStandard(*angles.angles[3]), QStringLiteral("-97.46"));
         const TrigStep check =
             session.check(box, kFourRoots, numberText(*angles.angles[0]), QStringLiteral("12"));
-        QCOMPARE(check.checks[0], std::optional<bool>(true));
-        QCOMPARE(check.checks[1], std::optional<bool>(false));
+        QVERIFY(check.checks[0] && check.checks[0]->satisfies);
+        QVERIFY(check.checks[1] && !check.checks[1]->satisfies);
+        QCOMPARE(check.checks[1]->angle, 12.0);
 
         const TrigStep stop = session.quarticStage(box, kStops);
         QVERIFY(stop.stopped);

@@ -1,0 +1,67 @@
+#include "trig/trigfindings.h"
+
+#include "trig/trigsession.h"
+#include "worked/numbertext.h"
+
+namespace meshora {
+
+namespace {
+
+// Why a slot holds no root, as Derive Angle(s) says it.
+QString whyEmpty(const TrigSession& session, int slot) { return session.slot(slot).whyEmpty; }
+
+} // namespace
+
+Findings trigFindings(TrigCommand command, const TrigStep& step, const TrigSession& session)
+{
+    Findings findings;
+    QStringList& texts = findings.texts;
+    if (step.stopped) {
+        texts.append(spokenLines(step.stopLine).join(u' '));
+        return findings;
+    }
+    switch (command) {
+    case TrigCommand::Calculate:
+        if (step.quartic) {
+            const Quartic& q = *step.quartic;
+            texts.append(quarticText(q));
+            if (q.x4 == 0 && (q.x3 != 0 || q.x2 != 0 || q.x1 != 0 || q.x0 != 0)) {
+                texts.append(QStringLiteral("A = %1 Degree Satisfies The Equation")
+                                 .arg(formatStandard(kHalfTurnAsMeasured)));
+            }
+        }
+        break;
+    case TrigCommand::QuarticStage:
+        texts.append(step.roots[0] ? QStringLiteral("Solution exists at X = ") + numberText(*step.roots[0])
+                                   : whyEmpty(session, 0));
+        break;
+    case TrigCommand::CubicStage:
+        texts.append(step.roots[1]
+                         ? QStringLiteral("The second solution (3rd Power) exists at X = ") + numberText(*step.roots[1])
+                         : whyEmpty(session, 1));
+        break;
+    case TrigCommand::QuadraticStage:
+        for (int slot = 2; slot < 4; ++slot) {
+            // Each root as the stage's last lines give it, the first "(Root/zero)", the second "(Root/Zero)".
+            const QString root = slot == 2 ? QStringLiteral("X = (Root/zero) = ") : QStringLiteral("X = (Root/Zero) = ");
+            const QString said = step.roots[slot] ? root + formatStandard(*step.roots[slot]) : whyEmpty(session, slot);
+            // Two slots empty for one reason: the reason once.
+            if (!texts.contains(said))
+                texts.append(said);
+        }
+        break;
+    case TrigCommand::DeriveAngles:
+        for (int slot = 0; slot < 4; ++slot) {
+            texts.append(step.angles[slot] ? derivedAngleText(*step.angles[slot])
+                                           : noAngleText(slot, whyEmpty(session, slot)));
+        }
+        break;
+    case TrigCommand::Check:
+        for (int box = 0; box < 2; ++box)
+            texts.append(step.checks[box] ? angleVerdictText(*step.checks[box]).simplified() : emptyAngleText(box));
+        break;
+    }
+    return findings;
+}
+
+} // namespace meshora
