@@ -1,5 +1,6 @@
 #include "worked/workedspeech.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -23,6 +24,22 @@ QString capitalised(QString text)
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     return text;
+}
+
+// A mark compiled once and kept: the windows give the same few marks at every command, and
+// compiling one costs far more than matching it against all the lines a command writes.
+QRegularExpression compiledMark(const QString& pattern)
+{
+    thread_local QHash<QString, QRegularExpression> compiled;
+    auto found = compiled.constFind(pattern);
+    if (found != compiled.constEnd())
+        return *found;
+    if (compiled.size() >= 256)
+        compiled.clear();
+    QRegularExpression mark(pattern);
+    mark.optimize();
+    compiled.insert(pattern, mark);
+    return mark;
 }
 
 } // namespace
@@ -89,7 +106,7 @@ QString spokenResult(QStringView command, const QList<WrittenText>& written, con
     }
     QList<QRegularExpression> marks;
     for (const QString& pattern : findings.lineMarks)
-        marks.append(QRegularExpression(pattern));
+        marks.append(compiledMark(pattern));
     QString previous;
     for (const QString& line : lines) {
         const bool marked = std::any_of(marks.begin(), marks.end(),
