@@ -36,7 +36,7 @@ meshora_install_packages() {
 # meshora_build <dir> <type>: configures <dir> once (Ninja, ccache when the machine has it),
 # then builds it.
 meshora_build() {
-  local dir="$1" type="$2"
+  local dir="$1" type="$2" start=$SECONDS
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -45,7 +45,8 @@ meshora_build() {
     # A folder configured by hand keeps its generator; only the build type is set again.
     cmake -S "$MESHORA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" >/dev/null || return
   fi
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)" || return
+  echo "Built $type in $((SECONDS - start)) s."
 }
 
 # meshora_run_tests <dir> [ctest options...]: every test of a built folder, headless.
