@@ -238,6 +238,33 @@ private slots:
         MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("--> Stopped: The Check Of The Angle 1E+308 Gives Numbers Too Large "
                                                         "To Work With. \r\n\r\n"));
     }
+    // The sum's tolerance: d within 1e-9 of the size of the terms from S is confirmed, d beyond
+    // it is not (the angle's 15 digits stand for far less than either).
+    void sumToleranceBoundary_data()
+    {
+        QTest::addColumn<double>("offset"); // d - S, in units of 1e-9 of the terms
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("d above S by half the tolerance") << 0.5 << true;
+        QTest::newRow("d below S by half the tolerance") << -0.5 << true;
+        QTest::newRow("d above S by twice the tolerance") << 2.0 << false;
+        QTest::newRow("d below S by twice the tolerance") << -2.0 << false;
+    }
+    void sumToleranceBoundary()
+    {
+        QFETCH(double, offset);
+        QFETCH(bool, confirmed);
+        const QString angle = QStringLiteral("54.0535837336856");
+        const double rad = kScreenPi * angle.toDouble() / 180;
+        const double sum = 3 * std::tan(rad) + 2 * std::sin(rad) - 3 * std::cos(rad);
+        const double terms = std::abs(3 * std::tan(rad)) + std::abs(2 * std::sin(rad)) + std::abs(3 * std::cos(rad))
+                             + std::abs(sum);
+        WorkedText box;
+        writeAngleCheck(box, TrigEquation{3, 2, -3, sum + offset * 1e-9 * terms}, designCheckTexts(angle, angle));
+        const QString verdict = box.text().split(QStringLiteral("\r\n\r\n")).at(6);
+        QVERIFY2(verdict.startsWith(confirmed ? QStringLiteral("-->  The Required Angle Is = ")
+                                              : QStringLiteral("-->  The Required Angle Is Not = ")),
+                 qPrintable(verdict));
+    }
 };
 
 QTEST_GUILESS_MAIN(AngleCheckTest)
