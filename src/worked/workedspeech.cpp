@@ -26,30 +26,51 @@ QString capitalised(QString text)
     return text;
 }
 
-// A mark compiled once and kept: the windows give the same few marks at every command, and
-// compiling one costs far more than matching it against all the lines a command writes.
-QRegularExpression compiledMark(const QString& pattern)
+// The marks compiled once and kept: the windows give the same few marks at every command, and
+// compiling one costs far more than matching it against all the lines a command writes. Marks
+// with no groups of their own are joined into one expression, so that a line is matched once.
+QList<QRegularExpression> compiledMarks(const QStringList& patterns)
 {
-    thread_local QHash<QString, QRegularExpression> compiled;
-    auto found = compiled.constFind(pattern);
-    if (found != compiled.constEnd())
+    thread_local QHash<QStringList, QList<QRegularExpression>> compiled;
+    if (const auto found = compiled.constFind(patterns); found != compiled.constEnd())
         return *found;
-    if (compiled.size() >= 256)
+    if (compiled.size() >= 64)
         compiled.clear();
-    QRegularExpression mark(pattern);
-    mark.optimize();
-    compiled.insert(pattern, mark);
-    return mark;
+    QList<QRegularExpression> marks;
+    bool joinable = true;
+    for (const QString& pattern : patterns) {
+        marks.append(QRegularExpression(pattern));
+        joinable = joinable && marks.last().isValid() && marks.last().captureCount() == 0
+                   && !pattern.contains(QStringLiteral("(?"));
+    }
+    if (joinable && marks.size() > 1) {
+        QStringList alternatives;
+        for (const QString& pattern : patterns)
+            alternatives.append(QStringLiteral("(?:") + pattern + u')');
+        QRegularExpression joined(alternatives.join(u'|'));
+        if (joined.isValid())
+            marks = {joined};
+    }
+    for (QRegularExpression& mark : marks)
+        mark.optimize();
+    compiled.insert(patterns, marks);
+    return marks;
 }
 
 } // namespace
 
 QStringList spokenLines(QStringView text)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n]+"));
     QStringList lines;
-    for (const QString& raw : text.toString().split(lineEnd, Qt::SkipEmptyParts)) {
-        QString line = raw.simplified();
+    // Each run of characters between line ends, found by hand: a fraction of what splitting by
+    // an expression costs.
+    for (qsizetype start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        if (end == start)
+            continue;
+        QString line = text.sliced(start, end - start).toString().simplified();
         // "&-->" opens the line of a root found by a scan.
         if (line.startsWith(QStringLiteral("&-->")))
             line = line.sliced(1);
@@ -104,9 +125,7 @@ QString spokenResult(QStringView command, const QList<WrittenText>& written, con
         if (!text.isEmpty())
             found.append(sentence(text));
     }
-    QList<QRegularExpression> marks;
-    for (const QString& pattern : findings.lineMarks)
-        marks.append(compiledMark(pattern));
+    const QList<QRegularExpression> marks = compiledMarks(findings.lineMarks);
     QString previous;
     for (const QString& line : lines) {
         const bool marked = std::any_of(marks.begin(), marks.end(),
