@@ -392,7 +392,10 @@ void setWrittenCaption(QLabel* label, const QString& caption)
     const bool centred = alignment & Qt::AlignHCenter;
     const bool canWrap = caption.trimmed().contains(u' ');
     const auto show = [&](const QRect& place, const QFont& font, bool wrap, bool whole) {
-        label->setWordWrap(wrap);
+        // Each setting only when it changes: any one lays the caption out and paints it again,
+        // twice over for a label the keyboard reaches, whose text Qt lays out as it paints.
+        if (label->wordWrap() != wrap)
+            label->setWordWrap(wrap);
         if (label->font() != font)
             label->setFont(font);
         // Cut off even in the free room: it shows from its first character, not its middle.
