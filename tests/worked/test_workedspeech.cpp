@@ -99,6 +99,19 @@ private slots:
         QTest::newRow("texts first, then marked lines")
             << check << QStringList{"I1 = 0.05 A, I2 = 0.02 A"} << QStringList{"^Mesh \\d = 0 Volts$"}
             << "Check: I1 = 0.05 A, I2 = 0.02 A. Mesh 1 = 0 Volts.";
+        QTest::newRow("several marks: each line that any of them marks, in the order written")
+            << check << QStringList() << QStringList{"^Not Confirmed:", "^Mesh \\d = 0 Volts$"}
+            << "Check: Mesh 1 = 0 Volts. Not Confirmed: Mesh 2.";
+        QTest::newRow("several marks keep their own anchors")
+            << check << QStringList() << QStringList{"^Checking", "Stage$", "^Volts", "^Mesh 1"}
+            << "Check: The Checking Stage. Mesh 1 = 0 Volts.";
+        QTest::newRow("several marks with groups of their own")
+            << check << QStringList() << QStringList{"^(Not) Confirmed: (Mesh) 2", "^(M)esh 1 = (0) Volts$"}
+            << "Check: Mesh 1 = 0 Volts. Not Confirmed: Mesh 2.";
+        QTest::newRow("several marks, none matching: how many lines")
+            << check << QStringList() << QStringList{"^Verdict", "^Volts|^Mesh 2"}
+            << "Check: 3 lines written to circuit equations. First line: The Checking Stage. Last line: Not "
+               "Confirmed: Mesh 2.";
         QTest::newRow("no marked line: how many lines, the first and the last")
             << check << QStringList() << QStringList{"^Verdict"}
             << "Check: 3 lines written to circuit equations. First line: The Checking Stage. Last line: Not "
