@@ -233,8 +233,10 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
 
 QString commandCaption(const QAction* item)
 {
+    // Compiled once: compiling it again for each command cost more than the rest of its notification.
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
     QString caption = item->text().trimmed();
-    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    caption.remove(mnemonic);
     return caption;
 }
 
