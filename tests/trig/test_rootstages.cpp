@@ -185,6 +185,12 @@ private slots:
         // (X - 1.5)^2 + 1E-6 times (X^2 + 1): no real root.
         QTest::newRow("complex pair near the axis") << Polynomial{1, -3, 3.250001, -3, 2.250001} << 0.0001
                                                     << std::nan("") << 0.0;
+        // (X - 1.5)^2 + e (X^2 + 1): its lowest |F| is 3.25 e at 1.5, where the terms' size is
+        // 29.25; it touches zero when that is at most 1E-12 of it, e at most 9E-12.
+        QTest::newRow("a dip to half the touching limit touches zero")
+            << Polynomial{1, -3, 3.25 + 4.5e-12, -3, 2.25 + 4.5e-12} << 0.0001 << 1.5 << 1e-7;
+        QTest::newRow("a dip to twice the touching limit does not")
+            << Polynomial{1, -3, 3.25 + 1.8e-11, -3, 2.25 + 1.8e-11} << 0.0001 << std::nan("") << 0.0;
     }
     void dipsOfF()
     {
