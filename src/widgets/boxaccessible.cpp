@@ -110,39 +110,30 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                          int* endOffset) const override
     {
-        if (boundaryType == QAccessible::LineBoundary || boundaryType == QAccessible::ParagraphBoundary
-            || boundaryType == QAccessible::NoBoundary) {
+        if (isWholeText(boundaryType)) {
             *startOffset = 0;
             *endOffset = characterCount();
             return shown();
         }
-        if (offset == -2)
-            offset = cursorPosition();
-        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+        return QAccessibleTextInterface::textAtOffset(atCaret(offset), boundaryType, startOffset, endOffset);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                              int* endOffset) const override
     {
-        if (boundaryType == QAccessible::LineBoundary || boundaryType == QAccessible::ParagraphBoundary
-            || boundaryType == QAccessible::NoBoundary) {
+        if (isWholeText(boundaryType)) {
             *startOffset = *endOffset = -1;
             return {};
         }
-        if (offset == -2)
-            offset = cursorPosition();
-        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+        return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), boundaryType, startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                             int* endOffset) const override
     {
-        if (boundaryType == QAccessible::LineBoundary || boundaryType == QAccessible::ParagraphBoundary
-            || boundaryType == QAccessible::NoBoundary) {
+        if (isWholeText(boundaryType)) {
             *startOffset = *endOffset = -1;
             return {};
         }
-        if (offset == -2)
-            offset = cursorPosition();
-        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+        return QAccessibleTextInterface::textAfterOffset(atCaret(offset), boundaryType, startOffset, endOffset);
     }
 
     // Editable text
@@ -161,6 +152,14 @@ private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
     // What the box shows: its text, or its marks in place of a password.
     QString shown() const { return box()->displayText(); }
+    // A box is one line: a line, a paragraph or no boundary at all is its whole text.
+    static bool isWholeText(QAccessible::TextBoundaryType boundaryType)
+    {
+        return boundaryType == QAccessible::LineBoundary || boundaryType == QAccessible::ParagraphBoundary
+               || boundaryType == QAccessible::NoBoundary;
+    }
+    // The offset asked for, -2 standing for the caret's.
+    int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
 QAccessibleInterface* boxFactory(const QString& className, QObject* object)

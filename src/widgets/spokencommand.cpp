@@ -160,14 +160,9 @@ bool unseenChange(const QAccessibleEvent* event)
     const auto* control = qobject_cast<const QWidget*>(event->object());
     if (!control)
         return false;
-    switch (event->type()) {
-    case QAccessible::TextInserted:
-    case QAccessible::TextRemoved:
-    case QAccessible::TextUpdated:
-    case QAccessible::TextCaretMoved:
-    case QAccessible::TextSelectionChanged:
-    case QAccessible::ValueChanged:
+    if (isTextOrValueChange(event))
         return !control->isVisible();
+    switch (event->type()) {
     case QAccessible::ObjectCreated:
     case QAccessible::ObjectDestroyed:
     case QAccessible::ObjectShow:
