@@ -6,6 +6,7 @@
 // view only, however large the sheet, and a second walk makes nothing new.
 // Run: QT_QPA_PLATFORM=offscreen build/bench_gridsheet [--largest-save]
 // --largest-save also saves the 32,767 x 32,767 sheet: about 3.2 GB written to the temporary folder.
+#include "benchsupport.h"
 #include "frames/designersheets.h"
 #include "frames/framesdesigner.h"
 #include "frames/gridsheetfile.h"
@@ -35,6 +36,7 @@
 #include <cstdio>
 
 using namespace meshora;
+using namespace meshora::bench;
 
 namespace {
 
@@ -114,12 +116,6 @@ void benchWalk(QWidget* window, const char* what)
     std::printf("%-58s %9d objects\n", "  met", objects);
 }
 
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
-
 // The largest sheet saved through the window: the progress dialog keeps the screen painted.
 void saveTheLargestSheetFromTheWindow(QWidget* window)
 {
@@ -150,14 +146,8 @@ void saveTheLargestSheetFromTheWindow(QWidget* window)
 
 void benchResetToTheLargestSheet()
 {
-    auto* window = lifecycle::open<FramesDesigner>();
-    window->resize(1400, 900);
-    QApplication::processEvents();
-    child<QRadioButton>(window, "Opt3")->click();
-    child<QLineEdit>(window, "TRO")->setText(QStringLiteral("32767"));
-    child<QLineEdit>(window, "TCO")->setText(QStringLiteral("32767"));
+    FramesDesigner* window = designerForTheLargestSheet();
     auto* view = child<GridSheetView>(window, "Flex1");
-    child<TwoRowTabs>(window, "SSTab1")->setCurrentIndex(1);
     QApplication::processEvents();
     // Each step ends with the sheet painted, so the cost of showing it is counted too.
     auto painted = [view] { view->viewport()->repaint(); QApplication::processEvents(); };

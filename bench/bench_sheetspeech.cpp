@@ -5,6 +5,7 @@
 // the whole row) with their names and states. Timed at the top left and at the far corner; a whole
 // row of the sheet's 32,767 columns is timed beside them for comparison.
 // Run: QT_QPA_PLATFORM=offscreen build/bench_sheetspeech [keys]
+#include "benchsupport.h"
 #include "frames/framesdesigner.h"
 #include "frames/gridsheetaccessible.h"
 #include "frames/gridsheetview.h"
@@ -25,14 +26,9 @@
 #include <vector>
 
 using namespace meshora;
+using namespace meshora::bench;
 
 namespace {
-
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
 
 // What a screen reader asks when a key moves the current cell to another row; returns the cells read.
 int readTheFocusedCellAndItsRow(GridSheetView* view)
@@ -82,13 +78,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const int keys = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 50;
-    auto* window = lifecycle::open<FramesDesigner>();
-    window->resize(1400, 900);
-    QApplication::processEvents();
-    child<QRadioButton>(window, "Opt3")->click();
-    child<QLineEdit>(window, "TRO")->setText(QStringLiteral("32767"));
-    child<QLineEdit>(window, "TCO")->setText(QStringLiteral("32767"));
-    child<TwoRowTabs>(window, "SSTab1")->setCurrentIndex(1);
+    FramesDesigner* window = designerForTheLargestSheet();
     child<QPushButton>(window, "Command1")->click();
     QApplication::processEvents();
     auto* view = child<GridSheetView>(window, "Flex1");

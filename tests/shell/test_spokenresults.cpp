@@ -22,7 +22,9 @@
 
 using namespace meshora;
 using test::circuitAfter;
+using test::matrixScreenAfter;
 using test::pressing;
+using test::trigScreenAfter;
 
 // A screen reader reads the box that has the focus, and only as the focus moves there: the result
 // of a command that writes into another box, or into the box the focus already holds, is heard
@@ -46,26 +48,6 @@ const QKeySequence F1(Qt::Key_F1), F2(Qt::Key_F2), F3(Qt::Key_F3), F4(Qt::Key_F4
 
 std::vector<CommandRow> commandRows()
 {
-    const auto matrixScreen = [](std::initializer_list<QKeySequence> keys) {
-        const std::vector<QKeySequence> before(keys);
-        return [before] {
-            navigation::openMatrixScreen();
-            QWidget* window = lifecycle::loaded<FrmMat3>();
-            for (const QKeySequence& key : before)
-                test::pressShortcut(window, key);
-            return window;
-        };
-    };
-    const auto trigScreen = [](std::initializer_list<QKeySequence> keys) {
-        const std::vector<QKeySequence> before(keys);
-        return [before] {
-            QWidget* window = lifecycle::open<TrigEquationScreen>();
-            test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
-            for (const QKeySequence& key : before)
-                test::pressShortcut(window, key);
-            return window;
-        };
-    };
     // The trigonometric screen with the given boxes typed in, then CALCULATE clicked and the keys
     // pressed; calculated false: nothing run yet.
     const auto trigScreenWith = [](QList<std::pair<const char*, const char*>> typed, bool calculated,
@@ -178,20 +160,20 @@ std::vector<CommandRow> commandRows()
          [](QWidget* window) { test::menuItem(window, QStringLiteral("mnuinput"))->trigger(); },
          "Input Values: The drawn circuit and its value boxes are shown already.",
          ""},
-        {"3x3 matrix screen, Set Values (F1)", matrixScreen({}), pressing(F1),
+        {"3x3 matrix screen, Set Values (F1)", matrixScreenAfter({}), pressing(F1),
          "Set Values: The determinant, X, Y and Z factors are set from the equations.",
          "T1"},
-        {"3x3 matrix screen, Determinant (F2)", matrixScreen({F1}), pressing(F2),
+        {"3x3 matrix screen, Determinant (F2)", matrixScreenAfter({F1}), pressing(F2),
          "Determinant: Det of the matrix = -17.00.", "T1"},
-        {"3x3 matrix screen, Solve (F3)", matrixScreen({F1, F2}), pressing(F3),
+        {"3x3 matrix screen, Solve (F3)", matrixScreenAfter({F1, F2}), pressing(F3),
          "Solve [XYZ]: X = 0.94, Y = 2.47, Z = 1.88.", "TSOL"},
-        {"3x3 matrix screen, Solve (F3) before F2 stops", matrixScreen({F1}), pressing(F3),
+        {"3x3 matrix screen, Solve (F3) before F2 stops", matrixScreenAfter({F1}), pressing(F3),
          "Solve [XYZ]: Stopped: The Determinant Has Not Been Worked Out Yet: Run Determinant (F2) First.",
          "T1"},
-        {"3x3 matrix screen, Delete Factors", matrixScreen({F1, F2}), pressing(CtrlD),
+        {"3x3 matrix screen, Delete Factors", matrixScreenAfter({F1, F2}), pressing(CtrlD),
          "Delete Factors: The factors, the answers and the solution steps are emptied.",
          "TSOL"},
-        {"3x3 matrix screen, Clear Solution (F5)", matrixScreen({}), pressing(F5),
+        {"3x3 matrix screen, Clear Solution (F5)", matrixScreenAfter({}), pressing(F5),
          "Clear Solution: The equation boxes are emptied.",
          "T1"},
         {"two-equation screen, Solve (F1)", twoEquationScreen, pressing(F1),
@@ -225,34 +207,34 @@ std::vector<CommandRow> commandRows()
         {"trigonometric screen, CALCULATE stops", trigScreenWith({{"T1", "1e308"}, {"T4", "1e308"}}, false, {}),
          calculating,
          "CALCULATE: Stopped: The Coefficients Of The Quartic Are Too Large To Work With.", "T4"},
-        {"trigonometric screen, Fourth Zero (F11)", trigScreen({}), pressing(F11),
+        {"trigonometric screen, Fourth Zero (F11)", trigScreenAfter({}), pressing(F11),
          "Fourth Zero()/Root: Solution exists at X = 0.510353884331834.", "TQST"},
-        {"trigonometric screen, Third Zero (F9)", trigScreen({F11}), pressing(F9),
+        {"trigonometric screen, Third Zero (F9)", trigScreenAfter({F11}), pressing(F9),
          "Third Zero/root: The second solution (3rd Power) exists at X = -2.12338494056177.",
          "TQST"},
-        {"trigonometric screen, Last Roots (F12)", trigScreen({F11, F9}), pressing(F12),
+        {"trigonometric screen, Last Roots (F12)", trigScreenAfter({F11, F9}), pressing(F12),
          "Last Roots/Zeros: No Real Root.", "TQST"},
         {"trigonometric screen, Fourth Zero (F11) finds no root in its range",
          trigScreenWith({{"TS", "10"}, {"TL", "11"}, {"TCT", "0.01"}}, true, {}), pressing(F11),
          "Fourth Zero()/Root: Fourth Zero()/Root (F11) Found No Root In The Range.", "TCT"},
         {"trigonometric screen, Last Roots (F12) finds two real roots", trigScreenWith(fourRoots, true, {F11, F9}),
          pressing(F12), "Last Roots/Zeros: X = (Root/zero) = -1.77. X = (Root/Zero) = -1.14.", "TCT"},
-        {"trigonometric screen, Third Zero (F9) before F11 stops", trigScreen({}), pressing(F9),
+        {"trigonometric screen, Third Zero (F9) before F11 stops", trigScreenAfter({}), pressing(F9),
          "Third Zero/root: Stopped: There Is No Cubic To Scan Yet: Run Fourth Zero()/Root (F11) First.",
          "TQST"},
-        {"trigonometric screen, Derive Angle(s)", trigScreen({F11, F9, F12}), pressing(CtrlA),
+        {"trigonometric screen, Derive Angle(s)", trigScreenAfter({F11, F9, F12}), pressing(CtrlA),
          "Derive Angle(s): The Result Of The Angle Is = 54.05 Degree. The Result Of The Angle Is = "
          "-129.51 Degree. TA3: No Real Root, So No Angle. TA4: No Real Root, So No Angle.",
          "TQST"},
         // A slot without a root says why.
-        {"trigonometric screen, Derive Angle(s) after F11 alone", trigScreen({F11}), pressing(CtrlA),
+        {"trigonometric screen, Derive Angle(s) after F11 alone", trigScreenAfter({F11}), pressing(CtrlA),
          "Derive Angle(s): The Result Of The Angle Is = 54.05 Degree. TA2: Third Zero/root (F9) Has Not Run Since "
          "Fourth Zero()/Root (F11), So No Angle. TA3: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root "
          "(F11), So No Angle. TA4: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root (F11), So No Angle.",
          "TQST"},
         {"trigonometric screen, Check (F3) confirms one angle, not the other",
-         [trigScreen] {
-             QWidget* window = trigScreen({F11, F9, F12, CtrlA})();
+         [] {
+             QWidget* window = trigScreenAfter({F11, F9, F12, CtrlA})();
              test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TA2")), QStringLiteral("100"));
              return window;
          },
@@ -261,11 +243,11 @@ std::vector<CommandRow> commandRows()
          "100.00 Angle (A) Is Not [<>] = -14.45.",
          "TA2"},
         {"trigonometric screen, Check (F3) with TA2 empty",
-         trigScreen({F11, CtrlA}), pressing(F3),
+         trigScreenAfter({F11, CtrlA}), pressing(F3),
          "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. TA2 Is Empty, So It Holds No "
          "Angle To Check.",
          "TQST"},
-        {"trigonometric screen, Check (F3)", trigScreen({F11, F9, F12, CtrlA}), pressing(F3),
+        {"trigonometric screen, Check (F3)", trigScreenAfter({F11, F9, F12, CtrlA}), pressing(F3),
          "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. The Required Angle Is "
          "= -129.51 Angle (A) = 4.00.",
          "TQST"},

@@ -21,7 +21,9 @@
 
 using namespace meshora;
 using test::circuitAfter;
+using test::matrixScreenAfter;
 using test::pressing;
+using test::trigScreenAfter;
 
 // A command writes its worked text into each box in one insert (and one in front where its Y and
 // Z steps put CR LF pairs there), however many lines it writes: a screen reader hears a few text
@@ -39,33 +41,11 @@ struct CommandRow {
     int changes;
 };
 
-void press(QWidget* window, std::initializer_list<QKeySequence> keys)
-{
-    for (const QKeySequence& key : keys)
-        test::pressShortcut(window, key);
-}
-
 const QKeySequence F1(Qt::Key_F1), F2(Qt::Key_F2), F3(Qt::Key_F3), F4(Qt::Key_F4), F5(Qt::Key_F5),
     F6(Qt::Key_F6), F7(Qt::Key_F7), F8(Qt::Key_F8), F9(Qt::Key_F9), F11(Qt::Key_F11), F12(Qt::Key_F12);
 
 std::vector<CommandRow> commandRows()
 {
-    const auto matrixScreen = [] {
-        navigation::openMatrixScreen();
-        QWidget* window = lifecycle::loaded<FrmMat3>();
-        press(window, {F1});
-        return window;
-    };
-    const auto trigScreen = [](std::initializer_list<QKeySequence> keys) {
-        const std::vector<QKeySequence> before(keys);
-        return [before] {
-            QWidget* window = lifecycle::open<TrigEquationScreen>();
-            test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
-            for (const QKeySequence& key : before)
-                test::pressShortcut(window, key);
-            return static_cast<QWidget*>(window);
-        };
-    };
     return {
         {"circuit screen 1, Tabulate Circuit (F1)", circuitAfter(1, {}), pressing(F1), "TVAL", 1},
         {"circuit screen 1, Generate All Values (F2)", circuitAfter(1, {F1}), pressing(F2), "TSOL", 1},
@@ -99,14 +79,8 @@ std::vector<CommandRow> commandRows()
         {"circuit screen 3, F5", circuitAfter(3, {F1, F2, F3, F4}), pressing(F5), "TVAL", 1},
         {"circuit screen 7, F4", circuitAfter(7, {F1, F2, F3}), pressing(F4), "TSOL", 2},
         // The matrix screen's determinant and X step replace the whole text.
-        {"3x3 matrix screen, Determinant (F2)", matrixScreen, pressing(F2), "TSOL", 2},
-        {"3x3 matrix screen, Solve (F3)",
-         [matrixScreen] {
-             QWidget* window = matrixScreen();
-             press(window, {F2});
-             return window;
-         },
-         pressing(F3), "TSOL", 2},
+        {"3x3 matrix screen, Determinant (F2)", matrixScreenAfter({F1}), pressing(F2), "TSOL", 2},
+        {"3x3 matrix screen, Solve (F3)", matrixScreenAfter({F1, F2}), pressing(F3), "TSOL", 2},
         {"two-equation screen, Solve (F1)",
          [] {
              navigation::openTwoEquationScreen();
@@ -115,12 +89,12 @@ std::vector<CommandRow> commandRows()
          pressing(F1), "TSOL", 2},
         {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(lifecycle::open<TrigEquationScreen>()); },
          [](QWidget* window) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); }, "TSOL", 1},
-        {"trigonometric screen, Fourth Zero (F11)", trigScreen({}), pressing(F11), "TSOL", 1},
-        {"trigonometric screen, Third Zero (F9)", trigScreen({F11}), pressing(F9), "TSOL", 1},
-        {"trigonometric screen, Last Roots (F12)", trigScreen({F11, F9}), pressing(F12), "TSOL", 1},
-        {"trigonometric screen, Derive Angles (Ctrl+A)", trigScreen({F11, F9, F12}),
+        {"trigonometric screen, Fourth Zero (F11)", trigScreenAfter({}), pressing(F11), "TSOL", 1},
+        {"trigonometric screen, Third Zero (F9)", trigScreenAfter({F11}), pressing(F9), "TSOL", 1},
+        {"trigonometric screen, Last Roots (F12)", trigScreenAfter({F11, F9}), pressing(F12), "TSOL", 1},
+        {"trigonometric screen, Derive Angles (Ctrl+A)", trigScreenAfter({F11, F9, F12}),
          pressing(QKeySequence(Qt::CTRL | Qt::Key_A)), "TSOL", 1},
-        {"trigonometric screen, Check (F3)", trigScreen({F11, F9, F12, QKeySequence(Qt::CTRL | Qt::Key_A)}),
+        {"trigonometric screen, Check (F3)", trigScreenAfter({F11, F9, F12, QKeySequence(Qt::CTRL | Qt::Key_A)}),
          pressing(F3), "TSOL", 1},
         {"calculator, +",
          [] {

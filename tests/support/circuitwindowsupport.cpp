@@ -1,12 +1,17 @@
 #include "support/circuitwindowsupport.h"
 
 #include "circuits/circuitscreen.h"
+#include "shell/navigation.h"
+#include "solvers/frmmat3.h"
 #include "support/testsupport.h"
+#include "trig/trigequationscreen.h"
+#include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <vector>
@@ -36,6 +41,30 @@ std::function<QWidget*()> circuitAfter(int screen, std::initializer_list<QKeySeq
     return [screen, before] {
         CircuitScreen* window = CircuitScreen::open(screen);
         triggerItem(window, "mnuinput");
+        for (const QKeySequence& key : before)
+            pressShortcut(window, key);
+        return window;
+    };
+}
+
+std::function<QWidget*()> matrixScreenAfter(std::initializer_list<QKeySequence> keys)
+{
+    const std::vector<QKeySequence> before(keys);
+    return [before] {
+        navigation::openMatrixScreen();
+        QWidget* window = lifecycle::loaded<FrmMat3>();
+        for (const QKeySequence& key : before)
+            pressShortcut(window, key);
+        return window;
+    };
+}
+
+std::function<QWidget*()> trigScreenAfter(std::initializer_list<QKeySequence> keys)
+{
+    const std::vector<QKeySequence> before(keys);
+    return [before] {
+        QWidget* window = lifecycle::open<TrigEquationScreen>();
+        control<QPushButton>(window, QStringLiteral("Command1"))->click();
         for (const QKeySequence& key : before)
             pressShortcut(window, key);
         return window;
