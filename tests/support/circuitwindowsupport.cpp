@@ -35,40 +35,52 @@ std::function<void(QWidget*)> pressing(QKeySequence key)
     return [key](QWidget* window) { pressShortcut(window, key); };
 }
 
-std::function<QWidget*()> circuitAfter(int screen, std::initializer_list<QKeySequence> keys)
+namespace {
+
+// Opens the window as open does, then presses the keys in turn.
+std::function<QWidget*()> openedThenPressing(std::function<QWidget*()> open, std::initializer_list<QKeySequence> keys)
 {
     const std::vector<QKeySequence> before(keys);
-    return [screen, before] {
-        CircuitScreen* window = CircuitScreen::open(screen);
-        triggerItem(window, "mnuinput");
+    return [open = std::move(open), before] {
+        QWidget* window = open();
         for (const QKeySequence& key : before)
             pressShortcut(window, key);
         return window;
     };
+}
+
+} // namespace
+
+std::function<QWidget*()> circuitAfter(int screen, std::initializer_list<QKeySequence> keys)
+{
+    return openedThenPressing(
+        [screen]() -> QWidget* {
+            CircuitScreen* window = CircuitScreen::open(screen);
+            triggerItem(window, "mnuinput");
+            return window;
+        },
+        keys);
 }
 
 std::function<QWidget*()> matrixScreenAfter(std::initializer_list<QKeySequence> keys)
 {
-    const std::vector<QKeySequence> before(keys);
-    return [before] {
-        navigation::openMatrixScreen();
-        QWidget* window = lifecycle::loaded<FrmMat3>();
-        for (const QKeySequence& key : before)
-            pressShortcut(window, key);
-        return window;
-    };
+    return openedThenPressing(
+        []() -> QWidget* {
+            navigation::openMatrixScreen();
+            return lifecycle::loaded<FrmMat3>();
+        },
+        keys);
 }
 
 std::function<QWidget*()> trigScreenAfter(std::initializer_list<QKeySequence> keys)
 {
-    const std::vector<QKeySequence> before(keys);
-    return [before] {
-        QWidget* window = lifecycle::open<TrigEquationScreen>();
-        control<QPushButton>(window, QStringLiteral("Command1"))->click();
-        for (const QKeySequence& key : before)
-            pressShortcut(window, key);
-        return window;
-    };
+    return openedThenPressing(
+        []() -> QWidget* {
+            QWidget* window = lifecycle::open<TrigEquationScreen>();
+            control<QPushButton>(window, QStringLiteral("Command1"))->click();
+            return window;
+        },
+        keys);
 }
 
 QString appendedBy(CircuitScreen* window, const std::function<void()>& command)
