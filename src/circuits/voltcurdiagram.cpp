@@ -342,7 +342,7 @@ void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
     // The results are in the keyboard's reach after the value boxes: the mesh currents, then
     // each branch's current and voltage.
     for (int i = 0; i < 7; ++i)
-        QWidget::setTabOrder(i == 0 ? m_box[0] : m_box[i], m_box[i + 1]);
+        QWidget::setTabOrder(m_box[i], m_box[i + 1]);
     makeReadouts(m_box[7], {m_mesh[0], m_mesh[1], m_mesh[2], m_branch[0], m_branch[1], m_branch[2], m_branch[3],
                             m_branch[4], m_branch[5], m_branch[6]});
 
