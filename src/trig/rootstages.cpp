@@ -324,6 +324,19 @@ StagePolynomial stagePolynomialOf(const Quartic& q)
     return StagePolynomial(Polynomial{q.x4, q.x3, q.x2, q.x1, q.x0}, hasSubstitutionRoots(q));
 }
 
+QString quarticRootText(double root) { return QStringLiteral("Solution exists at X = ") + n(root); }
+
+QString cubicRootText(double root)
+{
+    return QStringLiteral("The second solution (3rd Power) exists at X = ") + n(root);
+}
+
+QString quadraticRootText(int which, double root)
+{
+    return (which == 0 ? QStringLiteral("X = (Root/zero) = ") : QStringLiteral("X = (Root/Zero) = "))
+           + formatStandard(root);
+}
+
 StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic& q, const RangeTexts& range)
 {
     const StagePolynomial quartic = stagePolynomialOf(q);
@@ -343,7 +356,7 @@ StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic&
     const QString cubicLine = QStringLiteral("--> F(X) = ") + n(c[0]) + QStringLiteral("X^3 + ") + n(c[1])
                               + QStringLiteral("X^2 + ") + n(c[2]) + QStringLiteral("X + ") + n(c[3]);
     line(box, QString());
-    line(box, QStringLiteral("&--> Solution exists at X = ") + n(r));
+    line(box, QStringLiteral("&--> ") + quarticRootText(r));
     line(box, cubicLine, 1);
     line(box, QString(), 1);
     line(box, kCredit);
@@ -374,7 +387,7 @@ StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynom
     const Polynomial& q = result.quadratic.coefficients;
     const QString quadraticLine = QStringLiteral("--> F(X) = ") + n(q[0]) + QStringLiteral("X^2 + ") + n(q[1])
                                   + QStringLiteral("X + ") + n(q[2]);
-    line(box, QStringLiteral("--> The second solution (3rd Power) exists at X = ") + n(result.root));
+    line(box, QStringLiteral("--> ") + cubicRootText(result.root));
     line(box, quadraticLine);
     line(box, QString(), 1);
     line(box, kCredit);
@@ -513,8 +526,8 @@ private:
         line(m_box, QStringLiteral("--> X = ") + n(-m_b - m_w.sq) + QStringLiteral(" / ") + n(m_w.twoA));
         line(m_box, QStringLiteral("--> X = ") + n(m_w.x1));
         line(m_box, QStringLiteral("--> X = ") + n(m_w.x2));
-        line(m_box, QStringLiteral("--> X = (Root/zero) = ") + formatStandard(m_w.x1));
-        line(m_box, QStringLiteral("--> X = (Root/Zero) = ") + formatStandard(m_w.x2));
+        line(m_box, QStringLiteral("--> ") + quadraticRootText(0, m_w.x1));
+        line(m_box, QStringLiteral("--> ") + quadraticRootText(1, m_w.x2));
     }
 
     void imaginaryLine() const { line(m_box, QStringLiteral("--> THE FUNCTION RETURNS AN IMAGINARY VALUE/OPTION.")); }

@@ -84,6 +84,13 @@ struct StageOutcome {
     const Result* operator->() const { return &*found; }
 };
 
+// The sentences the stages write of the roots they found, as their lines show them after "-->":
+// F11's "Solution exists at X = 0.510353884331834", F9's "The second solution (3rd Power) exists
+// at X = ..." and F12's "X = (Root/zero) = 0.51" (first, which = 0) or "X = (Root/Zero) = ..." (second).
+QString quarticRootText(double root);
+QString cubicRootText(double root);
+QString quadraticRootText(int which, double root);
+
 // Each stage appends its worked text; when it stops or finds no root it appends one line
 // saying so and gives no result, so nothing else may change.
 StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic& quartic, const RangeTexts& range);

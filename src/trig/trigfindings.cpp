@@ -1,5 +1,6 @@
 #include "trig/trigfindings.h"
 
+#include "trig/rootstages.h"
 #include "trig/trigsession.h"
 #include "worked/numbertext.h"
 
@@ -32,19 +33,16 @@ Findings trigFindings(TrigCommand command, const TrigStep& step, const TrigSessi
         }
         break;
     case TrigCommand::QuarticStage:
-        texts.append(step.roots[0] ? QStringLiteral("Solution exists at X = ") + numberText(*step.roots[0])
-                                   : whyEmpty(session, 0));
+        texts.append(step.roots[0] ? quarticRootText(*step.roots[0]) : whyEmpty(session, 0));
         break;
     case TrigCommand::CubicStage:
-        texts.append(step.roots[1]
-                         ? QStringLiteral("The second solution (3rd Power) exists at X = ") + numberText(*step.roots[1])
-                         : whyEmpty(session, 1));
+        texts.append(step.roots[1] ? cubicRootText(*step.roots[1]) : whyEmpty(session, 1));
         break;
     case TrigCommand::QuadraticStage:
         for (int slot = 2; slot < 4; ++slot) {
-            // Each root as the stage's last lines give it, the first "(Root/zero)", the second "(Root/Zero)".
-            const QString root = slot == 2 ? QStringLiteral("X = (Root/zero) = ") : QStringLiteral("X = (Root/Zero) = ");
-            const QString said = step.roots[slot] ? root + formatStandard(*step.roots[slot]) : whyEmpty(session, slot);
+            // Each root as the stage's last lines give it.
+            const QString said =
+                step.roots[slot] ? quadraticRootText(slot - 2, *step.roots[slot]) : whyEmpty(session, slot);
             // Two slots empty for one reason: the reason once.
             if (!texts.contains(said))
                 texts.append(said);
