@@ -2,10 +2,12 @@
 
 #include "worked/failure.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace meshora {
 
@@ -104,6 +106,27 @@ int digitValue(QChar c, int radix)
     return d < radix ? d : -1;
 }
 
+// The two-decimal text of a magnitude given as its whole hundredths, most significant digit first
+// (leading zeros allowed), with thousands separators; all zeros shows "0.00", never a sign.
+QString standardText(bool negative, std::string hundredths)
+{
+    if (hundredths.find_first_not_of('0') == std::string::npos)
+        return QStringLiteral("0.00");
+    if (hundredths.size() < 3)
+        hundredths.insert(0, 3 - hundredths.size(), '0');
+    const std::size_t wholeEnd = hundredths.size() - 2;
+    const std::size_t wholeStart = std::min(hundredths.find_first_not_of('0'), wholeEnd - 1);
+    std::string text = negative ? "-" : "";
+    for (std::size_t i = wholeStart; i < wholeEnd; ++i) {
+        if (i > wholeStart && (wholeEnd - i) % 3 == 0)
+            text.push_back(',');
+        text.push_back(hundredths[i]);
+    }
+    text.push_back('.');
+    text.append(hundredths, wholeEnd);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 } // namespace
 
 QString numberText(double value)
@@ -153,20 +176,7 @@ QString formatStandard(double value)
             hundredths.insert(hundredths.begin(), '1');
     }
 
-    std::string whole = hundredths.substr(0, hundredths.size() - 2);
-    const std::string decimals = hundredths.substr(hundredths.size() - 2);
-    const std::size_t firstNonZero = whole.find_first_not_of('0');
-    whole = firstNonZero == std::string::npos ? "0" : whole.substr(firstNonZero);
-
-    std::string grouped;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped.push_back(',');
-        grouped.push_back(whole[i]);
-    }
-    const bool isZero = whole == "0" && decimals == "00";
-    const std::string text = (value < 0 && !isZero ? "-" : "") + grouped + "." + decimals;
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return standardText(value < 0, std::move(hundredths));
 }
 
 namespace {
@@ -519,21 +529,7 @@ QString formatStandard(const mpq_class& value)
     mpz_fdiv_qr(hundredths.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
     if (2 * r >= d)
         ++hundredths;
-    if (hundredths == 0)
-        return QStringLiteral("0.00");
-    std::string digits = hundredths.get_str();
-    if (digits.size() < 3)
-        digits.insert(0, 3 - digits.size(), '0');
-    const std::string whole = digits.substr(0, digits.size() - 2);
-    std::string text = sgn(value) < 0 ? "-" : "";
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            text.push_back(',');
-        text.push_back(whole[i]);
-    }
-    text.push_back('.');
-    text.append(digits, digits.size() - 2);
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return standardText(sgn(value) < 0, hundredths.get_str());
 }
 
 double strictNumber(QStringView text)
