@@ -229,8 +229,7 @@ SpokenCommand* SpokenCommand::running(QWidget* window)
 
 void tellFound(QWidget* window, const QString& found)
 {
-    if (SpokenCommand* command = SpokenCommand::running(window); command && !found.isEmpty())
-        command->m_findings.texts.append(found);
+    tellFindings(window, {.texts = {found}, .lineMarks = {}});
 }
 
 QString determinantLine()
@@ -251,8 +250,7 @@ void tellFindings(QWidget* window, const Findings& findings)
 
 void tellFoundLines(QWidget* window, const QStringList& lineMarks)
 {
-    if (SpokenCommand* command = SpokenCommand::running(window))
-        command->m_findings.lineMarks += lineMarks;
+    tellFindings(window, {.texts = {}, .lineMarks = lineMarks});
 }
 
 } // namespace meshora

@@ -74,8 +74,6 @@ private:
     std::optional<WorkedCommand> m_worked;
     Findings m_findings;
 
-    friend void tellFound(QWidget*, const QString&);
-    friend void tellFoundLines(QWidget*, const QStringList&);
     friend void tellFindings(QWidget*, const Findings&);
     static SpokenCommand* running(QWidget* window);
 };
