@@ -48,6 +48,14 @@ QString quoted(QStringView text)
     return u'"' + visibleText(text) + u'"';
 }
 
+QString quotedShort(QStringView text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return quoted(text);
+    const QStringView cut = text.first(text[longest - 1].isHighSurrogate() ? longest - 1 : longest);
+    return u'"' + visibleText(cut) + QStringLiteral("...\"");
+}
+
 QString quotedPath(const QString& path)
 {
     return quoted(QDir::toNativeSeparators(path));

@@ -14,6 +14,10 @@ QString visibleText(QStringView text);
 // The visible text in double quotes, as messages quote a name or a path.
 QString quoted(QStringView text);
 
+// The visible text in double quotes, cut after `longest` characters with "..." inside the quotes
+// when longer; a character made of two halves is kept whole or left out whole.
+QString quotedShort(QStringView text, qsizetype longest);
+
 // A path in the system's own separators, quoted visibly.
 QString quotedPath(const QString& path);
 

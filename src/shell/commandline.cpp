@@ -31,13 +31,11 @@ constexpr qsizetype kLongestQuoted = 40;
 // terminal; a long word is cut, with its full length told.
 QString quotedWord(const QString& word)
 {
+    const QString quoted = platform::quotedShort(word, kLongestQuoted);
     if (word.size() <= kLongestQuoted)
-        return platform::quoted(word);
-    // A character made of two halves is kept whole or left out whole.
-    const qsizetype kept = word[kLongestQuoted - 1].isHighSurrogate() ? kLongestQuoted - 1 : kLongestQuoted;
-    return QStringLiteral("\"%1...\" (%2 characters)")
-        .arg(platform::visibleText(QStringView(word).first(kept)),
-             QLocale(QLocale::English, QLocale::UnitedStates).toString(word.size()));
+        return quoted;
+    return QStringLiteral("%1 (%2 characters)")
+        .arg(quoted, QLocale(QLocale::English, QLocale::UnitedStates).toString(word.size()));
 }
 
 // An option as it was typed: one letter after one dash, a word after two.

@@ -19,15 +19,8 @@ QString holding(QStringView box, QStringView text, QStringView what)
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; }))
         return box.toString() + QStringLiteral(" Is Empty, So It Holds No Number.");
     constexpr qsizetype kLongest = 40;
-    QStringView cut = text;
-    if (cut.size() > kLongest) {
-        // A character made of two halves is kept whole or left out whole.
-        cut = text.first(text[kLongest - 1].isHighSurrogate() ? kLongest - 1 : kLongest);
-    }
-    QString shown = platform::visibleText(cut);
-    if (cut.size() < text.size())
-        shown += QStringLiteral("...");
-    return box.toString() + QStringLiteral(" Holds \"") + shown + QStringLiteral("\", Which ") + what.toString();
+    return box.toString() + QStringLiteral(" Holds ") + platform::quotedShort(text, kLongest)
+           + QStringLiteral(", Which ") + what.toString();
 }
 
 // A lenient conversion of what the box holds; the one failure it has, a number too large, names
