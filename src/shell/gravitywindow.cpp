@@ -1,6 +1,5 @@
 #include "shell/gravitywindow.h"
 
-#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/screenhelpers.h"
 

@@ -2,7 +2,6 @@
 
 #include "shell/distancegraphwindow.h"
 #include "shell/graphchart.h"
-#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
 

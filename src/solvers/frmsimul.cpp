@@ -1,7 +1,6 @@
 #include "solvers/frmsimul.h"
 
 #include "solvers/twoequationscreen.h"
-#include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
 

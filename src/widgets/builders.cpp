@@ -3,13 +3,11 @@
 #include "widgets/controls.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 
 namespace meshora {
 
@@ -110,12 +108,6 @@ QLabel* addCaption(QWidget* parent, const QString& name, const QString& caption,
     // A desktop face wider than the designed one must not cut the end off a caption.
     fitCaptionType(label);
     return label;
-}
-
-void centreOnScreen(QWidget* window)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        centreFrameOn(window, screen->availableGeometry().center());
 }
 
 } // namespace meshora

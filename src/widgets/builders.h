@@ -63,7 +63,4 @@ QLabel* addPicture(QWidget* parent, const QString& name, const QString& spoken, 
 // Sets a label's type smaller until its caption fits inside it, down to 6 points.
 void fitCaptionType(QLabel* label);
 
-// Centres a window that is being opened on the screen, whatever window is active.
-void centreOnScreen(QWidget* window);
-
 } // namespace meshora

@@ -90,12 +90,18 @@ bool accessibleIdsWanted()
     return qEnvironmentVariable("MESHORA_ACCESSIBLE_IDS") == QLatin1String("1");
 }
 
+void centreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        centreFrameOn(window, screen->availableGeometry().center());
+}
+
 void centreOnOwner(QWidget* window)
 {
     if (const QWidget* owner = QApplication::activeWindow(); owner && owner != window)
         centreFrameOn(window, owner->frameGeometry().center());
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        centreFrameOn(window, screen->availableGeometry().center());
+    else
+        centreOnScreen(window);
 }
 
 namespace {

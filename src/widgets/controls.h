@@ -26,6 +26,8 @@ void placeInTwips(QWidget* control, int left, int top, int width, int height);
 // Centres a window that is being opened on its owner, the active window, or on the screen
 // when no window is active.
 void centreOnOwner(QWidget* window);
+// Centres a window that is being opened on the screen, whatever window is active.
+void centreOnScreen(QWidget* window);
 // Moves a window so that its frame, title bar included once it is shown, has the given centre.
 void centreFrameOn(QWidget* window, const QPoint& centre);
 
