@@ -121,6 +121,13 @@ QString linkText(const QString& place, const LinkChain& chain, const QString& en
     return QStringLiteral("%1 is a symbolic link that leads through %2 to %3").arg(quotedPath(place), through, quotedPath(end));
 }
 
+// Whether path lies below folder, at any depth (both true paths); never for an empty folder.
+bool liesWithin(const QString& path, const QString& folder)
+{
+    const QString inside = folder.endsWith(u'/') ? folder : folder + u'/';
+    return !folder.isEmpty() && path.startsWith(inside);
+}
+
 } // namespace
 
 PlaceKind placeKind(const QString& path, bool followLink)
@@ -176,8 +183,7 @@ bool isFolderToWriteIn(const QString& folder, QString* why)
         return true;
     const QString owner = QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath();
     const QString end = QFileInfo(folder).canonicalFilePath();
-    const QString inside = owner.endsWith(u'/') ? owner : owner + u'/';
-    if (!owner.isEmpty() && end.startsWith(inside))
+    if (liesWithin(end, owner))
         return true;
     return fail(why, QStringLiteral("%1, which lies outside the folder %2")
                          .arg(linkText(folder, followLinks(folder), end), quotedPath(QFileInfo(folder).absolutePath())));
@@ -234,8 +240,7 @@ std::optional<QString> fileToWriteIn(const QString& folder, const QString& name,
     const QString ownFolder = QFileInfo(folder).canonicalFilePath();
     if (endFolder == ownFolder)
         return endPath;
-    const QString inside = ownFolder.endsWith(u'/') ? ownFolder : ownFolder + u'/';
-    if (!ownFolder.isEmpty() && endFolder.startsWith(inside)) {
+    if (liesWithin(endFolder, ownFolder)) {
         fail(why, linked + QStringLiteral(", which lies in the folder %1, not directly in the folder %2")
                                .arg(quotedPath(endFolder), quotedPath(folder)));
     } else {
