@@ -21,27 +21,38 @@ bool DeterminantBoxWidgets::userTypesInto(Matrix matrix, int box) const
 }
 
 namespace {
-constexpr const char* kShownText = "meshoraDeterminantText";
-constexpr const char* kValue = "meshoraDeterminantValue";
-constexpr const char* kExactText = "meshoraExactText";
-constexpr const char* kExactValue = "meshoraExactValue";
+
+constexpr const char* kShownText = "meshoraExactText";
+constexpr const char* kValue = "meshoraExactValue";
+
+// The exact value stays with the box, kept for as long as the box shows the text it was written with.
+void keepExact(QLineEdit* box, const QString& text, const mpq_class& value)
+{
+    box->setProperty(kShownText, text);
+    box->setProperty(kValue, QString::fromStdString(value.get_str()));
+}
+
+std::optional<mpq_class> exactWhileShown(const QLineEdit* box, const QString& shown)
+{
+    const QVariant text = box->property(kShownText);
+    if (!text.isValid() || text.toString() != shown)
+        return std::nullopt;
+    return mpq_class(box->property(kValue).toString().toStdString());
+}
+
 } // namespace
 
 void DeterminantBoxWidgets::showExact(QLineEdit* box, const mpq_class& value)
 {
     const QString text = numberText(value);
     setWholeBoxText(box, text);
-    box->setProperty(kExactText, text);
-    box->setProperty(kExactValue, QString::fromStdString(value.get_str()));
+    keepExact(box, text, value);
 }
 
 std::optional<mpq_class> DeterminantBoxWidgets::matrixValue(Matrix matrix, int box) const
 {
     const QLineEdit* edit = m_factors[matrix][box - 1];
-    const QVariant text = edit->property(kExactText);
-    if (!text.isValid() || text.toString() != edit->text())
-        return std::nullopt;
-    return mpq_class(edit->property(kExactValue).toString().toStdString());
+    return exactWhileShown(edit, edit->text());
 }
 
 void DeterminantBoxWidgets::setDeterminantText(const QString& text)
@@ -57,16 +68,12 @@ void DeterminantBoxWidgets::setFactorText(int k, const QString& text)
 void DeterminantBoxWidgets::setDeterminant(const QString& text, const mpq_class& value)
 {
     showFromStart(m_determinant, text);
-    m_determinant->setProperty(kShownText, text);
-    m_determinant->setProperty(kValue, QString::fromStdString(value.get_str()));
+    keepExact(m_determinant, text, value);
 }
 
 std::optional<mpq_class> DeterminantBoxWidgets::determinantValueOf(const QString& shown) const
 {
-    const QVariant text = m_determinant->property(kShownText);
-    if (!text.isValid() || text.toString() != shown)
-        return std::nullopt;
-    return mpq_class(m_determinant->property(kValue).toString().toStdString());
+    return exactWhileShown(m_determinant, shown);
 }
 
 WorkedText& DeterminantBoxWidgets::solution()
