@@ -48,7 +48,7 @@ Findings circuitFindings(const CircuitSession& session, const CircuitOutcome& ou
     Findings findings;
     // Marks of lines only the command that writes them writes: the determinant step's result,
     // and the checks' verdict, the meshes not confirmed, an arrangement of mesh 1 that fails.
-    findings.lineMarks = {QStringLiteral("^Det of the matrix = -?[0-9,]+\\.[0-9]{2}$"),
+    findings.lineMarks = {determinantLine(),
                           QStringLiteral("^The Sum Of All The Voltages Equal To Zero"),
                           QStringLiteral("^Not Confirmed:"),
                           QStringLiteral("^Check For Other \\\\ Last Alternative Option")};

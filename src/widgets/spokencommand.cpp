@@ -232,11 +232,6 @@ void tellFound(QWidget* window, const QString& found)
     tellFindings(window, {.texts = {found}, .lineMarks = {}});
 }
 
-QString determinantLine()
-{
-    return QStringLiteral("^Det of the matrix = -?[0-9,]+\\.[0-9]{2}$");
-}
-
 void tellFindings(QWidget* window, const Findings& findings)
 {
     if (SpokenCommand* command = SpokenCommand::running(window)) {

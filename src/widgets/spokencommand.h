@@ -46,8 +46,6 @@ bool unseenChange(const QAccessibleEvent* event);
 void tellFound(QWidget* window, const QString& found);
 void tellFoundLines(QWidget* window, const QStringList& lineMarks);
 void tellFindings(QWidget* window, const Findings& findings);
-// The mark of the line that gives a determinant as its box shows it: "Det of the matrix = 141,397.00".
-QString determinantLine();
 
 // A command the user gives in a window (a menu item, a button): while it runs its worked text is
 // held back and reaches each box in one insert (WorkedCommand); when it ends, what it wrote into

@@ -149,4 +149,9 @@ QString namedValues(const QList<std::pair<QString, QString>>& values, QStringVie
     return parts.join(separator);
 }
 
+QString determinantLine()
+{
+    return QStringLiteral("^Det of the matrix = -?[0-9,]+\\.[0-9]{2}$");
+}
+
 } // namespace meshora

@@ -46,6 +46,9 @@ QString spokenResult(QStringView command, const QList<WrittenText>& written, con
 
 // Values as a window shows them, named and joined: "I1 = 0.05 A, I2 = 0.02 A" from
 // {{"I1", "0.05 A"}, {"I2", "0.02 A"}}; an empty value is left out.
+// The mark of the line that gives a determinant as its box shows it: "Det of the matrix = 141,397.00".
+QString determinantLine();
+
 QString namedValues(const QList<std::pair<QString, QString>>& values, QStringView separator = u", ");
 
 } // namespace meshora
