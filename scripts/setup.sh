@@ -49,11 +49,12 @@ meshora_build() {
   echo "Built $type in $((SECONDS - start)) s."
 }
 
-# meshora_run_tests <dir> [ctest options...]: every test of a built folder, headless.
+# meshora_run_tests <dir> [ctest options...]: every test of a built folder (each test program is
+# headless by its own default).
 meshora_run_tests() {
   local dir="$1"
   shift
-  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@")
+  (cd "$dir" && ctest --output-on-failure -j "$(nproc)" "$@")
 }
 
 # One function per leg of ./test; each builds its own folder and runs the tests given by the
