@@ -33,6 +33,11 @@ meshora_install_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
+# How many jobs a build or a test run uses: MESHORA_JOBS when set, else one per core.
+meshora_jobs() {
+  echo "${MESHORA_JOBS:-$(nproc)}"
+}
+
 # meshora_build <dir> <type>: configures <dir> once (Ninja, ccache when the machine has it),
 # then builds it.
 meshora_build() {
@@ -45,7 +50,7 @@ meshora_build() {
     # A folder configured by hand keeps its generator; only the build type is set again.
     cmake -S "$MESHORA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" >/dev/null || return
   fi
-  cmake --build "$dir" -j "$(nproc)" || return
+  cmake --build "$dir" -j "$(meshora_jobs)" || return
   echo "Built $type in $((SECONDS - start)) s."
 }
 
@@ -54,7 +59,7 @@ meshora_build() {
 meshora_run_tests() {
   local dir="$1"
   shift
-  (cd "$dir" && ctest --output-on-failure -j "$(nproc)" "$@")
+  (cd "$dir" && ctest --output-on-failure -j "$(meshora_jobs)" "$@")
 }
 
 # One function per leg of ./test; each builds its own folder and runs the tests given by the
