@@ -4,13 +4,13 @@
 #include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/workedtext.h"
 
 
 namespace meshora {
 
 namespace {
 
-const QString kCredit = QStringLiteral(" --> Produced by ZYN-TELSARO Program ");
 
 mpq_class branchCurrent(const BranchCurrentTerms& terms, const std::array<mpq_class, 3>& mesh)
 {
@@ -64,7 +64,7 @@ QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QS
             resistance[k] = lenientExactOf(valueBoxName(int(k) + 2), resistorTexts.value(qsizetype(k)));
         const std::array<mpq_class, 3> mesh = modelect().meshCurrent;
 
-        appendWorkedLine(equationBox, kCredit, 2);
+        appendWorkedLine(equationBox, kEquationBoxCreditLine, 2);
         for (std::size_t k = 0; k < resistance.size(); ++k) {
             const mpq_class& r = resistance[k];
             const QString element = numberText(r)
@@ -91,7 +91,7 @@ QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QS
                             + formatStandard(currents[k].source ? keptVoltage : mpq_class(abs(keptVoltage)))
                             + QStringLiteral(" V"));
         }
-        appendWorkedLine(equationBox, kCredit, 2);
+        appendWorkedLine(equationBox, kEquationBoxCreditLine, 2);
     } catch (const WorkedFailure& failure) {
         appendStopLine(equationBox, kEquationStop, failure);
         // The branches not reached hold no values of other currents: the check then fails.

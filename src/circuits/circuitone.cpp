@@ -9,11 +9,6 @@ namespace meshora {
 
 namespace {
 
-QString n(const mpq_class& value)
-{
-    return numberText(value);
-}
-
 void line(WorkedText& box, const QString& text)
 {
     appendWorkedLine(box, text, 2);
@@ -24,12 +19,12 @@ void circuitOneMeshTwo(const std::array<mpq_class, 8>& v, WorkedText& box, Equat
 {
     const mpq_class r3 = v[2], r5 = v[4], r6 = v[5], r7 = v[6];
     line(box, QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x ( I2 - I3 ) + %3 x  I2 + %4 x I2 = 0 ")
-                  .arg(n(r3), n(r5), n(r6), n(r7)));
+                  .arg(numberText(r3), numberText(r5), numberText(r6), numberText(r7)));
     line(box, QStringLiteral(" --> %1I2 - %2I1 + %3I2 - %3I3 + %4I2 + %5I2 = 0")
-                  .arg(n(r3), n(r3), n(r5), n(r6), n(r7)));
+                  .arg(numberText(r3), numberText(r3), numberText(r5), numberText(r6), numberText(r7)));
     const mpq_class b =
         equationCoefficient(u"The Coefficient Of I2 In Eqn(2)", [&] { return add(add(add(r3, r7), r6), r5); });
-    line(box, QStringLiteral(" --> - %1I1 + %2I2 - %3I3 = 0   Eqn(2) ").arg(n(r3), n(b), n(r5)));
+    line(box, QStringLiteral(" --> - %1I1 + %2I2 - %3I3 = 0   Eqn(2) ").arg(numberText(r3), numberText(b), numberText(r5)));
     writeCell(grid, exact, 4, multiply(r3, -1));
     writeCell(grid, exact, 5, b);
     writeCell(grid, exact, 6, multiply(r5, -1));
@@ -48,20 +43,20 @@ void tabulateOnCircuitOneMeshes(const ValueTexts& values, WorkedText& box, Equat
 {
     const std::array<mpq_class, 8> v = readValueBoxes(values);
     const mpq_class e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r8 = v[7];
-    const QString minusE = n(multiply(e, -1));
+    const QString minusE = numberText(multiply(e, -1));
 
     openTabulation(box, e);
     line(box, QStringLiteral(" --> %1 + %2 x ( I1 - I3 ) + %3 x ( I1 - I2 ) + %4 x I1 = 0 ")
-                  .arg(minusE, n(r2), n(r3), n(r4)));
-    line(box, QStringLiteral(" --> %1 + %2I1 - %2I3 + %3I1 - %3I2 + %4I1 = 0 ").arg(minusE, n(r2), n(r3), n(r4)));
+                  .arg(minusE, numberText(r2), numberText(r3), numberText(r4)));
+    line(box, QStringLiteral(" --> %1 + %2I1 - %2I3 + %3I1 - %3I2 + %4I1 = 0 ").arg(minusE, numberText(r2), numberText(r3), numberText(r4)));
 
     // Mesh 1: -E + R2 (I1 - I3) + R3 (I1 - I2) + R4 I1 = 0.
     // Every coefficient is the exact sum of the values, so decimal and large values solve
     // their own circuit.
     const mpq_class a =
         equationCoefficient(u"The Coefficient Of I1 In Eqn. (1)", [&] { return add(add(r3, r2), r4); });
-    line(box, QStringLiteral(" --> %1 + %2I1 - %3I3 +  - %4I2 +  = 0 ").arg(minusE, n(a), n(r2), n(r3)));
-    line(box, QStringLiteral(" --> %1I1 - %2I2  - %3I3   = %4  Eqn. (1)").arg(n(a), n(r3), n(r2), n(e)));
+    line(box, QStringLiteral(" --> %1 + %2I1 - %3I3 +  - %4I2 +  = 0 ").arg(minusE, numberText(a), numberText(r2), numberText(r3)));
+    line(box, QStringLiteral(" --> %1I1 - %2I2  - %3I3   = %4  Eqn. (1)").arg(numberText(a), numberText(r3), numberText(r2), numberText(e)));
     writeCell(grid, exact, 0, a);
     writeCell(grid, exact, 1, multiply(r3, -1));
     writeCell(grid, exact, 2, multiply(r2, -1));
@@ -70,17 +65,17 @@ void tabulateOnCircuitOneMeshes(const ValueTexts& values, WorkedText& box, Equat
     meshTwo(v, box, grid, exact);
 
     // Mesh 3: R8 I3 + R5 (I3 - I2) + R2 (I3 - I1) = 0.
-    line(box, QStringLiteral(" --> %1 x I3 +  %2 x ( I3 - I2 ) + %3 x ( I3 - I1 ) = 0 ").arg(n(r8), n(r5), n(r2)));
-    line(box, QStringLiteral(" --> %1I3 +  %2I3 - %2I2 + %3I3 - %3I1 = 0 ").arg(n(r8), n(r5), n(r2)));
+    line(box, QStringLiteral(" --> %1 x I3 +  %2 x ( I3 - I2 ) + %3 x ( I3 - I1 ) = 0 ").arg(numberText(r8), numberText(r5), numberText(r2)));
+    line(box, QStringLiteral(" --> %1I3 +  %2I3 - %2I2 + %3I3 - %3I1 = 0 ").arg(numberText(r8), numberText(r5), numberText(r2)));
     const mpq_class d = equationCoefficient(u"The Coefficient Of I3 In Eqn(3)", [&] { return add(add(r8, r5), r2); });
-    line(box, QStringLiteral(" --> %1I3 -  %2I2 - %3I1 = 0  ").arg(n(d), n(r5), n(r2)));
-    line(box, QStringLiteral(" --> - %1I1 -  %2I2 + %3I3 = 0   Eqn(3)").arg(n(r2), n(r5), n(d)));
+    line(box, QStringLiteral(" --> %1I3 -  %2I2 - %3I1 = 0  ").arg(numberText(d), numberText(r5), numberText(r2)));
+    line(box, QStringLiteral(" --> - %1I1 -  %2I2 + %3I3 = 0   Eqn(3)").arg(numberText(r2), numberText(r5), numberText(d)));
     writeCell(grid, exact, 8, multiply(r2, -1));
     writeCell(grid, exact, 9, multiply(r5, -1));
     writeCell(grid, exact, 10, d);
     writeCell(grid, exact, 11, 0);
 
-    line(box, kTabulationCredit.toString());
+    line(box, kEquationBoxCreditLine.toString());
 }
 
 } // namespace meshora

@@ -11,21 +11,16 @@ namespace meshora {
 
 namespace {
 
-QString n(const mpq_class& value)
-{
-    return numberText(value);
-}
-
 // Mesh 2, V2 aiding I2: R3 (I2 - I1) + R5 (I2 - I3) - V2 + R7 I2 = 0.
 void meshTwoWithSource(const std::array<mpq_class, 8>& v, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
 {
     const mpq_class r3 = v[2], r5 = v[4], v2 = v[5], r7 = v[6];
     const auto line = [&box](const QString& text) { appendWorkedLine(box, text, 2); };
     line(QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x ( I2 - I3 ) - %3  + %4 x I2 = 0 ")
-             .arg(n(r3), n(r5), n(v2), n(r7)));
-    line(QStringLiteral(" --> %1I2 - %1I1 + %2I2 - %2I3 - %3 + %4I2 = 0").arg(n(r3), n(r5), n(v2), n(r7)));
+             .arg(numberText(r3), numberText(r5), numberText(v2), numberText(r7)));
+    line(QStringLiteral(" --> %1I2 - %1I1 + %2I2 - %2I3 - %3 + %4I2 = 0").arg(numberText(r3), numberText(r5), numberText(v2), numberText(r7)));
     const mpq_class b = equationCoefficient(u"The Coefficient Of I2 In Eqn(2)", [&] { return add(add(r3, r7), r5); });
-    line(QStringLiteral(" --> - %1I1 + %2I2 - %3I3  =   %4  Eqn(2)").arg(n(r3), n(b), n(r5), n(v2)));
+    line(QStringLiteral(" --> - %1I1 + %2I2 - %3I3  =   %4  Eqn(2)").arg(numberText(r3), numberText(b), numberText(r5), numberText(v2)));
     writeCell(grid, exact, 4, multiply(r3, -1));
     writeCell(grid, exact, 5, b);
     writeCell(grid, exact, 6, multiply(r5, -1));
@@ -44,56 +39,56 @@ enum Stored { R2, R3, R4, R5, R6, R7, R8 };
 MeshCheckSum meshTwo(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(v[R6], add(add(v[R3], v[R5]), v[R7]),
-                        QStringLiteral("%1 - %2 - %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+                        QStringLiteral("%1 - %2 - %3 - %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
 }
 
 // V2 + V(R3) + V(R5) - V(R7): I2 below I1 and I3, above zero.
 MeshCheckSum meshTwoBelowBoth(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(add(v[R6], v[R3]), v[R5]), v[R7],
-                        QStringLiteral("%1 + %2 + %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+                        QStringLiteral("%1 + %2 + %3 - %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
 }
 
 // V2 + V(R3) - V(R5) - V(R7): I2 below I1, above I3 and zero.
 MeshCheckSum meshTwoBelowFirst(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R6], v[R3]), add(v[R5], v[R7]),
-                        QStringLiteral("%1 + %2 - %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+                        QStringLiteral("%1 + %2 - %3 - %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
 }
 
 // V2 - V(R3) + V(R5) - V(R7): I2 below I3, above I1 and zero.
 MeshCheckSum meshTwoBelowThird(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R6], v[R5]), add(v[R3], v[R7]),
-                        QStringLiteral("%1 - %2 + %3 - %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+                        QStringLiteral("%1 - %2 + %3 - %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
 }
 
 // V2 + V(R3) - V(R5) + V(R7): I2 below I1 and zero, above I3 (V2 opposing I2).
 MeshCheckSum meshTwoAboveThirdOnly(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(add(v[R6], v[R3]), v[R7]), v[R5],
-                        QStringLiteral("%1 + %2 - %3 + %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+                        QStringLiteral("%1 + %2 - %3 + %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
 }
 
 // V2 + V(R3) + V(R5) + V(R7): I2 below I1, I3 and zero, all three voltages against V2.
 MeshCheckSum meshTwoBelowAll(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(add(v[R3], v[R5]), v[R7]), multiply(v[R6], -1),
-                        QStringLiteral("%1 + %2 + %3 + %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+                        QStringLiteral("%1 + %2 + %3 + %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
 }
 
 // V2 - V(R3) - V(R5) + V(R7): I2 above I1 and I3, below zero (a source E below zero).
 MeshCheckSum meshTwoAboveBoth(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R6], v[R7]), add(v[R3], v[R5]),
-                        QStringLiteral("%1 - %2 - %3 + %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+                        QStringLiteral("%1 - %2 - %3 + %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
 }
 
 // V2 - V(R3) + V(R5) + V(R7): I2 above I1, below I3 and zero (a source E below zero).
 MeshCheckSum meshTwoAboveFirstOnly(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(add(v[R6], v[R5]), v[R7]), v[R3],
-                        QStringLiteral("%1 - %2 + %3 + %4").arg(n(v[R6]), n(v[R3]), n(v[R5]), n(v[R7])));
+                        QStringLiteral("%1 - %2 + %3 + %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
 }
 
 } // namespace

@@ -9,24 +9,19 @@ namespace meshora {
 
 namespace {
 
-QString n(const mpq_class& value)
-{
-    return numberText(value);
-}
-
 // Indices of V(R2) to V(R8) in the stored branch voltages.
 enum Resistor { R2, R3, R4, R5, R6, R7, R8 };
 
 MeshCheckSum upperTriangle(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(v[R3], add(v[R6], v[R5]),
-                        QStringLiteral("%1 - %2 - %3").arg(n(v[R3]), n(v[R5]), n(v[R6])));
+                        QStringLiteral("%1 - %2 - %3").arg(numberText(v[R3]), numberText(v[R5]), numberText(v[R6])));
 }
 
 MeshCheckSum lowerTriangle(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(v[R6], add(v[R7], v[R8]),
-                        QStringLiteral("%1 - %2 - %3").arg(n(v[R6]), n(v[R7]), n(v[R8])));
+                        QStringLiteral("%1 - %2 - %3").arg(numberText(v[R6]), numberText(v[R7]), numberText(v[R8])));
 }
 
 // Mesh 2 is R3 (I1 - I2) = R5 I2 + R6 (I2 - I3); in magnitudes V(R5) and V(R6) are added or
@@ -36,13 +31,13 @@ MeshCheckSum lowerTriangle(const mpq_class&, const BranchVoltages& v)
 MeshCheckSum upperTriangleBelowThird(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R3], v[R6]), v[R5],
-                        QStringLiteral("%1 + %2 - %3").arg(n(v[R3]), n(v[R6]), n(v[R5])));
+                        QStringLiteral("%1 + %2 - %3").arg(numberText(v[R3]), numberText(v[R6]), numberText(v[R5])));
 }
 
 MeshCheckSum upperTriangleBelowZero(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R3], v[R5]), v[R6],
-                        QStringLiteral("%1 + %2 - %3").arg(n(v[R3]), n(v[R5]), n(v[R6])));
+                        QStringLiteral("%1 + %2 - %3").arg(numberText(v[R3]), numberText(v[R5]), numberText(v[R6])));
 }
 
 } // namespace
@@ -55,43 +50,43 @@ void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, Equation
     const std::array<mpq_class, 8> v = readValueBoxes(values);
     const mpq_class e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r6 = v[5], r7 = v[6], r8 = v[7];
     const auto line = [&box](const QString& text) { appendWorkedLine(box, text, 2); };
-    const QString minusE = n(multiply(e, -1));
+    const QString minusE = numberText(multiply(e, -1));
 
     openTabulation(box, e);
 
     // Mesh 1: -E + R2 I1 + R3 (I1 - I2) + R4 I1 = 0.
-    line(QStringLiteral(" --> %1 + %2 x I1 + %3 x ( I1 - I2 ) + %4 x I1 = 0 ").arg(minusE, n(r2), n(r3), n(r4)));
-    line(QStringLiteral(" --> %1 + %2I1 + %3I1 - %3I2 + %4I1 = 0 ").arg(minusE, n(r2), n(r3), n(r4)));
+    line(QStringLiteral(" --> %1 + %2 x I1 + %3 x ( I1 - I2 ) + %4 x I1 = 0 ").arg(minusE, numberText(r2), numberText(r3), numberText(r4)));
+    line(QStringLiteral(" --> %1 + %2I1 + %3I1 - %3I2 + %4I1 = 0 ").arg(minusE, numberText(r2), numberText(r3), numberText(r4)));
     const mpq_class a = equationCoefficient(u"The Coefficient Of I1 In Eqn. (1)", [&] { return add(add(r3, r2), r4); });
-    line(QStringLiteral(" --> %1 + %2I1 +  - %3I2  = 0 ").arg(minusE, n(a), n(r3)));
-    line(QStringLiteral(" --> %1I1 - %2I2  = %3  Eqn. (1)").arg(n(a), n(r3), n(e)));
+    line(QStringLiteral(" --> %1 + %2I1 +  - %3I2  = 0 ").arg(minusE, numberText(a), numberText(r3)));
+    line(QStringLiteral(" --> %1I1 - %2I2  = %3  Eqn. (1)").arg(numberText(a), numberText(r3), numberText(e)));
     writeCell(grid, exact, 0, a);
     writeCell(grid, exact, 1, multiply(r3, -1));
     writeCell(grid, exact, 2, 0);
     writeCell(grid, exact, 3, e);
 
     // Mesh 2, the upper triangle: R3 (I2 - I1) + R5 I2 + R6 (I2 - I3) = 0.
-    line(QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x I2 + %3 x (I2 - I3)  = 0 ").arg(n(r3), n(r5), n(r6)));
-    line(QStringLiteral(" --> %1I2 - %1I1 + %2I2 + %3I2 - %3I3 = 0").arg(n(r3), n(r5), n(r6)));
+    line(QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x I2 + %3 x (I2 - I3)  = 0 ").arg(numberText(r3), numberText(r5), numberText(r6)));
+    line(QStringLiteral(" --> %1I2 - %1I1 + %2I2 + %3I2 - %3I3 = 0").arg(numberText(r3), numberText(r5), numberText(r6)));
     const mpq_class b = equationCoefficient(u"The Coefficient Of I2 In Eqn(2)", [&] { return add(add(r3, r6), r5); });
-    line(QStringLiteral(" --> - %1I1 + %2I2 - %3I3 = 0   Eqn(2) ").arg(n(r3), n(b), n(r6)));
+    line(QStringLiteral(" --> - %1I1 + %2I2 - %3I3 = 0   Eqn(2) ").arg(numberText(r3), numberText(b), numberText(r6)));
     writeCell(grid, exact, 4, multiply(r3, -1));
     writeCell(grid, exact, 5, b);
     writeCell(grid, exact, 6, multiply(r6, -1));
 
     // Mesh 3, the lower triangle: R6 (I3 - I2) + R7 I3 + R8 I3 = 0.
-    line(QStringLiteral(" --> %1 x ( I3 - I2 ) + %2 x I3 + %3 x I3 = 0 ").arg(n(r6), n(r7), n(r8)));
-    line(QStringLiteral(" --> %1I3 -  %1I2 + %2I3 + %3I3  = 0 ").arg(n(r6), n(r7), n(r8)));
+    line(QStringLiteral(" --> %1 x ( I3 - I2 ) + %2 x I3 + %3 x I3 = 0 ").arg(numberText(r6), numberText(r7), numberText(r8)));
+    line(QStringLiteral(" --> %1I3 -  %1I2 + %2I3 + %3I3  = 0 ").arg(numberText(r6), numberText(r7), numberText(r8)));
     const mpq_class c = equationCoefficient(u"The Coefficient Of I3 In Eqn(3)", [&] { return add(add(r6, r7), r8); });
-    line(QStringLiteral(" --> %1I3 -  %2I2  = 0  ").arg(n(c), n(r6)));
-    line(QStringLiteral(" --> %1I3 -  %2I2  = 0   Eqn(3)").arg(n(c), n(r6)));
-    line(QStringLiteral(" --> - %1I2 + %2I3  = 0   Eqn(3)").arg(n(r6), n(c)));
+    line(QStringLiteral(" --> %1I3 -  %2I2  = 0  ").arg(numberText(c), numberText(r6)));
+    line(QStringLiteral(" --> %1I3 -  %2I2  = 0   Eqn(3)").arg(numberText(c), numberText(r6)));
+    line(QStringLiteral(" --> - %1I2 + %2I3  = 0   Eqn(3)").arg(numberText(r6), numberText(c)));
     writeCell(grid, exact, 8, 0);
     writeCell(grid, exact, 9, multiply(r6, -1));
     writeCell(grid, exact, 10, c);
     writeCell(grid, exact, 11, 0);
 
-    line(kTabulationCredit.toString());
+    line(kEquationBoxCreditLine.toString());
 }
 
 const CheckArrangements& stepDownChecks()

@@ -32,7 +32,7 @@ FactorMatrices generateAllValues(const EquationGrid& grid, WorkedText& box)
         for (int i = 0; i < 9; ++i)
             matrices[m][i] = numberText(values[m][i]);
     }
-    appendWorkedLine(box, u"--> Produced by ZYN-TELSARO Program ", 2);
+    appendWorkedLine(box, kCreditLine, 2);
     appendWorkedLine(box, u"--> Tabulations And Equations Are In Process. Select other Options To Proceed [F3]. ", 2);
     appendWorkedLine(box, u"--> Ready To Continue Other Options. ", 2);
     return matrices;

@@ -3,6 +3,7 @@
 #include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/workedtext.h"
 
 #include <QList>
 #include <QStringList>
@@ -17,7 +18,7 @@ namespace {
 constexpr int kPairs = 2;
 
 const QStringView kHeader[] = {
-    u" --> Produced by ZYN-TELSARO Program ",
+    kEquationBoxCreditLine,
     u" --> The Checking Stage \\ Procedure Is Meant to Determine How The Current Flows Through\\In ",
     u" --> The Circuit According To The Polarity(s) Of The Diagram And The Resistors Because Voltage ",
     u" --> Is Directly Proportional To The Current Passing Through A Resistor Known As The. ",
@@ -55,8 +56,6 @@ void appendHeader(WorkedText& tval)
         append(tval, line);
 }
 
-QString n(const mpq_class& value) { return numberText(value); }
-
 BranchVoltages& storedVoltages() { return modelect().branchVoltage; }
 const mpq_class& residual(int mesh) { return modcubic().meshCheckResidual[std::size_t(mesh - 1)]; }
 // A sum passes only when it is exactly 0: the arrangement whose directions are right sums the
@@ -80,7 +79,7 @@ MeshCheckSum circuitOneMeshOne(const mpq_class& e, const BranchVoltages& v)
     sum.minuend = e;
     sum.subtrahend = add(add(v[R3], v[R2]), v[R4]);
     sum.difference = subtract(e, sum.subtrahend);
-    sum.terms = joined({n(e), u" - ", n(v[R2]), u" - ", n(v[R3]), u" - ", n(v[R4])});
+    sum.terms = joined({numberText(e), u" - ", numberText(v[R2]), u" - ", numberText(v[R3]), u" - ", numberText(v[R4])});
     return sum;
 }
 
@@ -90,7 +89,7 @@ MeshCheckSum circuitOneMeshTwo(const mpq_class&, const BranchVoltages& v)
     sum.minuend = v[R3];
     sum.subtrahend = add(add(v[R6], v[R5]), v[R7]);
     sum.difference = subtract(v[R3], sum.subtrahend);
-    sum.terms = joined({n(v[R3]), u" - ", n(v[R5]), u" - ", n(v[R6]), u" - ", n(v[R7])});
+    sum.terms = joined({numberText(v[R3]), u" - ", numberText(v[R5]), u" - ", numberText(v[R6]), u" - ", numberText(v[R7])});
     return sum;
 }
 
@@ -100,7 +99,7 @@ MeshCheckSum circuitOneMeshThree(const mpq_class&, const BranchVoltages& v)
     sum.minuend = v[R8];
     sum.subtrahend = add(v[R5], v[R2]);
     sum.difference = subtract(subtract(v[R8], v[R5]), v[R2]);
-    sum.terms = joined({n(v[R8]), u" - ", n(v[R5]), u" - ", n(v[R2])});
+    sum.terms = joined({numberText(v[R8]), u" - ", numberText(v[R5]), u" - ", numberText(v[R2])});
     return sum;
 }
 
@@ -112,19 +111,19 @@ MeshCheckSum circuitOneMeshThree(const mpq_class&, const BranchVoltages& v)
 MeshCheckSum circuitOneFirstMeshFirst(const mpq_class& e, const BranchVoltages& v)
 {
     return meshCheckSum(v[R2], add(add(v[R4], v[R3]), e),
-                        joined({n(v[R2]), u" - ", n(e), u" - ", n(v[R3]), u" - ", n(v[R4])}));
+                        joined({numberText(v[R2]), u" - ", numberText(e), u" - ", numberText(v[R3]), u" - ", numberText(v[R4])}));
 }
 
 MeshCheckSum circuitOneFirstMeshSecond(const mpq_class& e, const BranchVoltages& v)
 {
     return meshCheckSum(add(e, v[R4]), add(v[R2], v[R3]),
-                        joined({n(e), u" + ", n(v[R4]), u" - ", n(v[R2]), u" - ", n(v[R3])}));
+                        joined({numberText(e), u" + ", numberText(v[R4]), u" - ", numberText(v[R2]), u" - ", numberText(v[R3])}));
 }
 
 MeshCheckSum circuitOneFirstMeshThird(const mpq_class& e, const BranchVoltages& v)
 {
     return meshCheckSum(add(e, v[R3]), add(v[R2], v[R4]),
-                        joined({n(e), u" + ", n(v[R3]), u" - ", n(v[R2]), u" - ", n(v[R4])}));
+                        joined({numberText(e), u" + ", numberText(v[R3]), u" - ", numberText(v[R2]), u" - ", numberText(v[R4])}));
 }
 
 // The chain's arrangements of mesh 2: (V(R5) + V(R3)) - (V(R7) + V(R6)), then
@@ -132,13 +131,13 @@ MeshCheckSum circuitOneFirstMeshThird(const mpq_class& e, const BranchVoltages& 
 MeshCheckSum circuitOneMeshTwoAltA(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R5], v[R3]), add(v[R7], v[R6]),
-                        joined({n(v[R3]), u" + ", n(v[R5]), u" - ", n(v[R6]), u" - ", n(v[R7])}));
+                        joined({numberText(v[R3]), u" + ", numberText(v[R5]), u" - ", numberText(v[R6]), u" - ", numberText(v[R7])}));
 }
 
 MeshCheckSum circuitOneMeshTwoAltB(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(v[R5], add(add(v[R6], v[R3]), v[R7]),
-                        joined({n(v[R5]), u" - ", n(v[R3]), u" - ", n(v[R6]), u" - ", n(v[R7])}));
+                        joined({numberText(v[R5]), u" - ", numberText(v[R3]), u" - ", numberText(v[R6]), u" - ", numberText(v[R7])}));
 }
 
 // Mesh 3 is R8 I3 + R5 (I3 - I2) = R2 (I1 - I3), which is V(R2) with its sign. F6 sums
@@ -147,18 +146,18 @@ MeshCheckSum circuitOneMeshTwoAltB(const mpq_class&, const BranchVoltages& v)
 // zero) and V(R2) + (V(R8) + V(R5)) (I3 below I2 and zero, as a source below zero gives).
 MeshCheckSum circuitOneMeshThreeAltA(const mpq_class&, const BranchVoltages& v)
 {
-    return meshCheckSum(v[R2], add(v[R8], v[R5]), joined({n(v[R8]), u" + ", n(v[R5]), u" - ", n(v[R2])}));
+    return meshCheckSum(v[R2], add(v[R8], v[R5]), joined({numberText(v[R8]), u" + ", numberText(v[R5]), u" - ", numberText(v[R2])}));
 }
 
 MeshCheckSum circuitOneMeshThreeAltB(const mpq_class&, const BranchVoltages& v)
 {
-    return meshCheckSum(add(v[R8], v[R2]), v[R5], joined({n(v[R8]), u" + ", n(v[R2]), u" - ", n(v[R5])}));
+    return meshCheckSum(add(v[R8], v[R2]), v[R5], joined({numberText(v[R8]), u" + ", numberText(v[R2]), u" - ", numberText(v[R5])}));
 }
 
 MeshCheckSum circuitOneMeshThreeAltC(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(add(v[R8], v[R5]), multiply(v[R2], -1),
-                        joined({n(v[R2]), u" + ", n(v[R8]), u" + ", n(v[R5])}));
+                        joined({numberText(v[R2]), u" + ", numberText(v[R8]), u" + ", numberText(v[R5])}));
 }
 
 // The four sum lines of a passing mesh-2 arrangement, after " --> Sum Of V(I2) = 0 ".
@@ -166,8 +165,8 @@ void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, const mpq_cla
 {
     append(tval, u" --> Sum Of V(I2) = 0 ");
     append(tval, {kSecondCircuitI2, sum.terms, u"  =  0 "});
-    append(tval, {kSecondCircuitI2, n(sum.minuend), u" - ", n(sum.subtrahend), u"  =  0 "});
-    append(tval, {kSecondCircuitI2, n(sum.difference), u"  =  0 "});
+    append(tval, {kSecondCircuitI2, numberText(sum.minuend), u" - ", numberText(sum.subtrahend), u"  =  0 "});
+    append(tval, {kSecondCircuitI2, numberText(sum.difference), u"  =  0 "});
     append(tval, {kSecondCircuitI2, formatStandard(r), u" Volts "});
 }
 
@@ -175,7 +174,7 @@ void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, const mpq_cla
 void appendMeshThreeLines(WorkedText& tval, const MeshCheckSum& sum, const mpq_class& r)
 {
     append(tval, {kSecondCircuitI3, sum.terms, u"  =  0 "});
-    append(tval, {kSecondCircuitI3, n(sum.minuend), u" - ", n(sum.subtrahend), u"  = 0 "});
+    append(tval, {kSecondCircuitI3, numberText(sum.minuend), u" - ", numberText(sum.subtrahend), u"  = 0 "});
     append(tval, {kSecondCircuitI3, formatStandard(r), u" Volts "});
 }
 
@@ -254,8 +253,8 @@ void checkAllMeshes(WorkedText& tval, QStringView sourceText, const CheckArrange
     if (passes(r1)) {
         append(tval, u" --> Sum Of V(I1) = 0 ");
         append(tval, {kFirstCircuit, one.terms, u"  =  0 "});
-        append(tval, {kFirstCircuit, n(one.minuend), u" - ", n(one.subtrahend)});
-        append(tval, {kFirstCircuit, n(one.difference)});
+        append(tval, {kFirstCircuit, numberText(one.minuend), u" - ", numberText(one.subtrahend)});
+        append(tval, {kFirstCircuit, numberText(one.difference)});
         append(tval, {kFirstCircuit, formatStandard(r1), u" Volts"});
         confirm(1);
     }
@@ -307,8 +306,8 @@ void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternati
     append(tval, u" --> Sum Of V(I1) = 0 ");
     append(tval, kTitles[std::size_t(alternative)]);
     append(tval, {kFirstCircuit, sum.terms, u"  =  0 "});
-    append(tval, {kFirstCircuit, n(sum.minuend), u" - ", n(sum.subtrahend)});
-    append(tval, {kFirstCircuit, n(r)});
+    append(tval, {kFirstCircuit, numberText(sum.minuend), u" - ", numberText(sum.subtrahend)});
+    append(tval, {kFirstCircuit, numberText(r)});
     append(tval, {kFirstCircuit, formatStandard(r), u" Volts"});
     confirm(1);
     append(tval, allConfirmed() ? kVerdictLine.toString() : notConfirmedLine());

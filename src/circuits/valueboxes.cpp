@@ -27,7 +27,7 @@ void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& 
 
 void openTabulation(WorkedText& box, const mpq_class& source)
 {
-    appendWorkedLine(box, kTabulationCredit, 2);
+    appendWorkedLine(box, kEquationBoxCreditLine, 2);
     appendWorkedLine(box, u" --> Solving For The Equation of The Circuit Shown Above", 2);
     appendWorkedLine(box, QStringLiteral(" --> The Voltage Source is = %1 Volts").arg(numberText(source)), 2);
     appendWorkedLine(box, u" --> The Current In The Circuit One Is = I1 And The Current In The Circuit Two Is I2", 2);

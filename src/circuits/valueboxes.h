@@ -19,7 +19,6 @@ void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& 
 QString valueBoxName(int box);
 
 // The credit line that opens and closes every circuit's "Tabulate Circuit".
-inline constexpr QStringView kTabulationCredit = u" --> Produced by ZYN-TELSARO Program ";
 
 // The opening lines of "Tabulate Circuit": the credit line, the source and the names of the
 // three mesh currents.

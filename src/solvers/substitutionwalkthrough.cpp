@@ -2,22 +2,17 @@
 
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/workedtext.h"
 
 namespace meshora {
 
 namespace {
 
-const QString kCredit = QStringLiteral("--> Produced By ZYN-TELSARO Program ");
 const QString kSeparator = QStringLiteral("-->===================================> ");
 const QString kEq1 = QStringLiteral("    EQ(1) ");
 const QString kEq2 = QStringLiteral("    EQ(2)  ");
 const QString kEq3 = QStringLiteral("  EQ(3) ");
 const QString kEq4 = QStringLiteral("  EQ(4)");
-
-QString n(const mpq_class& value)
-{
-    return numberText(value);
-}
 
 QString f(const mpq_class& value)
 {
@@ -29,7 +24,7 @@ class Lines {
 public:
     explicit Lines(WorkedText& box) : m_box(box) {}
     void operator()(const QString& line) { appendWorkedLine(m_box, line, 2); }
-    void credit() { (*this)(kCredit); }
+    void credit() { (*this)(kCreditLineCapitalBy.toString()); }
 
 private:
     WorkedText& m_box;
@@ -37,12 +32,12 @@ private:
 
 QString firstEquation(const TwoEquationSystem& s)
 {
-    return QStringLiteral("--> ") + n(s.a1) + QStringLiteral("X + ") + n(s.b1) + QStringLiteral("Y = ") + n(s.c1);
+    return QStringLiteral("--> ") + numberText(s.a1) + QStringLiteral("X + ") + numberText(s.b1) + QStringLiteral("Y = ") + numberText(s.c1);
 }
 
 QString secondEquation(const TwoEquationSystem& s)
 {
-    return QStringLiteral("--> ") + n(s.a2) + QStringLiteral("X + ") + n(s.b2) + QStringLiteral("Y = ") + n(s.c2);
+    return QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral("X + ") + numberText(s.b2) + QStringLiteral("Y = ") + numberText(s.c2);
 }
 
 struct Solution {
@@ -72,20 +67,20 @@ void writeCheckHead(Lines& line, const TwoEquationSystem& s, const Solution& r, 
 
 void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, bool creditBeforeSums)
 {
-    line(QStringLiteral("--> ") + n(s.a1) + QStringLiteral(" x ") + n(r.x) + QStringLiteral(" + ") + n(s.b1)
-         + QStringLiteral(" x ") + n(r.y) + QStringLiteral(" = ") + n(s.c1) + kEq1);
-    line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ") + n(r.x) + QStringLiteral(" + ") + n(s.b2)
-         + QStringLiteral(" x ") + n(r.y) + QStringLiteral(" = ") + n(s.c2) + kEq2);
+    line(QStringLiteral("--> ") + numberText(s.a1) + QStringLiteral(" x ") + numberText(r.x) + QStringLiteral(" + ") + numberText(s.b1)
+         + QStringLiteral(" x ") + numberText(r.y) + QStringLiteral(" = ") + numberText(s.c1) + kEq1);
+    line(QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ") + numberText(r.x) + QStringLiteral(" + ") + numberText(s.b2)
+         + QStringLiteral(" x ") + numberText(r.y) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
     const mpq_class a1x = multiply(s.a1, r.x);
     const mpq_class b1y = multiply(s.b1, r.y);
-    line(QStringLiteral("--> ") + n(a1x) + QStringLiteral(" + ") + n(b1y) + QStringLiteral(" = ") + n(s.c1) + kEq1);
+    line(QStringLiteral("--> ") + numberText(a1x) + QStringLiteral(" + ") + numberText(b1y) + QStringLiteral(" = ") + numberText(s.c1) + kEq1);
     const mpq_class a2x = multiply(s.a2, r.x);
     const mpq_class b2y = multiply(s.b2, r.y);
-    line(QStringLiteral("--> ") + n(a2x) + QStringLiteral(" + ") + n(b2y) + QStringLiteral(" = ") + n(s.c2) + kEq2);
+    line(QStringLiteral("--> ") + numberText(a2x) + QStringLiteral(" + ") + numberText(b2y) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
     if (creditBeforeSums)
         line.credit();
-    line(QStringLiteral("--> ") + n(add(a1x, b1y)) + QStringLiteral(" = ") + n(s.c1) + kEq1);
-    line(QStringLiteral("--> ") + n(add(a2x, b2y)) + QStringLiteral(" = ") + n(s.c2) + kEq2);
+    line(QStringLiteral("--> ") + numberText(add(a1x, b1y)) + QStringLiteral(" = ") + numberText(s.c1) + kEq1);
+    line(QStringLiteral("--> ") + numberText(add(a2x, b2y)) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
     if (creditBeforeSums)
         line.credit();
     const bool first = holds(s.a1, s.b1, s.c1, r);
@@ -106,15 +101,15 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
 // "--> {D}Y = {N}" through "--> Y = {N} / {D}"; Y = N / D fails when D is zero.
 mpq_class writeDivisionForY(Lines& line, const mpq_class& d, const mpq_class& nValue)
 {
-    line(QStringLiteral("--> ") + n(d) + QStringLiteral("Y = ") + n(nValue));
-    line(QStringLiteral("--> Solve for Y by dividing both sides of the equation by  ") + n(d));
-    line(QStringLiteral("--> ") + n(d) + QStringLiteral("Y / ") + n(d) + QStringLiteral(" = ") + n(nValue)
-         + QStringLiteral(" / ") + n(d));
-    line(QStringLiteral("--> Y = ") + n(nValue) + QStringLiteral(" / ") + n(d));
+    line(QStringLiteral("--> ") + numberText(d) + QStringLiteral("Y = ") + numberText(nValue));
+    line(QStringLiteral("--> Solve for Y by dividing both sides of the equation by  ") + numberText(d));
+    line(QStringLiteral("--> ") + numberText(d) + QStringLiteral("Y / ") + numberText(d) + QStringLiteral(" = ") + numberText(nValue)
+         + QStringLiteral(" / ") + numberText(d));
+    line(QStringLiteral("--> Y = ") + numberText(nValue) + QStringLiteral(" / ") + numberText(d));
     const mpq_class y = explained(sgn(d) == 0 ? QStringLiteral("The Y Coefficient Is 0, So The Equations Have No Single Solution.")
                                       : QStringLiteral("Y Is Too Large To Work With."),
                                [&] { return divide(nValue, d); });
-    line(QStringLiteral("--> Y = ") + n(y));
+    line(QStringLiteral("--> Y = ") + numberText(y));
     line(QStringLiteral("--> Y = ") + f(y));
     return y;
 }
@@ -163,17 +158,17 @@ enum class XCredit { BeforeSum, BeforeTwoDecimals };
 void writeXThroughSecond(Lines& line, const TwoEquationSystem& s, const mpq_class& y, const XRoad& road,
                          XCredit credit)
 {
-    const QString tail = QStringLiteral(" ) / ") + n(s.a2) + QStringLiteral("  EQ(2) ");
+    const QString tail = QStringLiteral(" ) / ") + numberText(s.a2) + QStringLiteral("  EQ(2) ");
     line(QStringLiteral("--> EQ(1) has no X, so X is found from EQ(2) instead"));
     line(QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  "));
-    line(QStringLiteral("--> X = ( ") + n(s.c2) + QStringLiteral(" + ") + n(road.minusB) + QStringLiteral("Y") + tail);
-    line(QStringLiteral("--> X = ( ") + n(s.c2) + QStringLiteral(" + ") + n(road.minusB) + QStringLiteral(" x ")
-         + n(y) + tail);
-    line(QStringLiteral("--> X = ( ") + n(s.c2) + QStringLiteral(" + ") + n(road.m) + tail);
+    line(QStringLiteral("--> X = ( ") + numberText(s.c2) + QStringLiteral(" + ") + numberText(road.minusB) + QStringLiteral("Y") + tail);
+    line(QStringLiteral("--> X = ( ") + numberText(s.c2) + QStringLiteral(" + ") + numberText(road.minusB) + QStringLiteral(" x ")
+         + numberText(y) + tail);
+    line(QStringLiteral("--> X = ( ") + numberText(s.c2) + QStringLiteral(" + ") + numberText(road.m) + tail);
     if (credit == XCredit::BeforeSum)
         line.credit();
-    line(QStringLiteral("--> X = ( ") + n(road.sValue) + tail);
-    line(QStringLiteral("--> X = ") + n(road.x));
+    line(QStringLiteral("--> X = ( ") + numberText(road.sValue) + tail);
+    line(QStringLiteral("--> X = ") + numberText(road.x));
     if (credit == XCredit::BeforeTwoDecimals)
         line.credit();
     line(QStringLiteral("--> X = ") + f(road.x));
@@ -190,14 +185,14 @@ void writeX(Lines& line, const TwoEquationSystem& s, const mpq_class& y, const X
     }
     line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
     line(eq3);
-    line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + n(y) + QStringLiteral(" ) / ") + n(s.a1)
+    line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + numberText(y) + QStringLiteral(" ) / ") + numberText(s.a1)
          + kEq3);
-    line(QStringLiteral("--> X = ( ") + n(s.c1) + QStringLiteral(" + ") + n(road.m) + QStringLiteral(" ) / ") + n(s.a1)
+    line(QStringLiteral("--> X = ( ") + numberText(s.c1) + QStringLiteral(" + ") + numberText(road.m) + QStringLiteral(" ) / ") + numberText(s.a1)
          + kEq3);
     if (credit == XCredit::BeforeSum)
         line.credit();
-    line(QStringLiteral("--> X = ( ") + n(road.sValue) + QStringLiteral(" ) / ") + n(s.a1) + kEq3);
-    line(QStringLiteral("--> X = ") + n(road.x));
+    line(QStringLiteral("--> X = ( ") + numberText(road.sValue) + QStringLiteral(" ) / ") + numberText(s.a1) + kEq3);
+    line(QStringLiteral("--> X = ") + numberText(road.x));
     if (credit == XCredit::BeforeTwoDecimals)
         line.credit();
     line(QStringLiteral("--> X = ") + f(road.x));
@@ -216,7 +211,7 @@ void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const S
 
 void writeSubstitutionOpening(WorkedText& box, const TwoEquationSystem& s)
 {
-    box.open(OpeningMode::Replace, kCredit);
+    box.open(OpeningMode::Replace, kCreditLineCapitalBy);
     Lines line(box);
     line(QStringLiteral("--> SOLVE FOR THE VALUE OF X AND Y USING SIMULTANEOUS EQUATION. "));
     line(QStringLiteral("--> SOLVE SUBSTITUTION METHOD"));
@@ -233,38 +228,38 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
     Lines line(box);
     const mpq_class minusB1 = multiply(s.b1, -1);
     // EQ(3) with the first Y term moved to the right: "{c1} + {-b1}Y".
-    const QString rightSide = n(s.c1) + QStringLiteral(" + ") + n(minusB1);
-    const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + n(s.a1) + kEq3;
+    const QString rightSide = numberText(s.c1) + QStringLiteral(" + ") + numberText(minusB1);
+    const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a1) + kEq3;
 
-    line(QStringLiteral("--> ") + n(s.a1) + QStringLiteral("X = ") + rightSide + QStringLiteral("Y") + kEq3);
-    line(QStringLiteral("--> Divide the whole of EQ(3) by ") + n(s.a1));
+    line(QStringLiteral("--> ") + numberText(s.a1) + QStringLiteral("X = ") + rightSide + QStringLiteral("Y") + kEq3);
+    line(QStringLiteral("--> Divide the whole of EQ(3) by ") + numberText(s.a1));
     line(eq3);
     line(QStringLiteral("--> Substitute EQ(3) into EQ(2) to get Y "));
     line.credit();
     line(secondEquation(s) + kEq2);
-    line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y ) / ") + n(s.a1)
-         + QStringLiteral(" + ") + n(s.b2) + QStringLiteral("Y = ") + n(s.c2) + kEq4);
+    line(QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a1)
+         + QStringLiteral(" + ") + numberText(s.b2) + QStringLiteral("Y = ") + numberText(s.c2) + kEq4);
     line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
 
     const mpq_class p = multiply(s.b2, s.a1);
     const mpq_class r = multiply(s.c2, s.a1);
-    const QString substituted = QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y )");
-    const QString tail = QStringLiteral("Y = ") + n(r) + kEq4;
-    line(substituted + (p > 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + n(p) + tail);
+    const QString substituted = QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y )");
+    const QString tail = QStringLiteral("Y = ") + numberText(r) + kEq4;
+    line(substituted + (p > 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + numberText(p) + tail);
     const mpq_class c = multiply(s.a2, s.c1);
     const mpq_class q = multiply(multiply(s.a2, -1), s.b1);
     if (q > 0)
-        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
+        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y + ") + numberText(p) + tail);
     if (q < 0)
-        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" ") + n(q) + QStringLiteral("Y + ") + n(p) + tail);
+        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" ") + numberText(q) + QStringLiteral("Y + ") + numberText(p) + tail);
     if (!(p > 0))
-        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y ") + n(p) + tail);
+        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y ") + numberText(p) + tail);
 
     const mpq_class d = add(p, q);
     if (d > 0)
-        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(d) + QStringLiteral("Y = ") + n(r));
+        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
     if (d < 0)
-        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" ") + n(d) + QStringLiteral("Y = ") + n(r));
+        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
 
     line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));
     const mpq_class nValue = add(multiply(c, -1), r);
@@ -287,34 +282,34 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
     Lines line(box);
     const mpq_class minusB1 = multiply(s.b1, -1);
     // EQ(3) with the first Y term moved to the right: "{c1} {-b1}Y", the number's own sign between.
-    const QString rightSide = n(s.c1) + QStringLiteral(" ") + n(minusB1);
-    const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + n(s.a1) + kEq3;
+    const QString rightSide = numberText(s.c1) + QStringLiteral(" ") + numberText(minusB1);
+    const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a1) + kEq3;
 
-    line(QStringLiteral("--> ") + n(s.a1) + QStringLiteral("X = ") + rightSide + QStringLiteral("Y") + kEq3);
+    line(QStringLiteral("--> ") + numberText(s.a1) + QStringLiteral("X = ") + rightSide + QStringLiteral("Y") + kEq3);
     line.credit();
-    line(QStringLiteral("--> Divide the whole of EQ(3) by ") + n(s.a1));
+    line(QStringLiteral("--> Divide the whole of EQ(3) by ") + numberText(s.a1));
     line(eq3);
     line(QStringLiteral("--> Substitute EQ(3) into EQ(2) to get Y "));
 
-    const QString secondRight = QStringLiteral("Y = ") + n(s.c2) + kEq2;
+    const QString secondRight = QStringLiteral("Y = ") + numberText(s.c2) + kEq2;
     if (s.b2 < 0)
-        line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral("X ") + n(s.b2) + secondRight);
+        line(QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral("X ") + numberText(s.b2) + secondRight);
     else
-        line(QStringLiteral("--> ") + n(s.a2) + QStringLiteral("X + ") + n(s.b2) + secondRight);
+        line(QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral("X + ") + numberText(s.b2) + secondRight);
 
     const mpq_class p = multiply(s.b2, s.a1);
     const mpq_class r = multiply(s.c2, s.a1);
-    const QString tail = QStringLiteral("Y = ") + n(r) + kEq4;
+    const QString tail = QStringLiteral("Y = ") + numberText(r) + kEq4;
     if (s.b1 > 0) {
-        const QString substituted = QStringLiteral("--> ") + n(s.a2) + QStringLiteral(" x ( ") + rightSide
+        const QString substituted = QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightSide
                                     + QStringLiteral("Y )");
-        line(substituted + QStringLiteral(" / ") + n(s.a1) + QStringLiteral(" ") + n(s.b2) + QStringLiteral("Y = ")
-             + n(s.c2) + kEq4);
+        line(substituted + QStringLiteral(" / ") + numberText(s.a1) + QStringLiteral(" ") + numberText(s.b2) + QStringLiteral("Y = ")
+             + numberText(s.c2) + kEq4);
         line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
         if (p < 0)
-            line(substituted + QStringLiteral(" ") + n(p) + tail);
+            line(substituted + QStringLiteral(" ") + numberText(p) + tail);
         if (p > 0)
-            line(substituted + QStringLiteral(" + ") + n(p) + tail);
+            line(substituted + QStringLiteral(" + ") + numberText(p) + tail);
     }
 
     const mpq_class c = multiply(s.a2, s.c1);
@@ -322,14 +317,14 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
     mpq_class d;
     if (q > 0) {
         line.credit();
-        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(q) + QStringLiteral("Y ") + n(p) + tail);
+        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y ") + numberText(p) + tail);
         d = add(p, q);
-        line(QStringLiteral("--> ") + n(c) + QStringLiteral(" + ") + n(d) + QStringLiteral("Y = ") + n(r));
+        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
     } else {
         const QString joint = p > 0 ? QStringLiteral("Y + ") : QStringLiteral("Y ");
-        line(QStringLiteral("--> ") + n(c) + QStringLiteral("  ") + n(q) + joint + n(p) + tail);
+        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral("  ") + numberText(q) + joint + numberText(p) + tail);
         d = add(p, q);
-        line(QStringLiteral("--> ") + n(c) + QStringLiteral("  ") + n(d) + QStringLiteral("Y = ") + n(r));
+        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral("  ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
     }
 
     line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));

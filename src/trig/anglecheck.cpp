@@ -2,6 +2,7 @@
 
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/workedtext.h"
 
 #include <QRegularExpression>
 
@@ -17,11 +18,8 @@ namespace {
 
 constexpr double kPi = kScreenPi;
 
-QString n(double value) { return numberText(value); }
-
 void line(WorkedText& box, const QString& text) { appendWorkedLine(box, text, 2); }
 
-const QString kCredit = QStringLiteral("--> Produced by ZYN-TELSARO Program ");
 
 struct CheckedAngle {
     double angle = 0;
@@ -184,7 +182,7 @@ bool satisfies(const TrigEquation& e, const CheckedAngle& k)
 
 CheckedAngle checkAngle(const TrigEquation& e, double angle)
 {
-    const QString reason = QStringLiteral("The Check Of The Angle %1 Gives Numbers Too Large To Work With.").arg(n(angle));
+    const QString reason = QStringLiteral("The Check Of The Angle %1 Gives Numbers Too Large To Work With.").arg(numberText(angle));
     return explained(reason, [&] {
         CheckedAngle k;
         k.angle = angle;
@@ -245,16 +243,16 @@ std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<doub
 std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlot, 4>& rootSlots)
 {
     std::array<QString, 4> answers;
-    line(box, kCredit);
+    line(box, kCreditLine.toString());
     for (size_t slot = 0; slot < rootSlots.size(); ++slot) {
         if (!holdsRoot(rootSlots[slot].root)) {
             line(box, QStringLiteral(" --> ") + noAngleText(int(slot), rootSlots[slot].whyEmpty) + u'.');
             continue;
         }
         const double angle = halfTanAngle(rootSlots[slot].root);
-        line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + n(angle));
+        line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + numberText(angle));
         line(box, QStringLiteral(" --> ") + derivedAngleText(angle));
-        answers[slot] = n(angle);
+        answers[slot] = numberText(angle);
     }
     const char* const notes[] = {
         " --> Tangent Is positive Only In The First And The Third Quadrant Only And Negative In Others.",
@@ -269,7 +267,7 @@ std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlo
     };
     for (const char* note : notes)
         line(box, QString::fromLatin1(note));
-    line(box, kCredit);
+    line(box, kCreditLine.toString());
     return answers;
 }
 
@@ -300,7 +298,7 @@ std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation
         return std::nullopt;
     }
 
-    const QString d = QStringLiteral("-->  ") + n(e.d) + QStringLiteral("  =  ");
+    const QString d = QStringLiteral("-->  ") + numberText(e.d) + QStringLiteral("  =  ");
     for (size_t i = 0; i < angles.size(); ++i) {
         if (!angles[i]) {
             line(box, QStringLiteral("-->  ") + emptyAngleText(int(i)) + u'.');
@@ -309,18 +307,18 @@ std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation
         const CheckedAngle& k = *angles[i];
         const QString sum = formatStandard(k.sum);
         line(box, QStringLiteral("-->  CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
-        line(box, d + n(e.a) + QStringLiteral(" ") + texts.tangent + QStringLiteral("A") + texts.sineFactor
-                      + QStringLiteral(" ") + texts.sine + QStringLiteral("A") + n(e.c) + texts.cosine
+        line(box, d + numberText(e.a) + QStringLiteral(" ") + texts.tangent + QStringLiteral("A") + texts.sineFactor
+                      + QStringLiteral(" ") + texts.sine + QStringLiteral("A") + numberText(e.c) + texts.cosine
                       + QStringLiteral("A"));
-        line(box, d + n(e.a) + QStringLiteral(" x ") + n(k.t) + texts.sineFactor + QStringLiteral(" x ") + n(k.sn)
-                      + n(e.c) + QStringLiteral(" x ") + n(k.cs));
-        line(box, d + n(k.p1) + QStringLiteral(" + ") + n(k.p2) + QStringLiteral(" + ") + n(k.p3));
-        line(box, d + n(k.sum));
+        line(box, d + numberText(e.a) + QStringLiteral(" x ") + numberText(k.t) + texts.sineFactor + QStringLiteral(" x ") + numberText(k.sn)
+                      + numberText(e.c) + QStringLiteral(" x ") + numberText(k.cs));
+        line(box, d + numberText(k.p1) + QStringLiteral(" + ") + numberText(k.p2) + QStringLiteral(" + ") + numberText(k.p3));
+        line(box, d + numberText(k.sum));
         line(box, d + sum);
         verdicts[i] = AngleVerdict{satisfies(e, k), k.angle, k.sum};
         line(box, QStringLiteral("-->  ") + angleVerdictText(*verdicts[i]));
         line(box, QStringLiteral("-->  END OF CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
-        line(box, kCredit);
+        line(box, kCreditLine.toString());
     }
     return verdicts;
 }

@@ -2,6 +2,7 @@
 
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/workedtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,8 @@ namespace meshora {
 
 namespace {
 
-QString n(double value) { return numberText(value); }
-
 void line(WorkedText& box, const QString& text, int pairs = 2) { appendWorkedLine(box, text, pairs); }
 
-const QString kCredit = QStringLiteral("--> Produced by ZYN-TELSARO Program ");
 
 // A scan that could not end: it is refused before it starts, or stopped where X stops moving.
 WorkedFailure cannotScan(const QString& reason)
@@ -194,8 +192,8 @@ std::optional<double> scanForRoot(WorkedText& box, const StagePolynomial& stage,
     const std::optional<double> root =
         rootScan(stage.substitutionRoots ? withoutSubstitutionRoots(polynomial) : polynomial, range);
     if (!root) {
-        line(box, QStringLiteral("--> No Root Was Found Between X = ") + n(range.start) + QStringLiteral(" And X = ")
-                      + n(range.last) + QStringLiteral(" "));
+        line(box, QStringLiteral("--> No Root Was Found Between X = ") + numberText(range.start) + QStringLiteral(" And X = ")
+                      + numberText(range.last) + QStringLiteral(" "));
     }
     return root;
 }
@@ -203,7 +201,7 @@ std::optional<double> scanForRoot(WorkedText& box, const StagePolynomial& stage,
 // "X - r" for a root not below zero, "X + |r|" for a negative one.
 QString divisorText(double root)
 {
-    return root >= 0 ? QStringLiteral("- ") + n(root) : QStringLiteral("+ ") + n(-root);
+    return root >= 0 ? QStringLiteral("- ") + numberText(root) : QStringLiteral("+ ") + numberText(-root);
 }
 
 } // namespace
@@ -235,16 +233,16 @@ std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& ra
         throw cannotScan(QStringLiteral("TCT Is 0, So X Would Never Move From START."));
     if ((step > 0 && start > last) || (step < 0 && start < last)) {
         throw cannotScan(QStringLiteral("TCT = %1 Leads Away From LAST = %2, Starting At START = %3.")
-                             .arg(n(step), n(last), n(start)));
+                             .arg(numberText(step), numberText(last), numberText(start)));
     }
     const auto tooSmall = [step](double x) {
-        return cannotScan(QStringLiteral("TCT = %1 Is Too Small To Move X From %2.").arg(n(step), n(x)));
+        return cannotScan(QStringLiteral("TCT = %1 Is Too Small To Move X From %2.").arg(numberText(step), numberText(x)));
     };
     if (start + step == start)
         throw tooSmall(start);
     const auto tooLong = [&] {
         return cannotScan(QStringLiteral("The Scan From %1 To %2 By %3 Would Take More Than 10,000,000 Steps.")
-                              .arg(n(start), n(last), n(step)));
+                              .arg(numberText(start), numberText(last), numberText(step)));
     };
     // Divided first: LAST - START alone can exceed the range of numbers on a scan of few steps.
     const double passesAcross = std::abs(last / step - start / step);
@@ -254,7 +252,7 @@ std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& ra
     if (start != last && passesAcross < 1) {
         throw cannotScan(QStringLiteral("TCT = %1 Is Wider Than The Range From START = %2 To LAST = %3, So The Scan "
                                         "Would Look At X = %2 Alone.")
-                             .arg(n(step), n(start), n(last)));
+                             .arg(numberText(step), numberText(start), numberText(last)));
     }
 
     const Polynomial p = scaledToUnit(polynomial);
@@ -274,7 +272,7 @@ std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& ra
         const double f = evaluateByPowers(p, x);
         if (!std::isfinite(f))
             throw WorkedFailure(WorkedFailure::Kind::Overflow,
-                                QStringLiteral("F(X) Is Too Large To Work With At X = %1.").arg(n(x)));
+                                QStringLiteral("F(X) Is Too Large To Work With At X = %1.").arg(numberText(x)));
         if (f == 0) {
             lastChange = Change{x, x};
             dips.clear();
@@ -324,11 +322,11 @@ StagePolynomial stagePolynomialOf(const Quartic& q)
     return StagePolynomial(Polynomial{q.x4, q.x3, q.x2, q.x1, q.x0}, hasSubstitutionRoots(q));
 }
 
-QString quarticRootText(double root) { return QStringLiteral("Solution exists at X = ") + n(root); }
+QString quarticRootText(double root) { return QStringLiteral("Solution exists at X = ") + numberText(root); }
 
 QString cubicRootText(double root)
 {
-    return QStringLiteral("The second solution (3rd Power) exists at X = ") + n(root);
+    return QStringLiteral("The second solution (3rd Power) exists at X = ") + numberText(root);
 }
 
 QString quadraticRootText(int which, double root)
@@ -353,19 +351,19 @@ StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic&
         return {};
     }
     const Polynomial& c = cubic.coefficients;
-    const QString cubicLine = QStringLiteral("--> F(X) = ") + n(c[0]) + QStringLiteral("X^3 + ") + n(c[1])
-                              + QStringLiteral("X^2 + ") + n(c[2]) + QStringLiteral("X + ") + n(c[3]);
+    const QString cubicLine = QStringLiteral("--> F(X) = ") + numberText(c[0]) + QStringLiteral("X^3 + ") + numberText(c[1])
+                              + QStringLiteral("X^2 + ") + numberText(c[2]) + QStringLiteral("X + ") + numberText(c[3]);
     line(box, QString());
     line(box, QStringLiteral("&--> ") + quarticRootText(r));
     line(box, cubicLine, 1);
     line(box, QString(), 1);
-    line(box, kCredit);
+    line(box, kCreditLine.toString());
     line(box, QStringLiteral("--> Divide the first equation by X  ") + divisorText(r), 1);
     line(box, QStringLiteral("--> The new function/equation after the first equation is "));
     line(box, cubicLine);
     line(box, QStringLiteral("--> Returning a third degree polynomial/function "));
     line(box, QStringLiteral("--> Solving using the quadratic formula "));
-    line(box, kCredit);
+    line(box, kCreditLine.toString());
     return {QuarticStageResult{r, cubic}};
 }
 
@@ -378,25 +376,25 @@ StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynom
         if (!hit)
             return {std::nullopt, true};
         result.root = *hit;
-        result.answerText = n(*hit);
+        result.answerText = numberText(*hit);
         result.quadratic.coefficients = deflateByRoot(cubic.coefficients, result.root);
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         return {};
     }
     const Polynomial& q = result.quadratic.coefficients;
-    const QString quadraticLine = QStringLiteral("--> F(X) = ") + n(q[0]) + QStringLiteral("X^2 + ") + n(q[1])
-                                  + QStringLiteral("X + ") + n(q[2]);
+    const QString quadraticLine = QStringLiteral("--> F(X) = ") + numberText(q[0]) + QStringLiteral("X^2 + ") + numberText(q[1])
+                                  + QStringLiteral("X + ") + numberText(q[2]);
     line(box, QStringLiteral("--> ") + cubicRootText(result.root));
     line(box, quadraticLine);
     line(box, QString(), 1);
-    line(box, kCredit);
+    line(box, kCreditLine.toString());
     line(box, QStringLiteral("--> Divide the first equation by X ") + divisorText(result.root));
     line(box, QStringLiteral("--> The new function/equation after the first equation is "));
     line(box, QStringLiteral("--> Returning a second degree polynomial/function "));
     line(box, QStringLiteral("--> Solving using the quadratic formula "));
     line(box, quadraticLine);
-    line(box, kCredit);
+    line(box, kCreditLine.toString());
     return {result};
 }
 
@@ -470,8 +468,8 @@ std::optional<double> solveLinearRemainder(WorkedText& box, double b, double c)
         }
         const double x =
             explained(QStringLiteral("The Linear Root Is Too Large To Work With."), [&] { return divide(-c, b); });
-        line(box, QStringLiteral("--> The X^2 Term Is 0, So What Remains Is Linear: ") + n(b) + QStringLiteral("X + ")
-                      + n(c) + QStringLiteral(" = 0, X = ") + n(x));
+        line(box, QStringLiteral("--> The X^2 Term Is 0, So What Remains Is Linear: ") + numberText(b) + QStringLiteral("X + ")
+                      + numberText(c) + QStringLiteral(" = 0, X = ") + numberText(x));
         return x;
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
@@ -483,22 +481,22 @@ std::optional<double> solveLinearRemainder(WorkedText& box, double b, double c)
 class QuadraticFormulaText {
 public:
     QuadraticFormulaText(WorkedText& box, const Polynomial& coefficients, const QuadraticWork& work)
-        : m_box(box), m_a(coefficients[0]), m_b(coefficients[1]), m_c(coefficients[2]), m_sb(n(m_b)), m_w(work)
+        : m_box(box), m_a(coefficients[0]), m_b(coefficients[1]), m_c(coefficients[2]), m_sb(numberText(m_b)), m_w(work)
     {
     }
 
     void write() const
     {
-        const QString twoTimesA = QStringLiteral("2 * ") + n(m_a);
-        const QString byLetters = m_sb + QStringLiteral("^2 - 4 * ") + n(m_a) + QStringLiteral(" * ") + n(m_c);
-        const QString byProducts = n(m_w.bSquared) + QStringLiteral(" - 4 * ") + n(m_w.ac);
+        const QString twoTimesA = QStringLiteral("2 * ") + numberText(m_a);
+        const QString byLetters = m_sb + QStringLiteral("^2 - 4 * ") + numberText(m_a) + QStringLiteral(" * ") + numberText(m_c);
+        const QString byProducts = numberText(m_w.bSquared) + QStringLiteral(" - 4 * ") + numberText(m_w.ac);
         line(m_box, QStringLiteral("--> The quadratic formula is  X = (-b (+&-1) Sqrt(b^2 - 4ac) ) / 2a "));
-        line(m_box, QStringLiteral("--> a = ") + n(m_a) + QStringLiteral(" , b = ") + m_sb + QStringLiteral(" c = ")
-                        + n(m_c));
+        line(m_box, QStringLiteral("--> a = ") + numberText(m_a) + QStringLiteral(" , b = ") + m_sb + QStringLiteral(" c = ")
+                        + numberText(m_c));
         rootLines(byLetters, twoTimesA, twoTimesA);
-        rootLines(byProducts, twoTimesA, n(m_w.twoA));
-        line(m_box, kCredit);
-        rootLines(byProducts, n(m_w.twoA), n(m_w.twoA));
+        rootLines(byProducts, twoTimesA, numberText(m_w.twoA));
+        line(m_box, kCreditLine.toString());
+        rootLines(byProducts, numberText(m_w.twoA), numberText(m_w.twoA));
         discLines();
         firstBlock();
         secondBlock();
@@ -513,19 +511,19 @@ private:
         line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - Sqrt(") + radicand
                         + QStringLiteral(") / ") + minusDivisor);
     }
-    void discLines() const { rootLines(n(m_w.disc), n(m_w.twoA), n(m_w.twoA)); }
+    void discLines() const { rootLines(numberText(m_w.disc), numberText(m_w.twoA), numberText(m_w.twoA)); }
 
     void realRootLines() const
     {
-        const QString over2a = QStringLiteral(") / ") + n(m_w.twoA);
+        const QString over2a = QStringLiteral(") / ") + numberText(m_w.twoA);
         for (const double root : {m_w.sq, m_w.sq2}) {
-            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + (") + n(root) + over2a);
-            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - (") + n(root) + over2a);
+            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + (") + numberText(root) + over2a);
+            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - (") + numberText(root) + over2a);
         }
-        line(m_box, QStringLiteral("--> X = ") + n(-m_b + m_w.sq) + QStringLiteral(" / ") + n(m_w.twoA));
-        line(m_box, QStringLiteral("--> X = ") + n(-m_b - m_w.sq) + QStringLiteral(" / ") + n(m_w.twoA));
-        line(m_box, QStringLiteral("--> X = ") + n(m_w.x1));
-        line(m_box, QStringLiteral("--> X = ") + n(m_w.x2));
+        line(m_box, QStringLiteral("--> X = ") + numberText(-m_b + m_w.sq) + QStringLiteral(" / ") + numberText(m_w.twoA));
+        line(m_box, QStringLiteral("--> X = ") + numberText(-m_b - m_w.sq) + QStringLiteral(" / ") + numberText(m_w.twoA));
+        line(m_box, QStringLiteral("--> X = ") + numberText(m_w.x1));
+        line(m_box, QStringLiteral("--> X = ") + numberText(m_w.x2));
         line(m_box, QStringLiteral("--> ") + quadraticRootText(0, m_w.x1));
         line(m_box, QStringLiteral("--> ") + quadraticRootText(1, m_w.x2));
     }
@@ -548,8 +546,8 @@ private:
             imaginaryLine();
             return;
         }
-        const QString sum = n(m_w.bSquared) + QStringLiteral(" + ") + n(m_w.fourAc);
-        rootLines(sum, n(m_w.twoA), n(m_w.twoA));
+        const QString sum = numberText(m_w.bSquared) + QStringLiteral(" + ") + numberText(m_w.fourAc);
+        rootLines(sum, numberText(m_w.twoA), numberText(m_w.twoA));
         discLines();
         realRootLines();
     }
@@ -565,7 +563,7 @@ private:
 std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const StagePolynomial& quadratic)
 {
     const Polynomial& k = quadratic.coefficients;
-    line(box, QStringLiteral("--> ") + n(k[0]) + QStringLiteral("X^2 + ") + n(k[1]) + QStringLiteral("X + ") + n(k[2]));
+    line(box, QStringLiteral("--> ") + numberText(k[0]) + QStringLiteral("X^2 + ") + numberText(k[1]) + QStringLiteral("X + ") + numberText(k[2]));
     if (k[0] == 0) {
         const std::optional<double> x = solveLinearRemainder(box, k[1], k[2]);
         if (!x)

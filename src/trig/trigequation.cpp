@@ -3,12 +3,11 @@
 #include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/workedtext.h"
 
 namespace meshora {
 
 namespace {
-
-QString n(double value) { return numberText(value); }
 
 void line(WorkedText& box, const QString& text) { appendWorkedLine(box, text, 2); }
 
@@ -40,23 +39,23 @@ bool hasSubstitutionRoots(const Quartic& q)
 
 QString quarticText(const Quartic& q)
 {
-    return QStringLiteral("F(X) = ") + n(q.x4) + QStringLiteral("X^4 + ") + n(q.x3) + QStringLiteral("X^3 + ") + n(q.x2)
-           + QStringLiteral("X^2 + ") + n(q.x1) + QStringLiteral("X + ") + n(q.x0) + QStringLiteral(" = 0");
+    return QStringLiteral("F(X) = ") + numberText(q.x4) + QStringLiteral("X^4 + ") + numberText(q.x3) + QStringLiteral("X^3 + ") + numberText(q.x2)
+           + QStringLiteral("X^2 + ") + numberText(q.x1) + QStringLiteral("X + ") + numberText(q.x0) + QStringLiteral(" = 0");
 }
 
 void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFunctionNames& names, const Quartic& q)
 {
-    const QString a = n(e.a);
-    const QString b = n(e.b);
-    const QString c = n(e.c);
-    const QString d = n(e.d);
-    const QString twoA = n(e.a + e.a);
-    const QString twoB = n(e.b + e.b);
-    const QString minusTwoB = n(-e.b + -e.b);
-    const QString minusD = n(-e.d);
+    const QString a = numberText(e.a);
+    const QString b = numberText(e.b);
+    const QString c = numberText(e.c);
+    const QString d = numberText(e.d);
+    const QString twoA = numberText(e.a + e.a);
+    const QString twoB = numberText(e.b + e.b);
+    const QString minusTwoB = numberText(-e.b + -e.b);
+    const QString minusD = numberText(-e.d);
     const QString rightSide = QStringLiteral("(1+x^2)(1-X^2)");
 
-    line(box, QStringLiteral("--> Produced by ZYN-TELSARO Program "));
+    line(box, kCreditLine.toString());
     line(box, QStringLiteral("--> Solving for the roots of the sinosodial(trig) equation "));
     if (e.b != 0 && e.c != 0) {
         const QString s1 = e.b > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
@@ -81,12 +80,12 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
                              + twoB + QStringLiteral("X + ") + minusTwoB + QStringLiteral("X^3");
     line(box, expanded + QStringLiteral(" ") + c + QStringLiteral(" (1 - X^2 - X^2 + X^4) = ") + d + rightSide);
     line(box, expanded + QStringLiteral(" ") + c + QStringLiteral(" (1 - 2X^2 + X^4) = ") + d + rightSide);
-    line(box, expanded + QStringLiteral(" + ") + c + QStringLiteral(" + ") + n(q.x2) + QStringLiteral("X^2") + c
+    line(box, expanded + QStringLiteral(" + ") + c + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2") + c
                   + QStringLiteral("X^4 = ") + d + rightSide);
     line(box, QStringLiteral("--> Combine all like terms together "));
 
-    const QString combined = QStringLiteral("--> F(X) = ") + n(q.x1) + QStringLiteral("X + ") + n(q.x3)
-                             + QStringLiteral("X^3 + ") + c + QStringLiteral(" + ") + n(q.x2) + QStringLiteral("X^2") + c
+    const QString combined = QStringLiteral("--> F(X) = ") + numberText(q.x1) + QStringLiteral("X + ") + numberText(q.x3)
+                             + QStringLiteral("X^3 + ") + c + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2") + c
                              + QStringLiteral("X^4 = ") + d;
     line(box, combined + rightSide);
     line(box, QStringLiteral("--> Expand the right side equation "));
@@ -94,8 +93,8 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
     line(box, combined + QStringLiteral("(1 - X^4)"));
     line(box, combined + QStringLiteral(" ") + minusD + QStringLiteral("X^4"));
     line(box, QStringLiteral("--> Combine all like terms together with distributive property "));
-    line(box, QStringLiteral("--> F(X) = ") + n(q.x1) + QStringLiteral("X + ") + n(q.x3) + QStringLiteral("X^3 + ")
-                  + n(q.x0) + QStringLiteral(" + ") + n(q.x2) + QStringLiteral("X^2 + ") + n(q.x4)
+    line(box, QStringLiteral("--> F(X) = ") + numberText(q.x1) + QStringLiteral("X + ") + numberText(q.x3) + QStringLiteral("X^3 + ")
+                  + numberText(q.x0) + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2 + ") + numberText(q.x4)
                   + QStringLiteral("X^4 = 0 "));
     line(box, QStringLiteral("--> ") + quarticText(q) + QStringLiteral(" "));
     line(box, QStringLiteral("--> Solve for the zero(s)/roots of the equation using the fourth power system of "

@@ -2,12 +2,12 @@
 
 #include "worked/failure.h"
 #include "worked/numbertext.h"
+#include "worked/workedtext.h"
 
 namespace meshora {
 
 namespace {
 
-constexpr QStringView kCreditLine = u"--> Produced by ZYN-TELSARO Program ";
 constexpr QStringView kNewValueBelow = u"------------------------------------------> New value below > ";
 
 constexpr QStringView kMinusTail = u" ]  -  , continue on the next line ";
@@ -53,7 +53,7 @@ struct CramerStep {
 };
 
 const StepLabels kDeterminantLabels{
-    u"--> Produced by ZYN-TELSARO Program ",
+    kCreditLine,
     u"--> Solving for the determinant of the matrix.",
     u"--> Determinant factors are given below for the matrices.",
     u"--> Det = ",
@@ -79,7 +79,7 @@ const std::array<CramerStep, 3> kCramerSteps{{
     {DeterminantBoxes::X,
      1,
      {1, 4, 7, 2, 3, 5, 6, 8, 9},
-     {u"--> Produced By ZYN-TELSARO Program ",
+     {kCreditLineCapitalBy,
       u"--> Solving for the value of X of the matrix.",
       u"--> X factors are given below for the matrix.",
       u"--> X = ",
@@ -102,7 +102,7 @@ const std::array<CramerStep, 3> kCramerSteps{{
     {DeterminantBoxes::Y,
      2,
      kColumnByColumn,
-     {u"--> Produced by ZYN-TELSARO Program ",
+     {kCreditLine,
       u"--> Solving for the value of Y of the matrix.",
       u"--> Y factors are given below for the matrix.",
       u"--> Y = ",
@@ -125,7 +125,7 @@ const std::array<CramerStep, 3> kCramerSteps{{
     {DeterminantBoxes::Z,
      3,
      kColumnByColumn,
-     {u"--> Produced by ZYN-TELSARO Program ",
+     {kCreditLine,
       u"--> Solving for the value of Z of the matrix.",
       u"--> Z factors are given below for the matrix.",
       u"--> Z = ",
@@ -180,8 +180,6 @@ struct Expansion {
     bool negativeA12() const { return sgn(a12) < 0; }
 };
 
-QString n(const mpq_class& value) { return numberText(value); }
-
 // One worked line, formed whole from its pieces.
 template <class... Pieces>
 QString line(const Pieces&... pieces)
@@ -224,65 +222,65 @@ void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, Openi
     appendWorkedLine(box, l.secondHeading, 2);
 
     appendWorkedLine(box, u"--> | +  -   + | ", 1);
-    appendWorkedLine(box, line(u"--> | ", n(e.a11), u" ", n(e.a12), u" ", n(e.a13), u" | "), 1);
-    appendWorkedLine(box, line(u"--> | ", n(e.a21), u" ", n(e.a22), u" ", n(e.a23), u" | "), 1);
-    appendWorkedLine(box, line(u"--> | ", n(e.a31), u" ", n(e.a32), u" ", n(e.a33), u" | "), 2);
+    appendWorkedLine(box, line(u"--> | ", numberText(e.a11), u" ", numberText(e.a12), u" ", numberText(e.a13), u" | "), 1);
+    appendWorkedLine(box, line(u"--> | ", numberText(e.a21), u" ", numberText(e.a22), u" ", numberText(e.a23), u" | "), 1);
+    appendWorkedLine(box, line(u"--> | ", numberText(e.a31), u" ", numberText(e.a32), u" ", numberText(e.a33), u" | "), 2);
 
     const bool negative = e.negativeA12();
-    appendWorkedLine(box, line(u"--> ", n(e.a11), u" x [ ", n(e.a22), u" ", n(e.a23), u" | "), 1);
-    appendWorkedLine(box, line(u"-->       [ ", n(e.a32), u" ", n(e.a33), u" | "), 1);
+    appendWorkedLine(box, line(u"--> ", numberText(e.a11), u" x [ ", numberText(e.a22), u" ", numberText(e.a23), u" | "), 1);
+    appendWorkedLine(box, line(u"-->       [ ", numberText(e.a32), u" ", numberText(e.a33), u" | "), 1);
     appendWorkedLine(box, negative ? u"-->         +  " : u"-->         -  ", 1);
-    appendWorkedLine(box, line(u"--> ", n(negative ? mpq_class(-e.a12) : e.a12), u" x | ", n(e.a21), u" ", n(e.a23), u" | "), 1);
-    appendWorkedLine(box, line(u"-->       | ", n(e.a31), u" ", n(e.a33), u"  | "), 1);
+    appendWorkedLine(box, line(u"--> ", numberText(negative ? mpq_class(-e.a12) : e.a12), u" x | ", numberText(e.a21), u" ", numberText(e.a23), u" | "), 1);
+    appendWorkedLine(box, line(u"-->       | ", numberText(e.a31), u" ", numberText(e.a33), u"  | "), 1);
     appendWorkedLine(box, u"-->         +  ", 1);
-    appendWorkedLine(box, line(u"--> ", n(e.a13), u" x | ", n(e.a21), u" ", n(e.a22), u"  ] "), 1);
-    appendWorkedLine(box, line(u"-->       | ", n(e.a31), u" ", n(e.a32), u" ] "), 2);
+    appendWorkedLine(box, line(u"--> ", numberText(e.a13), u" x | ", numberText(e.a21), u" ", numberText(e.a22), u"  ] "), 1);
+    appendWorkedLine(box, line(u"-->       | ", numberText(e.a31), u" ", numberText(e.a32), u" ] "), 2);
 
     const bool thirdRowFirst = l.secondProduct == SecondProduct::ThirdRowFirst;
-    const QString second2 = thirdRowFirst ? line(n(e.a31), u" x ", n(e.a23)) : line(n(e.a23), u" x ", n(e.a31));
-    const QString second3 = thirdRowFirst ? line(n(e.a31), u" x ", n(e.a22)) : line(n(e.a22), u" x ", n(e.a31));
+    const QString second2 = thirdRowFirst ? line(numberText(e.a31), u" x ", numberText(e.a23)) : line(numberText(e.a23), u" x ", numberText(e.a31));
+    const QString second3 = thirdRowFirst ? line(numberText(e.a31), u" x ", numberText(e.a22)) : line(numberText(e.a22), u" x ", numberText(e.a31));
     appendWorkedLine(box,
-                     line(l.expansion, n(e.a11), u" x [ ", n(e.a22), u" x ", n(e.a33), u" - ", n(e.a32), u" x ",
-                          n(e.a23), kMinusTail),
+                     line(l.expansion, numberText(e.a11), u" x [ ", numberText(e.a22), u" x ", numberText(e.a33), u" - ", numberText(e.a32), u" x ",
+                          numberText(e.a23), kMinusTail),
                      1);
-    appendWorkedLine(box, line(l.continuation, n(e.a12), u" x | ", n(e.a21), u" x ", n(e.a33), u" - ", second2,
+    appendWorkedLine(box, line(l.continuation, numberText(e.a12), u" x | ", numberText(e.a21), u" x ", numberText(e.a33), u" - ", second2,
                                kPlusTail),
                      1);
-    appendWorkedLine(box, line(l.continuation, n(e.a13), u" x | ", n(e.a21), u" x ", n(e.a32), u" - ", second3,
+    appendWorkedLine(box, line(l.continuation, numberText(e.a13), u" x | ", numberText(e.a21), u" x ", numberText(e.a32), u" - ", second3,
                                kEndTail),
                      2);
     if (l.creditAfterStage3a)
         appendWorkedLine(box, kCreditLine, 1);
 
-    appendWorkedLine(box, line(l.expansion, n(e.a11), u" x [ ", n(e.a22a33), u" - ", n(e.a23a32), kMinusTail), 1);
-    appendWorkedLine(box, line(l.continuation, n(e.a12), u" x | ", n(e.a21a33), u" - ", n(e.a23a31), kPlusTail), 1);
-    appendWorkedLine(box, line(l.continuation, n(e.a13), u" x | ", n(e.a21a32), u" - ", n(e.a22a31), kEndTail), 2);
+    appendWorkedLine(box, line(l.expansion, numberText(e.a11), u" x [ ", numberText(e.a22a33), u" - ", numberText(e.a23a32), kMinusTail), 1);
+    appendWorkedLine(box, line(l.continuation, numberText(e.a12), u" x | ", numberText(e.a21a33), u" - ", numberText(e.a23a31), kPlusTail), 1);
+    appendWorkedLine(box, line(l.continuation, numberText(e.a13), u" x | ", numberText(e.a21a32), u" - ", numberText(e.a22a31), kEndTail), 2);
 
-    appendWorkedLine(box, line(l.expansion, n(e.a11), u" x [ ", n(e.m11), kMinusTail), 1);
-    appendWorkedLine(box, line(l.continuation, n(e.a12), u" x | ", n(e.m12), kPlusTail), 1);
-    appendWorkedLine(box, line(l.continuation, n(e.a13), u" x | ", n(e.m13), kEndTail), 2);
+    appendWorkedLine(box, line(l.expansion, numberText(e.a11), u" x [ ", numberText(e.m11), kMinusTail), 1);
+    appendWorkedLine(box, line(l.continuation, numberText(e.a12), u" x | ", numberText(e.m12), kPlusTail), 1);
+    appendWorkedLine(box, line(l.continuation, numberText(e.a13), u" x | ", numberText(e.m13), kEndTail), 2);
 
     if (!negative) {
-        appendWorkedLine(box, line(l.firstOfBranchP, n(e.a11), u" x [ ", n(e.m11), kMinusTail), 1);
-        appendWorkedLine(box, line(l.continuation, n(e.a12), u" x | ", n(e.m12), kPlusTail), 1);
-        appendWorkedLine(box, line(l.continuation, n(e.a13), u" x | ", n(e.m13), kEndTail), 2);
-        appendWorkedLine(box, line(l.product, n(e.p1), kMinusTail), 1);
-        appendWorkedLine(box, line(l.productContinuationP, n(e.p2), kPlusTail), 1);
-        appendWorkedLine(box, line(l.productContinuationP, n(e.p3), kEndTail), 2);
-        appendWorkedLine(box, line(l.expansion, n(e.p1), u" - ", n(e.p2), u" + ", n(e.p3)), 1);
-        appendWorkedLine(box, line(l.firstValueP, n(value)), 1);
+        appendWorkedLine(box, line(l.firstOfBranchP, numberText(e.a11), u" x [ ", numberText(e.m11), kMinusTail), 1);
+        appendWorkedLine(box, line(l.continuation, numberText(e.a12), u" x | ", numberText(e.m12), kPlusTail), 1);
+        appendWorkedLine(box, line(l.continuation, numberText(e.a13), u" x | ", numberText(e.m13), kEndTail), 2);
+        appendWorkedLine(box, line(l.product, numberText(e.p1), kMinusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationP, numberText(e.p2), kPlusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationP, numberText(e.p3), kEndTail), 2);
+        appendWorkedLine(box, line(l.expansion, numberText(e.p1), u" - ", numberText(e.p2), u" + ", numberText(e.p3)), 1);
+        appendWorkedLine(box, line(l.firstValueP, numberText(value)), 1);
         appendWorkedLine(box, line(l.secondValueP, formatStandard(value)), 1);
     } else {
-        appendWorkedLine(box, line(l.firstOfBranchN, n(e.a11), u" x [ ", n(e.m11), kPlusTail), 1);
-        appendWorkedLine(box, line(l.continuationOfBranchN, n(mpq_class(-e.a12)), u" x | ", n(e.m12), kPlusTail), 1);
-        appendWorkedLine(box, line(l.continuationOfBranchN, n(e.a13), u" x | ", n(e.m13), kEndTail), 2);
+        appendWorkedLine(box, line(l.firstOfBranchN, numberText(e.a11), u" x [ ", numberText(e.m11), kPlusTail), 1);
+        appendWorkedLine(box, line(l.continuationOfBranchN, numberText(mpq_class(-e.a12)), u" x | ", numberText(e.m12), kPlusTail), 1);
+        appendWorkedLine(box, line(l.continuationOfBranchN, numberText(e.a13), u" x | ", numberText(e.m13), kEndTail), 2);
         if (l.creditBetweenN3AndN4)
             appendWorkedLine(box, kCreditLine, 1);
-        appendWorkedLine(box, line(l.product, n(e.p1), kPlusTail), 1);
-        appendWorkedLine(box, line(l.productContinuationN, n(e.q2), kPlusTail), 1);
-        appendWorkedLine(box, line(l.productContinuationN, n(e.p3), kEndTail), 2);
-        appendWorkedLine(box, line(l.expansion, n(e.p1), u" + ", n(e.q2), u" + ", n(e.p3)), 1);
-        appendWorkedLine(box, line(l.valueN, n(value)), 1);
+        appendWorkedLine(box, line(l.product, numberText(e.p1), kPlusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationN, numberText(e.q2), kPlusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationN, numberText(e.p3), kEndTail), 2);
+        appendWorkedLine(box, line(l.expansion, numberText(e.p1), u" + ", numberText(e.q2), u" + ", numberText(e.p3)), 1);
+        appendWorkedLine(box, line(l.valueN, numberText(value)), 1);
         appendWorkedLine(box, line(l.valueN, formatStandard(value)), 1);
     }
 }
@@ -339,11 +337,11 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
             throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, whyNoDeterminant(boxes));
         const mpq_class d = value ? *value : strictExactOf(u"TDANS", shown);
         appendWorkedLine(box, line(step.closingLabel, u"(X Factor) / (Determinant) "), 1);
-        appendWorkedLine(box, line(step.closingLabel, n(e.det), u" / ", n(d)), 1);
+        appendWorkedLine(box, line(step.closingLabel, numberText(e.det), u" / ", numberText(d)), 1);
         const mpq_class v = explained(sgn(d) == 0 ? QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.")
                                           : QStringLiteral("%1 Is Too Large To Work With.").arg(unknown),
                                    [&] { return divide(e.det, d); });
-        appendWorkedLine(box, line(step.closingLabel, n(v)), 1);
+        appendWorkedLine(box, line(step.closingLabel, numberText(v)), 1);
         appendWorkedLine(box, line(step.closingLabel, formatStandard(v)), 1);
         if (handOff)
             handOff(step.k, v);

@@ -1,5 +1,7 @@
 #include "worked/workedspeech.h"
 
+#include "worked/workedtext.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -10,7 +12,12 @@ namespace meshora {
 namespace {
 
 // Opens and closes the worked text of most commands; it says nothing of the result.
-constexpr QStringView kCredit = u"Produced by ZYN-TELSARO Program";
+
+// The credit line's words, as a line reads once its "-->" is gone: it says nothing of the result.
+bool isCreditLine(QStringView line)
+{
+    return line.compare(kCreditLine.sliced(3).trimmed(), Qt::CaseInsensitive) == 0;
+}
 
 QString sentence(const QString& text)
 {
@@ -77,7 +84,7 @@ QStringList spokenLines(QStringView text)
         if (line.startsWith(QStringLiteral("-->")))
             line = line.sliced(3).trimmed();
         // A rule of dashes ("-----> End Session ----->") marks where a step ends; it says no result.
-        if (line.isEmpty() || line.compare(kCredit, Qt::CaseInsensitive) == 0 || line.startsWith(QStringLiteral("----")))
+        if (line.isEmpty() || isCreditLine(line) || line.startsWith(QStringLiteral("----")))
             continue;
         lines.append(line);
     }

@@ -7,6 +7,13 @@ namespace meshora {
 
 inline constexpr QStringView kCrLf = u"\r\n";
 
+// The credit line that opens, separates and closes most worked texts.
+inline constexpr QStringView kCreditLine = u"--> Produced by ZYN-TELSARO Program ";
+// Its spelling with a capital "By": the X step's opening line and the two-equation screen.
+inline constexpr QStringView kCreditLineCapitalBy = u"--> Produced By ZYN-TELSARO Program ";
+// Its spelling in the circuit screens' equation box, one blank in front.
+inline constexpr QStringView kEquationBoxCreditLine = u" --> Produced by ZYN-TELSARO Program ";
+
 // How the first line of a worked text reaches its box.
 enum class OpeningMode {
     Replace,    // the line and two CR LF pairs replace the old text
