@@ -290,6 +290,7 @@ VoltCurDiagram::VoltCurDiagram(const QString& windowName)
     client->setFont(screenFont(9.75, true));
     build(client, windowName == QLatin1String(kStepDownWindowName) ? stepDownDesign() : buildUpDesign());
     setCentralWidget(client);
+    centreOnFirstShow(this, CentreOn::Screen);
 }
 
 void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
@@ -518,15 +519,6 @@ void VoltCurDiagram::printImage()
 {
     PrintJob::shared().addImage(grab().toImage());
     PrintJob::shared().end();
-}
-
-void VoltCurDiagram::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (m_placed)
-        return;
-    m_placed = true;
-    centreOnScreen(this);
 }
 
 } // namespace meshora

@@ -55,9 +55,6 @@ public:
     // "Print": the window's image, and the print job ended.
     void printImage();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void build(QWidget* client, const DiagramDesign& design);
     void addArrowPictures(QWidget* drawing);
@@ -82,7 +79,6 @@ private:
     std::shared_ptr<const CircuitSession> m_meshFrom[3];
     std::shared_ptr<const CircuitSession> m_branchFrom[7];
     const ValuesRecordLayout* m_record = nullptr;
-    bool m_placed = false;
 };
 
 } // namespace meshora

@@ -56,6 +56,7 @@ TwoEquationScreen::TwoEquationScreen()
 
     startScreenClock(this, m_clock, 8);
     resize(twips(10500), twips(7290) + menuBar()->sizeHint().height());
+    centreOnFirstShow(this, CentreOn::Owner);
 }
 
 void TwoEquationScreen::buildEquations(QWidget* client)
@@ -198,15 +199,6 @@ void TwoEquationScreen::print()
 {
     printTextBox(m_solution->text());
     PrintJob::shared().end();
-}
-
-void TwoEquationScreen::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (m_placed)
-        return;
-    m_placed = true;
-    centreOnOwner(this);
 }
 
 } // namespace meshora

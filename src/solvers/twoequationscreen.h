@@ -24,9 +24,6 @@ public:
     void newSolution();
     void print();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildEquations(QWidget* client);
     void buildAnswers(QWidget* client);
@@ -39,7 +36,6 @@ private:
     QLabel* m_clock;
     WorkedTextBox* m_solution;
     QPlainTextEdit* m_question;
-    bool m_placed = false;
 };
 
 } // namespace meshora

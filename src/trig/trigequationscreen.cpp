@@ -106,6 +106,7 @@ TrigEquationScreen::TrigEquationScreen()
 
     setFixedSize(twips(15135), twips(10740) + menuBar()->sizeHint().height());
     startScreenClock(this, m_clock, 17);
+    centreOnFirstShow(this, CentreOn::Screen);
 }
 
 void TrigEquationScreen::buildTitleAndQuestion(QWidget* client)
@@ -332,15 +333,6 @@ void TrigEquationScreen::keyPressEvent(QKeyEvent* event)
         return;
     }
     QMainWindow::keyPressEvent(event);
-}
-
-void TrigEquationScreen::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (m_placed)
-        return;
-    m_placed = true;
-    centreOnScreen(this);
 }
 
 } // namespace meshora

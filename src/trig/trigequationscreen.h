@@ -34,7 +34,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildTitleAndQuestion(QWidget* client);
@@ -61,7 +60,6 @@ private:
     WorkedTextBox* m_solution = nullptr;
     // Which results are current, and what must run first.
     TrigSession m_session;
-    bool m_placed = false;
 };
 
 } // namespace meshora

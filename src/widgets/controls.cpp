@@ -106,6 +106,40 @@ void centreOnOwner(QWidget* window)
 
 namespace {
 
+// Watches its window for the first show, centres it, then goes.
+class FirstShowCentring : public QObject {
+public:
+    FirstShowCentring(QWidget* window, CentreOn where)
+        : QObject(window)
+        , m_where(where)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->removeEventFilter(this);
+            m_where == CentreOn::Owner ? centreOnOwner(window) : centreOnScreen(window);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    CentreOn m_where;
+};
+
+} // namespace
+
+void centreOnFirstShow(QWidget* window, CentreOn where)
+{
+    new FirstShowCentring(window, where);
+}
+
+namespace {
+
 // Qt tells assistive technology of every name it is given, the same one again included; a window
 // that names its controls afresh on each command would send dozens of changes that change nothing.
 void setSpokenName(QWidget* control, const QString& name)

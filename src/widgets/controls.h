@@ -28,6 +28,10 @@ void placeInTwips(QWidget* control, int left, int top, int width, int height);
 void centreOnOwner(QWidget* window);
 // Centres a window that is being opened on the screen, whatever window is active.
 void centreOnScreen(QWidget* window);
+// Centres a window when it is first shown, on its owner (the window active then) or on the
+// screen, and never again: shown once more, it stays where the user moved it.
+enum class CentreOn { Owner, Screen };
+void centreOnFirstShow(QWidget* window, CentreOn where);
 // Moves a window so that its frame, title bar included once it is shown, has the given centre.
 void centreFrameOn(QWidget* window, const QPoint& centre);
 

@@ -158,6 +158,44 @@ private slots:
         QCOMPARE(twipsRect(150, 300, 1440, 15), QRect(twips(150), twips(300), twips(1440), twips(15)));
     }
 
+    // A window is centred when it is first shown, on the window active then or on the screen,
+    // and shown again it stays where the user moved it.
+    void centredOnFirstShowOnly_data()
+    {
+        QTest::addColumn<bool>("onOwner");
+        QTest::newRow("on its owner") << true;
+        QTest::newRow("on the screen") << false;
+    }
+    void centredOnFirstShowOnly()
+    {
+        QFETCH(bool, onOwner);
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QWidget owner;
+        owner.setGeometry(20, 30, 300, 200);
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QVERIFY(owner.frameGeometry().center() != screenCentre);
+
+        QMainWindow window;
+        window.resize(120, 80);
+        centreOnFirstShow(&window, onOwner ? CentreOn::Owner : CentreOn::Screen);
+        window.move(400, 300); // before the first show: the centring still comes
+        // Where the owner stands at the show counts, not where it stood when the call was made.
+        owner.move(40, 50);
+        window.show();
+        const QPoint expected = onOwner ? owner.frameGeometry().center() : screenCentre;
+        QVERIFY(qAbs(window.frameGeometry().center().x() - expected.x()) <= 1);
+        QVERIFY(qAbs(window.frameGeometry().center().y() - expected.y()) <= 1);
+
+        window.hide();
+        window.move(5, 6);
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        window.show();
+        QCOMPARE(window.pos(), QPoint(5, 6));
+    }
+
     // A long text the program writes is set smaller to show whole; what the user then types
     // into the box is shown in the designed type again.
     void aTypedTextTakesTheDesignedTypeAgain()
