@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QDir>
+#include <QLocale>
 
 namespace meshora::platform {
 
@@ -50,10 +51,20 @@ QString quoted(QStringView text)
 
 QString quotedShort(QStringView text, qsizetype longest)
 {
-    if (text.size() <= longest)
+    // Characters, not halves: a character made of two halves counts once and is cut whole.
+    qsizetype characters = 0;
+    qsizetype cut = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (characters == longest && cut == text.size())
+            cut = i;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        ++characters;
+    }
+    if (characters <= longest)
         return quoted(text);
-    const QStringView cut = text.first(text[longest - 1].isHighSurrogate() ? longest - 1 : longest);
-    return u'"' + visibleText(cut) + QStringLiteral("...\"");
+    return u'"' + visibleText(text.first(cut)) + QStringLiteral("...\" (")
+           + QLocale(QLocale::English, QLocale::UnitedStates).toString(characters) + QStringLiteral(" characters)");
 }
 
 QString quotedPath(const QString& path)

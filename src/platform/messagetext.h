@@ -14,8 +14,9 @@ QString visibleText(QStringView text);
 // The visible text in double quotes, as messages quote a name or a path.
 QString quoted(QStringView text);
 
-// The visible text in double quotes, cut after `longest` characters with "..." inside the quotes
-// when longer; a character made of two halves is kept whole or left out whole.
+// The visible text in double quotes; a longer text than `longest` characters is cut there, with
+// "..." inside the quotes and its full length after them: "xxxx..." (100,000 characters). A
+// character made of two halves counts as one and is kept whole.
 QString quotedShort(QStringView text, qsizetype longest);
 
 // A path in the system's own separators, quoted visibly.

@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -31,11 +30,7 @@ constexpr qsizetype kLongestQuoted = 40;
 // terminal; a long word is cut, with its full length told.
 QString quotedWord(const QString& word)
 {
-    const QString quoted = platform::quotedShort(word, kLongestQuoted);
-    if (word.size() <= kLongestQuoted)
-        return quoted;
-    return QStringLiteral("%1 (%2 characters)")
-        .arg(quoted, QLocale(QLocale::English, QLocale::UnitedStates).toString(word.size()));
+    return platform::quotedShort(word, kLongestQuoted);
 }
 
 // An option as it was typed: one letter after one dash, a word after two.

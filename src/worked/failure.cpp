@@ -12,14 +12,24 @@ namespace meshora {
 
 namespace {
 
+// A box's caption at the start of a reason: its first letter capital, as a sentence begins ("the
+// first equation's X" -> "The first equation's X"); the rest as the student sees it.
+QString sentenceStart(QStringView box)
+{
+    QString start = box.toString();
+    if (!start.isEmpty() && start[0].isLower())
+        start[0] = start[0].toUpper();
+    return start;
+}
+
 // What a box holds, as a reason quotes it. Only a box of blanks (or nothing) is empty: a tab
 // or a line feed is something, and the quote shows it.
 QString holding(QStringView box, QStringView text, QStringView what)
 {
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; }))
-        return box.toString() + QStringLiteral(" Is Empty, So It Holds No Number.");
+        return sentenceStart(box) + QStringLiteral(" Is Empty, So It Holds No Number.");
     constexpr qsizetype kLongest = 40;
-    return box.toString() + QStringLiteral(" Holds ") + platform::quotedShort(text, kLongest)
+    return sentenceStart(box) + QStringLiteral(" Holds ") + platform::quotedShort(text, kLongest)
            + QStringLiteral(", Which ") + what.toString();
 }
 
@@ -67,7 +77,7 @@ double strictNumberOf(QStringView box, QStringView text)
     const auto value = tryStrictNumber(text);
     if (value)
         return *value;
-    // A number beyond the 64-bit range is named as such, not as something else than a number.
+    // A number beyond the range of a double is named as such, not as something else than a number.
     bool tooLarge = false;
     try {
         lenientNumber(text);

@@ -20,9 +20,12 @@ class WorkedText;
 //  1. Where the failure is thrown or first understood, give it a reason: one sentence in
 //     the program's own words, capitalised like the worked lines and ending in ".", e.g.
 //     "The Determinant Is 0, So The Equations Have No Single Solution."
-//       - reading a box: strictNumberOf(u"T5", text) / lenientNumberOf(u"TXT3", text) fail
-//         with "T5 Holds \"abc\", Which Is Not A Number." and the like (a circuit screen's
-//         eight value boxes at once: readValueBoxes in circuits/valueboxes.h);
+//       - reading a box: strictNumberOf(u"R5", text) / lenientExactOf(u"the first equation's X",
+//         text) fail with "R5 Holds \"abc\", Which Is Not A Number.", "The first equation's X
+//         Holds \"1e400\", Which Is Too Large To Work With." and the like. The box is named by its
+//         caption as the student sees it on the screen (E, R5, START, the first answer), never
+//         by its code name; a circuit screen's eight value boxes at once: readValueBoxes in
+//         circuits/valueboxes.h;
 //       - around a step: explained(reason, [&] { return add(a, b); }) gives a failure from
 //         the step that reason unless an inner step already gave one;
 //       - by hand: catch (WorkedFailure& f) { f.giveReason(...); throw; }.
@@ -66,7 +69,11 @@ decltype(auto) explained(const QString& reason, Step&& step)
     }
 }
 
-// The conversions of a named box's text whose failure names the box and what it holds.
+// The conversions of a box's text whose failure names the box, by the caption given (as the
+// student sees it: "E", "R5", "the first equation's X"), and quotes what it holds: "E Holds
+// \"2x\", Which Is Not A Number."; "R5 Is Empty, So It Holds No Number."; a caption that begins
+// in lower case begins the sentence with a capital. A text longer than 40 characters is quoted
+// cut, with its full length: "1234...\" (100,000 characters)".
 double strictNumberOf(QStringView box, QStringView text);
 double lenientNumberOf(QStringView box, QStringView text);
 // The same, read exactly.
@@ -82,7 +89,7 @@ QString stopLine(QStringView opening, const WorkedFailure& failure);
 // Appends it to the box, with the box's usual ending (two CR LF pairs unless told otherwise).
 void appendStopLine(WorkedText& box, QStringView opening, const WorkedFailure& failure, int crLfPairs = 2);
 
-// Checked 64-bit arithmetic: an infinite result is an overflow, a NaN an invalid operation.
+// Checked double arithmetic: an infinite result is an overflow, a NaN an invalid operation.
 double checked(double value);
 double add(double a, double b);
 double subtract(double a, double b);
@@ -90,7 +97,7 @@ double multiply(double a, double b);
 // Division by zero fails; zero divided by zero is an invalid operation.
 double divide(double a, double b);
 
-// Exact arithmetic in the same range: a result beyond the 64-bit range is an overflow, so no
+// Exact arithmetic in the same range: a result beyond the range of a double is an overflow, so no
 // value is worked with that could not be shown; nothing is lost below it.
 mpq_class checked(const mpq_class& value);
 mpq_class add(const mpq_class& a, const mpq_class& b);

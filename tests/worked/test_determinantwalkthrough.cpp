@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(handOffs.withdrawn, withdrawn);
     }
 
-    // An X factor beyond the 64-bit range: the X step writes only why, and empties its factor box.
+    // An X factor beyond the range of a double: the X step writes only why, and empties its factor box.
     void factorOverflowWritesNothing()
     {
         PlainDeterminantBoxes boxes;
@@ -566,7 +566,7 @@ private slots:
         QCOMPARE(handOffs.withdrawn, (QList<int>{1, 2, 3}));
     }
 
-    // Values whose products pass the 64-bit range give no determinant: the determinant step
+    // Values whose products pass the range of a double give no determinant: the determinant step
     // says they are too large rather than 0, and a Cramer step without a determinant then says
     // to change the values, as running the determinant step again cannot help. A failure in X
     // still hands on to Y; one in Y ends the chain.
@@ -680,7 +680,7 @@ private slots:
 
     // Whole-number systems scaled alike from 1E-320 to 1E+300 (the answers do not change with
     // the scale): one with a single solution is solved exactly, or, where products pass the
-    // 64-bit range, a step says its values are too large, never that its determinant is 0; one
+    // range of a double, a step says its values are too large, never that its determinant is 0; one
     // without has no answers, and wherever its determinant is written, it shows as 0.
     void noDeterminantOf0ForValuesOutOfRange()
     {
