@@ -1,6 +1,7 @@
 #include "shell/commandline.h"
 #include "shell/navigation.h"
 #include "widgets/pictures.h"
+#include "widgets/programtitle.h"
 #include "widgets/screenhelpers.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Circuit Analysis"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(MESHORA_VERSION));
+    QCoreApplication::setApplicationVersion(meshora::programVersionText());
 
     // Read before any window exists, so --help and a wrong name need no display.
     QStringList arguments;

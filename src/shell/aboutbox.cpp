@@ -3,6 +3,7 @@
 #include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
+#include "widgets/programtitle.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -113,7 +114,7 @@ AboutBox::AboutBox()
 void AboutBox::onLoad()
 {
     setWindowTitle(kProgramTitle + QStringLiteral(" : ") + windowTitle());
-    m_version->setText(QStringLiteral("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
+    m_version->setText(QStringLiteral("Version ") + programVersionText());
     m_title->setText(kProgramTitle);
 }
 

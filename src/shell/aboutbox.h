@@ -17,9 +17,6 @@ class AboutBox : public QDialog, public lifecycle::LoadHooks {
     Q_OBJECT
 public:
     static constexpr const char* kWindowName = "frmAbout";
-    static constexpr int kMajor = 1;
-    static constexpr int kMinor = 0;
-    static constexpr int kRevision = 1;
     inline static const QString kDesignCaption = QStringLiteral("About");
     inline static const QString kDesignDescription =
         QStringLiteral("Circuits solved by the mesh method.");

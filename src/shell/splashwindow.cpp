@@ -4,6 +4,7 @@
 #include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
+#include "widgets/programtitle.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -60,7 +61,7 @@ SplashWindow::SplashWindow()
     m_productName->installEventFilter(this);
     addTextLine(frame, QStringLiteral("lblPlatform"), QStringLiteral("English Version"), 15.75, 4500, 2640,
                 Qt::AlignRight);
-    addTextLine(frame, QStringLiteral("lblVersion"), QStringLiteral("Version 1.0.1"), 12, 5385, 3000, Qt::AlignRight);
+    addTextLine(frame, QStringLiteral("lblVersion"), QStringLiteral("Version ") + programVersionText(), 12, 5385, 3000, Qt::AlignRight);
 }
 
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,10 +1,14 @@
+#include "shell/aboutbox.h"
 #include "shell/commandline.h"
 #include "shell/mainwindow.h"
 #include "shell/navigation.h"
+#include "shell/splashwindow.h"
 #include "support/testsupport.h"
 #include "widgets/lifecycle.h"
+#include "widgets/programtitle.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -180,11 +184,18 @@ private slots:
         }
     }
 
-    void versionIsPrinted()
+    // One version everywhere: the program's --version, the splash's line and the about box's.
+    void versionIsTheSameEverywhere()
     {
+        QCOMPARE(programVersionText(), QStringLiteral("1.0.1"));
         const Run run = runProgram({QStringLiteral("--version")});
         QCOMPARE(run.exitStatus, 0);
-        QCOMPARE(run.out, QStringLiteral("meshora 1.0.0\n"));
+        QVERIFY(run.err.isEmpty());
+        QCOMPARE(run.out, QStringLiteral("meshora 1.0.1\n"));
+        auto* splash = lifecycle::open<SplashWindow>();
+        QCOMPARE(test::control<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Version 1.0.1"));
+        auto* about = lifecycle::open<AboutBox>();
+        QCOMPARE(test::control<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.0.1"));
     }
 
     void wrongWordsEndWithStatusTwo_data()

@@ -75,7 +75,7 @@ private slots:
         QTest::addColumn<QPoint>("topLeftTwips");
         QTest::newRow("product name") << "lblProductName" << "MESHORA" << 27.75 << QPoint(2400, 1140);
         QTest::newRow("language") << "lblPlatform" << "English Version" << 15.75 << QPoint(4500, 2640);
-        QTest::newRow("version, fixed text") << "lblVersion" << "Version 1.0.1" << 12.0 << QPoint(5385, 3000);
+        QTest::newRow("version") << "lblVersion" << "Version 1.0.1" << 12.0 << QPoint(5385, 3000);
     }
     void splashCaptions()
     {
