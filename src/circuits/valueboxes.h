@@ -8,7 +8,7 @@
 namespace meshora {
 
 // TXT1..TXT8 by the lenient conversion, all eight before anything is written. A value beyond
-// the 64-bit range fails with a reason naming its box ("TXT3 Holds ..."), so the command's
+// the range of a double fails with a reason naming its box ("TXT3 Holds ..."), so the command's
 // stop line says which box to mend.
 std::array<mpq_class, 8> readValueBoxes(const ValueTexts& values);
 

@@ -79,11 +79,6 @@ QByteArray valuesRecordBytes(const QList<ValuesRecordLine>& lines)
     return text.toLocal8Bit();
 }
 
-QString valuesFilePath()
-{
-    return QDir(platform::programFolder()).filePath(QStringLiteral("Data/Values.dat"));
-}
-
 bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem)
 {
     auto fail = [problem](const QString& why) {

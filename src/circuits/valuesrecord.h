@@ -43,9 +43,6 @@ QList<ValuesRecordLine> diagramRecord(const ValuesRecordLayout& layout, const Di
 // commas, every line ended by CR LF, in the system's character encoding.
 QByteArray valuesRecordBytes(const QList<ValuesRecordLine>& lines);
 
-// Data/Values.dat under the program's folder.
-QString valuesFilePath();
-
 // Appends the whole record to Values.dat or nothing: a write that fails part way is taken
 // back (platform::appendWhole). The Data folder is never created, and only a regular file in
 // it is written (a link that leads out of Data or nowhere, a named pipe or a device in its

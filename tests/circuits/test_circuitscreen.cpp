@@ -216,7 +216,7 @@ private slots:
             QCOMPARE(test::controlText(window, QStringLiteral("TX%1").arg(box)), x[box - 1]);
         QVERIFY(window->solutionBox()->text().endsWith(QStringLiteral("--> Ready To Continue Other Options. \r\n\r\n")));
 
-        // A value beyond the 64-bit range stops F1 before it writes: it says why, and no cell
+        // A value beyond the range of a double stops F1 before it writes: it says why, and no cell
         // keeps the equations of the previous values.
         r8->selectAll();
         QTest::keyClicks(r8, QStringLiteral("1E400"));

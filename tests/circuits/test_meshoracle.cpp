@@ -49,8 +49,8 @@ struct Row {
     QStringList values;
     bool throughWindow;
     // How near the currents come to the simulator's, relative to 1 A or to the current: a
-    // resistance of 1e13 ohms and more beside a few ohms leaves Cramer's rule, in 64-bit
-    // numbers, about the first ten digits of the determinant's sums.
+    // resistance of 1e13 ohms and more beside a few ohms leaves a solver that works in doubles
+    // about the first ten digits of the determinant's sums.
     double precision = 1e-9;
 };
 

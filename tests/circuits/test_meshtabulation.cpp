@@ -132,19 +132,19 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("cellsWritten");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("circuit 1, a box beyond the 64-bit range: nothing written")
+        QTest::newRow("circuit 1, a box beyond the range of a double: nothing written")
             << 1 << QStringList{"2", "19", "10", "22", "1E400", "13", "14", "23"} << 0 << 0
             << "TXT5 Holds \"1E400\", Which Is Too Large To Work With.";
-        QTest::newRow("circuit 1, mesh 1 sum beyond the 64-bit range")
+        QTest::newRow("circuit 1, mesh 1 sum beyond the range of a double")
             << 1 << QStringList{"2", "1E308", "1E308", "22", "25", "13", "14", "23"} << 7 << 0
             << "The Coefficient Of I1 In Eqn. (1) Is Too Large To Work With.";
-        QTest::newRow("circuit 1, mesh 2 sum beyond the 64-bit range")
+        QTest::newRow("circuit 1, mesh 2 sum beyond the range of a double")
             << 1 << QStringList{"2", "19", "10", "22", "25", "1.7E308", "1.7E308", "23"} << 11 << 4
             << "The Coefficient Of I2 In Eqn(2) Is Too Large To Work With.";
-        QTest::newRow("circuit 1, mesh 3 sum beyond the 64-bit range")
+        QTest::newRow("circuit 1, mesh 3 sum beyond the range of a double")
             << 1 << QStringList{"2", "1.7E308", "10", "22", "25", "13", "14", "1.7E308"} << 14 << 8
             << "The Coefficient Of I3 In Eqn(3) Is Too Large To Work With.";
-        QTest::newRow("circuit 1, sums at the top of the 64-bit range still tabulate")
+        QTest::newRow("circuit 1, sums at the top of the range of a double still tabulate")
             << 1 << QStringList{"2", "19", "10", "22", "25", "13", "14", "1.7E308"} << 17 << 12 << "";
         QTest::newRow("the step-down circuit, mesh 1 sum")
             << 2 << QStringList{"20", "1E308", "1E308", "0", "4", "5", "2", "5"} << 7 << 0

@@ -39,7 +39,7 @@ private slots:
         QStringList meshOne = none;
         for (int cell = 0; cell < 4; ++cell)
             meshOne[cell] = QStringList{"5", "-2", "0", "20"}[cell];
-        QTest::newRow("a box beyond the 64-bit range")
+        QTest::newRow("a box beyond the range of a double")
             << QStringList{"20", "3", "2", "0", "4", "1E400", "2", "5"}
             << " --> Stopped: TXT6 Holds \"1E400\", Which Is Too Large To Work With. " << none;
         QTest::newRow("the upper triangle's sum beyond range")
