@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Lists the functions in the source tree longer than a limit (80 lines unless given).
 
-Usage: scripts/longfunctions.py [LIMIT] [FOLDER...]   (FOLDER defaults to src)
+Usage: scripts/longfunctions.py [LIMIT] [FOLDER...]
 
-A body opens with "{" alone on its line and closes with "}" at the same indent, as the code is
-laid out; the length counts from the first line of the signature to the closing brace. Prints
-"LINES FILE:LINE SIGNATURE", longest first, and exits 1 when it finds any.
+A first argument that is a whole number is the limit; the folders follow (the project's src
+unless given). A body opens with "{" alone on its line and closes with "}" at the same indent, as
+the code is laid out; the length counts from the first line of the signature to the closing brace.
+Prints "LINES FILE:LINE SIGNATURE", longest first, and exits 1 when it finds any, 0 when it finds
+none, and 2 when a folder is missing or an argument is not understood.
 """
 import os
 import re
@@ -44,16 +46,34 @@ def long_functions(path, limit):
             yield length, f'{path}:{start + 1}', signature
 
 
+USAGE = 'Usage: scripts/longfunctions.py [LIMIT] [FOLDER...]'
+
+
 def main(argv):
-    limit = int(argv[1]) if len(argv) > 1 else 80
-    folders = argv[2:] or ['src']
+    arguments = argv[1:]
+    if arguments and arguments[0] in ('-h', '--help'):
+        print(__doc__.strip())
+        return 0
+    limit = 80
+    if arguments and arguments[0].isdigit():
+        limit = int(arguments.pop(0))
+    src = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src'))
+    folders = arguments or [src if os.path.relpath(src).startswith('..') else os.path.relpath(src)]
+    for folder in folders:
+        if folder.startswith('-'):
+            print(f'longfunctions.py: unknown option "{folder}"\n{USAGE}', file=sys.stderr)
+            return 2
+        if not os.path.isdir(folder):
+            print(f'longfunctions.py: "{folder}" is not a folder\n{USAGE}', file=sys.stderr)
+            return 2
     found = []
     for folder in folders:
-        for directory, _, files in os.walk(folder):
+        for directory, subfolders, files in os.walk(folder):
+            subfolders.sort()
             for name in sorted(files):
                 if name.endswith(('.cpp', '.h')):
                     found.extend(long_functions(os.path.join(directory, name), limit))
-    for length, place, signature in sorted(found, reverse=True):
+    for length, place, signature in sorted(found, key=lambda f: -f[0]):
         print(f'{length:4d} {place} {signature[:100]}')
     return 1 if found else 0
 

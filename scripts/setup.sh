@@ -7,6 +7,8 @@ MESHORA_PACKAGES=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev libgmp-dev
   fonts-dejavu-core ngspice
+  # scripts/longfunctions.py and its check.
+  python3
   # The accessibility tests run through Qt's real bridge: a virtual display, a session bus and
   # the accessibility bus.
   xvfb xauth dbus-x11 at-spi2-core
