@@ -88,10 +88,12 @@ std::optional<SheetSize> resetSize(const QString& rowsText, const QString& colum
     const int least = GridSheet::kFixedRows + 1;
     bool fits = true;
     auto wholeNumber = [&fits, least](const QString& text) {
-        double value = HUGE_VAL; // a number beyond the 64-bit range is as far out of reach as any
+        double value = HUGE_VAL; // a number beyond the range of a double is as far out of reach as any
         try {
             value = std::nearbyint(lenientNumber(text)); // the default rounding takes halves to even
-        } catch (const WorkedFailure&) {
+        } catch (const WorkedFailure& failure) {
+            if (failure.kind() == WorkedFailure::Kind::Underflow)
+                value = 0; // a number too small for a double is nearest 0 rows
         }
         fits = fits && value >= least && value <= GridSheet::kCapacity;
         return value;

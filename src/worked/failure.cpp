@@ -33,15 +33,24 @@ QString holding(QStringView box, QStringView text, QStringView what)
            + QStringLiteral(", Which ") + what.toString();
 }
 
-// A lenient conversion of what the box holds; the one failure it has, a number too large, names
-// the box.
+// What a refusal of the kind says of the number a box holds.
+QStringView whatItIs(WorkedFailure::Kind kind)
+{
+    switch (kind) {
+    case WorkedFailure::Kind::Overflow: return u"Is Too Large To Work With.";
+    case WorkedFailure::Kind::Underflow: return u"Is Too Small To Work With.";
+    default: return u"Is Not A Number.";
+    }
+}
+
+// A conversion of what the box holds; its refusal names the box, what it holds and why.
 template <typename Convert>
-auto namingTooLarge(QStringView box, QStringView text, Convert convert)
+auto naming(QStringView box, QStringView text, Convert convert)
 {
     try {
         return convert(text);
     } catch (WorkedFailure& failure) {
-        failure.giveReason(holding(box, text, u"Is Too Large To Work With."));
+        failure.giveReason(holding(box, text, whatItIs(failure.kind())));
         throw;
     }
 }
@@ -55,6 +64,7 @@ const char* WorkedFailure::what() const noexcept
     case Kind::Overflow: return "overflow";
     case Kind::DivisionByZero: return "division by zero";
     case Kind::InvalidOperation: return "invalid operation";
+    case Kind::Underflow: return "underflow";
     }
     return "failure";
 }
@@ -68,43 +78,29 @@ QString WorkedFailure::reason() const
     case Kind::Overflow: return QStringLiteral("A Value Is Too Large To Work With.");
     case Kind::DivisionByZero: return QStringLiteral("A Division By 0 Has No Result.");
     case Kind::InvalidOperation: return QStringLiteral("A Step Of The Arithmetic Has No Result.");
+    case Kind::Underflow: return QStringLiteral("A Value Is Too Small To Work With.");
     }
     return QStringLiteral("A Step Of The Arithmetic Has No Result.");
 }
 
 double strictNumberOf(QStringView box, QStringView text)
 {
-    const auto value = tryStrictNumber(text);
-    if (value)
-        return *value;
-    // A number beyond the range of a double is named as such, not as something else than a number.
-    bool tooLarge = false;
-    try {
-        lenientNumber(text);
-    } catch (const WorkedFailure&) {
-        tooLarge = true;
-    }
-    throw WorkedFailure(WorkedFailure::Kind::TypeMismatch,
-                        holding(box, text, tooLarge ? u"Is Too Large To Work With." : u"Is Not A Number."));
+    return naming(box, text, strictNumber);
 }
 
 mpq_class strictExactOf(QStringView box, QStringView text)
 {
-    if (std::optional<mpq_class> value = tryStrictExact(text))
-        return *value;
-    strictNumberOf(box, text);
-    // The conversions agree on what they refuse; should they not, the box is still named.
-    throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, holding(box, text, u"Is Not A Number."));
+    return naming(box, text, strictExact);
 }
 
 mpq_class lenientExactOf(QStringView box, QStringView text)
 {
-    return namingTooLarge(box, text, lenientExact);
+    return naming(box, text, lenientExact);
 }
 
 double lenientNumberOf(QStringView box, QStringView text)
 {
-    return namingTooLarge(box, text, lenientNumber);
+    return naming(box, text, lenientNumber);
 }
 
 QString stopLine(QStringView opening, const WorkedFailure& failure)
@@ -145,8 +141,7 @@ namespace meshora {
 
 mpq_class checked(const mpq_class& value)
 {
-    static const mpq_class largest(std::numeric_limits<double>::max());
-    if (abs(value) > largest)
+    if (abs(value) > largestMagnitude())
         throw WorkedFailure(WorkedFailure::Kind::Overflow);
     return value;
 }

@@ -36,7 +36,7 @@ class WorkedText;
 //     and empty what the stopped command would have written, so nothing stale stays.
 class WorkedFailure : public std::exception {
 public:
-    enum class Kind { TypeMismatch, Overflow, DivisionByZero, InvalidOperation };
+    enum class Kind { TypeMismatch, Overflow, DivisionByZero, InvalidOperation, Underflow };
 
     explicit WorkedFailure(Kind kind, QString reason = {}) : m_kind(kind), m_reason(std::move(reason)) {}
     Kind kind() const { return m_kind; }
@@ -71,7 +71,9 @@ decltype(auto) explained(const QString& reason, Step&& step)
 
 // The conversions of a box's text whose failure names the box, by the caption given (as the
 // student sees it: "E", "R5", "the first equation's X"), and quotes what it holds: "E Holds
-// \"2x\", Which Is Not A Number."; "R5 Is Empty, So It Holds No Number."; a caption that begins
+// \"2x\", Which Is Not A Number."; "R5 Is Empty, So It Holds No Number."; "E Holds \"1e400\",
+// Which Is Too Large To Work With."; "E Holds \"1e-999999999\", Which Is Too Small To Work
+// With." (see the range in numbertext.h); a caption that begins
 // in lower case begins the sentence with a capital. A text longer than 40 characters is quoted
 // cut, with its full length: "1234...\" (100,000 characters)".
 double strictNumberOf(QStringView box, QStringView text);
@@ -97,8 +99,9 @@ double multiply(double a, double b);
 // Division by zero fails; zero divided by zero is an invalid operation.
 double divide(double a, double b);
 
-// Exact arithmetic in the same range: a result beyond the range of a double is an overflow, so no
-// value is worked with that could not be shown; nothing is lost below it.
+// Exact arithmetic: a result of a magnitude beyond 1.79769313486232E+308 (the largest double as
+// it is written) is an overflow, so no value is worked with that could not be shown and read
+// back; nothing is lost below the range, however small a result grows.
 mpq_class checked(const mpq_class& value);
 mpq_class add(const mpq_class& a, const mpq_class& b);
 mpq_class subtract(const mpq_class& a, const mpq_class& b);

@@ -15,83 +15,113 @@ namespace {
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// Only blanks around a strictly read number are ignored; a tab or line feed makes it no number.
-QStringView withoutOuterBlanks(QStringView text)
+// 10^power.
+mpz_class tenTo(unsigned long power)
 {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == u' ')
-        ++first;
-    while (end > first && text[end - 1] == u' ')
-        --end;
-    return text.sliced(first, end - first);
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), 10, power);
+    return result;
 }
 
-// Reads a plain decimal text ("-12.5E3") that the callers have already checked.
-// Beyond the 64-bit range is an overflow; below it underflows to a signed zero.
-double parseDecimal(const std::string& text)
-{
-    double value = 0.0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    const auto result = std::from_chars(first, last, value);
-    if (result.ec != std::errc::result_out_of_range)
-        return value;
-
-    // Out of range: decide between overflow and underflow from the decimal exponent.
+// A decimal number as a conversion reads it: its sign, its significant digits and the power of
+// ten of its last digit. An exponent too large for any range stops growing at 10^15, so that
+// reading it costs nothing.
+struct Decimal {
     bool negative = false;
-    const char* p = first;
-    if (p != last && (*p == '-' || *p == '+')) {
-        negative = *p == '-';
-        ++p;
+    std::string digits;      // without leading zeros; none for 0
+    long long lastPower = 0; // the value is digits x 10^lastPower
+
+    long long leadingPower() const { return lastPower + static_cast<long long>(digits.size()) - 1; }
+};
+
+// Builds a Decimal from a number's characters, left to right.
+class DecimalReader {
+public:
+    explicit DecimalReader(bool negative) { m_decimal.negative = negative; }
+    void digit(char c)
+    {
+        if (m_afterPoint)
+            ++m_fractionDigits;
+        if (!m_decimal.digits.empty() || c != '0')
+            m_decimal.digits.push_back(c);
     }
-    long magnitude = 0; // power of ten of the first significant digit, plus one
-    bool seenSignificant = false;
-    bool afterPoint = false;
-    std::string significant;
-    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
-        if (*p == '.') {
-            afterPoint = true;
-            continue;
-        }
-        if (!seenSignificant && *p == '0') {
-            if (afterPoint)
-                --magnitude;
-            continue;
-        }
-        seenSignificant = true;
-        significant.push_back(*p);
-        if (!afterPoint)
-            ++magnitude;
+    void point() { m_afterPoint = true; }
+    void exponentDigit(char c)
+    {
+        if (m_exponent < kExponentCeiling)
+            m_exponent = m_exponent * 10 + (c - '0');
     }
-    long exponent = 0;
-    if (p != last) {
-        ++p;
-        bool expNegative = false;
-        if (p != last && (*p == '-' || *p == '+')) {
-            expNegative = *p == '-';
-            ++p;
-        }
-        for (; p != last; ++p) {
-            if (exponent < 100000000)
-                exponent = exponent * 10 + (*p - '0');
-        }
-        if (expNegative)
-            exponent = -exponent;
+    void negativeExponent() { m_exponentNegative = true; }
+    Decimal decimal() const
+    {
+        Decimal d = m_decimal;
+        d.lastPower = (m_exponentNegative ? -m_exponent : m_exponent) - m_fractionDigits;
+        return d;
     }
-    if (magnitude + exponent > 0) {
-        // The default number text of the largest value rounds it up to 1.79769313486232E+308:
-        // what the program wrote must read back.
-        const std::string largestShown = "179769313486232";
-        while (significant.size() > largestShown.size() && significant.back() == '0')
-            significant.pop_back();
-        if (magnitude + exponent == 309 && significant.size() <= largestShown.size()
-            && significant + std::string(largestShown.size() - significant.size(), '0') <= largestShown) {
-            return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
-        }
+
+private:
+    static constexpr long long kExponentCeiling = 1'000'000'000'000'000;
+    Decimal m_decimal;
+    long long m_fractionDigits = 0;
+    long long m_exponent = 0;
+    bool m_exponentNegative = false;
+    bool m_afterPoint = false;
+};
+
+// 1.79769313486232E+308 exactly: the largest double as the default number text writes it.
+const mpq_class& largestMagnitudeValue()
+{
+    static const mpq_class largest(mpz_class(179769313486232) * tenTo(294));
+    return largest;
+}
+
+// Refuses a decimal outside the range: above the largest magnitude an overflow, below the
+// smallest (and not 0) an underflow; the checks before building the value keep a huge exponent
+// from costing anything.
+void checkRange(const Decimal& d)
+{
+    if (d.digits.empty())
+        return;
+    const long long leading = d.leadingPower();
+    if (leading > 308)
         throw WorkedFailure(WorkedFailure::Kind::Overflow);
-    }
-    return negative ? -0.0 : 0.0;
+    if (leading < kSmallestPower)
+        throw WorkedFailure(WorkedFailure::Kind::Underflow);
+}
+
+// The exact value of a decimal in the range; refuses one outside it.
+mpq_class exactValue(const Decimal& d)
+{
+    checkRange(d);
+    if (d.digits.empty())
+        return 0;
+    const mpz_class whole(d.digits);
+    mpq_class value = d.lastPower < 0 ? mpq_class(whole, tenTo(static_cast<unsigned long>(-d.lastPower)))
+                                      : mpq_class(whole * tenTo(static_cast<unsigned long>(d.lastPower)));
+    value.canonicalize();
+    if (value > largestMagnitudeValue())
+        throw WorkedFailure(WorkedFailure::Kind::Overflow);
+    return d.negative ? mpq_class(-value) : value;
+}
+
+// The double nearest a decimal in the range. Between the largest double and the largest
+// magnitude it is the largest double, which the default number text writes as the largest
+// magnitude; a value that a double can hold only as 0 is refused as an underflow.
+double nearestDouble(const Decimal& d)
+{
+    checkRange(d);
+    if (d.digits.empty())
+        return d.negative ? -0.0 : 0.0;
+    if (d.leadingPower() == 308)
+        exactValue(d); // the one power where the digits decide the overflow
+    const std::string text = (d.negative ? "-" : "") + d.digits + 'e' + std::to_string(d.lastPower);
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (d.leadingPower() >= 0 && (result.ec == std::errc::result_out_of_range || std::isinf(value)))
+        return d.negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    if (result.ec == std::errc::result_out_of_range || value == 0.0)
+        throw WorkedFailure(WorkedFailure::Kind::Underflow);
+    return value;
 }
 
 int digitValue(QChar c, int radix)
@@ -181,12 +211,24 @@ QString formatStandard(double value)
 
 namespace {
 
-// What the lenient conversion reads from a text: a "&H" / "&O" whole number, or a plain
-// decimal text ("-12.5e3"), or nothing (0).
+// Only blanks around a strictly read number are ignored; a tab or line feed makes it no number.
+QStringView withoutOuterBlanks(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    return text.sliced(first, end - first);
+}
+
+// What the lenient conversion reads from a text: a "&H" / "&O" whole number, or a decimal, or
+// nothing (0).
 struct LenientReading {
-    int radix = 0;          // 16 or 8 for the whole-number forms, 0 for a decimal
-    QString digits;         // the whole-number form's digits, up to the first that is not one
-    std::string decimal;    // the decimal, empty when the text holds no number
+    int radix = 0;                   // 16 or 8 for the whole-number forms, 0 for a decimal
+    QString digits;                  // the whole-number form's digits, up to the first that is not one
+    std::optional<Decimal> decimal;  // none when the text holds no number
 };
 
 LenientReading lenientReading(QStringView text)
@@ -210,57 +252,54 @@ LenientReading lenientReading(QStringView text)
         return reading;
     }
 
-    std::string number;
     qsizetype i = 0;
-    if (i < compact.size() && (compact[i] == u'+' || compact[i] == u'-')) {
-        if (compact[i] == u'-')
-            number.push_back('-');
+    const bool negative = i < compact.size() && compact[i] == u'-';
+    if (i < compact.size() && (compact[i] == u'+' || compact[i] == u'-'))
         ++i;
-    }
+    DecimalReader number(negative);
     bool digits = false;
     bool point = false;
     for (; i < compact.size(); ++i) {
         const QChar c = compact[i];
         if (isAsciiDigit(c)) {
             digits = true;
-            number.push_back(char(c.unicode()));
+            number.digit(char(c.unicode()));
         } else if (c == u'.' && !point) {
             point = true;
-            number.push_back('.');
+            number.point();
         } else {
             break;
         }
     }
     if (!digits)
         return reading;
-    if (i < compact.size()) {
-        const QChar marker = compact[i].toUpper();
-        if (marker == u'E' || marker == u'D') {
-            qsizetype j = i + 1;
-            std::string exponent = "e";
-            if (j < compact.size() && (compact[j] == u'+' || compact[j] == u'-'))
-                exponent.push_back(char(compact[j++].unicode()));
-            bool expDigits = false;
-            for (; j < compact.size() && isAsciiDigit(compact[j]); ++j) {
-                expDigits = true;
-                exponent.push_back(char(compact[j].unicode()));
-            }
-            if (expDigits)
-                number += exponent;
+    // An exponent counts only with its digits: "1e" reads as 1.
+    if (i < compact.size() && (compact[i].toUpper() == u'E' || compact[i].toUpper() == u'D')) {
+        qsizetype j = i + 1;
+        const bool negativeExponent = j < compact.size() && compact[j] == u'-';
+        if (j < compact.size() && (compact[j] == u'+' || compact[j] == u'-'))
+            ++j;
+        if (j < compact.size() && isAsciiDigit(compact[j])) {
+            if (negativeExponent)
+                number.negativeExponent();
+            for (; j < compact.size() && isAsciiDigit(compact[j]); ++j)
+                number.exponentDigit(char(compact[j].unicode()));
         }
     }
-    reading.decimal = number;
+    reading.decimal = number.decimal();
     return reading;
 }
 
-// The decimal text the strict conversion reads ("-12.5e3", separators taken out), or none.
-std::optional<std::string> strictDecimal(QStringView text)
+// The decimal the strict conversion reads; a text that is not a number is a type mismatch.
+Decimal strictDecimal(QStringView text)
 {
+    const WorkedFailure notANumber(WorkedFailure::Kind::TypeMismatch);
     const QStringView t = withoutOuterBlanks(text);
-    std::string number;
     qsizetype i = 0;
+    const bool negative = i < t.size() && t[i] == u'-';
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        number.push_back(char(t[i++].unicode()));
+        ++i;
+    DecimalReader number(negative);
 
     // Whole part: digits, or groups of three after a thousands separator.
     qsizetype groupLength = 0;
@@ -268,12 +307,12 @@ std::optional<std::string> strictDecimal(QStringView text)
     bool wholeDigits = false;
     for (; i < t.size(); ++i) {
         if (isAsciiDigit(t[i])) {
-            number.push_back(char(t[i].unicode()));
+            number.digit(char(t[i].unicode()));
             ++groupLength;
             wholeDigits = true;
         } else if (t[i] == u',') {
             if (groupLength == 0 || (grouped && groupLength != 3) || (!grouped && groupLength > 3))
-                return std::nullopt;
+                throw notANumber;
             grouped = true;
             groupLength = 0;
         } else {
@@ -281,99 +320,36 @@ std::optional<std::string> strictDecimal(QStringView text)
         }
     }
     if (grouped && groupLength != 3)
-        return std::nullopt;
+        throw notANumber;
 
     bool fractionDigits = false;
     if (i < t.size() && t[i] == u'.') {
-        number.push_back('.');
+        number.point();
         for (++i; i < t.size() && isAsciiDigit(t[i]); ++i) {
-            number.push_back(char(t[i].unicode()));
+            number.digit(char(t[i].unicode()));
             fractionDigits = true;
         }
     }
     if (!wholeDigits && !fractionDigits)
-        return std::nullopt;
+        throw notANumber;
 
     if (i < t.size() && (t[i] == u'E' || t[i] == u'e')) {
-        number.push_back('e');
         ++i;
+        if (i < t.size() && t[i] == u'-')
+            number.negativeExponent();
         if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-            number.push_back(char(t[i++].unicode()));
+            ++i;
         bool expDigits = false;
         for (; i < t.size() && isAsciiDigit(t[i]); ++i) {
-            number.push_back(char(t[i].unicode()));
+            number.exponentDigit(char(t[i].unicode()));
             expDigits = true;
         }
         if (!expDigits)
-            return std::nullopt;
+            throw notANumber;
     }
     if (i != t.size())
-        return std::nullopt;
-    if (number.front() == '+')
-        number.erase(number.begin());
-    return number;
-}
-
-const mpq_class& largestDouble()
-{
-    static const mpq_class largest(std::numeric_limits<double>::max());
-    return largest;
-}
-
-// The exact value of a decimal text that parseDecimal reads, in the same range: what it
-// refuses is refused, and what it reads as 0 (all digits lost below the range) is 0. A value
-// within the range has a power of ten no larger than its own digits and the range allow.
-mpq_class parseExact(const std::string& text)
-{
-    const double rounded = parseDecimal(text);
-    if (rounded == 0.0)
-        return 0;
-    const bool negative = !text.empty() && text.front() == '-';
-    std::string digits;
-    long fractionDigits = 0;
-    bool afterPoint = false;
-    std::size_t p = negative || (!text.empty() && text.front() == '+') ? 1 : 0;
-    for (; p < text.size() && text[p] != 'e' && text[p] != 'E'; ++p) {
-        if (text[p] == '.') {
-            afterPoint = true;
-            continue;
-        }
-        if (afterPoint)
-            ++fractionDigits;
-        if (!digits.empty() || text[p] != '0')
-            digits.push_back(text[p]);
-    }
-    long exponent = 0;
-    if (p < text.size()) {
-        ++p;
-        bool expNegative = false;
-        if (p < text.size() && (text[p] == '-' || text[p] == '+'))
-            expNegative = text[p++] == '-';
-        for (; p < text.size(); ++p) {
-            if (exponent < 100000000)
-                exponent = exponent * 10 + (text[p] - '0');
-        }
-        if (expNegative)
-            exponent = -exponent;
-    }
-    const long scale = exponent - fractionDigits;
-    mpz_class whole(digits);
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
-    mpq_class value = scale < 0 ? mpq_class(whole, power) : mpq_class(whole * power);
-    value.canonicalize();
-    // The default number text of the largest value reads back as that value.
-    if (value > largestDouble())
-        value = largestDouble();
-    return negative ? mpq_class(-value) : value;
-}
-
-// 10^power.
-mpz_class tenTo(unsigned long power)
-{
-    mpz_class result;
-    mpz_ui_pow_ui(result.get_mpz_t(), 10, power);
-    return result;
+        throw notANumber;
+    return number.decimal();
 }
 
 // The magnitude correctly rounded to 15 significant digits: the digits (10^14 to 10^15 - 1)
@@ -423,9 +399,7 @@ double lenientNumber(QStringView text)
             value = checked(value * reading.radix + digitValue(c, reading.radix));
         return value;
     }
-    if (reading.decimal.empty())
-        return 0.0;
-    return parseDecimal(reading.decimal);
+    return reading.decimal ? nearestDouble(*reading.decimal) : 0.0;
 }
 
 mpq_class lenientExact(QStringView text)
@@ -435,51 +409,45 @@ mpq_class lenientExact(QStringView text)
         mpz_class value = 0;
         for (QChar c : reading.digits) {
             value = value * reading.radix + digitValue(c, reading.radix);
-            if (mpq_class(value) > largestDouble())
+            if (mpq_class(value) > largestMagnitudeValue())
                 throw WorkedFailure(WorkedFailure::Kind::Overflow);
         }
         return mpq_class(value);
     }
-    if (reading.decimal.empty())
-        return 0;
-    return parseExact(reading.decimal);
+    return reading.decimal ? exactValue(*reading.decimal) : mpq_class(0);
 }
 
-namespace {
-
-// A strict number text parsed as Parse reads it; nothing when the text is no number or its
-// value is beyond the range.
-template <typename T, typename Parse>
-std::optional<T> tryStrict(QStringView text, Parse parse)
+double strictNumber(QStringView text)
 {
-    const std::optional<std::string> number = strictDecimal(text);
-    if (!number)
-        return std::nullopt;
+    return nearestDouble(strictDecimal(text));
+}
+
+std::optional<double> tryStrictNumber(QStringView text)
+{
     try {
-        return parse(*number);
+        return strictNumber(text);
     } catch (const WorkedFailure&) {
         return std::nullopt;
     }
 }
 
-} // namespace
-
-std::optional<double> tryStrictNumber(QStringView text)
+mpq_class strictExact(QStringView text)
 {
-    return tryStrict<double>(text, parseDecimal);
+    return exactValue(strictDecimal(text));
 }
 
 std::optional<mpq_class> tryStrictExact(QStringView text)
 {
-    return tryStrict<mpq_class>(text, parseExact);
+    try {
+        return strictExact(text);
+    } catch (const WorkedFailure&) {
+        return std::nullopt;
+    }
 }
 
-mpq_class strictExact(QStringView text)
+const mpq_class& largestMagnitude()
 {
-    std::optional<mpq_class> value = tryStrictExact(text);
-    if (!value)
-        throw WorkedFailure(WorkedFailure::Kind::TypeMismatch);
-    return *value;
+    return largestMagnitudeValue();
 }
 
 QString numberText(const mpq_class& value)
@@ -530,14 +498,6 @@ QString formatStandard(const mpq_class& value)
     if (2 * r >= d)
         ++hundredths;
     return standardText(sgn(value) < 0, hundredths.get_str());
-}
-
-double strictNumber(QStringView text)
-{
-    const auto value = tryStrictNumber(text);
-    if (!value)
-        throw WorkedFailure(WorkedFailure::Kind::TypeMismatch);
-    return *value;
 }
 
 qint16 round16(double value)

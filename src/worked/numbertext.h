@@ -21,21 +21,30 @@ QString numberText(double value);
 // the value's 15-significant-digit text. A value that rounds to zero shows "0.00".
 QString formatStandard(double value);
 
-// Lenient conversion: the leading number of the text (blanks, tabs and line feeds
-// ignored, "&H" hex and "&O" octal accepted); no number gives 0. A number beyond the
-// 64-bit range is an overflow failure.
+// The range of a typed number: a magnitude of at most 1.79769313486232E+308 (the largest double
+// as the default number text writes it, so that every value within the range of a double reads
+// back) and, unless it is 0, of at least 1E-99999 (10^kSmallestPower): the smallest number a box's
+// 100,000 characters hold written out (".000...01"), so that an exponent makes no number costlier
+// to work with than a box full of digits. Beyond it a conversion refuses the number, as an
+// overflow above and an underflow below, however many digits or however large an exponent the
+// text holds; it never changes a number to fit.
+inline constexpr long long kSmallestPower = -99999;
+const mpq_class& largestMagnitude();
+
+// Lenient conversion: the leading number of the text (blanks, tabs and line feeds ignored, "&H"
+// hex and "&O" octal accepted); no number gives 0. A number beyond the range is refused, and so is
+// one that a double holds only as 0; otherwise it is the nearest double (the largest double for
+// a number between it and 1.79769313486232E+308).
 double lenientNumber(QStringView text);
 
-// Strict conversion: the whole text (outer blanks aside, but not tabs or line feeds) must be a number.
+// Strict conversion: the whole text (outer blanks aside, but not tabs or line feeds) must be a
+// number; a text that is not one is a type mismatch, a number out of range as above.
 std::optional<double> tryStrictNumber(QStringView text);
-// As above; a text that is not a number throws a type-mismatch failure.
 double strictNumber(QStringView text);
 
 // The same conversions read exactly: the part of the text each conversion reads (and what it
-// refuses) is as above, and that decimal becomes the rational it writes, so "0.1" is one tenth
-// and "1e16" is 10^16. The range is the same: beyond the 64-bit range is an overflow, and a
-// number too small for it to hold at all reads as 0, so no typed exponent can grow a value
-// beyond the digits of its own text.
+// refuses as no number) is as above, and that decimal becomes the rational it writes, so "0.1" is
+// one tenth, "1e16" is 10^16 and "1E-400" is 10^-400. Beyond the range it is refused as above.
 mpq_class lenientExact(QStringView text);
 std::optional<mpq_class> tryStrictExact(QStringView text);
 mpq_class strictExact(QStringView text);

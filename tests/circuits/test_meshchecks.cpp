@@ -477,8 +477,8 @@ private slots:
             << Residuals{0, 4e307, 2e307} << 0.0 << 4 << 0;
         QTest::newRow("the first mesh-3 arrangement stores its residual before the second overflows")
             << Routine::MeshThreeTurn << ""
-            << Voltages{std::ldexp(1.0, 1023), 0, 0, std::ldexp(1.0, 1020), 0, 0, std::ldexp(1.0, 1023)}
-            << Residuals{9, 9, -std::ldexp(1.0, 1020)} << std::ldexp(1.0, 1023) << 2 << 0;
+            << Voltages{std::ldexp(1.5, 1023), 0, 0, std::ldexp(1.0, 1020), 0, 0, std::ldexp(1.5, 1023)}
+            << Residuals{9, 9, -std::ldexp(1.0, 1020)} << std::ldexp(1.5, 1023) << 2 << 0;
     }
     void overflowInALaterArrangementKeepsTheResidualsStoredBefore()
     {

@@ -293,6 +293,9 @@ private slots:
         QVERIFY(!designersheets::resetSize(QString(), QStringLiteral("1E400"), &problem));
         QCOMPARE(problem, QStringLiteral("The sheet keeps its size: it takes 2 to 32,767 rows and 2 to 32,767 columns, "
                                          "and \"Set Rows :\" gives 0, \"Set Colums :\" gives a number too large."));
+        // A number too small for a double is nearest 0 rows, not a number too large.
+        QVERIFY(!designersheets::resetSize(QStringLiteral("1e-400"), QStringLiteral("7"), &problem));
+        QVERIFY2(problem.endsWith(QStringLiteral("\"Set Rows :\" gives 0, \"Set Colums :\" gives 7.")), qPrintable(problem));
     }
 };
 

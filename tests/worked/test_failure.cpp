@@ -63,6 +63,15 @@ private slots:
         QTest::newRow("strict, a letter and 99,999 digits")
             << true << u'x' + QString(99999, u'7')
             << "R5 Holds \"x" + QString(39, u'7') + "...\" (100,000 characters), Which Is Not A Number.";
+        QTest::newRow("strict, 100,000 digits and a letter are no number, however large the digits")
+            << true << QString(99999, u'7') + u'x'
+            << "R5 Holds \"" + QString(40, u'7') + "...\" (100,000 characters), Which Is Not A Number.";
+        QTest::newRow("strict, below the smallest number")
+            << true << "1e-999999999" << "R5 Holds \"1e-999999999\", Which Is Too Small To Work With.";
+        QTest::newRow("lenient, below the smallest number")
+            << false << "-2E-100000V" << "E Holds \"-2E-100000V\", Which Is Too Small To Work With.";
+        QTest::newRow("strict, a double holds 1e-400 only as 0")
+            << true << "1e-400" << "R5 Holds \"1e-400\", Which Is Too Small To Work With.";
         QTest::newRow("strict, a number") << true << "1,234.5" << "";
         QTest::newRow("lenient, beyond the number range")
             << false << "-9E999" << "E Holds \"-9E999\", Which Is Too Large To Work With.";
@@ -79,40 +88,40 @@ private slots:
     }
 
     // Every reader names the box by the caption it is given; a caption in lower case begins the
-    // sentence with a capital and keeps the rest as the student sees it.
+    // sentence with a capital and keeps the rest as the student sees it. "" where it reads a number.
     void readersNameTheBoxByItsCaption_data()
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("E, letters") << "E" << "2x" << "E Holds \"2x\", Which Is Not A Number.";
-        QTest::newRow("START, beyond the range") << "START" << "1e400" << "START Holds \"1e400\", Which Is Too Large To Work With.";
-        QTest::newRow("a caption in lower case begins the sentence")
-            << "the first equation's X" << "1e400" << "The first equation's X Holds \"1e400\", Which Is Too Large To Work With.";
-        QTest::newRow("an empty box by its caption")
-            << "the step" << "" << "The step Is Empty, So It Holds No Number.";
+        QTest::addColumn<QStringList>("reasons"); // strict double, strict exact, lenient double, lenient exact
+        const QString notANumber = QStringLiteral("E Holds \"2x\", Which Is Not A Number.");
+        QTest::newRow("E, letters") << "E" << "2x" << QStringList{notANumber, notANumber, "", ""};
+        const QString large = QStringLiteral("START Holds \"1e400\", Which Is Too Large To Work With.");
+        QTest::newRow("START, beyond the range") << "START" << "1e400" << QStringList{large, large, large, large};
+        const QString small = QStringLiteral("The first equation's X Holds \"1e-400\", Which Is Too Small To Work With.");
+        QTest::newRow("a caption in lower case begins the sentence; only a double cannot hold 1e-400")
+            << "the first equation's X" << "1e-400" << QStringList{small, "", small, ""};
+        const QString empty = QStringLiteral("The step Is Empty, So It Holds No Number.");
+        QTest::newRow("an empty box by its caption") << "the step" << "" << QStringList{empty, empty, "", ""};
     }
     void readersNameTheBoxByItsCaption()
     {
         QFETCH(QString, caption);
         QFETCH(QString, text);
-        QFETCH(QString, reason);
+        QFETCH(QStringList, reasons);
         const std::function<void()> readers[] = {[&] { strictNumberOf(caption, text); },
                                                  [&] { strictExactOf(caption, text); },
                                                  [&] { lenientNumberOf(caption, text); },
                                                  [&] { lenientExactOf(caption, text); }};
-        const bool strictOnly = !text.contains(u'e');
-        int refused = 0;
         for (std::size_t r = 0; r < std::size(readers); ++r) {
+            QString reason;
             try {
                 readers[r]();
-                QVERIFY2(strictOnly && r >= 2, qPrintable(QString::number(r)));
             } catch (const WorkedFailure& failure) {
-                QCOMPARE(failure.reason(), reason);
-                ++refused;
+                reason = failure.reason();
             }
+            QCOMPARE(reason, reasons[qsizetype(r)]);
         }
-        QCOMPARE(refused, strictOnly ? 2 : 4);
     }
 
     void theInnermostReasonIsKept()

@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 using namespace meshora;
@@ -25,6 +27,60 @@ int kindOf(Call call)
         return int(failure.kind());
     }
     return -1;
+}
+
+// 10^power, for a power of either sign.
+mpq_class powerOfTen(long power)
+{
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
+    return power < 0 ? mpq_class(mpz_class(1), result) : mpq_class(result);
+}
+
+// The power of ten of a value's leading digit: 10^p <= |value| < 10^(p + 1).
+long leadingPower(const mpq_class& value)
+{
+    const mpq_class magnitude = abs(value);
+    long p = long(mpz_sizeinbase(magnitude.get_num_mpz_t(), 10)) - long(mpz_sizeinbase(magnitude.get_den_mpz_t(), 10));
+    while (magnitude < powerOfTen(p))
+        --p;
+    while (magnitude >= powerOfTen(p + 1))
+        ++p;
+    return p;
+}
+
+// What a reading gives, as num/den, or why it refuses.
+template <typename Read>
+QString readingOf(Read read)
+{
+    try {
+        return QString::fromStdString(read().get_str());
+    } catch (const WorkedFailure& failure) {
+        switch (failure.kind()) {
+        case WorkedFailure::Kind::Overflow: return QStringLiteral("too large");
+        case WorkedFailure::Kind::Underflow: return QStringLiteral("too small");
+        case WorkedFailure::Kind::TypeMismatch: return QStringLiteral("no number");
+        default: return QStringLiteral("failure");
+        }
+    }
+}
+
+// The double nearest an exact value (the largest double for one beyond it, as the readings take
+// the largest double's text), found from the double below it and the one above.
+double nearestDouble(const mpq_class& value)
+{
+    if (abs(value) >= mpq_class(std::numeric_limits<double>::max()))
+        return sgn(value) < 0 ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    const double toward = value.get_d(); // toward 0
+    const double away = std::nextafter(toward, sgn(value) < 0 ? -INFINITY : INFINITY);
+    const mpq_class below = abs(value - mpq_class(toward));
+    const mpq_class above = abs(mpq_class(away) - value);
+    if (below != above)
+        return below < above ? toward : away;
+    // A tie goes to the even significand.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &toward, sizeof bits);
+    return bits % 2 == 0 ? toward : away;
 }
 
 } // namespace
@@ -123,7 +179,6 @@ private slots:
         QTest::newRow("plus sign") << "+7" << 7.0;
         QTest::newRow("sign alone") << "-" << 0.0;
         QTest::newRow("wide digit is no digit") << QString::fromUtf8("\xef\xbc\x91") << 0.0;
-        QTest::newRow("underflow is zero") << "1E-400" << 0.0;
         QTest::newRow("text of the largest value reads back")
             << "1.79769313486232E+308" << std::numeric_limits<double>::max();
     }
@@ -259,61 +314,80 @@ private slots:
         QCOMPARE(divide(1, 4), 0.25);
     }
 
-    // The exact conversions read the same part of a text as the conversions above, as the
-    // decimal it is; "fails" where they refuse it. Values are written num/den.
-    void exactReading_data()
+    // Each conversion of a text: the exact readings give the decimal the text writes (num/den) or
+    // why they refuse it ("no number", "too large", "too small"); the double readings give the
+    // double nearest that decimal, or refuse it alike, and also a number a double holds only as 0.
+    void readings_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("lenient");
         QTest::addColumn<QString>("strict");
-        const QString fails = QStringLiteral("fails");
+        const QString none = QStringLiteral("no number");
+        const QString large = QStringLiteral("too large");
+        const QString small = QStringLiteral("too small");
+        const QString tenTo400 = QStringLiteral("1") + QString(400, u'0');
         QTest::newRow("a tenth is one tenth") << "0.1" << "1/10" << "1/10";
         QTest::newRow("1e16 is ten to the sixteenth") << "1e16" << "10000000000000000" << "10000000000000000";
         QTest::newRow("17 digits kept") << "10000000000000001" << "10000000000000001" << "10000000000000001";
-        QTest::newRow("thousands and decimals") << "1,234.50" << "1" << "2469/2";
-        QTest::newRow("leading number only") << "12.5abc" << "25/2" << fails;
-        QTest::newRow("D exponent") << "2.5D-1" << "1/4" << fails;
-        QTest::newRow("hex") << "&H10" << "16" << fails;
-        QTest::newRow("octal") << "&O17" << "15" << fails;
-        QTest::newRow("nothing") << "abc" << "0" << fails;
+        QTest::newRow("leading number only") << "12.5abc" << "25/2" << none;
+        QTest::newRow("D exponent") << "2.5D-1" << "1/4" << none;
+        QTest::newRow("hex") << "&H10" << "16" << none;
+        QTest::newRow("octal") << "&O17" << "15" << none;
+        QTest::newRow("nothing") << "abc" << "0" << none;
         QTest::newRow("negative zero") << "-0.0" << "0" << "0";
         QTest::newRow("small exponent") << "-3E-05" << "-3/100000" << "-3/100000";
-        QTest::newRow("below the range reads as 0") << "1E-400" << "0" << "0";
-        QTest::newRow("huge negative exponent reads as 0") << "1e-999999999" << "0" << "0";
+        QTest::newRow("1E-400 is one 10^400th") << "1E-400" << "1/" + tenTo400 << "1/" + tenTo400;
+        QTest::newRow("-1e-400 in lower case") << "-1e-400" << "-1/" + tenTo400 << "-1/" + tenTo400;
+        QTest::newRow("2e-324, below every double")
+            << "2e-324" << "1/5" + QString(323, u'0') << "1/5" + QString(323, u'0');
+        QTest::newRow("333 characters of 0.000...1")
+            << QStringLiteral("0.") + QString(330, u'0') + u'1' << "1/1" + QString(331, u'0') << "1/1" + QString(331, u'0');
+        QTest::newRow("the smallest power, 1E-99999")
+            << "1E-99999" << "1/1" + QString(99999, u'0') << "1/1" + QString(99999, u'0');
+        QTest::newRow("the smallest power written out in 100,000 characters")
+            << QStringLiteral(".") + QString(99998, u'0') + u'1' << "1/1" + QString(99999, u'0') << "1/1" + QString(99999, u'0');
+        QTest::newRow("below the smallest power") << "9.99999E-100000" << small << small;
+        QTest::newRow("1e-999999999 is refused") << "1e-999999999" << small << small;
+        QTest::newRow("an exponent of 40 digits") << "5e-" + QString(40, u'9') << small << small;
         QTest::newRow("zero with a huge exponent") << "0e999999999" << "0" << "0";
+        QTest::newRow("zero with a huge negative exponent") << "-0.000e-999999999" << "0" << "0";
         QTest::newRow("many zeros cancel a large exponent")
             << QStringLiteral("0.") + QString(399, u'0') + QStringLiteral("1e400") << "1" << "1";
-        QTest::newRow("text of the largest value reads back")
-            << "1.79769313486232E+308" << QString::fromStdString(mpq_class(std::numeric_limits<double>::max()).get_str())
-            << QString::fromStdString(mpq_class(std::numeric_limits<double>::max()).get_str());
+        QTest::newRow("an exponent lifts digits below the range into it")
+            << QStringLiteral(".") + QString(100299, u'0') + QStringLiteral("1e301") << "1/1" + QString(99999, u'0')
+            << "1/1" + QString(99999, u'0');
+        QTest::newRow("text of the largest value reads back as itself")
+            << "1.79769313486232E+308" << "179769313486232" + QString(294, u'0') << "179769313486232" + QString(294, u'0');
+        QTest::newRow("just beyond the largest text") << "-1.797693134862321E+308" << large << large;
+        QTest::newRow("1e999999999") << "1e999999999" << large << large;
+        QTest::newRow("400 nines") << QString(400, u'9') << large << large;
+        QTest::newRow("hex beyond the range") << QStringLiteral("&H") + QString(300, u'F') << large << none;
+        QTest::newRow("leading number read, a tiny one after it left")
+            << "12abc1e-999999999" << "12" << none;
+        QTest::newRow("digits beyond the range before a letter: no number for the strict reading")
+            << QString(400, u'7') + u'x' << large << none;
     }
-    void exactReading()
+    void readings()
     {
         QFETCH(QString, text);
         QFETCH(QString, lenient);
         QFETCH(QString, strict);
-        QCOMPARE(QString::fromStdString(lenientExact(text).get_str()), lenient);
-        const std::optional<mpq_class> value = tryStrictExact(text);
-        QCOMPARE(value ? QString::fromStdString(value->get_str()) : QStringLiteral("fails"), strict);
-        if (!value)
-            QVERIFY_THROWS_EXCEPTION(WorkedFailure, strictExact(text));
-    }
-
-    // Beyond the range is refused as before, however many digits or however large the exponent.
-    void exactOverflowFails_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("1e999999999") << "1e999999999";
-        QTest::newRow("1E400") << "1E400";
-        QTest::newRow("400 nines") << QString(400, u'9');
-        QTest::newRow("just beyond the largest text") << "-1.79769313486233E+308";
-        QTest::newRow("hex beyond the range") << QStringLiteral("&H") + QString(300, u'F');
-    }
-    void exactOverflowFails()
-    {
-        QFETCH(QString, text);
-        QVERIFY_THROWS_EXCEPTION(WorkedFailure, lenientExact(text));
-        QVERIFY(!tryStrictExact(text));
+        QCOMPARE(readingOf([&] { return lenientExact(text); }), lenient);
+        QCOMPARE(readingOf([&] { return strictExact(text); }), strict);
+        QCOMPARE(tryStrictExact(text).has_value(), strict.front().isDigit() || strict.front() == u'-');
+        // The double readings: the nearest double of the same decimal, or the same refusal.
+        const QString lenientDouble = readingOf([&] { return mpq_class(lenientNumber(text)); });
+        const QString strictDouble = readingOf([&] { return mpq_class(strictNumber(text)); });
+        for (const auto& [exact, rounded] : {std::pair{lenient, lenientDouble}, std::pair{strict, strictDouble}}) {
+            if (!exact.front().isDigit() && exact.front() != u'-') {
+                QCOMPARE(rounded, exact);
+                continue;
+            }
+            const mpq_class value(exact.toStdString());
+            const double nearest = nearestDouble(value);
+            QCOMPARE(rounded, sgn(value) != 0 && nearest == 0.0 ? QStringLiteral("too small")
+                                                                : QString::fromStdString(mpq_class(nearest).get_str()));
+        }
     }
 
     // A value of 10,000 digits reads and shows at once, its digits all kept.
@@ -368,6 +442,18 @@ private slots:
         QTest::newRow("carry into thousands") << "199999/200" << "999.995" << "1,000.00";
         QTest::newRow("zero") << "0" << "0" << "0.00";
         QTest::newRow("below a hundredth, negative") << "-1/300" << "-0.00333333333333333" << "0.00";
+        // Far outside the range of a double, where exact values go: typed values, their products and
+        // quotients.
+        const QString tenTo1200 = QStringLiteral("1") + QString(1200, u'0');
+        QTest::newRow("1E-400 cubed") << "1/" + tenTo1200 << "1E-1200" << "0.00";
+        QTest::newRow("two thirds of 1E-5000") << "2/3" + QString(5000, u'0') << "6.66666666666667E-5001" << "0.00";
+        QTest::newRow("the smallest typed value squared")
+            << "-1/1" + QString(199998, u'0') << "-1E-199998" << "0.00";
+        QTest::newRow("15 digits round up into the next power below the range of a double")
+            << "99999999999999951/1" + QString(417, u'0') << "1E-400" << "0.00";
+        QTest::newRow("a typed 1E-400 over a typed 3E-400") << "1/3" << "0.333333333333333" << "0.33";
+        QTest::newRow("the largest magnitude") << "-179769313486232" + QString(294, u'0') << "-1.79769313486232E+308"
+                                               << "-179,769,313,486,232" + QString(",000").repeated(98) + ".00";
     }
     void exactText()
     {
@@ -377,6 +463,44 @@ private slots:
         const mpq_class v(value.toStdString());
         QCOMPARE(numberText(v), text);
         QCOMPARE(meshora::formatStandard(v), standard);
+    }
+
+    // Exact values of every size in the range, from 1E-99999 to 1.79769313486232E+308, with
+    // terminating and repeating decimals: the default number text reads back, by both readings,
+    // as the value correctly rounded to 15 significant digits and writes again the same; the
+    // two-decimal text reads back as the value correctly rounded to hundredths.
+    void writtenValuesReadBack()
+    {
+        QRandomGenerator random(4011);
+        const mpq_class half(1, 2);
+        for (int i = 0; i < 400; ++i) {
+            const int power = i < 20 ? int(kSmallestPower) + i : random.bounded(int(kSmallestPower), 309);
+            mpz_class digits(QString::number(random.bounded(1, 1000000000)).toStdString());
+            digits = digits * random.bounded(1, 1000000000) + random.bounded(1000000000);
+            const int denominators[] = {1, 1, 3, 7, 9, 11, 40, 10000019};
+            mpq_class value(digits, denominators[random.bounded(8)]);
+            value.canonicalize();
+            // Scale it so that its leading digit stands at the power drawn.
+            value *= powerOfTen(power - leadingPower(value));
+            if (abs(value) > largestMagnitude())
+                value /= 10;
+            if (random.bounded(2))
+                value = -value;
+            const QString text = numberText(value);
+            const mpq_class back = strictExact(text);
+            QCOMPARE(lenientExact(text), back);
+            QCOMPARE(numberText(back), text);
+            // Within half a unit of the 15th significant digit.
+            QVERIFY2(abs(back - value) <= half * powerOfTen(leadingPower(value) - 14), qPrintable(text));
+
+            const QString standard = meshora::formatStandard(value);
+            mpz_class hundredths;
+            const mpq_class scaled = abs(value) * 100 + half;
+            mpz_fdiv_q(hundredths.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+            mpq_class rounded(sgn(value) < 0 ? mpz_class(-hundredths) : hundredths, 100);
+            rounded.canonicalize();
+            QCOMPARE(strictExact(standard), rounded);
+        }
     }
 
     // A double's exact value shows as the double itself does: the same correctly rounded digits.
@@ -396,7 +520,12 @@ private slots:
         QCOMPARE(kindOf([] { divide(mpq_class(1), mpq_class(0)); }), int(Kind::DivisionByZero));
         QCOMPARE(kindOf([] { divide(mpq_class(0), mpq_class(0)); }), int(Kind::InvalidOperation));
         QCOMPARE(kindOf([&] { multiply(big, big); }), int(Kind::Overflow));
-        QCOMPARE(kindOf([&] { add(mpq_class(std::numeric_limits<double>::max()), mpq_class(1)); }), int(Kind::Overflow));
+        // The largest magnitude is the largest double's text, which reads back as itself.
+        QCOMPARE(largestMagnitude(), strictExact(numberText(std::numeric_limits<double>::max())));
+        QCOMPARE(add(mpq_class(std::numeric_limits<double>::max()), mpq_class(1)), mpq_class(std::numeric_limits<double>::max()) + 1);
+        QCOMPARE(kindOf([&] { add(largestMagnitude(), mpq_class(1, 1000)); }), int(Kind::Overflow));
+        QCOMPARE(kindOf([&] { subtract(-largestMagnitude(), mpq_class(1, 1000)); }), int(Kind::Overflow));
+        QCOMPARE(add(largestMagnitude(), mpq_class(0)), largestMagnitude());
         // Nothing is lost below the range: a tiny product stays itself.
         const mpq_class tiny = multiply(mpq_class(1, 1) / mpq_class(big), mpq_class(1) / mpq_class(big));
         QCOMPARE(tiny * big * big, mpq_class(1));
