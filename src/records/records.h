@@ -20,13 +20,9 @@ struct Modelect {
     std::array<mpq_class, 3> meshCurrent{}; // I1, I2, I3
 };
 
+// The trigonometric screen's quartic and roots are its session's (trig/trigsession.h).
 struct Modcubic {
-    std::array<double, 4> halfTanRoot{};       // the trigonometric screen's roots
     std::array<mpq_class, 3> meshCheckResidual{}; // the exact voltage sum of the last check of each mesh
-};
-
-struct Mod2l {
-    std::array<double, 4> quarticCoefficient{}; // X^3, X^2, X^1, X^0
 };
 
 struct Repostmode {
@@ -60,7 +56,6 @@ struct CircuitResultsOrigin {
 
 Modelect& modelect();
 Modcubic& modcubic();
-Mod2l& mod2l();
 Repostmode& repostmode();
 CircuitResultsOrigin& circuitResultsOrigin();
 

@@ -1,6 +1,5 @@
 #include "trig/trigequation.h"
 
-#include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
@@ -10,12 +9,6 @@ namespace meshora {
 namespace {
 
 void line(WorkedText& box, const QString& text) { appendWorkedLine(box, text, 2); }
-
-double& quarticLeadingCoefficient()
-{
-    static double x4 = 0;
-    return x4;
-}
 
 } // namespace
 
@@ -112,18 +105,6 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
                                  "d), And The Root Stages Go On With The Cubic That Remains.")
                       .arg(formatStandard(kHalfTurnAsMeasured)));
     }
-}
-
-void storeQuartic(const Quartic& q)
-{
-    mod2l().quarticCoefficient = {q.x3, q.x2, q.x1, q.x0};
-    quarticLeadingCoefficient() = q.x4;
-}
-
-Quartic storedQuartic()
-{
-    const auto& k = mod2l().quarticCoefficient;
-    return Quartic{quarticLeadingCoefficient(), k[0], k[1], k[2], k[3]};
 }
 
 } // namespace meshora

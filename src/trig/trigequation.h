@@ -55,9 +55,4 @@ QString quarticText(const Quartic& quartic);
 void writeQuarticReduction(WorkedText& box, const TrigEquation& equation, const TrigFunctionNames& names,
                            const Quartic& quartic);
 
-// The quartic "&CALCULATE" derived last: X^3..X^0 in QuarticCoefficient, X^4 kept beside them
-// for the whole run, so that a reopened screen never mixes two equations.
-void storeQuartic(const Quartic& quartic);
-Quartic storedQuartic();
-
 } // namespace meshora

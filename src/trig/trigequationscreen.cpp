@@ -107,6 +107,7 @@ TrigEquationScreen::TrigEquationScreen()
     setFixedSize(twips(15135), twips(10740) + menuBar()->sizeHint().height());
     startScreenClock(this, m_clock, 17);
     centreOnFirstShow(this, CentreOn::Screen);
+    m_session.reopened();
 }
 
 void TrigEquationScreen::buildTitleAndQuestion(QWidget* client)

@@ -58,8 +58,8 @@ private:
     QPushButton* m_calculate = nullptr;
     QLabel* m_clock = nullptr;
     WorkedTextBox* m_solution = nullptr;
-    // Which results are current, and what must run first.
-    TrigSession m_session;
+    // Which results are current, and what must run first: the one session of the run.
+    TrigSession& m_session = screenSession();
 };
 
 } // namespace meshora

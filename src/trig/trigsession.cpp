@@ -1,6 +1,5 @@
 #include "trig/trigsession.h"
 
-#include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
@@ -53,17 +52,18 @@ void emptyAnswersFrom(TrigStep& step, int first)
 
 } // namespace
 
-Quartic TrigSession::currentQuartic() const
+TrigSession& screenSession()
 {
-    switch (m_calculated) {
-    case Calculated::Before:
-        return storedQuartic();
-    case Calculated::Done:
-        return m_quartic;
-    case Calculated::Stopped:
-        break;
-    }
-    return Quartic{};
+    static TrigSession session;
+    return session;
+}
+
+void TrigSession::reopened()
+{
+    for (int i = 0; i < 4; ++i)
+        m_heldSlots[i] = slot(i).root;
+    m_calculated = Calculated::Before;
+    m_quarticRun = m_cubicRun = m_quadraticRun = Run::NotRun;
 }
 
 TrigStep TrigSession::calculate(WorkedText& box, const StripTexts& strip)
@@ -76,19 +76,17 @@ TrigStep TrigSession::calculate(WorkedText& box, const StripTexts& strip)
         const TrigEquation e = equationOf(strip);
         const Quartic quartic = quarticOf(e);
         writeQuarticReduction(box, e, TrigFunctionNames{strip[1], strip[2], strip[4], strip[7]}, quartic);
-        storeQuartic(quartic);
         m_quartic = quartic;
         m_calculated = Calculated::Done;
         step.quartic = quartic;
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         // The quartic of the previous equation is no result of the equation in the strip.
-        storeQuartic(Quartic{});
+        m_quartic = Quartic{};
         m_calculated = Calculated::Stopped;
         noteStop(step, box, mark);
     }
     emptyAnswersFrom(step, 0);
-    writeSlotsToRecords();
     return step;
 }
 
@@ -112,7 +110,7 @@ std::optional<MissingStep> TrigSession::missingCubic() const
 {
     if (m_calculated == Calculated::Stopped)
         return MissingStep::CalculateStopped;
-    if (isZero(currentQuartic()))
+    if (isZero(m_quartic))
         return MissingStep::Calculate;
     return missingAfter(m_quarticRun, MissingStep::QuarticStage, MissingStep::QuarticNoRoot,
                         MissingStep::QuarticStopped);
@@ -132,7 +130,7 @@ TrigStep TrigSession::quarticStage(WorkedText& box, const RangeTexts& range)
         appendRunFirst(box, QStringLiteral("Quartic To Scan"), MissingStep::CalculateStopped);
         return stoppedStep(box, mark);
     }
-    const Quartic quartic = currentQuartic();
+    const Quartic& quartic = m_quartic;
     // 0 = 0 before any equation is calculated: the stage says so and runs nothing.
     if (isZero(quartic)) {
         runQuarticStage(box, quartic, range);
@@ -154,7 +152,6 @@ TrigStep TrigSession::quarticStage(WorkedText& box, const RangeTexts& range)
         m_quarticRun = Run::Stopped;
         noteStop(step, box, mark);
     }
-    writeSlotsToRecords();
     return step;
 }
 
@@ -181,7 +178,6 @@ TrigStep TrigSession::cubicStage(WorkedText& box, const RangeTexts& range)
         m_cubicRun = Run::Stopped;
         noteStop(step, box, mark);
     }
-    writeSlotsToRecords();
     return step;
 }
 
@@ -206,7 +202,6 @@ TrigStep TrigSession::quadraticStage(WorkedText& box)
         noteStop(step, box, mark);
     }
     emptyAnswersFrom(step, 2);
-    writeSlotsToRecords();
     return step;
 }
 
@@ -244,9 +239,9 @@ QString TrigSession::whyEmpty(int slotIndex) const
 
 RootSlot TrigSession::slot(int index) const
 {
-    // Nothing run in this session yet: the roots the program holds from before.
+    // Nothing run since the window opened: the roots held from before.
     if (m_calculated == Calculated::Before && m_quarticRun == Run::NotRun)
-        return RootSlot{modcubic().halfTanRoot[index], QStringLiteral("No Root Is Held For It")};
+        return RootSlot{m_heldSlots[index], QStringLiteral("No Root Is Held For It")};
     double root = kNoRoot;
     if (index == 0 && m_quarticRun == Run::Found)
         root = m_quarticRoot;
@@ -257,14 +252,6 @@ RootSlot TrigSession::slot(int index) const
     if (holdsRoot(root))
         return RootSlot{root, QString()};
     return RootSlot{kNoRoot, whyEmpty(index)};
-}
-
-void TrigSession::writeSlotsToRecords() const
-{
-    if (m_calculated == Calculated::Before && m_quarticRun == Run::NotRun)
-        return;
-    for (int i = 0; i < 4; ++i)
-        modcubic().halfTanRoot[i] = slot(i).root;
 }
 
 TrigStep TrigSession::deriveAngles(WorkedText& box)

@@ -33,7 +33,7 @@ struct TrigStep {
     AngleVerdicts checks;
 };
 
-// One trigonometric screen's command chain: CALCULATE derives the quartic, F11 scans it for a
+// The trigonometric screen's command chain: CALCULATE derives the quartic, F11 scans it for a
 // root and hands on a cubic, F9 scans that and hands on a quadratic, F12 solves it, Derive
 // Angle(s) turns the four root slots into angles and Check puts TA1 and TA2 back into the
 // equation. The session alone knows which results are current: a stage takes only what the
@@ -41,9 +41,9 @@ struct TrigStep {
 // a root, finds none or stops) voids what it and every later stage gave before. A command that
 // cannot run yet changes nothing and names what must run first.
 //
-// The quartic and the root slots the program holds from before (the records, which outlive the
-// screen) count until this session calculates or runs F11; every change of a slot is written
-// back to them.
+// The session owns the quartic calculated last, its X^4 coefficient included, and the four root
+// slots. They outlive the window: a screen opened again (reopened) scans the quartic calculated
+// last, and Derive Angle(s) reads the slots as they were, until it calculates or runs F11.
 class TrigSession {
 public:
     TrigStep calculate(WorkedText& box, const StripTexts& strip);
@@ -54,15 +54,21 @@ public:
     // angle1 and angle2: the texts of TA1 and TA2.
     TrigStep check(WorkedText& box, const StripTexts& strip, const QString& angle1, const QString& angle2);
 
+    // A new window on this session: it shows none of the earlier worked text, so no stage counts
+    // as run since; the quartic and the slots are held as they are.
+    void reopened();
+
+    // The quartic the stages scan: the one calculated last (all 0 before any, or after a
+    // CALCULATE that stopped).
+    const Quartic& quartic() const { return m_quartic; }
     // Slot 0 to 3 as Derive Angle(s) reads it now: its root, or why it holds none.
     RootSlot slot(int index) const;
 
 private:
     // How the latest run of a stage since the one before it ended.
     enum class Run { NotRun, Found, NoRoot, Stopped };
-    enum class Calculated { Before, Done, Stopped }; // Before: not in this session
+    enum class Calculated { Before, Done, Stopped }; // Before: held from an earlier window, or none yet
 
-    Quartic currentQuartic() const;
     // What a stage's latest run leaves the next stage without: nothing once it found a root.
     static std::optional<MissingStep> missingAfter(Run run, MissingStep notRun, MissingStep noRoot,
                                                    MissingStep stopped);
@@ -70,10 +76,11 @@ private:
     std::optional<MissingStep> missingQuadratic() const;
     // Why the slots from the given stage on hold no root: the first link of the chain that broke.
     QString whyEmpty(int slotIndex) const;
-    void writeSlotsToRecords() const;
 
     Calculated m_calculated = Calculated::Before;
-    Quartic m_quartic; // when Done
+    Quartic m_quartic;
+    // The slots as an earlier window left them; all 0 when the program starts.
+    std::array<double, 4> m_heldSlots{};
     Run m_quarticRun = Run::NotRun;
     double m_quarticRoot = kNoRoot;
     StagePolynomial m_cubic;
@@ -83,5 +90,8 @@ private:
     Run m_quadraticRun = Run::NotRun;
     std::array<double, 2> m_lastRoots{kNoRoot, kNoRoot};
 };
+
+// The session of the trigonometric screen for the whole run.
+TrigSession& screenSession();
 
 } // namespace meshora

@@ -2,6 +2,7 @@
 
 #include "records/records.h"
 #include "shell/navigation.h"
+#include "trig/trigsession.h"
 #include "widgets/lifecycle.h"
 #include "widgets/screenhelpers.h"
 
@@ -33,6 +34,7 @@ TestServices::TestServices()
     lifecycle::discardAll();
     PrintJob::shared().discard();
     resetRecords();
+    screenSession() = TrigSession();
 }
 
 TestServices::~TestServices()

@@ -1,8 +1,8 @@
-#include "records/records.h"
 #include "scanstops.h"
 #include "support/testsupport.h"
 #include "trig/trigequation.h"
 #include "trig/trigequationscreen.h"
+#include "trig/trigsession.h"
 #include "widgets/lifecycle.h"
 #include "worked/numbertext.h"
 #include "worked/regionaltext.h"
@@ -42,11 +42,7 @@ class TrigEquationScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        services = std::make_unique<test::TestServices>();
-        storeQuartic(Quartic{});
-    }
+    void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
     void designState()
@@ -173,7 +169,7 @@ private slots:
         box(screen, "T10")->setFocus();
         QTest::keyClick(box(screen, "T10"), Qt::Key_Return);
         MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("trig/calculate-design.txt"));
-        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{2, 6, 10, -7}));
+        QCOMPARE(quarticNow(), (std::array<double, 5>{1, 2, 6, 10, -7}));
 
         test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
         QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510353884331834"));
@@ -230,34 +226,31 @@ private slots:
     void deriveAnglesShortcutWorksFromEveryBox()
     {
         QFETCH(QString, focus);
+        // The slots start at 0 when the program starts: each gives the angle 0.
         TrigEquationScreen* screen = openScreen();
-        modcubic().halfTanRoot = {0.5, 0, 0, 0};
         screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(screen));
         QWidget* control = test::findControl(screen, focus);
         control->setFocus();
         QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(solution(screen)->text().startsWith(
-            QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n\r\n --> The Result Of The Angle Is = 53.")));
-        QVERIFY(box(screen, "TA1")->text().startsWith(QStringLiteral("53.")));
+            QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n\r\n --> The Result Of The Angle Is = 0\r\n")));
+        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0"));
         QCOMPARE(box(screen, "T1")->text(), QStringLiteral("3"));
     }
 
     void quadraticStageFillsTheLastTwoSlots()
     {
         TrigEquationScreen* screen = openScreen();
-        // (X - 2)(X - 1)(X^2 - X - 6): the roots 2, then 1, then 3 and -2.
-        storeQuartic(Quartic{1, -4, -1, 16, -12});
-        typeInto(box(screen, "TS"), QStringLiteral("-1"));
-        typeInto(box(screen, "TL"), QStringLiteral("2.5"));
-        typeInto(box(screen, "TCT"), QStringLiteral("0.125"));
-        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
-        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("2"));
-        typeInto(box(screen, "TL"), QStringLiteral("1.5"));
-        test::pressShortcut(screen, QKeySequence(Qt::Key_F9));
-        QCOMPARE(box(screen, "TA2")->text(), QStringLiteral("1"));
-        test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
-        QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{2, 1, 3, -2}));
+        // Four real roots: F11 finds 1.367, F9 0.791, and F12 the last two.
+        for (const auto& [name, value] : {std::pair{"T1", "0.4197"}, {"T4", "1.8004"}, {"T7", "-5.8581"},
+                                          {"T10", "2.1686"}})
+            typeInto(box(screen, QString::fromLatin1(name)), QString::fromLatin1(value));
+        typeInto(box(screen, "TCT"), QStringLiteral("0.001"));
+        QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+        for (const auto key : {Qt::Key_F11, Qt::Key_F9, Qt::Key_F12})
+            test::pressShortcut(screen, QKeySequence(key));
+        QCOMPARE(rootSlots(), (QStringList{"1.3669562012098", "0.79051449970763", "-1.76570084235357", "-1.1402181577914"}));
     }
 
     // Equations built from a chosen angle: every root the stages find is a root of the quartic,
@@ -293,11 +286,11 @@ private slots:
             test::pressShortcut(screen, QKeySequence(key));
 
         const double tanHalf = std::tan(angle / 2);
-        const Quartic q = storedQuartic();
+        const Quartic& q = screenSession().quartic();
         const auto f = [&q](double x) { return (((q.x4 * x + q.x3) * x + q.x2) * x + q.x1) * x + q.x0; };
         QVERIFY2(std::abs(f(tanHalf)) < 1e-9, "the chosen angle's half tangent is a root of the derived quartic");
         for (int slot = 0; slot < 2; ++slot) {
-            const double root = modcubic().halfTanRoot[slot];
+            const double root = screenSession().slot(slot).root;
             const double around = 2e-4;
             const bool bracketed = std::abs(f(root)) <= 0.001 || (f(root - around) < 0) != (f(root + around) < 0);
             QVERIFY2(bracketed, qPrintable(QStringLiteral("slot %1 holds %2, no root of the quartic")
@@ -487,7 +480,7 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
         MESHORA_COMPARE_TEXT(solution(screen)->text(), stop + noCubic + noQuadratic);
         QCOMPARE(texts(screen, kAnswerBoxes), QStringList(kAnswerBoxes.size(), QString()));
-        QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{}));
+        QCOMPARE(rootSlots(), QStringList(4, QStringLiteral("0")));
     }
 
     // A later stage before the one that hands it its polynomial, since the last CALCULATE: one
@@ -618,7 +611,7 @@ private slots:
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
                              QStringLiteral("--> Stopped: There Is No Quadratic To Solve Yet: CALCULATE An Equation "
                                             "First. \r\n\r\n"));
-        QCOMPARE(modcubic().halfTanRoot, (std::array<double, 4>{}));
+        QCOMPARE(rootSlots(), QStringList(4, QStringLiteral("0")));
     }
 
     // c = -d and a = b leave no X^3 and no X^4 term: the quartic and cubic stages find both roots,
@@ -638,8 +631,8 @@ private slots:
                                             "--> Stopped: The X^2 And X Terms Of The Quadratic Are Both 0, So No Root "
                                             "Is Left To Find. \r\n\r\n"));
         // -4X^2 + 4X + 4 = 0: X = (1 + Sqrt(5)) / 2 and (1 - Sqrt(5)) / 2.
-        QVERIFY(std::abs(modcubic().halfTanRoot[0] - (1 + std::sqrt(5.0)) / 2) < 1e-14);
-        QVERIFY(std::abs(modcubic().halfTanRoot[1] - (1 - std::sqrt(5.0)) / 2) < 1e-14);
+        QVERIFY(std::abs(screenSession().slot(0).root - (1 + std::sqrt(5.0)) / 2) < 1e-14);
+        QVERIFY(std::abs(screenSession().slot(1).root - (1 - std::sqrt(5.0)) / 2) < 1e-14);
     }
 
     // One solution in the range: TA2 stays empty, and the check confirms TA1 and says TA2 holds no angle.
@@ -689,7 +682,7 @@ private slots:
         TrigEquationScreen* screen = openScreen();
         typeInto(box(screen, "T4"), typed);
         test::control<QPushButton>(screen, "Command1")->click();
-        QCOMPARE(mod2l().quarticCoefficient[0], x3);
+        QCOMPARE(quarticNow()[1], x3);
     }
 
     void coefficientTooLargeToReadStops()
@@ -699,7 +692,7 @@ private slots:
         test::control<QPushButton>(screen, "Command1")->click();
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
                              QStringLiteral("--> Stopped: T7 Holds \"1E+999\", Which Is Too Large To Work With. \r\n\r\n"));
-        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{}));
+        QCOMPARE(quarticNow(), (std::array<double, 5>{}));
     }
 
     void calculateWithACoefficientBeyondRangeStops_data()
@@ -726,7 +719,7 @@ private slots:
         MESHORA_COMPARE_TEXT(solution(screen)->text(), stop);
         // The quartic of the equation calculated before is gone: the quartic stage does not
         // scan it as if it were the one now in the strip.
-        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{}));
+        QCOMPARE(quarticNow(), (std::array<double, 5>{}));
         // Each stage says that CALCULATE stopped, not that F(X) is 0 or that no equation was calculated.
         const QString stopped = QStringLiteral("--> Stopped: The Last CALCULATE Stopped, So There Is No %1: CALCULATE "
                                                "Again With Values It Can Use. \r\n\r\n");
@@ -753,7 +746,7 @@ private slots:
         QVERIFY(solution(screen)->text().isEmpty());
         QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510353884331834"));
         QCOMPARE(strip(screen), kStripDesign);
-        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{2, 6, 10, -7}));
+        QCOMPARE(quarticNow(), (std::array<double, 5>{1, 2, 6, 10, -7}));
     }
 
     // The quartic outlives the screen whole: a reopened screen scans the last derived one.
@@ -791,7 +784,7 @@ private slots:
         TrigEquationScreen* fresh = openScreen();
         QCOMPARE(strip(fresh), kStripDesign);
         QVERIFY(solution(fresh)->text().isEmpty());
-        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{14, 6, 22, -7}));
+        QCOMPARE(quarticNow(), (std::array<double, 5>{1, 14, 6, 22, -7}));
     }
 
     void itemsWithoutActionChangeNothing()
@@ -855,9 +848,17 @@ private:
     static QStringList rootSlots()
     {
         QStringList all;
-        for (double root : modcubic().halfTanRoot)
+        for (int slot = 0; slot < 4; ++slot) {
+            const double root = screenSession().slot(slot).root;
             all << (holdsRoot(root) ? numberText(root) : QStringLiteral("none"));
+        }
         return all;
+    }
+    // The quartic the session holds, X^4 down to X^0.
+    static std::array<double, 5> quarticNow()
+    {
+        const Quartic& q = screenSession().quartic();
+        return {q.x4, q.x3, q.x2, q.x1, q.x0};
     }
     static WorkedTextBox* solution(QWidget* screen) { return test::control<WorkedTextBox>(screen, "TSOL"); }
     static QStringList texts(QWidget* screen, const QStringList& names)

@@ -1,4 +1,3 @@
-#include "records/records.h"
 #include "support/textsupport.h"
 #include "trig/trigequation.h"
 #include "worked/failure.h"
@@ -161,16 +160,6 @@ private slots:
             QCOMPARE(stopLine(kSolutionStop, failure),
                      QStringLiteral("--> Stopped: The Coefficients Of The Quartic Are Too Large To Work With. "));
         }
-    }
-
-    void storedQuarticKeepsItsLeadingCoefficientBesideTheRecord()
-    {
-        resetRecords();
-        storeQuartic(Quartic{-2, 0, 6, 4, -4});
-        QCOMPARE(mod2l().quarticCoefficient, (std::array<double, 4>{0, 6, 4, -4}));
-        const Quartic back = storedQuartic();
-        QCOMPARE(back.x4, -2.0);
-        QCOMPARE(back.x0, -4.0);
     }
 };
 

@@ -1,4 +1,3 @@
-#include "records/records.h"
 #include "trig/trigsession.h"
 #include "worked/numbertext.h"
 
@@ -122,13 +121,6 @@ class TrigSessionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // No quartic held from before: F11 of a session that has not calculated has nothing to scan.
-    void init()
-    {
-        resetRecords();
-        storeQuartic(Quartic{});
-    }
-
     // Every stage after an earlier one ran again, found no root or stopped (directly, and after
     // the stages between ran again): each command writes and gives exactly what it does on a
     // session that ran only the current chain, so no stage uses a result of an earlier run.
@@ -230,21 +222,32 @@ private slots:
         QCOMPARE(refused.answers, (std::array<std::optional<QString>, 4>{}));
     }
 
-    // The slots go to the program's record as they change; until the session calculates or runs
-    // F11, Derive Angle(s) reads the record as it stands.
-    void slotsFollowTheRecord()
+    // A window opened again shows none of the earlier worked text: the session holds the quartic
+    // and the slots as they were, no stage counts as run since, and F11 scans the held quartic.
+    void reopenedSessionHoldsTheQuarticAndTheSlots()
     {
         TrigSession session;
         WorkedText box;
-        modcubic().halfTanRoot = {0.5, 0, 0, 0};
-        QCOMPARE(session.slot(0).root, 0.5);
-        QVERIFY(session.deriveAngles(box).answers[0]->startsWith(QStringLiteral("53.")));
+        // The slots start at 0, as the program starts.
+        QCOMPARE(session.slot(0).root, 0.0);
+        QCOMPARE(session.deriveAngles(box).answers[0], std::optional<QString>(QStringLiteral("0")));
         session.calculate(box, kFourRoots);
-        QVERIFY(!holdsRoot(modcubic().halfTanRoot[0]));
-        session.quarticStage(box, kWhole);
-        QCOMPARE(modcubic().halfTanRoot[0], session.slot(0).root);
+        QVERIFY(!holdsRoot(session.slot(0).root));
+        const double first = *session.quarticStage(box, kWhole).roots[0];
+        session.cubicStage(box, kWhole);
+        const double second = session.slot(1).root;
+
+        session.reopened();
+        QCOMPARE(session.slot(0).root, first);
+        QCOMPARE(session.slot(1).root, second);
+        QCOMPARE(session.slot(2).whyEmpty, QStringLiteral("No Root Is Held For It"));
+        const TrigStep refused = session.cubicStage(box, kWhole);
+        QVERIFY(refused.stopLine.contains(QStringLiteral("Run Fourth Zero()/Root (F11) First")));
+        QCOMPARE(session.slot(1).root, second);
+        QCOMPARE(*session.quarticStage(box, kWhole).roots[0], first);
+        QCOMPARE(session.slot(1).whyEmpty, QStringLiteral("Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root (F11)"));
         session.quarticStage(box, kRootless);
-        QVERIFY(!holdsRoot(modcubic().halfTanRoot[0]));
+        QVERIFY(!holdsRoot(session.slot(0).root));
         QCOMPARE(session.slot(0).whyEmpty, QStringLiteral("Fourth Zero()/Root (F11) Found No Root In The Range"));
     }
 };

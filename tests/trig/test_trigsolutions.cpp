@@ -229,11 +229,7 @@ class TrigSolutionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        services = std::make_unique<test::TestServices>();
-        storeQuartic(Quartic{});
-    }
+    void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
     // The reference itself: every chosen angle is among the solutions it finds.
