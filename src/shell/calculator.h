@@ -17,8 +17,8 @@ struct CalculatorEntry {
 // The sign a multiplication line puts between its operands.
 inline constexpr QStringView kTimesSign = u" x ";
 
-// Reads both operands strictly (the left one first) and computes in 64-bit floating point.
-// Throws WorkedFailure when an operand is not a number or the result overflows.
+// Reads both operands strictly (the left one first) and computes with doubles. Throws
+// WorkedFailure when an operand is not a number or the result lies beyond the range of a double.
 CalculatorEntry calculate(CalculatorOperation operation, QStringView left, QStringView right);
 
 } // namespace meshora
