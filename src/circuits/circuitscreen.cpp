@@ -238,8 +238,9 @@ void CircuitScreen::buildMenus()
     QMenu* execute = addTopMenu(menuBar(), QStringLiteral("mnuexecute"), QStringLiteral("&Execute"));
     separated(execute, QStringLiteral("mnusave"), QStringLiteral("Save"), ctrl(Qt::Key_S), {});
     separated(execute, QStringLiteral("mnuopen"), QStringLiteral("Open"), ctrl(Qt::Key_O), {});
+    // Only the rows that print give "Print Solutions" an action; elsewhere it is an item with none.
     separated(execute, QStringLiteral("mnuprint"), QStringLiteral("Print Solutions"), ctrl(Qt::Key_P),
-              [this] { printSolutions(); });
+              m_definition.printSolutions ? std::function<void()>([this] { printSolutions(); }) : nullptr);
     separated(execute, QStringLiteral("mnuquit"), QStringLiteral("Quit"), ctrl(Qt::Key_Q), [this] { quit(); });
 
     QMenu* tools = addTopMenu(menuBar(), QStringLiteral("mnutools"), QStringLiteral("&Tools"));
@@ -349,8 +350,6 @@ void CircuitScreen::quit()
 
 void CircuitScreen::printSolutions()
 {
-    if (!m_definition.printSolutions)
-        return;
     printTextBox(m_equations->text());
     printTextBox(m_solution->text());
 }

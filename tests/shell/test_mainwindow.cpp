@@ -3,18 +3,102 @@
 #include "shell/carmotiondialog.h"
 #include "shell/gravitywindow.h"
 #include "shell/mainwindow.h"
+#include "shell/navigation.h"
 #include "shell/topicsscreen.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
 #include "widgets/screenhelpers.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 using namespace meshora;
+namespace {
+
+// QObject::receivers, which QObject keeps protected, through a class that makes it public.
+struct SignalReceivers : QObject {
+    using QObject::receivers;
+};
+
+int triggeredReceivers(const QAction* item)
+{
+    return (item->*(&SignalReceivers::receivers))(SIGNAL(triggered(bool)));
+}
+
+// The captions of the items under a menu bar that nothing but their menu listens to: an item
+// added to the same menu with no action of its own gives the count of the menu's own connections.
+QStringList itemsWithoutAction(QWidget* menu)
+{
+    QStringList items;
+    QAction plain;
+    menu->addAction(&plain);
+    const int menuOwn = triggeredReceivers(&plain);
+    menu->removeAction(&plain);
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator())
+            continue;
+        if (item->menu())
+            items += itemsWithoutAction(item->menu());
+        else if (triggeredReceivers(item) <= menuOwn)
+            items << commandCaption(item);
+    }
+    return items;
+}
+
+// The README's words for the windows with menus, and the windows each stands for.
+const QMap<QString, QStringList> kReadmeWindows{
+    {"main window", {"ZYNMDI"}},
+    {"topics screen", {"FRMTOPICS"}},
+    {"circuit screen 1", {"Frm3CircuitA"}},
+    {"circuit screens 2 and 3", {"Frm3CircuitA1", "Frm3CircuitA2"}},
+    {"circuit screens 4 to 7", {"Frm3CircuitA3", "Frm3CircuitA4", "Frm3CircuitA5", "Frm3CircuitA6"}},
+    {"matrix menu", {"FrmMatX"}},
+    {"simultaneous-equation menu", {"FrmSimul"}},
+    {"3x3 matrix screen", {"FrmMat3"}},
+    {"two-equation screen", {"FrmSim"}},
+    {"trigonometric screen", {"FrmSinO5"}},
+    {"designer", {"FrmCirSetups"}},
+    {"distance graph", {"FDISTGRAPH"}},
+    {"velocity graph", {"FVGRAPH"}},
+};
+
+// The README's table of items with no action: "| window | caption, caption, ... |" rows after
+// its heading row "| window | items with no action |".
+QMap<QString, QStringList> readmeNoActionTable()
+{
+    QFile readme(QStringLiteral(MESHORA_README));
+    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QMap<QString, QStringList> rows;
+    bool inTable = false;
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed == QLatin1String("| window | items with no action |")) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable || trimmed.startsWith(QLatin1String("| ---")))
+            continue;
+        if (!trimmed.startsWith(u'|'))
+            break;
+        const QStringList cells = trimmed.split(u'|');
+        if (cells.size() < 3)
+            break;
+        QStringList captions;
+        for (const QString& caption : cells[2].split(u','))
+            captions << caption.trimmed();
+        rows[cells[1].trimmed()] = captions;
+    }
+    return rows;
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -233,6 +317,43 @@ private slots:
         QVERIFY(services->messages.shown.isEmpty());
         QVERIFY(!PrintJob::shared().isOpen());
         QCOMPARE(services->programEnds, 0);
+    }
+
+    // Every window's menus are walked: the items that run nothing when chosen are exactly those
+    // the README lists, window by window, in its table of items with no action.
+    void itemsWithoutActionAreTheReadmeList()
+    {
+        lifecycle::open<MainWindow>();
+        for (const navigation::OpenableWindow& row : navigation::openableWindows())
+            row.open();
+        QMap<QString, QStringList> found; // window name -> captions of its items with no action
+        int windowsWithMenus = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+                ++windowsWithMenus;
+                found[window->objectName()] += itemsWithoutAction(bar);
+            }
+        }
+        QVERIFY(windowsWithMenus >= 17);
+
+        QMap<QString, QStringList> listed;
+        const QMap<QString, QStringList> rows = readmeNoActionTable();
+        QVERIFY(!rows.isEmpty());
+        for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+            const QStringList windows = kReadmeWindows.value(row.key());
+            QVERIFY2(!windows.isEmpty(), qPrintable(QStringLiteral("README names an unknown window: ") + row.key()));
+            for (const QString& window : windows)
+                listed[window] += row.value();
+        }
+        for (auto window = found.cbegin(); window != found.cend(); ++window) {
+            QStringList inCode = window.value(), inReadme = listed.value(window.key());
+            inCode.sort();
+            inReadme.sort();
+            QVERIFY2(inCode == inReadme, qPrintable(QStringLiteral("%1: the menus have [%2], the README lists [%3]")
+                                                        .arg(window.key(), inCode.join(u'|'), inReadme.join(u'|'))));
+        }
+        for (const QString& window : listed.keys())
+            QVERIFY2(found.contains(window), qPrintable(QStringLiteral("README lists a window with no menus: ") + window));
     }
 
     void disabledPackageItemDoesNothing()
