@@ -223,6 +223,34 @@ QStringView withoutOuterBlanks(QStringView text)
     return text.sliced(first, end - first);
 }
 
+// The end of a number's whole part that begins at `begin`: its digits, and a thousands separator
+// only where the program writes one, after a first group of one to three digits that does not
+// begin with 0 and before each group of exactly three ("12,345,678"). A comma anywhere else is
+// not part of the number ("1,2", "1,,000", "1234,567", "0,500").
+qsizetype wholePartEnd(QStringView t, qsizetype begin)
+{
+    qsizetype end = begin;
+    while (end < t.size() && isAsciiDigit(t[end]))
+        ++end;
+    const qsizetype firstGroup = end - begin;
+    if (firstGroup < 1 || firstGroup > 3 || t[begin] == u'0')
+        return end;
+    while (end + 3 < t.size() && t[end] == u',' && isAsciiDigit(t[end + 1]) && isAsciiDigit(t[end + 2])
+           && isAsciiDigit(t[end + 3]) && (end + 4 == t.size() || !isAsciiDigit(t[end + 4]))) {
+        end += 4;
+    }
+    return end;
+}
+
+// Feeds the whole part's digits to the reader, its separators left out.
+void readWholePart(QStringView t, qsizetype begin, qsizetype end, DecimalReader& number)
+{
+    for (qsizetype i = begin; i < end; ++i) {
+        if (t[i] != u',')
+            number.digit(char(t[i].unicode()));
+    }
+}
+
 // What the lenient conversion reads from a text: a "&H" / "&O" whole number, or a decimal, or
 // nothing (0).
 struct LenientReading {
@@ -257,18 +285,15 @@ LenientReading lenientReading(QStringView text)
     if (i < compact.size() && (compact[i] == u'+' || compact[i] == u'-'))
         ++i;
     DecimalReader number(negative);
-    bool digits = false;
-    bool point = false;
-    for (; i < compact.size(); ++i) {
-        const QChar c = compact[i];
-        if (isAsciiDigit(c)) {
+    const qsizetype wholeEnd = wholePartEnd(compact, i);
+    bool digits = wholeEnd > i;
+    readWholePart(compact, i, wholeEnd, number);
+    i = wholeEnd;
+    if (i < compact.size() && compact[i] == u'.') {
+        number.point();
+        for (++i; i < compact.size() && isAsciiDigit(compact[i]); ++i) {
             digits = true;
-            number.digit(char(c.unicode()));
-        } else if (c == u'.' && !point) {
-            point = true;
-            number.point();
-        } else {
-            break;
+            number.digit(char(compact[i].unicode()));
         }
     }
     if (!digits)
@@ -301,26 +326,10 @@ Decimal strictDecimal(QStringView text)
         ++i;
     DecimalReader number(negative);
 
-    // Whole part: digits, or groups of three after a thousands separator.
-    qsizetype groupLength = 0;
-    bool grouped = false;
-    bool wholeDigits = false;
-    for (; i < t.size(); ++i) {
-        if (isAsciiDigit(t[i])) {
-            number.digit(char(t[i].unicode()));
-            ++groupLength;
-            wholeDigits = true;
-        } else if (t[i] == u',') {
-            if (groupLength == 0 || (grouped && groupLength != 3) || (!grouped && groupLength > 3))
-                throw notANumber;
-            grouped = true;
-            groupLength = 0;
-        } else {
-            break;
-        }
-    }
-    if (grouped && groupLength != 3)
-        throw notANumber;
+    const qsizetype wholeEnd = wholePartEnd(t, i);
+    const bool wholeDigits = wholeEnd > i;
+    readWholePart(t, i, wholeEnd, number);
+    i = wholeEnd;
 
     bool fractionDigits = false;
     if (i < t.size() && t[i] == u'.') {

@@ -362,6 +362,29 @@ private slots:
         QTest::newRow("1e999999999") << "1e999999999" << large << large;
         QTest::newRow("400 nines") << QString(400, u'9') << large << large;
         QTest::newRow("hex beyond the range") << QStringLiteral("&H") + QString(300, u'F') << large << none;
+        // The program's own written form reads back by both readings: a comma belongs to a number
+        // only where the program writes one, after a first group of one to three digits not
+        // beginning with 0 and before each group of exactly three; the lenient reading ends where
+        // a comma does not, the strict one finds no number.
+        QTest::newRow("1,234.56") << "1,234.56" << "30864/25" << "30864/25";
+        QTest::newRow("1,000") << "1,000" << "1000" << "1000";
+        QTest::newRow("12,345,678.9") << "12,345,678.9" << "123456789/10" << "123456789/10";
+        QTest::newRow("-1,000,000.00") << "-1,000,000.00" << "-1000000" << "-1000000";
+        QTest::newRow("a group of three and an exponent") << "1,000E-3" << "1" << "1";
+        QTest::newRow("a point after the groups") << "999,999." << "999999" << "999999";
+        QTest::newRow("1,2: one digit after the comma") << "1,2" << "1" << none;
+        QTest::newRow("1,,000: two commas") << "1,,000" << "1" << none;
+        QTest::newRow(",5: no digit before the comma") << ",5" << "0" << none;
+        QTest::newRow("1,000.5,6: no comma after the point") << "1,000.5,6" << "2001/2" << none;
+        QTest::newRow("1,0000: four digits after the comma") << "1,0000" << "1" << none;
+        QTest::newRow("1234,567: four digits before the comma") << "1234,567" << "1234" << none;
+        QTest::newRow("0,500: a first group beginning with 0") << "0,500" << "0" << none;
+        QTest::newRow("1,000,00: a short last group") << "1,000,00" << "1000" << none;
+        QTest::newRow("1,234,5678: a long last group") << "1,234,5678" << "1234" << none;
+        QTest::newRow("a comma at the end") << "1,000," << "1000" << none;
+        QTest::newRow("letters after the groups") << "1,000abc" << "1000" << none;
+        QTest::newRow("blanks between the groups") << " 1 , 000 " << "1000" << none;
+        QTest::newRow("hex ends at a comma") << "&H1,000" << "1" << none;
         QTest::newRow("leading number read, a tiny one after it left")
             << "12abc1e-999999999" << "12" << none;
         QTest::newRow("digits beyond the range before a letter: no number for the strict reading")
@@ -500,6 +523,7 @@ private slots:
             mpq_class rounded(sgn(value) < 0 ? mpz_class(-hundredths) : hundredths, 100);
             rounded.canonicalize();
             QCOMPARE(strictExact(standard), rounded);
+            QCOMPARE(lenientExact(standard), rounded);
         }
     }
 
