@@ -19,6 +19,127 @@ QString f(const mpq_class& value)
     return formatStandard(value);
 }
 
+// A value the walk works out, refused once it leaves the range of a double: the stop line names
+// the step and the number that grew too large, "Multiplying By The Denominator 1E+308 Gives
+// -1E+308 x 1E+308 = -1E+616, Which Is Too Large To Work With."
+mpq_class grown(const QString& step, const QString& working, const mpq_class& value)
+{
+    try {
+        return checked(value);
+    } catch (WorkedFailure& failure) {
+        failure.giveReason(step + QStringLiteral(" Gives ") + working + QStringLiteral(" = ") + numberText(value)
+                           + QStringLiteral(", Which Is Too Large To Work With."));
+        throw;
+    }
+}
+
+mpq_class product(const QString& step, const mpq_class& a, const mpq_class& b)
+{
+    return grown(step, numberText(a) + QStringLiteral(" x ") + numberText(b), a * b);
+}
+
+mpq_class sum(const QString& step, const mpq_class& a, const mpq_class& b)
+{
+    return grown(step, numberText(a) + QStringLiteral(" + ") + numberText(b), a + b);
+}
+
+mpq_class difference(const QString& step, const mpq_class& a, const mpq_class& b)
+{
+    return grown(step, numberText(a) + QStringLiteral(" - ") + numberText(b), a - b);
+}
+
+// a / b for a b that is not 0.
+mpq_class quotient(const QString& step, const mpq_class& a, const mpq_class& b)
+{
+    return grown(step, numberText(a) + QStringLiteral(" / ") + numberText(b), a / b);
+}
+
+const QString kBracket = QStringLiteral("Multiplying Out The Bracket");
+const QString kYTerms = QStringLiteral("Combining The Y Terms");
+const QString kConstants = QStringLiteral("Combining The Constant Terms");
+
+QString byDenominator(const TwoEquationSystem& s)
+{
+    return QStringLiteral("Multiplying By The Denominator ") + numberText(s.a1);
+}
+
+// How one equation stands to the other: "The Second Equation Is The First Times 2" and the
+// like, in the direction whose multiplier is written exactly.
+struct Multiple {
+    QString larger;   // "Second" or "First": the equation that is the other times the multiplier
+    QString smaller;
+    mpq_class times;  // larger = smaller x times, on the left sides
+};
+
+bool writtenExactly(const mpq_class& value)
+{
+    const std::optional<mpq_class> read = tryStrictExact(numberText(value));
+    return read && *read == value;
+}
+
+QString multiplierText(const mpq_class& value)
+{
+    if (writtenExactly(value))
+        return numberText(value);
+    return QString::fromStdString(value.get_num().get_str()) + u'/' + QString::fromStdString(value.get_den().get_str());
+}
+
+// For two left sides a X + b Y that are not 0 and whose determinant is 0.
+Multiple multipleOf(const TwoEquationSystem& s)
+{
+    const mpq_class k = sgn(s.a1) != 0 ? mpq_class(s.a2 / s.a1) : mpq_class(s.b2 / s.b1);
+    if (writtenExactly(k) || !writtenExactly(mpq_class(1 / k)))
+        return {QStringLiteral("Second"), QStringLiteral("First"), k};
+    return {QStringLiteral("First"), QStringLiteral("Second"), mpq_class(1 / k)};
+}
+
+// Why the determinant a1 b2 - a2 b1 is 0, in words true of the equations typed.
+QString whyNoSingleSolution(const TwoEquationSystem& s)
+{
+    const bool firstHasXY = sgn(s.a1) != 0 || sgn(s.b1) != 0;
+    const bool secondHasXY = sgn(s.a2) != 0 || sgn(s.b2) != 0;
+    const QString never = QStringLiteral("Which Never Holds, So No X And Y Solve Both Equations.");
+    if (!firstHasXY && !secondHasXY) {
+        if (sgn(s.c1) == 0 && sgn(s.c2) == 0)
+            return QStringLiteral("Neither Equation Has An X Or A Y, So Every X And Y Solve Them And There Is No "
+                                  "Single Solution.");
+        const bool first = sgn(s.c1) != 0;
+        return QStringLiteral("Neither Equation Has An X Or A Y, And The %1 Says 0 = %2, ")
+                   .arg(first ? QStringLiteral("First") : QStringLiteral("Second"), numberText(first ? s.c1 : s.c2))
+               + never;
+    }
+    if (!firstHasXY || !secondHasXY) {
+        const QString empty = firstHasXY ? QStringLiteral("Second") : QStringLiteral("First");
+        const QString other = firstHasXY ? QStringLiteral("First") : QStringLiteral("Second");
+        const mpq_class& c = firstHasXY ? s.c2 : s.c1;
+        if (sgn(c) == 0)
+            return QStringLiteral("The %1 Equation Has No X And No Y, So Only The %2 Is Left And There Is No Single "
+                                  "Solution.")
+                .arg(empty, other);
+        return QStringLiteral("The %1 Equation Has No X And No Y, So It Says 0 = %2, ").arg(empty, numberText(c))
+               + never;
+    }
+    const Multiple m = multipleOf(s);
+    const bool secondLarger = m.larger == QStringLiteral("Second");
+    const mpq_class& largerRight = secondLarger ? s.c2 : s.c1;
+    const mpq_class expected = (secondLarger ? s.c1 : s.c2) * m.times;
+    const bool same = m.times == 1;
+    if (largerRight == expected) {
+        if (same)
+            return QStringLiteral("The Second Equation Is The Same As The First, So They Are One Equation And Have No "
+                                  "Single Solution.");
+        return QStringLiteral("The %1 Equation Is The %2 Times %3, So They Are One Equation And Have No Single "
+                              "Solution.")
+            .arg(m.larger, m.smaller, multiplierText(m.times));
+    }
+    const QString sides = same ? QStringLiteral("The Second Equation's X And Y Are The First's")
+                               : QStringLiteral("The %1 Equation's X And Y Are The %2's Times %3")
+                                     .arg(m.larger, m.smaller, multiplierText(m.times));
+    return sides
+           + QStringLiteral(", But Its Right-Hand Side Is %1, Not %2, So No X And Y Solve Both Equations.")
+                 .arg(numberText(largerRight), numberText(expected));
+}
+
 // Every line of this walk ends with two CR LF pairs.
 class Lines {
 public:
@@ -71,16 +192,18 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
          + QStringLiteral(" x ") + numberText(r.y) + QStringLiteral(" = ") + numberText(s.c1) + kEq1);
     line(QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ") + numberText(r.x) + QStringLiteral(" + ") + numberText(s.b2)
          + QStringLiteral(" x ") + numberText(r.y) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
-    const mpq_class a1x = multiply(s.a1, r.x);
-    const mpq_class b1y = multiply(s.b1, r.y);
+    const QString checkFirst = QStringLiteral("Checking EQ(1)");
+    const QString checkSecond = QStringLiteral("Checking EQ(2)");
+    const mpq_class a1x = product(checkFirst, s.a1, r.x);
+    const mpq_class b1y = product(checkFirst, s.b1, r.y);
     line(QStringLiteral("--> ") + numberText(a1x) + QStringLiteral(" + ") + numberText(b1y) + QStringLiteral(" = ") + numberText(s.c1) + kEq1);
-    const mpq_class a2x = multiply(s.a2, r.x);
-    const mpq_class b2y = multiply(s.b2, r.y);
+    const mpq_class a2x = product(checkSecond, s.a2, r.x);
+    const mpq_class b2y = product(checkSecond, s.b2, r.y);
     line(QStringLiteral("--> ") + numberText(a2x) + QStringLiteral(" + ") + numberText(b2y) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
     if (creditBeforeSums)
         line.credit();
-    line(QStringLiteral("--> ") + numberText(add(a1x, b1y)) + QStringLiteral(" = ") + numberText(s.c1) + kEq1);
-    line(QStringLiteral("--> ") + numberText(add(a2x, b2y)) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
+    line(QStringLiteral("--> ") + numberText(sum(checkFirst, a1x, b1y)) + QStringLiteral(" = ") + numberText(s.c1) + kEq1);
+    line(QStringLiteral("--> ") + numberText(sum(checkSecond, a2x, b2y)) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
     if (creditBeforeSums)
         line.credit();
     const bool first = holds(s.a1, s.b1, s.c1, r);
@@ -98,28 +221,32 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
     line.credit();
 }
 
-// "--> {D}Y = {N}" through "--> Y = {N} / {D}"; Y = N / D fails when D is zero.
-mpq_class writeDivisionForY(Lines& line, const mpq_class& d, const mpq_class& nValue)
+// "--> {D}Y = {N}" through "--> Y = {N} / {D}"; Y = N / D fails when D is zero, which is
+// where the two equations have no single solution, and says why of the equations typed.
+mpq_class writeDivisionForY(Lines& line, const TwoEquationSystem& s, const mpq_class& d, const mpq_class& nValue)
 {
     line(QStringLiteral("--> ") + numberText(d) + QStringLiteral("Y = ") + numberText(nValue));
     line(QStringLiteral("--> Solve for Y by dividing both sides of the equation by  ") + numberText(d));
     line(QStringLiteral("--> ") + numberText(d) + QStringLiteral("Y / ") + numberText(d) + QStringLiteral(" = ") + numberText(nValue)
          + QStringLiteral(" / ") + numberText(d));
     line(QStringLiteral("--> Y = ") + numberText(nValue) + QStringLiteral(" / ") + numberText(d));
-    const mpq_class y = explained(sgn(d) == 0 ? QStringLiteral("The Y Coefficient Is 0, So The Equations Have No Single Solution.")
-                                      : QStringLiteral("Y Is Too Large To Work With."),
-                               [&] { return divide(nValue, d); });
+    if (sgn(d) == 0)
+        throw WorkedFailure(WorkedFailure::Kind::DivisionByZero, whyNoSingleSolution(s));
+    const mpq_class y = quotient(QStringLiteral("Dividing By ") + numberText(d), nValue, d);
     line(QStringLiteral("--> Y = ") + numberText(y));
     line(QStringLiteral("--> Y = ") + f(y));
     return y;
 }
 
-// X = S / a1 from EQ(3); it fails when EQ(1) has no X.
-mpq_class divideForX(const mpq_class& sValue, const mpq_class& a1)
+// X = S / a, from EQ(3) (a = a1) or EQ(2) (a = a2); it fails when that equation has no X.
+mpq_class divideForX(const mpq_class& sValue, const mpq_class& a, bool second)
 {
-    return explained(sgn(a1) == 0 ? QStringLiteral("The X Coefficient Of EQ(1) Is 0, So X Cannot Be Found From EQ(3).")
-                             : QStringLiteral("X Is Too Large To Work With."),
-                     [&] { return divide(sValue, a1); });
+    if (sgn(a) == 0) {
+        throw WorkedFailure(WorkedFailure::Kind::DivisionByZero,
+                            second ? QStringLiteral("EQ(2) Has No X, So X Cannot Be Found From EQ(2).")
+                                   : QStringLiteral("EQ(1) Has No X, So X Cannot Be Found From EQ(3)."));
+    }
+    return quotient(QStringLiteral("Dividing By ") + numberText(a), sValue, a);
 }
 
 // X from Y: through EQ(3), the first equation solved for X as the lesson does, or through
@@ -136,11 +263,11 @@ XRoad xThrough(bool second, const TwoEquationSystem& s, const mpq_class& y)
 {
     XRoad road;
     road.throughSecond = second;
-    road.minusB = multiply(second ? s.b2 : s.b1, -1);
-    road.m = multiply(road.minusB, y);
-    road.sValue = add(road.m, second ? s.c2 : s.c1);
-    road.x = second ? explained(QStringLiteral("X Is Too Large To Work With."), [&] { return divide(road.sValue, s.a2); })
-                    : divideForX(road.sValue, s.a1);
+    const QString step = second ? QStringLiteral("Substituting Y Into EQ(2)") : QStringLiteral("Substituting Y Into EQ(3)");
+    road.minusB = -(second ? s.b2 : s.b1);
+    road.m = product(step, road.minusB, y);
+    road.sValue = sum(step, second ? s.c2 : s.c1, road.m);
+    road.x = divideForX(road.sValue, second ? s.a2 : s.a1, second);
     return road;
 }
 
@@ -226,7 +353,7 @@ void writeSubstitutionOpening(WorkedText& box, const TwoEquationSystem& s)
 void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
 {
     Lines line(box);
-    const mpq_class minusB1 = multiply(s.b1, -1);
+    const mpq_class minusB1 = -s.b1;
     // EQ(3) with the first Y term moved to the right: "{c1} + {-b1}Y".
     const QString rightSide = numberText(s.c1) + QStringLiteral(" + ") + numberText(minusB1);
     const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a1) + kEq3;
@@ -241,13 +368,13 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
          + QStringLiteral(" + ") + numberText(s.b2) + QStringLiteral("Y = ") + numberText(s.c2) + kEq4);
     line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
 
-    const mpq_class p = multiply(s.b2, s.a1);
-    const mpq_class r = multiply(s.c2, s.a1);
+    const mpq_class p = product(byDenominator(s), s.b2, s.a1);
+    const mpq_class r = product(byDenominator(s), s.c2, s.a1);
     const QString substituted = QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y )");
     const QString tail = QStringLiteral("Y = ") + numberText(r) + kEq4;
     line(substituted + (p > 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + numberText(p) + tail);
-    const mpq_class c = multiply(s.a2, s.c1);
-    const mpq_class q = multiply(multiply(s.a2, -1), s.b1);
+    const mpq_class c = product(kBracket, s.a2, s.c1);
+    const mpq_class q = product(kBracket, s.a2, minusB1);
     if (q > 0)
         line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y + ") + numberText(p) + tail);
     if (q < 0)
@@ -255,16 +382,16 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
     if (!(p > 0))
         line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y ") + numberText(p) + tail);
 
-    const mpq_class d = add(p, q);
+    const mpq_class d = sum(kYTerms, q, p);
     if (d > 0)
         line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
     if (d < 0)
         line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
 
     line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));
-    const mpq_class nValue = add(multiply(c, -1), r);
+    const mpq_class nValue = difference(kConstants, r, c);
     line.credit();
-    const mpq_class y = writeDivisionForY(line, d, nValue);
+    const mpq_class y = writeDivisionForY(line, s, d, nValue);
 
     const XRoad road = chooseXRoad(s, y);
     writeX(line, s, y, road, eq3, rightSide, XCredit::BeforeSum);
@@ -280,7 +407,7 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
 void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
 {
     Lines line(box);
-    const mpq_class minusB1 = multiply(s.b1, -1);
+    const mpq_class minusB1 = -s.b1;
     // EQ(3) with the first Y term moved to the right: "{c1} {-b1}Y", the number's own sign between.
     const QString rightSide = numberText(s.c1) + QStringLiteral(" ") + numberText(minusB1);
     const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a1) + kEq3;
@@ -297,8 +424,8 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
     else
         line(QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral("X + ") + numberText(s.b2) + secondRight);
 
-    const mpq_class p = multiply(s.b2, s.a1);
-    const mpq_class r = multiply(s.c2, s.a1);
+    const mpq_class p = product(byDenominator(s), s.b2, s.a1);
+    const mpq_class r = product(byDenominator(s), s.c2, s.a1);
     const QString tail = QStringLiteral("Y = ") + numberText(r) + kEq4;
     if (s.b1 > 0) {
         const QString substituted = QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightSide
@@ -312,24 +439,24 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
             line(substituted + QStringLiteral(" + ") + numberText(p) + tail);
     }
 
-    const mpq_class c = multiply(s.a2, s.c1);
-    const mpq_class q = multiply(multiply(s.a2, -1), s.b1);
+    const mpq_class c = product(kBracket, s.a2, s.c1);
+    const mpq_class q = product(kBracket, s.a2, minusB1);
     mpq_class d;
     if (q > 0) {
         line.credit();
         line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y ") + numberText(p) + tail);
-        d = add(p, q);
+        d = sum(kYTerms, q, p);
         line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
     } else {
         const QString joint = p > 0 ? QStringLiteral("Y + ") : QStringLiteral("Y ");
         line(QStringLiteral("--> ") + numberText(c) + QStringLiteral("  ") + numberText(q) + joint + numberText(p) + tail);
-        d = add(p, q);
+        d = sum(kYTerms, q, p);
         line(QStringLiteral("--> ") + numberText(c) + QStringLiteral("  ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
     }
 
     line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));
-    const mpq_class nValue = add(multiply(c, -1), r);
-    const mpq_class y = writeDivisionForY(line, d, nValue);
+    const mpq_class nValue = difference(kConstants, r, c);
+    const mpq_class y = writeDivisionForY(line, s, d, nValue);
     line.credit();
 
     const XRoad road = chooseXRoad(s, y);

@@ -148,10 +148,15 @@ void TwoEquationScreen::solve()
 {
     // Read all six boxes before writing, so a box that is not a number adds only why, below the
     // worked text already there.
+    // A stop line names a box as the student sees it: by its equation's row and its column's heading.
+    static const QString kCaptions[6] = {
+        QStringLiteral("The First Equation's X"),  QStringLiteral("The First Equation's Y"),
+        QStringLiteral("The First Equation's Right-Hand Side"), QStringLiteral("The Second Equation's X"),
+        QStringLiteral("The Second Equation's Y"), QStringLiteral("The Second Equation's Right-Hand Side")};
     mpq_class values[6];
     for (int i = 0; i < 6; ++i) {
         try {
-            values[i] = strictExactOf(QStringLiteral("T%1").arg(i + 1), m_coefficients[i]->text());
+            values[i] = strictExactOf(kCaptions[i], m_coefficients[i]->text());
         } catch (const WorkedFailure& failure) {
             appendStopLine(m_solution->model(), kSolutionStop, failure);
             m_answerX->clear();

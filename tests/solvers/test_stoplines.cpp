@@ -107,13 +107,13 @@ private slots:
             << "--> Stopped: TY4 Holds \"\\n\", Which Is Not A Number. ";
         QTest::newRow("FrmSim, T1 only a tab, F1")
             << "FrmSim" << Keys{} << "T1" << "\t" << Keys{Qt::Key_F1} << "TSOL"
-            << "--> Stopped: T1 Holds \"\\t\", Which Is Not A Number. ";
+            << "--> Stopped: The First Equation's X Holds \"\\t\", Which Is Not A Number. ";
         QTest::newRow("FrmSim, T6 only a line feed, F1")
             << "FrmSim" << Keys{} << "T6" << "\n" << Keys{Qt::Key_F1} << "TSOL"
-            << "--> Stopped: T6 Holds \"\\n\", Which Is Not A Number. ";
+            << "--> Stopped: The Second Equation's Right-Hand Side Holds \"\\n\", Which Is Not A Number. ";
         QTest::newRow("FrmSim, T3 a tab and a line feed around 4, F1")
             << "FrmSim" << Keys{} << "T3" << "\t4\n" << Keys{Qt::Key_F1} << "TSOL"
-            << "--> Stopped: T3 Holds \"\\t4\\n\", Which Is Not A Number. ";
+            << "--> Stopped: The First Equation's Right-Hand Side Holds \"\\t4\\n\", Which Is Not A Number. ";
         QTest::newRow("trig screen, TA1 only a tab, F3")
             << "FrmSinO5" << Keys{} << "TA1" << "\t" << Keys{Qt::Key_F3} << "TSOL"
             << "--> Stopped: TA1 Holds \"\\t\", Which Is Not A Number. ";

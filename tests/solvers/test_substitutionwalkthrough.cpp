@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -246,28 +247,56 @@ private slots:
              kCredit})));
     }
 
+    // A walk that cannot go on stops at the step that fails and says why, in words true of the
+    // equations typed: a value too large names the step and the number that grew too large.
     void stops_data()
     {
         QTest::addColumn<TwoEquationSystem>("system");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("lastLine");
         QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QString>("reason");
 
+        const int byZero = int(WorkedFailure::Kind::DivisionByZero);
+        const int overflow = int(WorkedFailure::Kind::Overflow);
         QTest::newRow("negative b1, zero denominator D")
-            << sys(2, -3, -4, 4, -6, 1) << int(WorkedFailure::Kind::DivisionByZero) << "--> Y = 18 / 0" << 26;
+            << sys(2, -3, -4, 4, -6, 1) << byZero << "--> Y = 18 / 0" << 26
+            << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not -8, So No X "
+               "And Y Solve Both Equations.";
         QTest::newRow("non-negative b1, zero denominator D")
-            << sys(2, 3, 8, 4, 6, 1) << int(WorkedFailure::Kind::DivisionByZero) << "--> Y = -30 / 0" << 25;
+            << sys(2, 3, 8, 4, 6, 1) << byZero << "--> Y = -30 / 0" << 25
+            << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not 16, So No X "
+               "And Y Solve Both Equations.";
         QTest::newRow("b1 = 0, zero first X coefficient and zero denominator stop at Y")
-            << sys(0, 0, 4, 3, 4, 10) << int(WorkedFailure::Kind::DivisionByZero) << "--> Y = -12 / 0" << 22;
+            << sys(0, 0, 4, 3, 4, 10) << byZero << "--> Y = -12 / 0" << 22
+            << "The First Equation Has No X And No Y, So It Says 0 = 4, Which Never Holds, So No X And Y Solve Both "
+               "Equations.";
         QTest::newRow("overflow of the cleared denominator stops before the EQ(4) lines")
-            << sys(1e200, -1, 1, 1, 1e200, 1) << int(WorkedFailure::Kind::Overflow)
-            << "--> Multiply the entire equation by the value of the denominator" << 17;
+            << sys(1e200, -1, 1, 1, 1e200, 1) << overflow
+            << "--> Multiply the entire equation by the value of the denominator" << 17
+            << "Multiplying By The Denominator 1E+200 Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.";
         QTest::newRow("overflow of P on the non-negative road stops before the EQ(4) lines")
-            << sys(1e200, 1, 1, -1, 1e200, 1) << int(WorkedFailure::Kind::Overflow)
-            << "--> -1X + 1E+200Y = 1    EQ(2)  " << 15;
+            << sys(1e200, 1, 1, -1, 1e200, 1) << overflow << "--> -1X + 1E+200Y = 1    EQ(2)  " << 15
+            << "Multiplying By The Denominator 1E+200 Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.";
+        QTest::newRow("1E+308 X + 1E+308 Y = 1, 1E+308 X - 1E+308 Y = 1: the cleared denominator")
+            << sys(1e308, 1e308, 1, 1e308, -1e308, 1) << overflow << "--> 1E+308X -1E+308Y = 1    EQ(2)  " << 15
+            << "Multiplying By The Denominator 1E+308 Gives -1E+308 x 1E+308 = -1E+616, Which Is Too Large To Work "
+               "With.";
+        QTest::newRow("overflow of the bracket multiplied out")
+            << sys(1, -1, 1e200, 1e200, 1, 1) << overflow << "--> 1E+200 x ( 1E+200 + 1Y ) + 1Y = 1  EQ(4)" << 18
+            << "Multiplying Out The Bracket Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.";
         QTest::newRow("overflow of D on the non-negative road stops after the combining line")
-            << sys(1, 1, 1, -1e308, 1e308, 1) << int(WorkedFailure::Kind::Overflow)
-            << "--> -1E+308 + 1E+308Y 1E+308Y = 1  EQ(4)" << 20;
+            << sys(1, 1, 1, -1e308, 1e308, 1) << overflow << "--> -1E+308 + 1E+308Y 1E+308Y = 1  EQ(4)" << 20
+            << "Combining The Y Terms Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large To Work With.";
+        QTest::newRow("overflow of N")
+            << sys(1, 1, 1e308, -1, 1, 1e308) << overflow << "--> Conbine like terms together e.g the constant terms"
+            << 22 << "Combining The Constant Terms Gives 1E+308 - -1E+308 = 2E+308, Which Is Too Large To Work With.";
+        QTest::newRow("overflow of Y")
+            << sys(1, 0, 0, 0, 1e-300, 1e300) << overflow << "--> Y = 1E+300 / 1E-300" << 22
+            << "Dividing By 1E-300 Gives 1E+300 / 1E-300 = 1E+600, Which Is Too Large To Work With.";
+        QTest::newRow("overflow of Y substituted into EQ(3)")
+            << sys(1, 1e200, 0, 0, 1, 1e200) << overflow << kCredit << 28
+            << "Substituting Y Into EQ(3) Gives -1E+200 x 1E+200 = -1E+400, Which Is Too Large To Work With.";
     }
     void stops()
     {
@@ -275,15 +304,86 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, lastLine);
         QFETCH(int, lineCount);
+        QFETCH(QString, reason);
         const Run run = solve(system, QStringLiteral("previous solve\r\n"));
         QVERIFY(run.failure);
         QCOMPARE(int(*run.failure), kind);
+        QCOMPARE(run.reason, reason);
         QCOMPARE(run.answerCalls, 0);
         QVERIFY(run.text.startsWith(kCredit + QStringLiteral("\r\n\r\n")));
         QVERIFY(run.text.endsWith(QStringLiteral("\r\n\r\n")));
         const QStringList lines = workedLines(run.text);
         QCOMPARE(lines.last(), lastLine);
         QCOMPARE(lines.size(), lineCount);
+    }
+
+    // Two equations whose determinant is 0 have no single solution; the reason says what is true
+    // of the equations typed: one is the other times a number (so they are one), their left sides
+    // are but their right-hand sides are not (so nothing solves both), or one has no X and no Y.
+    void noSingleSolutionSaysWhatIsTrueOfTheEquations_data()
+    {
+        QTest::addColumn<TwoEquationSystem>("system");
+        QTest::addColumn<QString>("reason");
+        const QString one = QStringLiteral(", So They Are One Equation And Have No Single Solution.");
+        const QString neither = QStringLiteral(", So No X And Y Solve Both Equations.");
+        QTest::newRow("X + Y = 2, 2X + 2Y = 4: the second is the first times 2")
+            << sys(1, 1, 2, 2, 2, 4) << "The Second Equation Is The First Times 2" + one;
+        QTest::newRow("X + Y = 2, 2X + 2Y = 5: parallel")
+            << sys(1, 1, 2, 2, 2, 5)
+            << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 5, Not 4" + neither;
+        QTest::newRow("the same equation twice") << sys(1, 1, 2, 1, 1, 2)
+                                                 << "The Second Equation Is The Same As The First" + one;
+        QTest::newRow("the same left side, another right-hand side")
+            << sys(1, 1, 2, 1, 1, 3)
+            << "The Second Equation's X And Y Are The First's, But Its Right-Hand Side Is 3, Not 2" + neither;
+        QTest::newRow("negative first Y: the second is the first times -1")
+            << sys(-1, -1, 2, 1, 1, -2) << "The Second Equation Is The First Times -1" + one;
+        QTest::newRow("a third is not written exactly: the first is the second times 3")
+            << sys(3, 3, 6, 1, 1, 2) << "The First Equation Is The Second Times 3" + one;
+        QTest::newRow("two thirds: the first is the second times 1.5")
+            << sys(3, 6, 9, 2, 4, 6) << "The First Equation Is The Second Times 1.5" + one;
+        QTest::newRow("seven thirds either way: the multiplier as a fraction")
+            << sys(3, 3, 1, 7, 7, 2)
+            << "The Second Equation's X And Y Are The First's Times 7/3, But Its Right-Hand Side Is 2, Not "
+               "2.33333333333333"
+                   + neither;
+        QTest::newRow("decimals: the second is the first times 2 exactly")
+            << sys(0.1, 0.2, 0.3, 0.2, 0.4, 0.6) << "The Second Equation Is The First Times 2" + one;
+        QTest::newRow("only Y, proportional")
+            << sys(0, 2, 4, 0, -1, -2) << "The Second Equation Is The First Times -0.5" + one;
+        QTest::newRow("tiny coefficients, proportional")
+            << sys(1e-300, 1e-300, 1e-300, 3e-300, 3e-300, 3e-300) << "The Second Equation Is The First Times 3" + one;
+        QTest::newRow("first without X and Y, 0 = 0")
+            << sys(0, 0, 0, 1, 1, 2)
+            << "The First Equation Has No X And No Y, So Only The Second Is Left And There Is No Single Solution.";
+        QTest::newRow("first without X and Y, 0 = 5")
+            << sys(0, 0, 5, 1, 1, 2)
+            << "The First Equation Has No X And No Y, So It Says 0 = 5, Which Never Holds" + neither;
+        QTest::newRow("second without X and Y, 0 = 0")
+            << sys(1, 1, 2, 0, 0, 0)
+            << "The Second Equation Has No X And No Y, So Only The First Is Left And There Is No Single Solution.";
+        QTest::newRow("second without X and Y, 0 = 3, negative first Y")
+            << sys(1, -1, 2, 0, 0, 3)
+            << "The Second Equation Has No X And No Y, So It Says 0 = 3, Which Never Holds" + neither;
+        QTest::newRow("neither has X or Y, both 0 = 0")
+            << sys(0, 0, 0, 0, 0, 0)
+            << "Neither Equation Has An X Or A Y, So Every X And Y Solve Them And There Is No Single Solution.";
+        QTest::newRow("neither has X or Y, the second 0 = 4")
+            << sys(0, 0, 0, 0, 0, 4)
+            << "Neither Equation Has An X Or A Y, And The Second Says 0 = 4, Which Never Holds" + neither;
+    }
+    void noSingleSolutionSaysWhatIsTrueOfTheEquations()
+    {
+        QFETCH(TwoEquationSystem, system);
+        QFETCH(QString, reason);
+        const Run run = solve(system);
+        QVERIFY(run.failure);
+        QCOMPARE(run.reason, reason);
+        QCOMPARE(run.answerCalls, 0);
+        // The worked text up to the division stays the lesson's.
+        const QStringList lines = workedLines(run.text);
+        QVERIFY2(lines.last().startsWith(QStringLiteral("--> Y = ")) && lines.last().endsWith(QStringLiteral(" / 0")),
+                 qPrintable(lines.last()));
     }
 
     // Where EQ(1) has no X, X comes from EQ(2) instead, in the lines of the substitution back;
@@ -354,8 +454,8 @@ private slots:
         QTest::newRow("design values") << sys(2, -3, -4, 3, 4, 3) << correct;
         QTest::newRow("sums that differ in their last digits") << sys(3, 7, 1, 11, 13, 1) << correct;
         QTest::newRow("decimals") << sys(0.1, 0.2, 0.3, 0.4, 0.5, 0.6) << correct;
-        // Y = 1.5E-360 is below the smallest 64-bit number, and kept exactly.
-        QTest::newRow("a Y below the 64-bit range") << sys(1e-200, 1e160, 1e-300, 2, -1e-200, -3) << correct;
+        // Y = 1.5E-360 is below the smallest double, and kept exactly.
+        QTest::newRow("a Y below the range of a double") << sys(1e-200, 1e160, 1e-300, 2, -1e-200, -3) << correct;
     }
     void checkSaysCorrectOnlyWhenBothEquationsHold()
     {
@@ -484,8 +584,8 @@ private slots:
 
     // Two equations with a single solution, their six values scaled alike from 1E-320 to
     // 1E+300: the answers (unchanged by the scale) are right, or, where products pass the
-    // 64-bit range, the walk stops saying the values are too large; never that the equations
-    // have no single solution, and small values never stop it.
+    // range of a double, the walk stops naming the step and the number that grew too large;
+    // never that the equations have no single solution, and small values never stop it.
     void aSingleSolutionAtEveryScale()
     {
         QRandomGenerator random(20240923);
@@ -511,8 +611,9 @@ private slots:
                                          .arg(t[0]).arg(t[1]).arg(t[2]).arg(t[3]).arg(t[4]).arg(t[5]).arg(exponent);
                 if (run.failure) {
                     QVERIFY2(exponent > 150, qPrintable(name + ": " + run.reason));
-                    QVERIFY2(run.reason.endsWith(QStringLiteral("Too Large To Work With.")),
-                             qPrintable(name + ": " + run.reason));
+                    static const QRegularExpression named(
+                        QStringLiteral("^[A-Z].* Gives .+ = .+, Which Is Too Large To Work With\\.$"));
+                    QVERIFY2(named.match(run.reason).hasMatch(), qPrintable(name + ": " + run.reason));
                     QCOMPARE(run.answerCalls, 0);
                     ++tooLarge;
                     continue;

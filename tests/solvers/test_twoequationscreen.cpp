@@ -261,25 +261,39 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("focusBox");   // the box the focus moves to, if any
 
-        const QString zeroY = QStringLiteral("The Y Coefficient Is 0, So The Equations Have No Single Solution.");
         QTest::newRow("empty first box") << QStringList{"", "-3", "-4", "3", "4", "3"} << ""
-                                         << "T1 Is Empty, So It Holds No Number." << "T1";
+                                         << "The First Equation's X Is Empty, So It Holds No Number." << "T1";
         QTest::newRow("empty last box") << QStringList{"2", "-3", "-4", "3", "4", ""} << ""
-                                        << "T6 Is Empty, So It Holds No Number." << "T6";
+                                        << "The Second Equation's Right-Hand Side Is Empty, So It Holds No Number." << "T6";
         QTest::newRow("blanks only") << QStringList{"2", "-3", "-4", "  ", "4", "3"} << ""
-                                     << "T4 Is Empty, So It Holds No Number." << "T4";
+                                     << "The Second Equation's X Is Empty, So It Holds No Number." << "T4";
         QTest::newRow("non-numeric Y coefficient") << QStringList{"2", "abc", "-4", "3", "4", "3"} << ""
-                                                   << "T2 Holds \"abc\", Which Is Not A Number." << "T2";
+                                                   << "The First Equation's Y Holds \"abc\", Which Is Not A Number." << "T2";
         QTest::newRow("number followed by letters") << QStringList{"2", "-3", "-4", "3", "4x", "3"} << ""
-                                                    << "T5 Holds \"4x\", Which Is Not A Number." << "T5";
+                                                    << "The Second Equation's Y Holds \"4x\", Which Is Not A Number." << "T5";
         QTest::newRow("zero denominator, negative first Y")
-            << QStringList{"2", "-3", "-4", "4", "-6", "1"} << "--> Y = 18 / 0" << zeroY << "";
+            << QStringList{"2", "-3", "-4", "4", "-6", "1"} << "--> Y = 18 / 0"
+            << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not -8, So No X "
+               "And Y Solve Both Equations."
+            << "";
         QTest::newRow("zero denominator, non-negative first Y")
-            << QStringList{"2", "3", "8", "4", "6", "1"} << "--> Y = -30 / 0" << zeroY << "";
+            << QStringList{"2", "3", "8", "4", "6", "1"} << "--> Y = -30 / 0"
+            << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not 16, So No X "
+               "And Y Solve Both Equations."
+            << "";
+        QTest::newRow("X + Y = 2, 2X + 2Y = 4: one equation")
+            << QStringList{"1", "1", "2", "2", "2", "4"} << "--> Y = 0 / 0"
+            << "The Second Equation Is The First Times 2, So They Are One Equation And Have No Single Solution." << "";
+        QTest::newRow("1E+308 X + 1E+308 Y = 1, 1E+308 X - 1E+308 Y = 1")
+            << QStringList{"1e308", "1e308", "1", "1e308", "-1e308", "1"} << "--> 1E+308X -1E+308Y = 1    EQ(2)  "
+            << "Multiplying By The Denominator 1E+308 Gives -1E+308 x 1E+308 = -1E+616, Which Is Too Large To Work "
+               "With."
+            << "";
         QTest::newRow("a cleared denominator beyond the number range")
             << QStringList{"1E200", "-1", "1", "1", "1E200", "1"}
             << "--> Multiply the entire equation by the value of the denominator"
-            << "A Value Is Too Large To Work With." << "";
+            << "Multiplying By The Denominator 1E+200 Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With."
+            << "";
     }
     void stops()
     {
@@ -341,7 +355,7 @@ private slots:
             << QStringList{"0", "2", "4", "3", "4", "10"} << "0.67" << "2.00" << true << correct;
         QTest::newRow("design values keep the lesson's road")
             << QStringList{"2", "-3", "-4", "3", "4", "3"} << "-0.41" << "1.06" << false << correct;
-        QTest::newRow("a Y below the smallest 64-bit number is kept exactly: both equations hold")
+        QTest::newRow("a Y below the smallest double is kept exactly: both equations hold")
             << QStringList{"1e-200", "1e160", "1e-300", "2", "-1e-200", "-3"} << "-1.50" << "0.00" << false << correct;
         // Products below the double range are worked with exactly: X = 1, Y = 2; X = Y = 1; X = 1E-290, Y = 0.
         QTest::newRow("coefficients of 1e-300, non-negative first Y")
@@ -411,7 +425,7 @@ private slots:
         // With every box empty the solve says so, and the answers of the old system go.
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
         QCOMPARE(test::control<WorkedTextBox>(window, "TSOL")->text(),
-                 solved + QStringLiteral("--> Stopped: T1 Is Empty, So It Holds No Number. \r\n\r\n"));
+                 solved + QStringLiteral("--> Stopped: The First Equation's X Is Empty, So It Holds No Number. \r\n\r\n"));
         QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QString());
     }
 
