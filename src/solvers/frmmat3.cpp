@@ -1,16 +1,12 @@
 #include "solvers/frmmat3.h"
 
-#include "solvers/cramerlayout.h"
 #include "widgets/colours.h"
 #include "widgets/builders.h"
 #include "widgets/controls.h"
-#include "widgets/determinantboxwidgets.h"
 #include "widgets/factorframes.h"
 #include "widgets/screenhelpers.h"
 #include "widgets/spokencommand.h"
 #include "worked/determinantwalkthrough.h"
-#include "worked/failure.h"
-#include "worked/numbertext.h"
 #include "worked/workedspeech.h"
 #include "worked/workedtextbox.h"
 
@@ -129,11 +125,11 @@ void FrmMat3::buildFactorFrames(QWidget* client)
 void FrmMat3::buildMenus()
 {
     QMenu* execute = addTopMenu(menuBar(), QStringLiteral("mnuexecute"), QStringLiteral("&Execute"));
-    m_setValues = addMenuItem(execute, QStringLiteral("mnusetvalues"), QStringLiteral("Set Values"),
-                              QKeySequence(Qt::Key_F1), [this] { setValues(); });
+    addMenuItem(execute, QStringLiteral("mnusetvalues"), QStringLiteral("Set Values"), QKeySequence(Qt::Key_F1),
+                [this] { setValues(); });
     execute->addSeparator();
-    m_determinantItem = addMenuItem(execute, QStringLiteral("mnudeterminant"), QStringLiteral("Determinant"),
-                                    QKeySequence(Qt::Key_F2), [this] { workDeterminant(); });
+    addMenuItem(execute, QStringLiteral("mnudeterminant"), QStringLiteral("Determinant"), QKeySequence(Qt::Key_F2),
+                [this] { workDeterminant(); });
     execute->addSeparator();
     addMenuItem(execute, QStringLiteral("mnusolve"), QStringLiteral("Solve [XYZ]"), QKeySequence(Qt::Key_F3),
                 [this] { solve(); });
@@ -158,88 +154,69 @@ void FrmMat3::buildMenus()
 
 void FrmMat3::setValues()
 {
-    ThreeEquations t{};
-    try {
-        for (int i = 0; i < 12; ++i)
-            t[i] = lenientExactOf(QStringLiteral("T%1").arg(i + 1), m_equations[i]->text());
-    } catch (const WorkedFailure& failure) {
-        // A number beyond the 64-bit range: no matrices at all rather than those of the previous
-        // system, so Determinant and Solve ask for Set Values again.
-        appendStopLine(m_solution->model(), kSolutionStop, failure);
-        for (auto& matrix : m_factors) {
-            for (QLineEdit* box : matrix)
-                box->clear();
-        }
-        emptyResults();
-        return;
-    }
-    const std::array<Matrix3, 4> matrices = layOutCramerMatrices(t);
+    EquationTexts equations;
+    for (std::size_t i = 0; i < equations.size(); ++i)
+        equations[i] = m_equations[i]->text();
+    const MatrixOutcome outcome = m_session.setValues(equations, m_solution->model());
+    showSession(outcome);
+    if (!outcome.stopped())
+        tellFound(this, QStringLiteral("The determinant, X, Y and Z factors are set from the equations"));
+}
+
+void FrmMat3::passTypedFactors()
+{
     for (int m = 0; m < 4; ++m) {
-        for (int i = 0; i < 9; ++i)
-            DeterminantBoxWidgets::showExact(m_factors[m][i], matrices[m][i]);
-    }
-    // The determinant and answers belonged to the previous matrices: Solve now needs Determinant first.
-    emptyResults();
-    tellFound(this, QStringLiteral("The determinant, X, Y and Z factors are set from the equations"));
-}
-
-void FrmMat3::emptyResults()
-{
-    m_determinant->clear();
-    for (int k = 0; k < 3; ++k) {
-        m_factorAnswers[k]->clear();
-        m_answers[k]->clear();
-        m_frameAnswers[k]->clear();
+        for (int i = 0; i < 9; ++i) {
+            const QLineEdit* box = m_factors[m][i];
+            if (!box->isReadOnly())
+                m_session.typeFactor(DeterminantBoxes::Matrix(m), i + 1, box->text());
+        }
     }
 }
 
-DeterminantBoxWidgets FrmMat3::determinantBoxes()
+void FrmMat3::showSession(const MatrixOutcome& outcome)
 {
-    // The factor frames show, but only TY4 takes typing: a stop line names the command that
-    // fills the others.
-    return DeterminantBoxWidgets(
-        m_factors, m_determinant, m_factorAnswers, m_solution, DeterminantBoxWidgets::FailedZ::FocusesSolution,
-        {[this] { return QStringLiteral("The Matrices Have Not Been Set Yet: Run %1 First.").arg(commandName(m_setValues)); },
-         [this] {
-             return QStringLiteral("The Determinant Has Not Been Worked Out Yet: Run %1 First.")
-                 .arg(commandName(m_determinantItem));
-         }});
+    // Only a box whose text changes is written: a screen reader hears a few changes, not 46.
+    const auto show = [](QLineEdit* box, const QString& text) {
+        if (box->text() != text)
+            showFromStart(box, text);
+    };
+    const FactorTexts& factors = m_session.factorTexts();
+    for (std::size_t m = 0; m < 4; ++m) {
+        for (std::size_t i = 0; i < 9; ++i)
+            show(m_factors[m][i], factors[m][i]);
+    }
+    show(m_determinant, m_session.determinantText());
+    for (int k = 1; k <= 3; ++k) {
+        show(m_factorAnswers[std::size_t(k - 1)], m_session.factorText(k));
+        show(m_answers[std::size_t(k - 1)], m_session.answerText(k));
+        show(m_frameAnswers[std::size_t(k - 1)], m_session.answerText(k));
+    }
+    if (outcome.focusSolution)
+        m_solution->setFocus();
 }
 
 void FrmMat3::workDeterminant()
 {
-    DeterminantBoxWidgets boxes = determinantBoxes();
+    passTypedFactors();
     tellFoundLines(this, {determinantLine()});
-    meshora::workDeterminant(boxes, OpeningMode::Replace);
+    showSession(m_session.workDeterminant(m_solution->model()));
 }
 
 void FrmMat3::solve()
 {
-    DeterminantBoxWidgets boxes = determinantBoxes();
-    solveByCramer(
-        boxes, OpeningMode::Replace,
-        [this](int k, const mpq_class& v) {
-            const QString text = formatStandard(v);
-            showFromStart(m_answers[k - 1], text);
-            showFromStart(m_frameAnswers[k - 1], text);
-        },
-        [this](int k) {
-            m_answers[k - 1]->clear();
-            m_frameAnswers[k - 1]->clear();
-        });
-    tellFound(this, namedValues({{QStringLiteral("X"), m_answers[0]->text()},
-                                 {QStringLiteral("Y"), m_answers[1]->text()},
-                                 {QStringLiteral("Z"), m_answers[2]->text()}}));
+    passTypedFactors();
+    showSession(m_session.solve(m_solution->model()));
+    tellFound(this, namedValues({{QStringLiteral("X"), m_session.answerText(1)},
+                                 {QStringLiteral("Y"), m_session.answerText(2)},
+                                 {QStringLiteral("Z"), m_session.answerText(3)}}));
 }
 
 void FrmMat3::deleteFactors()
 {
-    for (auto& matrix : m_factors) {
-        for (QLineEdit* box : matrix)
-            box->clear();
-    }
+    m_session.deleteFactors();
     m_solution->setText(QString());
-    emptyResults();
+    showSession({});
     m_solution->setFocus();
     tellFound(this, QStringLiteral("The factors, the answers and the solution steps are emptied"));
 }

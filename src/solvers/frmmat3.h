@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solvers/matrixsession.h"
 #include "widgets/lifecycle.h"
 
 #include <QMainWindow>
@@ -12,10 +13,10 @@ class QLineEdit;
 
 namespace meshora {
 
-class DeterminantBoxWidgets;
 class WorkedTextBox;
 
-// FrmMat3: three equations in X, Y and Z, solved by a worked determinant and Cramer's rule.
+// FrmMat3: three equations in X, Y and Z, solved by a worked determinant and Cramer's rule. A view
+// of its MatrixSession: each command reads the boxes, calls the session and shows what it holds.
 class FrmMat3 : public QMainWindow, public lifecycle::LoadHooks {
     Q_OBJECT
 public:
@@ -34,9 +35,10 @@ private:
     void deleteFactors();
     void clearSolution();
     void print();
-    // The determinant, factors and answers, which belong to the system last laid out.
-    void emptyResults();
-    DeterminantBoxWidgets determinantBoxes();
+    // The factor boxes the user typed into, as the session is to read them.
+    void passTypedFactors();
+    // The factor frames, the determinant, the factors and the answers as the session holds them.
+    void showSession(const MatrixOutcome& outcome);
 
     std::array<QLineEdit*, 12> m_equations{};
     // TD1..TD9, TX1..TX9, TY1..TY9, TZ1..TZ9.
@@ -47,8 +49,7 @@ private:
     std::array<QLineEdit*, 3> m_frameAnswers{};   // TAX, TAY, TAZ
     QLabel* m_clock = nullptr;
     WorkedTextBox* m_solution = nullptr;
-    QAction* m_setValues = nullptr;
-    QAction* m_determinantItem = nullptr;
+    MatrixSession m_session;
 };
 
 } // namespace meshora

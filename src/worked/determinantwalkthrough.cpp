@@ -197,7 +197,6 @@ public:
 
 Entries readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes::Matrix matrix, const std::array<int, 9>& order)
 {
-    static constexpr char16_t kLetters[] = u"DXYZ";
     Entries entries;
     for (int box : order) {
         if (std::optional<mpq_class> value = boxes.matrixValue(matrix, box)) {
@@ -207,8 +206,7 @@ Entries readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes::Matrix matri
         const QString text = boxes.matrixText(matrix, box);
         if (!boxes.userTypesInto(matrix, box) && !tryStrictExact(text))
             throw MatricesMissing(boxes.matricesMissing());
-        const QString name = QStringLiteral("T") + QChar(kLetters[matrix]) + QString::number(box);
-        entries[box - 1] = strictExactOf(name, text);
+        entries[box - 1] = strictExactOf(boxes.boxCaption(matrix, box), text);
     }
     return entries;
 }
@@ -335,7 +333,7 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
         const std::optional<mpq_class> value = boxes.determinantValueOf(shown);
         if (!value && shown.trimmed().isEmpty())
             throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, whyNoDeterminant(boxes));
-        const mpq_class d = value ? *value : strictExactOf(u"TDANS", shown);
+        const mpq_class d = value ? *value : strictExactOf(u"The Determinant", shown);
         appendWorkedLine(box, line(step.closingLabel, u"(X Factor) / (Determinant) "), 1);
         appendWorkedLine(box, line(step.closingLabel, numberText(e.det), u" / ", numberText(d)), 1);
         const mpq_class v = explained(sgn(d) == 0 ? QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.")
@@ -363,6 +361,12 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
 }
 
 } // namespace
+
+QString DeterminantBoxes::boxCaption(Matrix matrix, int box) const
+{
+    static constexpr QStringView kFrames[] = {u"Determinant", u"X Factors", u"Y Factors", u"Z Factors"};
+    return QStringLiteral("Row %1, Column %2 Of The %3").arg((box - 1) / 3 + 1).arg((box - 1) % 3 + 1).arg(kFrames[matrix]);
+}
 
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
 {

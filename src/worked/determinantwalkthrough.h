@@ -54,6 +54,9 @@ public:
         Q_UNUSED(box);
         return true;
     }
+    // Box 1..9 of a matrix as a stop line names it, by where the student sees it: "Row 2,
+    // Column 1 Of The Y Factors".
+    virtual QString boxCaption(Matrix matrix, int box) const;
     // Why the matrices cannot be read yet, naming the command to run first.
     virtual QString matricesMissing() const { return QStringLiteral("The Matrices Have Not Been Set Yet."); }
     // Why TDANS holds no determinant yet, naming the command to run first.

@@ -154,18 +154,25 @@ private slots:
         QCOMPARE(box(screen, "TY4")->text(), laidOut);
     }
 
-    // A number beyond the 64-bit range in any box: Set Values stops and lays out nothing, and
-    // nothing of the system before stays to be worked or read; Determinant and Solve then each
-    // say in one line to set values first.
+    // A number beyond the range of a double in any box: Set Values stops, naming the box by its
+    // row and column, and lays out nothing; nothing of the system before stays to be worked or
+    // read, and Determinant and Solve then each say in one line to set values first.
     void stoppedSetValuesLeavesNothingOfThePreviousSystem_data()
     {
         QTest::addColumn<int>("equationBox");
+        QTest::addColumn<QString>("caption");
+        const char* captions[12] = {
+            "The First Equation's X",  "The First Equation's Y",  "The First Equation's Z",
+            "The First Equation's Right-Hand Side",  "The Second Equation's X", "The Second Equation's Y",
+            "The Second Equation's Z", "The Second Equation's Right-Hand Side", "The Third Equation's X",
+            "The Third Equation's Y",  "The Third Equation's Z",  "The Third Equation's Right-Hand Side"};
         for (int i = 1; i <= 12; ++i)
-            QTest::addRow("T%d holds 1e309", i) << i;
+            QTest::addRow("T%d holds 1e309", i) << i << QString::fromLatin1(captions[i - 1]);
     }
     void stoppedSetValuesLeavesNothingOfThePreviousSystem()
     {
         QFETCH(int, equationBox);
+        QFETCH(QString, caption);
         FrmMat3* screen = openScreen();
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
             test::pressShortcut(screen, QKeySequence(key));
@@ -175,7 +182,7 @@ private slots:
         typeInto(box(screen, typed), QStringLiteral("1e309"));
 
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
-        const QString setStop = QStringLiteral("--> Stopped: %1 Holds \"1e309\", Which Is Too Large To Work With. \r\n\r\n").arg(typed);
+        const QString setStop = QStringLiteral("--> Stopped: %1 Holds \"1e309\", Which Is Too Large To Work With. \r\n\r\n").arg(caption);
         MESHORA_COMPARE_TEXT(solution(screen)->text(), worked + setStop);
         for (const QString& name : factorBoxNames() + kResultBoxes)
             QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
@@ -264,7 +271,7 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
                              designXWalkthrough()
-                                 + QStringLiteral("--> Stopped: TY4 Holds \"abc\", Which Is Not A Number. \r\n\r\n"));
+                                 + QStringLiteral("--> Stopped: Row 2, Column 1 Of The Y Factors Holds \"abc\", Which Is Not A Number. \r\n\r\n"));
         QCOMPARE(resultTexts(screen), (QStringList{"-17.00", "-16", "", "", "0.94", "", "", "0.94", "", ""}));
         QCOMPARE(QApplication::focusWidget(), box(screen, "TY4"));
     }
@@ -297,15 +304,19 @@ private slots:
         QVERIFY(services->messages.shown.isEmpty());
     }
 
+    // X = 1 and Y = 1 over a determinant of 1E-200; Z = 1E+200 / 1E-200 is beyond the range of a double.
     void failedZStepStillFocusesTheSolution()
     {
         FrmMat3* screen = openScreen();
+        typeEquations(screen, {"1", "0", "0", "1", "0", "1", "0", "1", "0", "0", "1e-200", "1e200"});
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
-        box(screen, "TZ5")->clear();
         box(screen, "T1")->setFocus();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
-        QCOMPARE(resultTexts(screen), (QStringList{"-17.00", "-16", "-42", "", "0.94", "2.47", "", "0.94", "2.47", ""}));
+        QVERIFY(solution(screen)->text().endsWith(
+            QStringLiteral("--> Stopped: Z Is Too Large To Work With. \r\n\r\n")));
+        QCOMPARE(resultTexts(screen),
+                 (QStringList{"0.00", "1E-200", "1E-200", "1E+200", "1.00", "1.00", "", "1.00", "1.00", ""}));
         QCOMPARE(QApplication::focusWidget(), solution(screen));
     }
 
@@ -327,11 +338,11 @@ private slots:
         for (const char* name : {"TA1", "TA2", "TA3", "TAX", "TAY", "TAZ", "TZANS"})
             QVERIFY2(box(screen, QString::fromLatin1(name))->text().isEmpty(), name);
 
-        // A box beyond the 64-bit range: Set Values lays out nothing and says why.
+        // A box beyond the range of a double: Set Values lays out nothing and says why.
         typeInto(box(screen, "T7"), QStringLiteral("1E400"));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
         QVERIFY(solution(screen)->text().endsWith(
-            QStringLiteral("--> Stopped: T7 Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
+            QStringLiteral("--> Stopped: The Second Equation's Z Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
     }
 
     // Three equations with no single solution: the text stops at each division, nothing crashes.

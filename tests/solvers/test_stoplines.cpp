@@ -101,10 +101,10 @@ private slots:
             << "TVAL" << " --> Stopped: TXT1 Holds \"\\t30\", Which Is Not A Number. ";
         QTest::newRow("FrmMat3, TY4 only a tab, F3")
             << "FrmMat3" << Keys{Qt::Key_F1, Qt::Key_F2} << "TY4" << "\t" << Keys{Qt::Key_F3} << "TSOL"
-            << "--> Stopped: TY4 Holds \"\\t\", Which Is Not A Number. ";
+            << "--> Stopped: Row 2, Column 1 Of The Y Factors Holds \"\\t\", Which Is Not A Number. ";
         QTest::newRow("FrmMat3, TY4 only a line feed, F3")
             << "FrmMat3" << Keys{Qt::Key_F1, Qt::Key_F2} << "TY4" << "\n" << Keys{Qt::Key_F3} << "TSOL"
-            << "--> Stopped: TY4 Holds \"\\n\", Which Is Not A Number. ";
+            << "--> Stopped: Row 2, Column 1 Of The Y Factors Holds \"\\n\", Which Is Not A Number. ";
         QTest::newRow("FrmSim, T1 only a tab, F1")
             << "FrmSim" << Keys{} << "T1" << "\t" << Keys{Qt::Key_F1} << "TSOL"
             << "--> Stopped: The First Equation's X Holds \"\\t\", Which Is Not A Number. ";
@@ -189,9 +189,10 @@ private slots:
             << "The Determinant Has Not Been Worked Out Yet: Run Determinant (F2) First." << 2;
         QTest::newRow("matrix screen: TY4, the one factor box that takes typing, is named")
             << "FrmMat3" << Keys{f1, f2} << QStringList{"TY4=abc"} << Keys{f3}
-            << "TY4 Holds \"abc\", Which Is Not A Number." << 1;
+            << "Row 2, Column 1 Of The Y Factors Holds \"abc\", Which Is Not A Number." << 1;
         QTest::newRow("matrix screen: an emptied TY4 is named")
-            << "FrmMat3" << Keys{f1, f2} << QStringList{"TY4="} << Keys{f3} << "TY4 Is Empty, So It Holds No Number." << 1;
+            << "FrmMat3" << Keys{f1, f2} << QStringList{"TY4="} << Keys{f3}
+            << "Row 2, Column 1 Of The Y Factors Is Empty, So It Holds No Number." << 1;
 
         // Values so large that the products leave the double range give no determinant: never
         // one of 0, and running the determinant step again cannot help. (Small values are

@@ -265,15 +265,15 @@ private slots:
         QTest::addColumn<QString>("expected");
         const int replace = int(OpeningMode::Replace);
         QTest::newRow("empty box") << QList<int>{5} << "" << replace
-                                   << kOld + stopped("TD5 Is Empty, So It Holds No Number.");
+                                   << kOld + stopped("Row 2, Column 2 Of The Determinant Is Empty, So It Holds No Number.");
         QTest::newRow("not a number") << QList<int>{9} << "abc" << replace
-                                      << kOld + stopped("TD9 Holds \"abc\", Which Is Not A Number.");
+                                      << kOld + stopped("Row 3, Column 3 Of The Determinant Holds \"abc\", Which Is Not A Number.");
         QTest::newRow("lenient-only text") << QList<int>{1} << "12abc" << replace
-                                           << kOld + stopped("TD1 Holds \"12abc\", Which Is Not A Number.");
+                                           << kOld + stopped("Row 1, Column 1 Of The Determinant Holds \"12abc\", Which Is Not A Number.");
         QTest::newRow("products overflow") << QList<int>{5, 9} << "1E+200" << replace
                                            << kOld + stopped("The Determinant Is Too Large To Work With.");
         QTest::newRow("appended after the old text") << QList<int>{2} << "x" << int(OpeningMode::Append)
-                                                     << kOld + stopped("TD2 Holds \"x\", Which Is Not A Number.");
+                                                     << kOld + stopped("Row 1, Column 2 Of The Determinant Holds \"x\", Which Is Not A Number.");
     }
     void determinantFailures()
     {
@@ -309,13 +309,13 @@ private slots:
         const QString notANumber = QStringLiteral("%1 Holds \"x\", Which Is Not A Number.");
         const QString zero = QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.");
         QTest::newRow("bad box in the X matrix: Y and Z still run")
-            << int(DeterminantBoxes::X) << "-17.00" << crlf + crlf + kOld + stopped(notANumber.arg("TX5")) + p.y + p.z
+            << int(DeterminantBoxes::X) << "-17.00" << crlf + crlf + kOld + stopped(notANumber.arg("Row 2, Column 2 Of The X Factors")) + p.y + p.z
             << QStringList{"", "-42", "-32"} << QList<int>{2, 3} << 1 << 0 << QList<int>{1};
         QTest::newRow("bad box in the Y matrix: the chain ends after X")
-            << int(DeterminantBoxes::Y) << "-17.00" << p.x + stopped(notANumber.arg("TY5"))
+            << int(DeterminantBoxes::Y) << "-17.00" << p.x + stopped(notANumber.arg("Row 2, Column 2 Of The Y Factors"))
             << QStringList{"-16", "", ""} << QList<int>{1} << 0 << 0 << QList<int>{2, 3};
         QTest::newRow("bad box in the Z matrix: the chain ends, focus as at the end")
-            << int(DeterminantBoxes::Z) << "-17.00" << crlf + p.x + p.y + stopped(notANumber.arg("TZ5"))
+            << int(DeterminantBoxes::Z) << "-17.00" << crlf + p.x + p.y + stopped(notANumber.arg("Row 2, Column 2 Of The Z Factors"))
             << QStringList{"-16", "-42", ""} << QList<int>{1, 2} << 0 << 1 << QList<int>{3};
         QTest::newRow("zero determinant: X and Y stop after dividing, Z does not run")
             << -1 << "0.00"
@@ -331,13 +331,14 @@ private slots:
             << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
         QTest::newRow("determinant not a number")
             << -1 << "abc"
-            << crlf + upToLine(p.x, "--> Value of X = -16.00") + stopped("TDANS Holds \"abc\", Which Is Not A Number.")
+            << crlf + upToLine(p.x, "--> Value of X = -16.00") + stopped("The Determinant Holds \"abc\", Which Is Not A Number.")
                    + upToLine(p.y, "--> Y of the matrix = -42.00")
-                   + stopped("TDANS Holds \"abc\", Which Is Not A Number.")
+                   + stopped("The Determinant Holds \"abc\", Which Is Not A Number.")
             << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
         QTest::newRow("every factor box empty: each step says why")
             << -2 << "-17.00"
-            << kOld + stopped("TX1 Is Empty, So It Holds No Number.") + stopped("TY1 Is Empty, So It Holds No Number.")
+            << kOld + stopped("Row 1, Column 1 Of The X Factors Is Empty, So It Holds No Number.")
+                   + stopped("Row 1, Column 1 Of The Y Factors Is Empty, So It Holds No Number.")
             << QStringList{"", "", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
         // Boxes the user cannot type into are filled by a command: without them, one line says
         // to run it, and Y and Z, which would stop for the same reason, do not run.
@@ -345,7 +346,7 @@ private slots:
             << -3 << "-17.00" << kOld + stopped("The Matrices Have Not Been Set Yet.")
             << QStringList{"", "", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
         QTest::newRow("the box the user types into is still named")
-            << -4 << "-17.00" << p.x + stopped("TY4 Holds \"x\", Which Is Not A Number.")
+            << -4 << "-17.00" << p.x + stopped("Row 2, Column 1 Of The Y Factors Holds \"x\", Which Is Not A Number.")
             << QStringList{"-16", "", ""} << QList<int>{1} << 0 << 0 << QList<int>{2, 3};
     }
     void chainFailures()

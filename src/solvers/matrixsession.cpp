@@ -1,0 +1,182 @@
+#include "solvers/matrixsession.h"
+
+#include "worked/failure.h"
+#include "worked/numbertext.h"
+#include "worked/workedtext.h"
+
+namespace meshora {
+
+namespace {
+
+// The commands a stop line names, as the screen's menu shows them.
+const QString kSetValues = QStringLiteral("Set Values (F1)");
+const QString kDeterminant = QStringLiteral("Determinant (F2)");
+
+QString matricesMissing()
+{
+    return QStringLiteral("The Matrices Have Not Been Set Yet: Run %1 First.").arg(kSetValues);
+}
+
+// The stop line a command wrote since the mark, the last if it wrote more than one.
+QString stopLineWritten(const WorkedText& box, const WorkedText::Mark& mark)
+{
+    const QString written = box.writtenSince(mark);
+    const qsizetype start = written.lastIndexOf(QStringLiteral("--> Stopped: "));
+    if (start < 0)
+        return {};
+    return written.mid(start, written.indexOf(kCrLf, start) - start);
+}
+
+} // namespace
+
+// The determinant walkthrough's view of the session: the frames as they show, the determinant
+// with the value it stands for, and the results back into the session.
+class MatrixSession::Boxes : public DeterminantBoxes {
+public:
+    Boxes(MatrixSession& session, WorkedText& solution, MatrixOutcome& outcome)
+        : m_session(session), m_solution(solution), m_outcome(outcome)
+    {
+    }
+
+    QString matrixText(Matrix matrix, int box) const override { return m_session.m_shown[matrix][std::size_t(box - 1)]; }
+    std::optional<mpq_class> matrixValue(Matrix matrix, int box) const override
+    {
+        const auto i = std::size_t(box - 1);
+        if (!m_session.m_matrices || m_session.m_shown[matrix][i] != m_session.m_written[matrix][i])
+            return std::nullopt;
+        return (*m_session.m_matrices)[matrix][i];
+    }
+    // Once the matrices are laid out, a box that no longer shows what was written was typed into.
+    bool userTypesInto(Matrix, int) const override { return m_session.m_matrices.has_value(); }
+    QString determinantText() const override { return m_session.m_determinantText; }
+    void setDeterminantText(const QString& text) override
+    {
+        m_session.m_determinantText = text;
+        m_session.m_determinant.reset();
+    }
+    void setDeterminant(const QString& text, const mpq_class& value) override
+    {
+        m_session.m_determinantText = text;
+        m_session.m_determinant = value;
+    }
+    std::optional<mpq_class> determinantValueOf(const QString& shown) const override
+    {
+        if (shown != m_session.m_determinantText)
+            return std::nullopt;
+        return m_session.m_determinant;
+    }
+    QString matricesMissing() const override { return meshora::matricesMissing(); }
+    QString determinantMissing() const override
+    {
+        return QStringLiteral("The Determinant Has Not Been Worked Out Yet: Run %1 First.").arg(kDeterminant);
+    }
+    void setFactorText(int k, const QString& text) override { m_session.m_factorTexts[std::size_t(k - 1)] = text; }
+    WorkedText& solution() override { return m_solution; }
+    void focusSolution() override { m_outcome.focusSolution = true; }
+    void focusAfterFailedZ() override { m_outcome.focusSolution = true; }
+
+private:
+    MatrixSession& m_session;
+    WorkedText& m_solution;
+    MatrixOutcome& m_outcome;
+};
+
+QString MatrixSession::equationCaption(int box)
+{
+    static const QString kRows[3] = {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")};
+    static const QString kColumns[4] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"),
+                                        QStringLiteral("Right-Hand Side")};
+    return QStringLiteral("The %1 Equation's %2").arg(kRows[(box - 1) / 4], kColumns[(box - 1) % 4]);
+}
+
+QString MatrixSession::answerText(int k) const
+{
+    const std::optional<mpq_class>& value = m_answers[std::size_t(k - 1)];
+    return value ? formatStandard(*value) : QString();
+}
+
+void MatrixSession::voidResults()
+{
+    m_determinant.reset();
+    m_determinantText.clear();
+    m_factorTexts.fill(QString());
+    m_answers.fill(std::nullopt);
+}
+
+void MatrixSession::deleteFactors()
+{
+    m_laidOut.reset();
+    m_matrices.reset();
+    m_written = {};
+    m_shown = {};
+    voidResults();
+}
+
+void MatrixSession::typeFactor(DeterminantBoxes::Matrix matrix, int box, const QString& text)
+{
+    m_shown[matrix][std::size_t(box - 1)] = text;
+}
+
+MatrixOutcome MatrixSession::setValues(const EquationTexts& equations, WorkedText& solution)
+{
+    MatrixOutcome outcome;
+    ThreeEquations values;
+    try {
+        for (int i = 0; i < 12; ++i)
+            values[std::size_t(i)] = lenientExactOf(equationCaption(i + 1), equations[std::size_t(i)]);
+    } catch (const WorkedFailure& failure) {
+        // A number beyond the range of a double: no matrices at all rather than those of the
+        // equations before, so Determinant and Solve ask for Set Values again.
+        const WorkedText::Mark mark = solution.mark();
+        appendStopLine(solution, kSolutionStop, failure);
+        deleteFactors();
+        outcome.stopLine = stopLineWritten(solution, mark);
+        return outcome;
+    }
+    m_laidOut = equations;
+    m_matrices = layOutCramerMatrices(values);
+    for (std::size_t m = 0; m < 4; ++m) {
+        for (std::size_t i = 0; i < 9; ++i)
+            m_written[m][i] = numberText((*m_matrices)[m][i]);
+    }
+    m_shown = m_written;
+    voidResults();
+    return outcome;
+}
+
+MatrixOutcome MatrixSession::workDeterminant(WorkedText& solution)
+{
+    MatrixOutcome outcome;
+    const WorkedText::Mark mark = solution.mark();
+    if (!m_matrices) {
+        appendStopLine(solution, kSolutionStop, WorkedFailure(WorkedFailure::Kind::TypeMismatch, matricesMissing()));
+        outcome.stopLine = stopLineWritten(solution, mark);
+        return outcome;
+    }
+    Boxes boxes(*this, solution, outcome);
+    meshora::workDeterminant(boxes, OpeningMode::Replace);
+    outcome.stopLine = stopLineWritten(solution, mark);
+    return outcome;
+}
+
+MatrixOutcome MatrixSession::solve(WorkedText& solution)
+{
+    MatrixOutcome outcome;
+    const WorkedText::Mark mark = solution.mark();
+    if (!m_matrices) {
+        // Without matrices every step would stop for the same reason: one line says it.
+        appendStopLine(solution, kSolutionStop, WorkedFailure(WorkedFailure::Kind::TypeMismatch, matricesMissing()));
+        m_factorTexts.fill(QString());
+        m_answers.fill(std::nullopt);
+        outcome.stopLine = stopLineWritten(solution, mark);
+        return outcome;
+    }
+    Boxes boxes(*this, solution, outcome);
+    solveByCramer(
+        boxes, OpeningMode::Replace, [this](int k, const mpq_class& v) { m_answers[std::size_t(k - 1)] = v; },
+        [this](int k) { m_answers[std::size_t(k - 1)].reset(); });
+    outcome.stopLine = stopLineWritten(solution, mark);
+    return outcome;
+}
+
+} // namespace meshora

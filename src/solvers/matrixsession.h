@@ -1,0 +1,84 @@
+#pragma once
+
+#include "solvers/cramerlayout.h"
+#include "worked/determinantwalkthrough.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace meshora {
+
+class WorkedText;
+
+// T1..T12 as the boxes hold them, row by row: a X + b Y + c Z = v.
+using EquationTexts = std::array<QString, 12>;
+// The texts of the factor frames TD, TX, TY and TZ (indexed as DeterminantBoxes::Matrix), row by row.
+using FactorTexts = std::array<std::array<QString, 9>, 4>;
+
+// What a command of the matrix screen leaves to its window besides the session's texts.
+struct MatrixOutcome {
+    // The last stop line the command wrote, without its CR LF pairs; empty when it ran through.
+    QString stopLine;
+    bool focusSolution = false; // TSOL takes the focus
+    bool stopped() const { return !stopLine.isEmpty(); }
+};
+
+// The 3x3 matrix screen without its window: the equations Set Values read, the four factor
+// matrices laid out from them (exact, with the texts the frames show), the determinant, the X, Y
+// and Z factors and the answers. Every command is one call here, and the session alone decides
+// what a command may use: Determinant works only on matrices Set Values laid out, Solve only on
+// those and on the determinant worked out from them; otherwise the command says which to run
+// first. A new Set Values, or one that stops, voids the determinant, the factors and the answers
+// of the matrices before. The window reads its boxes, calls, and shows the texts below.
+//
+// A factor box the user types into (TY4 on the screen) counts by what it holds, read strictly,
+// for as long as it holds a text other than the one Set Values wrote there.
+class MatrixSession {
+public:
+    // Box 1..12 of the equations as a stop line names it: "The Second Equation's Z".
+    static QString equationCaption(int box);
+
+    // "Set Values" (F1): the equations read leniently and laid out as the four matrices.
+    MatrixOutcome setValues(const EquationTexts& equations, WorkedText& solution);
+    // "Determinant" (F2): the worked determinant, its first line replacing the text of TSOL.
+    MatrixOutcome workDeterminant(WorkedText& solution);
+    // "Solve [XYZ]" (F3): the worked X, Y and Z by Cramer's rule.
+    MatrixOutcome solve(WorkedText& solution);
+    // "Delete Factors": no matrices, determinant, factors or answers any more.
+    void deleteFactors();
+
+    // A factor box (1..9) typed into.
+    void typeFactor(DeterminantBoxes::Matrix matrix, int box, const QString& text);
+
+    // What the boxes are to show.
+    const FactorTexts& factorTexts() const { return m_shown; }
+    QString determinantText() const { return m_determinantText; } // TDANS
+    QString factorText(int k) const { return m_factorTexts[std::size_t(k - 1)]; } // TXANS, TYANS, TZANS
+    QString answerText(int k) const; // TA1..TA3, and TAX..TAZ alike
+
+    // The equation texts of the last Set Values that ran through; nothing after one that
+    // stopped or after Delete Factors.
+    const std::optional<EquationTexts>& laidOut() const { return m_laidOut; }
+    std::optional<mpq_class> determinant() const { return m_determinant; }
+    std::optional<mpq_class> answer(int k) const { return m_answers[std::size_t(k - 1)]; }
+
+private:
+    class Boxes;
+    friend class Boxes;
+
+    // The determinant, the factors and the answers: they belonged to the matrices before.
+    void voidResults();
+
+    std::optional<EquationTexts> m_laidOut;
+    std::optional<std::array<Matrix3, 4>> m_matrices;
+    FactorTexts m_written; // the texts Set Values wrote for m_matrices
+    FactorTexts m_shown;   // the texts the frames show: those written, or typed
+    std::optional<mpq_class> m_determinant;
+    QString m_determinantText;
+    std::array<QString, 3> m_factorTexts;
+    std::array<std::optional<mpq_class>, 3> m_answers;
+};
+
+} // namespace meshora
