@@ -215,7 +215,7 @@ QString derivedAngleText(double angle)
 
 QString noAngleText(int slot, const QString& whyEmpty)
 {
-    return QStringLiteral("TA%1: %2, So No Angle").arg(slot + 1).arg(whyEmpty);
+    return captionFirst(kAnswerCaptions[slot]) + QStringLiteral(": ") + whyEmpty + QStringLiteral(", So No Angle");
 }
 
 QString angleVerdictText(const AngleVerdict& verdict)
@@ -229,7 +229,7 @@ QString angleVerdictText(const AngleVerdict& verdict)
 
 QString emptyAngleText(int box)
 {
-    return QStringLiteral("TA%1 Is Empty, So It Holds No Angle To Check").arg(box + 1);
+    return captionFirst(kAnswerCaptions[box]) + QStringLiteral(" Is Empty, So It Holds No Angle To Check");
 }
 
 std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<double, 4>& roots)
@@ -285,7 +285,7 @@ std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation
         std::array<std::optional<double>, 2> read;
         for (size_t i = 0; i < shown.size(); ++i) {
             if (!empty(shown[i]))
-                read[i] = strictNumberOf(i == 0 ? u"TA1" : u"TA2", shown[i]);
+                read[i] = strictNumberOf(kAnswerCaptions[i], shown[i]);
         }
         for (size_t i = 0; i < shown.size(); ++i) {
             if (read[i]) {

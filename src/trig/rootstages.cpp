@@ -209,9 +209,9 @@ QString divisorText(double root)
 ScanRange readScanRange(const RangeTexts& texts)
 {
     ScanRange range;
-    range.start = lenientNumberOf(u"TS", texts.start);
-    range.last = strictNumberOf(u"TL", texts.last);
-    range.step = strictNumberOf(u"TCT", texts.step);
+    range.start = lenientNumberOf(kStartCaption, texts.start);
+    range.last = strictNumberOf(kLastCaption, texts.last);
+    range.step = strictNumberOf(kStepCaption, texts.step);
     return range;
 }
 
@@ -230,13 +230,13 @@ std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& ra
     const double last = range.last;
     const double step = range.step;
     if (step == 0)
-        throw cannotScan(QStringLiteral("TCT Is 0, So X Would Never Move From START."));
+        throw cannotScan(QStringLiteral("COUNTER Is 0, So X Would Never Move From START."));
     if ((step > 0 && start > last) || (step < 0 && start < last)) {
-        throw cannotScan(QStringLiteral("TCT = %1 Leads Away From LAST = %2, Starting At START = %3.")
+        throw cannotScan(QStringLiteral("COUNTER = %1 Leads Away From LAST = %2, Starting At START = %3.")
                              .arg(numberText(step), numberText(last), numberText(start)));
     }
     const auto tooSmall = [step](double x) {
-        return cannotScan(QStringLiteral("TCT = %1 Is Too Small To Move X From %2.").arg(numberText(step), numberText(x)));
+        return cannotScan(QStringLiteral("COUNTER = %1 Is Too Small To Move X From %2.").arg(numberText(step), numberText(x)));
     };
     if (start + step == start)
         throw tooSmall(start);
@@ -250,7 +250,7 @@ std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& ra
         throw tooLong();
     // A step past LAST from START looks at START alone: it says nothing of the range.
     if (start != last && passesAcross < 1) {
-        throw cannotScan(QStringLiteral("TCT = %1 Is Wider Than The Range From START = %2 To LAST = %3, So The Scan "
+        throw cannotScan(QStringLiteral("COUNTER = %1 Is Wider Than The Range From START = %2 To LAST = %3, So The Scan "
                                         "Would Look At X = %2 Alone.")
                              .arg(numberText(step), numberText(start), numberText(last)));
     }

@@ -12,6 +12,11 @@ void line(WorkedText& box, const QString& text) { appendWorkedLine(box, text, 2)
 
 } // namespace
 
+QString captionFirst(const QString& caption)
+{
+    return caption.isEmpty() ? caption : caption.front().toUpper() + caption.mid(1);
+}
+
 Quartic quarticOf(const TrigEquation& e)
 {
     return explained(QStringLiteral("The Coefficients Of The Quartic Are Too Large To Work With."), [&e] {

@@ -14,6 +14,19 @@ struct TrigEquation {
     double a = 0, b = 0, c = 0, d = 0;
 };
 
+// How a line, written or heard, names a box of this screen: as the student sees or hears it,
+// never by its code name. The coefficient and answer boxes are heard by these names; the range
+// boxes are known by their captions.
+inline const QString kCoefficientCaptions[4] = {QStringLiteral("coefficient a"), QStringLiteral("coefficient b"),
+                                                QStringLiteral("coefficient c"), QStringLiteral("right-hand side d")};
+inline const QString kAnswerCaptions[4] = {QStringLiteral("the first answer"), QStringLiteral("the second answer"),
+                                           QStringLiteral("the third answer"), QStringLiteral("the fourth answer")};
+inline const QString kStartCaption = QStringLiteral("START");
+inline const QString kLastCaption = QStringLiteral("LAST");
+inline const QString kStepCaption = QStringLiteral("COUNTER");
+// A caption as the first word of a sentence: "The first answer".
+QString captionFirst(const QString& caption);
+
 // The texts the worked lines print as the function names and the angle's name.
 struct TrigFunctionNames {
     QString tangent; // T2

@@ -135,20 +135,22 @@ void TrigEquationScreen::buildStrip(QWidget* client)
         double points;
     };
     const StripBox boxes[10] = {
-        {"3", "coefficient a", 240, 855, 12},
+        {"3", nullptr, 240, 855, 12},
         {"Tan", "name of the first function", 1080, 855, 9.75},
         {"A", "name of the angle", 1920, 735, 9.75},
-        {"+2", "coefficient b", 2640, 855, 12},
+        {"+2", nullptr, 2640, 855, 12},
         {"Sin", "name of the second function", 3480, 735, 12},
         {"A", "angle of the second function", 4200, 615, 9.75},
-        {"-3", "coefficient c", 4800, 735, 12},
+        {"-3", nullptr, 4800, 735, 12},
         {"Cos", "name of the third function", 5520, 855, 12},
         {"A", "angle of the third function", 6360, 735, 9.75},
-        {"4", "right-hand side d", 8280, 975, 12},
+        {"4", nullptr, 8280, 975, 12},
     };
     for (int i = 0; i < 10; ++i) {
         const StripBox& b = boxes[i];
-        m_strip[i] = addBox(strip, QStringLiteral("T%1").arg(i + 1), QString::fromLatin1(b.spoken),
+        // The coefficients are heard by the names the lines give them.
+        const QString spoken = b.spoken ? QString::fromLatin1(b.spoken) : kCoefficientCaptions[i / 3];
+        m_strip[i] = addBox(strip, QStringLiteral("T%1").arg(i + 1), spoken,
                             placeAt(b.left, 240, b.width), whiteBox(QString::fromLatin1(b.text), b.points));
     }
     addLabel(strip, QStringLiteral("Label4"), QStringLiteral(" ="), placeAt(7080, 240, 375), framed(kYellow, 13.5));
@@ -211,9 +213,9 @@ void TrigEquationScreen::buildAnswers(QWidget* client)
 {
     addLabel(client, QStringLiteral("Label5"), QStringLiteral(" Answer:"), placeAt(13440, 4800, 1455), framed(kYellow));
     addLabel(client, QStringLiteral("Label8"), QStringLiteral("  Roots:"), placeAt(13440, 5160, 1455), framed(kYellow));
-    const char* const answerNames[4] = {"first answer", "second answer", "third answer", "fourth answer"};
     for (int i = 0; i < 4; ++i) {
-        m_answers[i] = addBox(client, QStringLiteral("TA%1").arg(i + 1), QString::fromLatin1(answerNames[i]),
+        // Heard by the name the lines give it, without its article.
+        m_answers[i] = addBox(client, QStringLiteral("TA%1").arg(i + 1), kAnswerCaptions[i].mid(4),
                               placeAt(13440, 5520 + 360 * i, 1455), whiteBox(QString(), 9.75, i >= 2));
     }
     addLabel(client, QStringLiteral("Label7"), QStringLiteral("      Thita:"), placeAt(13440, 6960, 1455),

@@ -16,8 +16,10 @@ bool isZero(const Quartic& q) { return q.x4 == 0 && q.x3 == 0 && q.x2 == 0 && q.
 // a, b, c and d read leniently from T1, T4, T7 and T10.
 TrigEquation equationOf(const StripTexts& strip)
 {
-    return TrigEquation{lenientNumberOf(u"T1", strip[0]), lenientNumberOf(u"T4", strip[3]),
-                        lenientNumberOf(u"T7", strip[6]), lenientNumberOf(u"T10", strip[9])};
+    return TrigEquation{lenientNumberOf(kCoefficientCaptions[0], strip[0]),
+                        lenientNumberOf(kCoefficientCaptions[1], strip[3]),
+                        lenientNumberOf(kCoefficientCaptions[2], strip[6]),
+                        lenientNumberOf(kCoefficientCaptions[3], strip[9])};
 }
 
 // The line the command ended with, without its CR LF pairs.

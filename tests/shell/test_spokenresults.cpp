@@ -224,13 +224,13 @@ std::vector<CommandRow> commandRows()
          "TQST"},
         {"trigonometric screen, Derive Angle(s)", trigScreenAfter({F11, F9, F12}), pressing(CtrlA),
          "Derive Angle(s): The Result Of The Angle Is = 54.05 Degree. The Result Of The Angle Is = "
-         "-129.51 Degree. TA3: No Real Root, So No Angle. TA4: No Real Root, So No Angle.",
+         "-129.51 Degree. The third answer: No Real Root, So No Angle. The fourth answer: No Real Root, So No Angle.",
          "TQST"},
         // A slot without a root says why.
         {"trigonometric screen, Derive Angle(s) after F11 alone", trigScreenAfter({F11}), pressing(CtrlA),
-         "Derive Angle(s): The Result Of The Angle Is = 54.05 Degree. TA2: Third Zero/root (F9) Has Not Run Since "
-         "Fourth Zero()/Root (F11), So No Angle. TA3: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root "
-         "(F11), So No Angle. TA4: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root (F11), So No Angle.",
+         "Derive Angle(s): The Result Of The Angle Is = 54.05 Degree. The second answer: Third Zero/root (F9) Has Not Run Since "
+         "Fourth Zero()/Root (F11), So No Angle. The third answer: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root "
+         "(F11), So No Angle. The fourth answer: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root (F11), So No Angle.",
          "TQST"},
         {"trigonometric screen, Check (F3) confirms one angle, not the other",
          [] {
@@ -244,7 +244,7 @@ std::vector<CommandRow> commandRows()
          "TA2"},
         {"trigonometric screen, Check (F3) with TA2 empty",
          trigScreenAfter({F11, CtrlA}), pressing(F3),
-         "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. TA2 Is Empty, So It Holds No "
+         "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. The second answer Is Empty, So It Holds No "
          "Angle To Check.",
          "TQST"},
         {"trigonometric screen, Check (F3)", trigScreenAfter({F11, F9, F12, CtrlA}), pressing(F3),

@@ -116,10 +116,10 @@ private slots:
             << "--> Stopped: The First Equation's Right-Hand Side Holds \"\\t4\\n\", Which Is Not A Number. ";
         QTest::newRow("trig screen, TA1 only a tab, F3")
             << "FrmSinO5" << Keys{} << "TA1" << "\t" << Keys{Qt::Key_F3} << "TSOL"
-            << "--> Stopped: TA1 Holds \"\\t\", Which Is Not A Number. ";
+            << "--> Stopped: The first answer Holds \"\\t\", Which Is Not A Number. ";
         QTest::newRow("trig screen, TA2 only a line feed, F3")
             << "FrmSinO5" << Keys{} << "TA2" << "\n" << Keys{Qt::Key_F3} << "TSOL"
-            << "--> Stopped: TA2 Holds \"\\n\", Which Is Not A Number. ";
+            << "--> Stopped: The second answer Holds \"\\n\", Which Is Not A Number. ";
     }
     void invisibleCharactersAreShown()
     {

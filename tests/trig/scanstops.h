@@ -11,17 +11,17 @@ inline void addScanStopRows()
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("line");
     QTest::newRow("zero step") << "-3" << "6" << "0"
-                               << "--> Stopped: TCT Is 0, So X Would Never Move From START. ";
+                               << "--> Stopped: COUNTER Is 0, So X Would Never Move From START. ";
     QTest::newRow("zero step on a one-point range") << "2" << "2" << "0"
-                               << "--> Stopped: TCT Is 0, So X Would Never Move From START. ";
+                               << "--> Stopped: COUNTER Is 0, So X Would Never Move From START. ";
     QTest::newRow("step away from LAST") << "-3" << "6" << "-0.0001"
-        << "--> Stopped: TCT = -0.0001 Leads Away From LAST = 6, Starting At START = -3. ";
+        << "--> Stopped: COUNTER = -0.0001 Leads Away From LAST = 6, Starting At START = -3. ";
     QTest::newRow("upward step above LAST") << "7" << "6" << "0.1"
-        << "--> Stopped: TCT = 0.1 Leads Away From LAST = 6, Starting At START = 7. ";
+        << "--> Stopped: COUNTER = 0.1 Leads Away From LAST = 6, Starting At START = 7. ";
     QTest::newRow("step too small to move START") << "1E+17" << "2E+17" << "1"
-        << "--> Stopped: TCT = 1 Is Too Small To Move X From 1E+17. ";
+        << "--> Stopped: COUNTER = 1 Is Too Small To Move X From 1E+17. ";
     QTest::newRow("X stops moving on the way") << "9007199254740900" << "9007199254741000" << "1"
-        << "--> Stopped: TCT = 1 Is Too Small To Move X From 9.00719925474099E+15. ";
+        << "--> Stopped: COUNTER = 1 Is Too Small To Move X From 9.00719925474099E+15. ";
     QTest::newRow("more than ten million steps") << "-3" << "6" << "0.0000001"
         << "--> Stopped: The Scan From -3 To 6 By 1E-07 Would Take More Than 10,000,000 Steps. ";
     QTest::newRow("F(X) beyond the range of numbers") << "1E+150" << "1E+151" << "1E+145"
@@ -30,13 +30,13 @@ inline void addScanStopRows()
     QTest::newRow("range wider than the numbers") << "-1E+308" << "1E+308" << "1E+303"
         << "--> Stopped: F(X) Is Too Large To Work With At X = -1E+308. ";
     QTest::newRow("LAST not a number") << "-3" << "six" << "abc"
-        << "--> Stopped: TL Holds \"six\", Which Is Not A Number. ";
-    QTest::newRow("LAST empty") << "-3" << "" << "0.1" << "--> Stopped: TL Is Empty, So It Holds No Number. ";
+        << "--> Stopped: LAST Holds \"six\", Which Is Not A Number. ";
+    QTest::newRow("LAST empty") << "-3" << "" << "0.1" << "--> Stopped: LAST Is Empty, So It Holds No Number. ";
     QTest::newRow("COUNTER not a number") << "-3" << "6" << "0,0001"
-        << "--> Stopped: TCT Holds \"0,0001\", Which Is Not A Number. ";
-    QTest::newRow("COUNTER empty") << "-3" << "6" << "" << "--> Stopped: TCT Is Empty, So It Holds No Number. ";
+        << "--> Stopped: COUNTER Holds \"0,0001\", Which Is Not A Number. ";
+    QTest::newRow("COUNTER empty") << "-3" << "6" << "" << "--> Stopped: COUNTER Is Empty, So It Holds No Number. ";
     QTest::newRow("START beyond the range of numbers") << "1E+999" << "6" << "0.1"
-        << "--> Stopped: TS Holds \"1E+999\", Which Is Too Large To Work With. ";
+        << "--> Stopped: START Holds \"1E+999\", Which Is Too Large To Work With. ";
     QTest::newRow("no root in the range") << "-1" << "0.5" << "0.0001"
         << "--> No Root Was Found Between X = -1 And X = 0.5 ";
 }

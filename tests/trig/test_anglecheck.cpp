@@ -80,9 +80,9 @@ private slots:
         QVERIFY(answers[1].startsWith(QStringLiteral("53.")));
         QCOMPARE(answers[3], QString());
         const QStringList lines = box.text().split(QStringLiteral("\r\n\r\n"));
-        QCOMPARE(lines.at(1), QStringLiteral(" --> TA1: No Real Root, So No Angle."));
+        QCOMPARE(lines.at(1), QStringLiteral(" --> The first answer: No Real Root, So No Angle."));
         QVERIFY(lines.at(2).startsWith(QStringLiteral(" --> The Result Of The Angle Is = 53.")));
-        QCOMPARE(lines.at(5), QStringLiteral(" --> TA4: No Real Root, So No Angle."));
+        QCOMPARE(lines.at(5), QStringLiteral(" --> The fourth answer: No Real Root, So No Angle."));
     }
 
     void zeroRootsGiveZeroAngles()
@@ -197,10 +197,10 @@ private slots:
         const QString design = test::golden("trig/check-design.txt");
         const qsizetype second = design.indexOf(QStringLiteral("-->  CHECKING STAGES"), 1);
         const QString blocks[2] = {design.left(second), design.mid(second)};
-        const QString emptyLine = QStringLiteral("-->  TA%1 Is Empty, So It Holds No Angle To Check.\r\n\r\n");
+        const QString emptyLine = QStringLiteral("-->  The %1 answer Is Empty, So It Holds No Angle To Check.\r\n\r\n");
         QString expected;
         for (int part : parts)
-            expected += part > 0 ? blocks[part - 1] : emptyLine.arg(-part);
+            expected += part > 0 ? blocks[part - 1] : emptyLine.arg(part == -1 ? "first" : "second");
         WorkedText box;
         writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts(angle1, angle2));
         MESHORA_COMPARE_TEXT(box.text(), expected);
@@ -214,11 +214,11 @@ private slots:
         QTest::addColumn<QString>("angle2");
         QTest::addColumn<QString>("line");
         QTest::newRow("TA2 not a number, TA1 empty") << "" << "12 deg"
-                                                     << "--> Stopped: TA2 Holds \"12 deg\", Which Is Not A Number. ";
+                                                     << "--> Stopped: The second answer Holds \"12 deg\", Which Is Not A Number. ";
         QTest::newRow("TA2 not a number") << "12" << "12 deg"
-                                          << "--> Stopped: TA2 Holds \"12 deg\", Which Is Not A Number. ";
+                                          << "--> Stopped: The second answer Holds \"12 deg\", Which Is Not A Number. ";
         QTest::newRow("TA1 is read first") << "x" << ""
-                                           << "--> Stopped: TA1 Holds \"x\", Which Is Not A Number. ";
+                                           << "--> Stopped: The first answer Holds \"x\", Which Is Not A Number. ";
     }
     void angleBoxesThatAreNotNumbersStop()
     {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 
@@ -373,12 +374,12 @@ private slots:
             << fourRealRoots << chain + QStringList{"TL=1.2", "F11", "F12"}
             << QStringList{"--> Stopped: There Is No Quadratic To Solve Yet: Run Third Zero/root (F9) First. "}
             << QStringList{"0.79051449970763", "", "", ""};
-        const QString f9NotRun = QStringLiteral(" --> TA%1: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root "
+        const QString f9NotRun = QStringLiteral(" --> The %1 answer: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root "
                                                 "(F11), So No Angle.");
         QTest::newRow("angles after F11 ran again are its own alone")
             << fourRealRoots << chain + QStringList{"TL=1.2", "F11", "F12", "Ctrl+A"}
-            << QStringList{" --> The Result Of The Angle Is = 76.6229229031893", f9NotRun.arg(2), f9NotRun.arg(3),
-                           f9NotRun.arg(4)}
+            << QStringList{" --> The Result Of The Angle Is = 76.6229229031893", f9NotRun.arg("second"), f9NotRun.arg("third"),
+                           f9NotRun.arg("fourth")}
             << QStringList{"76.6229229031893", "", "", ""};
         QTest::newRow("all four angles of the first run")
             << fourRealRoots << chain
@@ -388,31 +389,31 @@ private slots:
                            " --> The Result Of The Angle Is = -97.46 Degree"}
             << QStringList{"107.581851469898", "76.6229229031893", "-120.901473290208", "-97.4576198179473"};
 
-        const QString noFurther = QStringLiteral(" --> TA%1: Third Zero/root (F9) Found No Further Root In The Range, "
+        const QString noFurther = QStringLiteral(" --> The %1 answer: Third Zero/root (F9) Found No Further Root In The Range, "
                                                  "So No Angle.");
         QTest::newRow("slots after F9 found no root in the range say so")
             << QStringList{"-4.33", "-4.28", "0.50", "-0.60"} << chain
-            << QStringList{noFurther.arg(2), noFurther.arg(3), noFurther.arg(4)}
+            << QStringList{noFurther.arg("second"), noFurther.arg("third"), noFurther.arg("fourth")}
             << QStringList{"7.2801298448137", "", "", ""};
-        const QString f11Stopped = QStringLiteral(" --> TA%1: Fourth Zero()/Root (F11) Stopped, So No Angle.");
+        const QString f11Stopped = QStringLiteral(" --> The %1 answer: Fourth Zero()/Root (F11) Stopped, So No Angle.");
         QTest::newRow("slots after a stopped stage say it stopped")
             << QStringList{"-4.33", "-4.28", "0.50", "-0.60"} << QStringList{"Enter", "TCT=0", "F11", "Ctrl+A"}
-            << QStringList{f11Stopped.arg(1), f11Stopped.arg(2), f11Stopped.arg(3), f11Stopped.arg(4)}
+            << QStringList{f11Stopped.arg("first"), f11Stopped.arg("second"), f11Stopped.arg("third"), f11Stopped.arg("fourth")}
             << QStringList(4, QString());
-        const QString calculateStopped = QStringLiteral(" --> TA%1: The Last CALCULATE Stopped, So No Angle.");
+        const QString calculateStopped = QStringLiteral(" --> The %1 answer: The Last CALCULATE Stopped, So No Angle.");
         QTest::newRow("slots after a stopped CALCULATE say it stopped")
             << QStringList{"-4.33", "-4.28", "1E+999", "-0.60"} << QStringList{"Enter", "Ctrl+A"}
-            << QStringList{calculateStopped.arg(1), calculateStopped.arg(2), calculateStopped.arg(3),
-                           calculateStopped.arg(4)}
+            << QStringList{calculateStopped.arg("first"), calculateStopped.arg("second"), calculateStopped.arg("third"),
+                           calculateStopped.arg("fourth")}
             << QStringList(4, QString());
         QTest::newRow("complex roots alone are no real root")
             << QStringList{"3", "+2", "-3", "4"} << chain
-            << QStringList{" --> TA3: No Real Root, So No Angle.", " --> TA4: No Real Root, So No Angle."}
+            << QStringList{" --> The third answer: No Real Root, So No Angle.", " --> The fourth answer: No Real Root, So No Angle."}
             << QStringList{"54.0535837336856", "-129.512049129194", "", ""};
 
         QTest::newRow("a step wider than the range stops")
             << QStringList{"5.62", "7.45", "1.87", "-7.61"} << QStringList{"Enter", "TCT=1E+308", "F11"}
-            << QStringList{"--> Stopped: TCT = 1E+308 Is Wider Than The Range From START = -3 To LAST = 6, So The "
+            << QStringList{"--> Stopped: COUNTER = 1E+308 Is Wider Than The Range From START = -3 To LAST = 6, So The "
                            "Scan Would Look At X = -3 Alone. "}
             << QStringList(4, QString());
         QTest::newRow("the two roots of that range are found with a step that fits it")
@@ -430,7 +431,7 @@ private slots:
         QTest::newRow("Check confirms the half turn as named")
             << halfTurn << QStringList{"Enter", "TA1=179.93", "F3"}
             << QStringList{"-->  The Required Angle Is = 179.93 Angle (A)  =  -6.62",
-                           "-->  TA2 Is Empty, So It Holds No Angle To Check."}
+                           "-->  The second answer Is Empty, So It Holds No Angle To Check."}
             << QStringList{"179.93", "", "", ""};
     }
     void mendedCommandOrders()
@@ -461,6 +462,84 @@ private slots:
             QVERIFY2(written.contains(line), qPrintable(QStringLiteral("missing: ") + line));
         if (!answers.isEmpty())
             QCOMPARE(texts(screen, kAnswerBoxes), answers);
+    }
+
+    // Every way a command of this screen stops, or finds a box without what it needs, names the
+    // boxes as the student sees or hears them: neither the written line nor what is heard holds a
+    // code name.
+    void stopLinesNameBoxesByTheirCaptions_data()
+    {
+        QTest::addColumn<QStringList>("commands"); // keys, or "BOX=text" to type into a box
+        QTest::addColumn<QString>("line");         // a line the last command writes
+        const QStringList chain{"Enter", "F11", "F9", "F12", "Ctrl+A"};
+        const auto row = [](const char* name, const QStringList& commands, const char* line) {
+            QTest::newRow(name) << commands << QString::fromUtf8(line);
+        };
+        row("coefficient a too large", {"T1=1E+400", "Enter"},
+            "--> Stopped: Coefficient a Holds \"1E+400\", Which Is Too Large To Work With. ");
+        row("coefficient b too large", {"T4=1E+400", "Enter"},
+            "--> Stopped: Coefficient b Holds \"1E+400\", Which Is Too Large To Work With. ");
+        row("coefficient c too small", {"T7=1E-100000", "Enter"},
+            "--> Stopped: Coefficient c Holds \"1E-100000\", Which Is Too Small To Work With. ");
+        row("right-hand side too large", {"T10=-1E+309", "Enter"},
+            "--> Stopped: Right-hand side d Holds \"-1E+309\", Which Is Too Large To Work With. ");
+        row("START too large", {"Enter", "TS=1E+999", "F11"},
+            "--> Stopped: START Holds \"1E+999\", Which Is Too Large To Work With. ");
+        row("LAST empty", {"Enter", "TL=", "F11"}, "--> Stopped: LAST Is Empty, So It Holds No Number. ");
+        row("LAST not a number", {"Enter", "TL=six", "F11"},
+            "--> Stopped: LAST Holds \"six\", Which Is Not A Number. ");
+        row("COUNTER not a number, F9", {"Enter", "F11", "TCT=0,0001", "F9"},
+            "--> Stopped: COUNTER Holds \"0,0001\", Which Is Not A Number. ");
+        row("COUNTER 0", {"Enter", "TCT=0", "F11"}, "--> Stopped: COUNTER Is 0, So X Would Never Move From START. ");
+        row("COUNTER wider than the range", {"Enter", "TCT=100", "F11"},
+            "--> Stopped: COUNTER = 100 Is Wider Than The Range From START = -3 To LAST = 6, So The Scan Would "
+            "Look At X = -3 Alone. ");
+        row("F9 before F11", {"Enter", "F9"},
+            "--> Stopped: There Is No Cubic To Scan Yet: Run Fourth Zero()/Root (F11) First. ");
+        row("F12 after a stopped CALCULATE", {"T1=1E+400", "Enter", "F12"},
+            "--> Stopped: The Last CALCULATE Stopped, So There Is No Quadratic To Solve: CALCULATE Again With "
+            "Values It Can Use. ");
+        row("first answer not a number", {"TA1=x", "F3"},
+            "--> Stopped: The first answer Holds \"x\", Which Is Not A Number. ");
+        row("second answer not a number", {"TA1=30", "TA2=12 deg", "F3"},
+            "--> Stopped: The second answer Holds \"12 deg\", Which Is Not A Number. ");
+        row("an angle too large to check", {"TA1=1", "TA2=1E+308", "F3"},
+            "--> Stopped: The Check Of The Angle 1E+308 Gives Numbers Too Large To Work With. ");
+        row("both answers empty", {"F3"}, "-->  The second answer Is Empty, So It Holds No Angle To Check.");
+        row("slots without a root", chain, " --> The fourth answer: No Real Root, So No Angle.");
+        row("slots of a stage that has not run", {"Enter", "F11", "Ctrl+A"},
+            " --> The second answer: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root (F11), So No Angle.");
+    }
+    void stopLinesNameBoxesByTheirCaptions()
+    {
+        QFETCH(QStringList, commands);
+        QFETCH(QString, line);
+        TrigEquationScreen* screen = openScreen();
+        qsizetype before = 0;
+        QStringList heard;
+        for (const QString& command : commands) {
+            before = solution(screen)->text().size();
+            test::NotificationSpy spy;
+            if (command.contains(u'=')) {
+                typeInto(box(screen, command.section(u'=', 0, 0)), command.section(u'=', 1));
+            } else if (command == QStringLiteral("Enter")) {
+                box(screen, "T1")->setFocus();
+                QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+            } else {
+                test::pressShortcut(screen, QKeySequence(command));
+            }
+            heard = spy.notifications;
+        }
+        const QString written = solution(screen)->text().mid(before);
+        QVERIFY2(written.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).contains(line), qPrintable(written));
+        QCOMPARE(heard.size(), 1);
+        // What is heard is the line's sentences, without the arrow.
+        const QString sentence = line.section(QStringLiteral("--> "), 1).trimmed();
+        QVERIFY2(heard.first().contains(sentence.left(sentence.size() - 1)), qPrintable(heard.first()));
+        static const QRegularExpression codeName(
+            QStringLiteral("\\b(T[1-9]|T10|TS|TL|TCT|TA[1-4]|TSOL|TQST|Command1|Frame[12]|Label[0-9]+|mnu[a-z0-9]+)\\b"));
+        QVERIFY2(!codeName.match(written).hasMatch(), qPrintable(written));
+        QVERIFY2(!codeName.match(heard.first()).hasMatch(), qPrintable(heard.first()));
     }
 
     // Before any equation is calculated F(X) is 0 = 0: no scan reports a root of it, and the
@@ -650,7 +729,7 @@ private slots:
         const QString design = test::golden("trig/check-design.txt");
         const QString firstBlock = design.left(design.indexOf(QStringLiteral("-->  CHECKING STAGES"), 1));
         MESHORA_COMPARE_TEXT(solution(screen)->text().mid(before),
-                             firstBlock + QStringLiteral("-->  TA2 Is Empty, So It Holds No Angle To Check.\r\n\r\n"));
+                             firstBlock + QStringLiteral("-->  The second answer Is Empty, So It Holds No Angle To Check.\r\n\r\n"));
     }
 
     // A typed angle is checked while the other box is empty.
@@ -660,7 +739,7 @@ private slots:
         typeInto(box(screen, "TA2"), QStringLiteral("-129.51"));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         const QStringList lines = solution(screen)->text().split(QStringLiteral("\r\n\r\n"));
-        QCOMPARE(lines.at(0), QStringLiteral("-->  TA1 Is Empty, So It Holds No Angle To Check."));
+        QCOMPARE(lines.at(0), QStringLiteral("-->  The first answer Is Empty, So It Holds No Angle To Check."));
         QCOMPARE(lines.at(1), QStringLiteral("-->  CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
         QCOMPARE(lines.at(7), QStringLiteral("-->  The Required Angle Is = -129.51 Angle (A)  =  4.00"));
     }
@@ -691,7 +770,7 @@ private slots:
         typeInto(box(screen, "T7"), QStringLiteral("1E+999"));
         test::control<QPushButton>(screen, "Command1")->click();
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
-                             QStringLiteral("--> Stopped: T7 Holds \"1E+999\", Which Is Too Large To Work With. \r\n\r\n"));
+                             QStringLiteral("--> Stopped: Coefficient c Holds \"1E+999\", Which Is Too Large To Work With. \r\n\r\n"));
         QCOMPARE(quarticNow(), (std::array<double, 5>{}));
     }
 
@@ -704,7 +783,7 @@ private slots:
                                               << "--> Stopped: The Coefficients Of The Quartic Are Too Large To "
                                                  "Work With. \r\n\r\n";
         QTest::newRow("coefficient beyond range")
-            << "T1" << "1E+400" << "--> Stopped: T1 Holds \"1E+400\", Which Is Too Large To Work With. \r\n\r\n";
+            << "T1" << "1E+400" << "--> Stopped: Coefficient a Holds \"1E+400\", Which Is Too Large To Work With. \r\n\r\n";
     }
     void calculateWithACoefficientBeyondRangeStops()
     {

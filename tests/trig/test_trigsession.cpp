@@ -214,7 +214,7 @@ private slots:
 
         const TrigStep stop = session.quarticStage(box, kStops);
         QVERIFY(stop.stopped);
-        QCOMPARE(stop.stopLine, QStringLiteral("--> Stopped: TCT Is 0, So X Would Never Move From START. "));
+        QCOMPARE(stop.stopLine, QStringLiteral("--> Stopped: COUNTER Is 0, So X Would Never Move From START. "));
         QVERIFY(box.text().endsWith(stop.stopLine + QStringLiteral("\r\n\r\n")));
         const TrigStep refused = session.quadraticStage(box);
         QVERIFY(refused.stopped);
