@@ -4,7 +4,7 @@
 // stays near one row line whatever the file's size.
 // Walking the window's accessible tree, as an accessibility checker does, meets the cells in
 // view only, however large the sheet, and a second walk makes nothing new.
-// Run: QT_QPA_PLATFORM=offscreen build/bench_gridsheet [--largest-save]
+// Run: build/bench_gridsheet [--largest-save] (offscreen unless QT_QPA_PLATFORM says otherwise)
 // --largest-save also saves the 32,767 x 32,767 sheet: about 3.2 GB written to the temporary folder.
 #include "benchsupport.h"
 #include "frames/designersheets.h"
@@ -219,6 +219,7 @@ void benchSave(const char* what, int size, int filledEvery)
 
 int main(int argc, char* argv[])
 {
+    test::offscreenUnlessSet();
     QApplication app(argc, argv);
     std::printf("memory in use at start: %.1f MB\n", double(currentKiB()) / 1024.0);
     benchSave("save 2,000 x 2,000, headings only", 2000, 0);

@@ -4,7 +4,7 @@
 // role and state, its column's and row's headers, and every cell of its row in the table (to read
 // the whole row) with their names and states. Timed at the top left and at the far corner; a whole
 // row of the sheet's 32,767 columns is timed beside them for comparison.
-// Run: QT_QPA_PLATFORM=offscreen build/bench_sheetspeech [keys]
+// Run: build/bench_sheetspeech [keys] (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "benchsupport.h"
 #include "frames/framesdesigner.h"
 #include "frames/gridsheetaccessible.h"
@@ -76,6 +76,7 @@ void timeKeys(GridSheetView* view, int keys, const char* where)
 
 int main(int argc, char* argv[])
 {
+    test::offscreenUnlessSet();
     QApplication app(argc, argv);
     const int keys = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 50;
     FramesDesigner* window = designerForTheLargestSheet();

@@ -1,8 +1,10 @@
 #pragma once
 
-// What the benchmarks of the designer's grid sheets share.
+// What the benchmarks of the designer's grid sheets share. Each sets the offscreen platform for
+// itself (support/environmentdefaults.h) unless the environment names another, so it runs bare.
 #include "frames/framesdesigner.h"
 #include "frames/tworowtabs.h"
+#include "support/environmentdefaults.h"
 #include "widgets/lifecycle.h"
 
 #include <QApplication>

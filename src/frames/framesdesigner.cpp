@@ -19,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -375,8 +374,7 @@ namespace {
 // "32,767 rows and 32,767 columns", as a screen reader hears a sheet's size.
 QString sheetSize(const GridSheet& sheet)
 {
-    const QLocale grouped(QLocale::English);
-    return QStringLiteral("%1 rows and %2 columns").arg(grouped.toString(sheet.rowCount()), grouped.toString(sheet.columnCount()));
+    return QStringLiteral("%1 rows and %2 columns").arg(sheetNumber(sheet.rowCount()), sheetNumber(sheet.columnCount()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "frames/gridsheet.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -76,6 +77,18 @@ const GridSheet::RowCells& GridSheet::rowCells(int row) const
     return found == m_cells.end() ? kNoCells : found->second;
 }
 
+QString GridSheet::columnHeading(int column) const
+{
+    const QString heading = m_rows > kHeadingRow ? text(kHeadingRow, column) : QString();
+    return heading.trimmed().isEmpty() ? QString() : heading;
+}
+
+QString GridSheet::rowHeading(int row) const
+{
+    const QString heading = row > kHeadingRow ? text(row, kHeadingColumn) : QString();
+    return heading.trimmed().isEmpty() ? QString() : heading;
+}
+
 qsizetype GridSheet::filledCellCount() const
 {
     qsizetype count = 0;
@@ -145,6 +158,22 @@ void gridKeyEdit(GridSheet& sheet, QChar key)
         return;
     }
     sheet.setCurrentText(sheet.currentText() + key);
+}
+
+QString sheetNumber(int number)
+{
+    return QLocale(QLocale::English).toString(number);
+}
+
+QString spokenCell(const GridSheet& sheet, int row, int column)
+{
+    const QString columnHeading = row == GridSheet::kHeadingRow ? QString() : sheet.columnHeading(column).simplified();
+    const QString rowHeading = column == GridSheet::kHeadingColumn ? QString() : sheet.rowHeading(row).simplified();
+    const QString content = sheet.text(row, column).simplified();
+    return QStringList{columnHeading.isEmpty() ? QStringLiteral("column ") + sheetNumber(column) : columnHeading,
+                       rowHeading.isEmpty() ? QStringLiteral("row ") + sheetNumber(row) : rowHeading,
+                       content.isEmpty() ? QStringLiteral("blank") : content}
+        .join(QStringLiteral(", "));
 }
 
 QString tabSeparatedRow(const QStringList& cells)

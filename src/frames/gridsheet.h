@@ -16,6 +16,11 @@ public:
     static constexpr int kCapacity = 32767;
     static constexpr int kFixedRows = 1;
     static constexpr int kFixedColumns = 1;
+    // The row a person reads the columns by: the first one below the fixed row, which the
+    // designer's load fills with the column headings. The rows below it are read by their cell
+    // in the heading column (the fixed one).
+    static constexpr int kHeadingRow = kFixedRows;
+    static constexpr int kHeadingColumn = 0;
 
     // The texts of one row by column, in column order.
     using RowCells = std::map<int, QString>;
@@ -39,6 +44,11 @@ public:
     // Outside the sheet nothing happens; an empty text frees the cell.
     void setText(int row, int column, const QString& text);
     const RowCells& rowCells(int row) const;
+    // The heading of a column (its cell in the heading row) and of a row below the heading row
+    // (its cell in the heading column), as the sheet holds it; empty where there is none, and
+    // a cell of blanks is none.
+    QString columnHeading(int column) const;
+    QString rowHeading(int row) const;
     qsizetype filledCellCount() const;
 
     // One more row at the end, its cells from column 0 taken from the Tab-separated parts of
@@ -68,6 +78,15 @@ private:
 // Tab moves the current cell on (to the next row's column 0 after the last column, to row 0
 // after the last row), and every other character, Enter and Esc included, is appended.
 void gridKeyEdit(GridSheet& sheet, QChar key);
+
+// A count or a row or column number as a person hears it: "32,767".
+QString sheetNumber(int number);
+
+// The cell as a screen reader says it when it becomes the current one: its column heading (or
+// "column N"), its row heading (or "row N") and its text ("blank" for none), blanks and line
+// breaks read as one blank: "Load-Type, row 12, blank". A cell of the heading row or column is
+// not its own heading: it is placed by its number there.
+QString spokenCell(const GridSheet& sheet, int row, int column);
 
 // A row text for GridSheet::addRow: every heading followed by a Tab.
 QString tabSeparatedRow(const QStringList& cells);

@@ -3,7 +3,6 @@
 #include "frames/gridsheetview.h"
 
 #include <QAccessible>
-#include <QLocale>
 #include <QPointer>
 #include <QWindow>
 
@@ -11,21 +10,31 @@ namespace meshora {
 
 namespace {
 
+// The cells are kept by a key of their row and column; a column's header has row -1 in it, a
+// row's header column -1.
+constexpr int kHeaderLine = -1;
+
 quint64 cellKey(int row, int column)
 {
     return (quint64(quint32(row)) << 32) | quint32(column);
 }
 
-// One cell of a sheet: a handle on (row, column) that reads the sheet afresh when asked.
-class GridSheetCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
-public:
-    GridSheetCellAccessible(GridSheetView* view, int row, int column) : m_view(view), m_row(row), m_column(column) {}
+int keyRow(quint64 key)
+{
+    return int(quint32(key >> 32));
+}
 
-    bool isValid() const override
-    {
-        return m_view && m_row < m_view->sheetModel()->sheet().rowCount()
-               && m_column < m_view->sheetModel()->sheet().columnCount();
-    }
+int keyColumn(quint64 key)
+{
+    return int(quint32(key & 0xFFFFFFFFu));
+}
+
+// What a cell and a header share: a leaf of the sheet's table standing for (row, column), which
+// reads the sheet afresh whenever it is asked.
+class SheetLeafAccessible : public QAccessibleInterface {
+public:
+    SheetLeafAccessible(GridSheetView* view, int row, int column) : m_view(view), m_row(row), m_column(column) {}
+
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -33,31 +42,49 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    const GridSheetView* view() const { return m_view.data(); }
+    int row() const { return m_row; }
+    int column() const { return m_column; }
+
+protected:
+    const GridSheet& sheet() const { return m_view->sheetModel()->sheet(); }
+    // Where a cell of the sheet is on the screen.
+    QRect screenRect(int row, int column) const
+    {
+        const QRect cell = m_view->visualRect(m_view->model()->index(row, column));
+        return cell.translated(m_view->viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QPointer<GridSheetView> m_view;
+    int m_row;
+    int m_column;
+};
+
+// One cell of a sheet: a handle on (row, column) that reads the sheet afresh when asked. It is
+// named by its text; the current cell by where it stands and what it holds ("Load-Type, row 12,
+// blank"), which a screen reader says as it moves there, whether it reads the cell alone or its
+// whole row.
+class GridSheetCellAccessible : public SheetLeafAccessible, public QAccessibleTableCellInterface {
+public:
+    using SheetLeafAccessible::SheetLeafAccessible;
+
+    bool isValid() const override { return m_view && sheet().contains(m_row, m_column); }
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
             return {};
-        return m_view->sheetModel()->sheet().text(m_row, m_column);
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override
-    {
-        if (!isValid())
-            return {};
-        const QRect cell = m_view->visualRect(m_view->model()->index(m_row, m_column));
-        return cell.translated(m_view->viewport()->mapToGlobal(QPoint(0, 0)));
+        if (isCurrent())
+            return spokenCell(sheet(), m_row, m_column);
+        return sheet().text(m_row, m_column);
     }
 
-    QAccessible::Role role() const override
-    {
-        if (m_row < GridSheet::kFixedRows)
-            return QAccessible::ColumnHeader;
-        if (m_column < GridSheet::kFixedColumns)
-            return QAccessible::RowHeader;
-        return QAccessible::Cell;
-    }
+    QRect rect() const override { return isValid() ? screenRect(m_row, m_column) : QRect(); }
+
+    // Every cell is a cell: the headings a person reads the sheet by are the headers below.
+    QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QAccessible::State state() const override
     {
@@ -66,8 +93,7 @@ public:
             state.invalid = true;
             return state;
         }
-        const GridSheet& sheet = m_view->sheetModel()->sheet();
-        const bool current = m_row == sheet.currentRow() && m_column == sheet.currentColumn();
+        const bool current = isCurrent();
         state.focusable = true;
         state.selectable = true;
         state.selected = current;
@@ -86,10 +112,10 @@ public:
     }
 
     bool isSelected() const override { return state().selected; }
-    // A heading cell is its own header: the bridge asks the heading row's cell of a column for
-    // the column's header.
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return headerCell(0, m_column); }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return headerCell(m_row, 0); }
+    // The column's heading and the row's, where the sheet has them (the bridge asks a cell of
+    // row 0 for its column's header and a cell of column 0 for its row's).
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return header(kHeaderLine, m_column); }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return header(m_row, kHeaderLine); }
     // The table's columns are those in view.
     int columnIndex() const override { return m_view ? int(m_view->columnsInView().indexOf(m_column)) : -1; }
     int rowIndex() const override { return m_row; }
@@ -97,21 +123,64 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
-    const GridSheetView* view() const { return m_view.data(); }
-    int row() const { return m_row; }
-    int column() const { return m_column; }
-
 private:
-    QList<QAccessibleInterface*> headerCell(int row, int column) const
+    bool isCurrent() const { return m_row == sheet().currentRow() && m_column == sheet().currentColumn(); }
+
+    QList<QAccessibleInterface*> header(int row, int column) const
     {
         const auto* table = dynamic_cast<GridSheetAccessible*>(parent());
-        QAccessibleInterface* header = table ? table->sheetCell(row, column) : nullptr;
-        return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+        QAccessibleInterface* found = table ? table->sheetHeader(row, column) : nullptr;
+        return found ? QList<QAccessibleInterface*>{found} : QList<QAccessibleInterface*>{};
+    }
+};
+
+// The heading of a column (row kHeaderLine) or of a row (column kHeaderLine): named by the text
+// of its cell in the heading row or column, read afresh when asked. It stands beside the table's
+// cells, not among them, so a screen reader finds no header of a header.
+class GridSheetHeaderAccessible : public SheetLeafAccessible {
+public:
+    using SheetLeafAccessible::SheetLeafAccessible;
+
+    bool isValid() const override
+    {
+        return m_view && (m_row == kHeaderLine ? m_column < sheet().columnCount() : m_row < sheet().rowCount());
     }
 
-    QPointer<GridSheetView> m_view;
-    int m_row;
-    int m_column;
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return m_row == kHeaderLine ? sheet().columnHeading(m_column) : sheet().rowHeading(m_row);
+    }
+
+    // Where its heading cell is.
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        return m_row == kHeaderLine ? screenRect(GridSheet::kHeadingRow, m_column)
+                                    : screenRect(m_row, GridSheet::kHeadingColumn);
+    }
+
+    QAccessible::Role role() const override
+    {
+        return m_row == kHeaderLine ? QAccessible::ColumnHeader : QAccessible::RowHeader;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.readOnly = true;
+        if (!m_view->isVisible()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
 };
 
 QAccessibleInterface* gridSheetFactory(const QString& className, QObject* object)
@@ -209,8 +278,7 @@ QString GridSheetAccessible::text(QAccessible::Text t) const
         return own;
     // The table holds the columns in view; a person hears how large the sheet is.
     const GridSheet& sheet = view()->sheetModel()->sheet();
-    const QLocale grouped(QLocale::English);
-    return QStringLiteral("%1 rows by %2 columns").arg(grouped.toString(sheet.rowCount()), grouped.toString(sheet.columnCount()));
+    return QStringLiteral("%1 rows by %2 columns").arg(sheetNumber(sheet.rowCount()), sheetNumber(sheet.columnCount()));
 }
 
 int GridSheetAccessible::selectedCellCount() const
@@ -239,24 +307,58 @@ void GridSheetAccessible::modelChange(QAccessibleTableModelChangeEvent*)
     dropCellsOutOfView();
 }
 
+QString GridSheetAccessible::columnDescription(int column) const
+{
+    const QList<int> columns = view()->columnsInView();
+    return column < 0 || column >= columns.size() ? QString() : view()->sheetModel()->sheet().columnHeading(columns[column]);
+}
+
+QString GridSheetAccessible::rowDescription(int row) const
+{
+    return view()->sheetModel()->sheet().rowHeading(row);
+}
+
 QAccessibleInterface* GridSheetAccessible::cell(int row, int column) const
 {
     const GridSheet& sheet = view()->sheetModel()->sheet();
-    if (row < 0 || column < 0 || row >= sheet.rowCount() || column >= sheet.columnCount())
+    if (!sheet.contains(row, column))
         return nullptr;
-    // A bounded number of cells: those in view, and a few asked for beyond it since the view last moved.
+    return made(row, column);
+}
+
+QAccessibleInterface* GridSheetAccessible::sheetHeader(int row, int column) const
+{
+    const GridSheet& sheet = view()->sheetModel()->sheet();
+    const bool ofColumn = row == kHeaderLine && column >= 0 && column < sheet.columnCount();
+    const bool ofRow = column == kHeaderLine && row >= 0 && row < sheet.rowCount();
+    if (ofColumn && !sheet.columnHeading(column).isEmpty())
+        return made(row, column);
+    if (ofRow && !sheet.rowHeading(row).isEmpty())
+        return made(row, column);
+    return nullptr;
+}
+
+QAccessibleInterface* GridSheetAccessible::cellIfMade(int row, int column) const
+{
+    const auto found = m_cells.constFind(cellKey(row, column));
+    return found == m_cells.cend() ? nullptr : QAccessible::accessibleInterface(*found);
+}
+
+QAccessibleInterface* GridSheetAccessible::made(int row, int column) const
+{
+    // A bounded number of cells and headers: those in view, and a few asked for beyond it since
+    // the view last moved (the headers in view are fewer than the spare).
     const qsizetype spare = 64;
     if (view()->rowsInView() != m_rowsSeen || view()->columnsInView() != m_columnsSeen
         || m_cells.size() >= qsizetype(m_rowsSeen.size()) * m_columnsSeen.size() + spare) {
         dropCellsOutOfView();
     }
-    const quint64 key = cellKey(row, column);
-    if (const auto made = m_cells.constFind(key); made != m_cells.cend()) {
-        if (QAccessibleInterface* existing = QAccessible::accessibleInterface(*made))
-            return existing;
-    }
-    auto* made = new GridSheetCellAccessible(view(), row, column);
-    m_cells.insert(key, QAccessible::registerAccessibleInterface(made));
+    if (QAccessibleInterface* existing = cellIfMade(row, column))
+        return existing;
+    QAccessibleInterface* made = row == kHeaderLine || column == kHeaderLine
+                                     ? static_cast<QAccessibleInterface*>(new GridSheetHeaderAccessible(view(), row, column))
+                                     : new GridSheetCellAccessible(view(), row, column);
+    m_cells.insert(cellKey(row, column), QAccessible::registerAccessibleInterface(made));
     return made;
 }
 
@@ -265,14 +367,16 @@ void GridSheetAccessible::dropCellsOutOfView() const
     m_rowsSeen = view()->rowsInView();
     m_columnsSeen = view()->columnsInView();
     const GridSheet& sheet = view()->sheetModel()->sheet();
-    const int rows = sheet.rowCount();
-    const int columns = sheet.columnCount();
     for (auto it = m_cells.begin(); it != m_cells.end();) {
-        const int row = int(it.key() >> 32);
-        const int column = int(it.key() & 0xFFFFFFFFu);
-        const bool current = row == sheet.currentRow() && column == sheet.currentColumn();
-        const bool keep = row < rows && column < columns
-                          && (current || (m_rowsSeen.contains(row) && m_columnsSeen.contains(column)));
+        // A header (row or column kHeaderLine) stands for its whole column or row.
+        const int row = keyRow(it.key());
+        const int column = keyColumn(it.key());
+        const bool rowInView = row == kHeaderLine || m_rowsSeen.contains(row);
+        const bool columnInView = column == kHeaderLine || m_columnsSeen.contains(column);
+        const bool current = (row == kHeaderLine || row == sheet.currentRow())
+                             && (column == kHeaderLine || column == sheet.currentColumn());
+        const bool keep = row < sheet.rowCount() && column < sheet.columnCount()
+                          && (current || (rowInView && columnInView));
         if (keep && QAccessible::accessibleInterface(it.value())) {
             ++it;
             continue;

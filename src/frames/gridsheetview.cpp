@@ -467,8 +467,14 @@ void GridSheetView::currentChanged(const QModelIndex& current, const QModelIndex
     if (!current.isValid())
         return;
     m_model->setCurrentCell(current.row(), current.column());
+    // The current cell is named by where it stands, the others by their text: a screen reader
+    // that read either name before hears it renamed, the new current cell before the focus
+    // reaches it, so that it says the new name, and the one left after.
+    announceCell(QAccessible::NameChanged, current, false);
     if (hasFocus())
         announceCell(QAccessible::Focus, current);
+    if (previous.isValid() && previous != current)
+        announceCell(QAccessible::NameChanged, previous, false);
 }
 
 void GridSheetView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
@@ -489,12 +495,15 @@ void GridSheetView::focusInEvent(QFocusEvent* event)
     });
 }
 
-void GridSheetView::announceCell(QAccessible::Event event, const QModelIndex& cell)
+void GridSheetView::announceCell(QAccessible::Event event, const QModelIndex& cell, bool make)
 {
     if (!QAccessible::isActive() || !cell.isValid())
         return;
     const auto* table = dynamic_cast<GridSheetAccessible*>(QAccessible::queryAccessibleInterface(this));
-    QAccessibleInterface* announced = table ? table->sheetCell(cell.row(), cell.column()) : nullptr;
+    if (!table)
+        return;
+    QAccessibleInterface* announced = make ? table->sheetCell(cell.row(), cell.column())
+                                           : table->cellIfMade(cell.row(), cell.column());
     if (!announced)
         return;
     QAccessibleEvent announcement(announced, event);

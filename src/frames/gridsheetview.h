@@ -58,7 +58,7 @@ private:
 // the top edge; scrolled right, column 0 stays down the left edge. They are painted over the
 // cells that scroll beneath them, and indexAt() and visualRect() place them where they are seen.
 // Assistive technology sees it as a table whose children are the cells in view only
-// (GridSheetAccessible), and hears the current cell itself when it moves.
+// (GridSheetAccessible), and hears the current cell itself, with its headings, when it moves.
 class GridSheetView : public QTableView {
     Q_OBJECT
 public:
@@ -99,8 +99,9 @@ private:
     void paintHeadingCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int column,
                           const QRect& cell) const;
     void showCurrent(int row, int column);
-    // Tells assistive technology that this cell has the focus or the selection.
-    void announceCell(QAccessible::Event event, const QModelIndex& cell);
+    // Tells assistive technology of a change to this cell (the focus, the selection, its name);
+    // without make, only if its interface is made already (no one can have read it otherwise).
+    void announceCell(QAccessible::Event event, const QModelIndex& cell, bool make = true);
     int widthShowing(const QString& text) const;
     void fitColumnsToTexts(int firstRow, int lastRow);
 

@@ -1,10 +1,12 @@
 #include "frames/tworowtabs.h"
 
 #include "widgets/controls.h"
+#include "widgets/spokencommand.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -138,14 +140,12 @@ TwoRowTabs::TwoRowTabs(QWidget* parent) : QWidget(parent), m_tabs(new QButtonGro
     layout->addWidget(m_rows);
     layout->addWidget(m_pages, 1);
     m_pages->setFrameStyle(QFrame::Box | QFrame::Plain);
-    // Ctrl+Page Down and Ctrl+Page Up go to the next and the previous tab, round the six.
+    // Ctrl+Page Down and Ctrl+Page Up go to the next and the previous tab, round the six, from
+    // anywhere in the window.
     for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
-            if (count() > 0)
-                setCurrentIndex((currentIndex() + step + count()) % count());
-        });
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepBy(step); });
     }
     connect(m_tabs, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         // Tab reaches the shown tab alone; the arrow keys, a click or Ctrl+Page Down the others.
@@ -172,12 +172,7 @@ QWidget* TwoRowTabs::addTab(const QString& caption, int pageWidth, int pageHeigh
     tab->setFont(screenFont(8.25, false));
     tab->setAccessibleName(caption);
     tab->setFocusPolicy(Qt::ClickFocus);
-    connect(tab, &PageTab::stepped, this, [this, tab](int step) {
-        const int next = (currentIndex() + step + count()) % count();
-        setCurrentIndex(next);
-        if (tab->hasFocus())
-            m_tabs->button(next)->setFocus(Qt::TabFocusReason);
-    });
+    connect(tab, &PageTab::stepped, this, &TwoRowTabs::stepBy);
     m_tabs->addButton(tab, index);
     static_cast<QGridLayout*>(m_rows->layout())->addWidget(tab, index / kTabsPerRow, index % kTabsPerRow);
 
@@ -187,6 +182,23 @@ QWidget* TwoRowTabs::addTab(const QString& caption, int pageWidth, int pageHeigh
     if (index == 0)
         tab->setChecked(true);
     return page;
+}
+
+void TwoRowTabs::stepBy(int step)
+{
+    if (count() == 0)
+        return;
+    // The focus on a tab, or in the page that goes, goes to the new page's tab, which a screen
+    // reader then says; anywhere else it stays, and the new page is told.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* leaving = page(currentIndex());
+    const bool follows = focus && (m_rows->isAncestorOf(focus) || (leaving && leaving->isAncestorOf(focus)));
+    const int next = (currentIndex() + step + count()) % count();
+    setCurrentIndex(next);
+    if (follows)
+        m_tabs->button(next)->setFocus(Qt::TabFocusReason);
+    else
+        announce(window(), QStringLiteral("%1 page").arg(tabText(next).remove(u'&')));
 }
 
 int TwoRowTabs::count() const

@@ -9,7 +9,8 @@ namespace meshora {
 
 // A tab control whose tabs stand in two rows of three; the chosen tab's page shows below.
 // Assistive technology hears the rows as one page tab list, named as the control is, and each
-// tab as a page tab, selected while its page shows.
+// tab as a page tab, selected while its page shows. The arrow keys on a tab, and Ctrl+Page Down
+// and Ctrl+Page Up anywhere in the window, show the next or the previous page, round the tabs.
 class TwoRowTabs : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,10 @@ signals:
     void currentChanged(int index);
 
 private:
+    // Shows the page step tabs on; the focus follows to its tab from a tab or the page left,
+    // and from anywhere else the new page is heard in the window's notification.
+    void stepBy(int step);
+
     QButtonGroup* m_tabs;
     QWidget* m_rows = nullptr;
     QStackedWidget* m_pages;

@@ -1,3 +1,4 @@
+#include "frames/designersheets.h"
 #include "frames/framesdesigner.h"
 #include "frames/gridsheetaccessible.h"
 #include "frames/gridsheetview.h"
@@ -1033,7 +1034,9 @@ private slots:
                 expected << QStringLiteral("%1,%2").arg(row).arg(column);
         }
         QCOMPARE(first.cells.value(view), expected);
-        QCOMPARE(first.names.value(view).mid(columns.size() + 1, 2), QStringList({"B-SetUp", " Tot-Hz-Dist"}));
+        // The current cell is named by where it stands, the others by their text.
+        QCOMPARE(first.names.value(view).mid(columns.size() + 1, 2),
+                 QStringList({"column 1, row 1, B-SetUp", " Tot-Hz-Dist"}));
         for (int k = 0; k < table->childCount(); k += 7)
             QCOMPARE(table->indexOfChild(table->child(k)), k);
 
@@ -1071,25 +1074,18 @@ private slots:
             gone += QAccessible::accessibleInterface(id) == nullptr;
         QVERIFY2(gone >= inView - view->rowsInView().size() - view->columnsInView().size(), qPrintable(QString::number(gone)));
 
-        // The typed cell is heard with its text, as the current, focused and selected one, where it stands.
+        // The typed cell is heard by its place and text, as the current, focused and selected one.
         QAccessibleInterface* far = sheet->sheetCell(32766, 32766);
         QCOMPARE(table->tableInterface()->cellAt(32766, farColumn), far);
-        QCOMPARE(far->text(QAccessible::Name), QStringLiteral("far"));
+        QCOMPARE(far->text(QAccessible::Name), QStringLiteral("column 32,766, row 32,766, far"));
         QCOMPARE(far->role(), QAccessible::Cell);
         QVERIFY(far->state().focused && far->state().selected && !far->state().invisible);
         QCOMPARE(table->focusChild(), far);
         QCOMPARE(far->tableCellInterface()->rowIndex(), 32766);
         QCOMPARE(far->tableCellInterface()->columnIndex(), farColumn);
-        // Its headings are the heading row's cell of its column and the heading column's of its row,
-        // each the header of itself, as the bridge asks a column's heading cell for the column's header.
-        QAccessibleInterface* columnHeader = far->tableCellInterface()->columnHeaderCells().value(0);
-        QCOMPARE(columnHeader, table->tableInterface()->cellAt(0, farColumn));
-        QCOMPARE(columnHeader->role(), QAccessible::ColumnHeader);
-        QCOMPARE(columnHeader->tableCellInterface()->columnHeaderCells(), QList<QAccessibleInterface*>{columnHeader});
-        QAccessibleInterface* rowHeader = far->tableCellInterface()->rowHeaderCells().value(0);
-        QCOMPARE(rowHeader, table->tableInterface()->cellAt(32766, 0));
-        QCOMPARE(rowHeader->role(), QAccessible::RowHeader);
-        QCOMPARE(rowHeader->tableCellInterface()->rowHeaderCells(), QList<QAccessibleInterface*>{rowHeader});
+        // Its column and row have no heading there, so no header.
+        QVERIFY(far->tableCellInterface()->columnHeaderCells().isEmpty());
+        QVERIFY(far->tableCellInterface()->rowHeaderCells().isEmpty());
         QVERIFY(view->viewport()->rect().contains(view->viewport()->mapFromGlobal(far->rect().center())));
         QCOMPARE(table->childAt(far->rect().center().x(), far->rect().center().y()), far);
 
@@ -1140,11 +1136,14 @@ private slots:
         }
         QCOMPARE(focus, (QList<QPair<int, QString>>{{QAccessible::Focus, "3,2"}, {QAccessible::Focus, "4,2"},
                                                      {QAccessible::Focus, "4,3"}}));
-        for (const auto& each : heard)
-            QVERIFY2(each.second == "3,2" || each.second == "4,2" || each.second == "4,3", qPrintable(each.second));
+        // Besides, the cells reached and left are told renamed (the cell left at first, 1,1, included).
+        for (const auto& each : heard) {
+            const bool reached = each.second == "3,2" || each.second == "4,2" || each.second == "4,3";
+            QVERIFY2(reached || (each.first == QAccessible::NameChanged && each.second == "1,1"), qPrintable(each.second));
+        }
     }
 
-    // Entering a sheet, a screen reader hears the table, then the current cell with its headings.
+    // Entering a sheet, a screen reader hears the table, then the current cell by its headings.
     void enteringASheetAnnouncesItsCurrentCellLast()
     {
         showTab(1);
@@ -1169,9 +1168,223 @@ private slots:
         QAccessible::installUpdateHandler(before);
         QAccessibleInterface* cell = focused.last();
         QCOMPARE(cell->tableCellInterface()->rowIndex(), 3);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Tot-Hz-Dist, Tot-Hz-Dist., blank"));
         QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-                 view->sheetModel()->sheet().text(0, 2));
+                 QStringLiteral(" Tot-Hz-Dist"));
+        QCOMPARE(cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
+                 QStringLiteral(" Tot-Hz-Dist."));
         QVERIFY(cell->state().focused);
+    }
+
+    // Each sheet gives assistive technology the headings a person reads it by: a column's is its
+    // cell in the heading row (row 1), a row's its cell in the heading column; none where the
+    // heading cell is empty. They follow what is typed over them.
+    void eachSheetGivesItsOwnHeadings_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("columnHeadings"); // from column 0
+        QTest::addColumn<QStringList>("rowHeadings");    // from row 0
+        const QStringList none;
+        QTest::newRow("frame values") << "Flex1" << 1 << designersheets::frameValuesColumnHeadings()
+                                      << QStringList{"", ""} + designersheets::frameValuesRowHeadings() + QStringList{"", ""};
+        QTest::newRow("frame lettering") << "Flex2" << 2 << designersheets::letteringHeadings() + QStringList{""}
+                                         << QStringList(6, QString());
+        QTest::newRow("converged frames") << "Flex3" << 3 << designersheets::convergedHeadings() + QStringList(14, QString())
+                                          << QStringList(2, QString());
+    }
+    void eachSheetGivesItsOwnHeadings()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(int, tab);
+        QFETCH(QStringList, columnHeadings);
+        QFETCH(QStringList, rowHeadings);
+        showTab(tab);
+        GridSheetView* view = sheetView(sheet);
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(view)->tableInterface();
+        QVERIFY(table);
+        // What a screen reader asks: a column's header of the cell in row 0, a row's of the cell in column 0.
+        auto columnHeader = [table](int k) { return headerName(table->cellAt(0, k)->tableCellInterface()->columnHeaderCells()); };
+        auto rowHeader = [table](int row) { return headerName(table->cellAt(row, 0)->tableCellInterface()->rowHeaderCells()); };
+        const QList<int> columns = view->columnsInView();
+        QVERIFY(columns.size() > 3);
+        for (int k = 0; k < columns.size(); ++k) {
+            const QString heading = columnHeadings.value(columns[k]);
+            QCOMPARE(columnHeader(k), heading.isEmpty() ? QStringLiteral("<none>") : QStringLiteral("column header ") + heading);
+            QCOMPARE(table->columnDescription(k), heading);
+        }
+        for (int row = 0; row < rowHeadings.size() && row < table->rowCount(); ++row) {
+            const QString heading = rowHeadings[row];
+            QCOMPARE(rowHeader(row), heading.isEmpty() ? QStringLiteral("<none>") : QStringLiteral("row header ") + heading);
+            QCOMPARE(table->rowDescription(row), heading);
+        }
+        // Every cell is a cell, the heading cells too: no empty row stands for the headers.
+        QCOMPARE(table->cellAt(0, 1)->role(), QAccessible::Cell);
+        QCOMPARE(table->cellAt(1, 1)->role(), QAccessible::Cell);
+        // Typed over, a heading is heard as it now reads; emptied, it is gone.
+        GridSheetModel* model = view->sheetModel();
+        model->setText(1, 3, QStringLiteral("Mine"));
+        QCOMPARE(columnHeader(int(columns.indexOf(3))), QStringLiteral("column header Mine"));
+        model->setText(1, 3, QString());
+        QCOMPARE(columnHeader(int(columns.indexOf(3))), QStringLiteral("<none>"));
+    }
+
+    // Every move of the current cell is heard at once by the cell itself, named by its column
+    // heading (or number), its row heading (or number) and its text ("blank" for none), whether
+    // a screen reader reads the cell alone or its whole row; on the largest sheet too. Through
+    // the accessibility bridge (test_sheetevents) the focus event is checked as well.
+    void everyMoveIsHeardWithItsHeadingsAndText_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("size"); // RESET SCREEN to this many rows and columns first; 0 keeps the design
+        QTest::addColumn<int>("row");  // the current cell before the key
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed"); // typed into the cell the key reaches, if any
+        QTest::addColumn<int>("rowAfter");
+        QTest::addColumn<int>("columnAfter");
+        QTest::addColumn<QString>("heard");
+        const int none = Qt::NoModifier;
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Right onto a blank cell of a headed row")
+            << "Flex1" << 0 << 3 << 3 << int(Qt::Key_Right) << none << "" << 3 << 4 << "Lt-Hz-Dist-Ct., Tot-Hz-Dist., blank";
+        QTest::newRow("Left onto a typed cell") << "Flex1" << 0 << 5 << 9 << int(Qt::Key_Left) << none << "7" << 5 << 8
+                                                << "Cnt-Load, Mid-Lt-Spt-Dist., 7";
+        QTest::newRow("Down into the first row without a heading")
+            << "Flex1" << 0 << 9 << 2 << int(Qt::Key_Down) << none << "" << 10 << 2 << "Tot-Hz-Dist, row 10, blank";
+        QTest::newRow("Down among rows without a heading")
+            << "Flex1" << 0 << 12 << 5 << int(Qt::Key_Down) << none << "" << 13 << 5 << "Rt-Hz-Dt-Ct., row 13, blank";
+        QTest::newRow("Up onto the heading row")
+            << "Flex1" << 0 << 2 << 4 << int(Qt::Key_Up) << none << "" << 1 << 4 << "column 4, row 1, Lt-Hz-Dist-Ct.";
+        QTest::newRow("Tab past the last column onto the heading column")
+            << "Flex1" << 0 << 2 << 17 << int(Qt::Key_Tab) << none << "" << 3 << 0 << "Postn:, row 3, Tot-Hz-Dist.";
+        QTest::newRow("Ctrl+Home") << "Flex1" << 0 << 12 << 9 << int(Qt::Key_Home) << ctrl << "" << 1 << 1
+                                   << "column 1, row 1, B-SetUp";
+        QTest::newRow("Ctrl+End") << "Flex1" << 0 << 3 << 3 << int(Qt::Key_End) << ctrl << "" << 19 << 17
+                                  << "Leg-Side, row 19, blank";
+        QTest::newRow("Ctrl+End on the largest sheet") << "Flex1" << 32767 << 1 << 1 << int(Qt::Key_End) << ctrl << ""
+                                                       << 32766 << 32766 << "column 32,766, row 32,766, blank";
+        QTest::newRow("Ctrl+Home on the largest sheet, from the far corner")
+            << "Flex1" << 32767 << 32766 << 32766 << int(Qt::Key_Home) << ctrl << "" << 1 << 1 << "column 1, row 1, B-SetUp";
+        QTest::newRow("Down far into the largest sheet") << "Flex1" << 32767 << 30000 << 17 << int(Qt::Key_Down) << none
+                                                         << "far" << 30001 << 17 << "Leg-Side, row 30,001, far";
+        QTest::newRow("a column without a heading")
+            << "Flex2" << 0 << 4 << 5 << int(Qt::Key_Right) << none << "" << 4 << 6 << "column 6, row 4, blank";
+        QTest::newRow("the converged sheet, which takes no keys, says where it is too")
+            << "Flex3" << 0 << 1 << 5 << int(Qt::Key_Right) << none << "" << 1 << 6 << "column 6, row 1, blank";
+    }
+    void everyMoveIsHeardWithItsHeadingsAndText()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(int, size);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(int, rowAfter);
+        QFETCH(int, columnAfter);
+        QFETCH(QString, heard);
+        if (size > 0)
+            enableAndReset(QString::number(size), QString::number(size));
+        showTab(sheet == QLatin1String("Flex1") ? 1 : sheet == QLatin1String("Flex2") ? 2 : 3);
+        GridSheetView* view = sheetView(sheet);
+        if (!typed.isEmpty())
+            view->sheetModel()->setText(rowAfter, columnAfter, typed);
+        view->sheetModel()->setCurrentCell(row, column);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        view->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+        const QString before = table->focusChild()->text(QAccessible::Name);
+
+        Told told;
+        QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // At once: the focus is told while the key is handled, before any other event.
+        const QList<Told::Event> focus = told.of(QAccessible::Focus);
+        QCOMPARE(current(view), qMakePair(rowAfter, columnAfter));
+        QAccessibleInterface* cell = table->focusChild();
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), heard);
+        QVERIFY(cell->state().focused && !cell->state().invisible);
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), rowAfter);
+        QCOMPARE(view->columnsInView().value(cell->tableCellInterface()->columnIndex()), columnAfter);
+        // The cell left is named by its text again.
+        auto* sheetTable = dynamic_cast<GridSheetAccessible*>(table);
+        QCOMPARE(sheetTable->sheetCell(row, column)->text(QAccessible::Name), view->sheetModel()->sheet().text(row, column));
+        QVERIFY(before != heard);
+        if (told.active()) {
+            QCOMPARE(focus.size(), 1);
+            QCOMPARE(focus[0].name, heard);
+            QCOMPARE(focus[0].role, QAccessible::Cell);
+        }
+    }
+
+    // Ctrl+Page Down and Ctrl+Page Up change the page from any focus in the designer, and the
+    // new page is heard: from a tab, or from the page that goes, the focus follows to the new
+    // page's tab; from anywhere else (the notes, where the designer's focus starts) it stays, and
+    // the window's notification says the page.
+    void ctrlPageKeysChangeThePageFromAnyFocusAndItIsHeard_data()
+    {
+        QTest::addColumn<QString>("focus"); // "first": the designer's first focus; "tab": the shown tab; else a control
+        QTest::addColumn<int>("page");       // shown before the key
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("pageAfter");
+        QTest::addColumn<QString>("heard"); // "tab": the new tab with the focus, else the notification
+        QTest::newRow("Ctrl+Page Down from the first focus") << "first" << 0 << int(Qt::Key_PageDown) << 1
+                                                             << "Frame Values : page";
+        QTest::newRow("Ctrl+Page Up from the first focus") << "first" << 0 << int(Qt::Key_PageUp) << 5
+                                                           << "Option-2 Open page";
+        QTest::newRow("Ctrl+Page Down from a box beside the tabs")
+            << "TVAL" << 4 << int(Qt::Key_PageDown) << 5 << "Option-2 Open page";
+        QTest::newRow("Ctrl+Page Down on the tabs") << "tab" << 0 << int(Qt::Key_PageDown) << 1 << "tab";
+        QTest::newRow("Ctrl+Page Up on the tabs, round to the last") << "tab" << 0 << int(Qt::Key_PageUp) << 5 << "tab";
+        QTest::newRow("Ctrl+Page Down in a sheet") << "Flex1" << 1 << int(Qt::Key_PageDown) << 2 << "tab";
+        QTest::newRow("Ctrl+Page Up in a box of the page") << "TRO" << 4 << int(Qt::Key_PageUp) << 3 << "tab";
+    }
+    void ctrlPageKeysChangeThePageFromAnyFocusAndItIsHeard()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, page);
+        QFETCH(int, key);
+        QFETCH(int, pageAfter);
+        QFETCH(QString, heard);
+        auto* tabs = test::control<TwoRowTabs>(window, "SSTab1");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* notes = test::control<QPlainTextEdit>(window, "TVAL");
+        if (focus == QLatin1String("first")) {
+            QCOMPARE(QApplication::focusWidget(), notes); // where the designer's focus starts
+        } else {
+            showTab(page);
+            QWidget* target = focus == QLatin1String("tab") ? tabButton(tabs, page) : test::findControl(window, focus);
+            QVERIFY(target);
+            target->setFocus(Qt::TabFocusReason);
+        }
+        QApplication::processEvents();
+        QWidget* focusBefore = QApplication::focusWidget();
+        QCOMPARE(tabs->currentIndex(), page);
+
+        test::NotificationSpy spy;
+        Told told;
+        QTest::keyClick(focusBefore, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), pageAfter);
+        QVERIFY(tabs->page(pageAfter)->isVisible());
+        if (heard == QLatin1String("tab")) {
+            QCOMPARE(QApplication::focusWidget(), tabButton(tabs, pageAfter));
+            QVERIFY(spy.notifications.isEmpty());
+            if (told.active()) {
+                const QList<Told::Event> focused = told.of(QAccessible::Focus);
+                QVERIFY(!focused.isEmpty());
+                QCOMPARE(focused.last().role, QAccessible::PageTab);
+                QCOMPARE(focused.last().name, tabs->tabText(pageAfter));
+            }
+        } else {
+            QCOMPARE(QApplication::focusWidget(), focusBefore);
+            QCOMPARE(spy.notifications, QStringList{heard});
+        }
     }
 
     void exitScreenStartsAgainFromTheDesign()
@@ -1255,6 +1468,65 @@ private:
             }
         }
         return found;
+    }
+
+    // What assistive technology is told while it lives: each event with its target's role and
+    // name at that moment. Events reach it only through an accessibility bridge (active()).
+    class Told {
+    public:
+        struct Event {
+            QAccessible::Event type;
+            QAccessible::Role role;
+            QString name;
+        };
+        Told() : m_before(QAccessible::installUpdateHandler(&tell)) { s_told = this; }
+        ~Told()
+        {
+            QAccessible::installUpdateHandler(m_before);
+            s_told = nullptr;
+        }
+        bool active() const { return QAccessible::isActive(); }
+        QList<Event> of(QAccessible::Event type) const
+        {
+            QList<Event> found;
+            for (const Event& each : m_events) {
+                if (each.type == type)
+                    found << each;
+            }
+            return found;
+        }
+
+    private:
+        static void tell(QAccessibleEvent* event)
+        {
+            QAccessibleInterface* target = event->accessibleInterface();
+            if (s_told && target)
+                s_told->m_events << Event{event->type(), target->role(), target->text(QAccessible::Name)};
+        }
+        QAccessible::UpdateHandler m_before;
+        QList<Event> m_events;
+        static inline Told* s_told = nullptr;
+    };
+
+    // A header list as a screen reader hears it: "<none>", or the header's role and name.
+    static QString headerName(const QList<QAccessibleInterface*>& headers)
+    {
+        if (headers.isEmpty())
+            return QStringLiteral("<none>");
+        const QAccessible::Role role = headers.first()->role();
+        return QStringLiteral("%1 %2").arg(role == QAccessible::ColumnHeader ? QStringLiteral("column header")
+                                           : role == QAccessible::RowHeader  ? QStringLiteral("row header")
+                                                                             : QStringLiteral("other"),
+                                           headers.first()->text(QAccessible::Name));
+    }
+
+    static QAbstractButton* tabButton(TwoRowTabs* tabs, int index)
+    {
+        for (QAbstractButton* each : tabs->findChildren<QAbstractButton*>()) {
+            if (each->text() == tabs->tabText(index))
+                return each;
+        }
+        return nullptr;
     }
 
     GridSheetView* sheetView(const QString& name) { return test::control<GridSheetView>(window, name); }

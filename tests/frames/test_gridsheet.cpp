@@ -18,6 +18,24 @@ QStringList filledCells(const GridSheet& sheet)
     return cells;
 }
 
+// One of the designer's sheets as its load leaves it.
+GridSheet loadedSheet(const QString& which)
+{
+    if (which == QLatin1String("lettering")) {
+        GridSheet sheet = designersheets::letteringDesign();
+        designersheets::loadLettering(sheet);
+        return sheet;
+    }
+    if (which == QLatin1String("converged")) {
+        GridSheet sheet = designersheets::convergedDesign();
+        designersheets::loadConverged(sheet);
+        return sheet;
+    }
+    GridSheet sheet = designersheets::frameValuesDesign();
+    designersheets::loadFrameValues(sheet);
+    return sheet;
+}
+
 } // namespace
 
 class GridSheetTest : public QObject {
@@ -285,6 +303,93 @@ private slots:
         QVERIFY(problem.isEmpty());
         QCOMPARE(size->rows, rows);
         QCOMPARE(size->columns, columns);
+    }
+
+    // The headings a person reads a sheet by: row 1 for the columns, column 0 for the rows below it.
+    void headingsComeFromTheHeadingRowAndColumn_data()
+    {
+        QTest::addColumn<QString>("sheet"); // a designer sheet as loaded
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("columnHeading");
+        QTest::addColumn<QString>("rowHeading");
+        QTest::newRow("values: line 0") << "values" << 0 << "Postn:" << "";
+        QTest::newRow("values: line 1, the heading row") << "values" << 1 << "B-SetUp" << "";
+        QTest::newRow("values: line 2") << "values" << 2 << " Tot-Hz-Dist" << " ----Space----";
+        QTest::newRow("values: line 9") << "values" << 9 << "Vrt-Frcs-Bm" << " Cnt-Load :";
+        QTest::newRow("values: line 10") << "values" << 10 << "P-Act-Dist" << "";
+        QTest::newRow("values: line 17") << "values" << 17 << "Leg-Side" << "";
+        QTest::newRow("lettering: line 6, no heading") << "lettering" << 6 << "" << "";
+        QTest::newRow("converged: line 4, a heading twice") << "converged" << 4 << "Horizontalal-Rxn-Forces" << "";
+        QTest::newRow("converged: line 19") << "converged" << 19 << "" << "";
+    }
+    void headingsComeFromTheHeadingRowAndColumn()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(int, line);
+        QFETCH(QString, columnHeading);
+        QFETCH(QString, rowHeading);
+        const GridSheet loaded = loadedSheet(sheet);
+        QCOMPARE(loaded.columnHeading(line), columnHeading);
+        QCOMPARE(loaded.rowHeading(line), rowHeading);
+    }
+
+    void aSheetWithoutAHeadingRowOrWithBlankHeadingsHasNone()
+    {
+        GridSheet sheet(1, 5);
+        QCOMPARE(sheet.columnHeading(2), QString());
+        sheet.setRowCount(4);
+        sheet.setText(1, 2, QStringLiteral("   "));
+        sheet.setText(3, 0, QStringLiteral("\t"));
+        QCOMPARE(sheet.columnHeading(2), QString());
+        QCOMPARE(sheet.rowHeading(3), QString());
+        sheet.setText(1, 2, QStringLiteral(" k "));
+        QCOMPARE(sheet.columnHeading(2), QStringLiteral(" k "));
+    }
+
+    // What a screen reader says as the current cell moves there.
+    void theSpokenCellNamesItsHeadingsOrNumbersAndItsText_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("size"); // rows and columns after loading; 0 keeps the loaded size
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed"); // typed into the cell, if any
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("a blank cell under a heading, in a row with none")
+            << "values" << 0 << 12 << 7 << "" << "Load-Type, row 12, blank";
+        QTest::newRow("a typed cell in a headed row, blanks around the headings dropped")
+            << "values" << 0 << 3 << 2 << "12.5" << "Tot-Hz-Dist, Tot-Hz-Dist., 12.5";
+        QTest::newRow("the heading row: not its own heading")
+            << "values" << 0 << 1 << 4 << "" << "column 4, row 1, Lt-Hz-Dist-Ct.";
+        QTest::newRow("the heading column: not its own heading")
+            << "values" << 0 << 2 << 0 << "" << "Postn:, row 2, ----Space----";
+        QTest::newRow("the fixed row 0") << "values" << 0 << 0 << 5 << "" << "Rt-Hz-Dt-Ct., row 0, blank";
+        QTest::newRow("the fixed corner") << "values" << 0 << 0 << 0 << "" << "Postn:, row 0, blank";
+        QTest::newRow("line breaks and blanks read as one blank")
+            << "values" << 0 << 4 << 9 << " a\r\n\tb " << "Vrt-Frcs-Bm, Cpl-Vert-Hgt., a b";
+        QTest::newRow("a cell of blanks is blank") << "values" << 0 << 10 << 1 << "   " << "B-SetUp, row 10, blank";
+        QTest::newRow("a column without a heading") << "lettering" << 0 << 5 << 6 << "" << "column 6, row 5, blank";
+        QTest::newRow("the far corner of the largest sheet")
+            << "values" << 32767 << 32766 << 32766 << "" << "column 32,766, row 32,766, blank";
+        QTest::newRow("a far row under a heading of the largest sheet")
+            << "values" << 32767 << 20000 << 17 << "x" << "Leg-Side, row 20,000, x";
+    }
+    void theSpokenCellNamesItsHeadingsOrNumbersAndItsText()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(int, size);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, spoken);
+        GridSheet loaded = loadedSheet(sheet);
+        if (size > 0) {
+            QVERIFY(loaded.setRowCount(size));
+            QVERIFY(loaded.setColumnCount(size));
+        }
+        if (!typed.isEmpty())
+            loaded.setText(row, column, typed);
+        QCOMPARE(spokenCell(loaded, row, column), spoken);
     }
 
     void theRefusalNamesWhatTheBoxesGave()
