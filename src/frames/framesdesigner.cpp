@@ -33,7 +33,7 @@ namespace {
 const QColor kDarkBlue(0, 0, 0x40);
 
 // A caption label and its yellow box on one line; the caption, bordered and green, is what a
-// person hears, and a maximum of 0 leaves the box's length free.
+// person hears, and a maximum of 0 gives the box the length of any box (kLongestBoxText).
 QLineEdit* addLabelledBox(QWidget* parent, const QString& caption, int labelWidth, const QString& name,
                           const QString& designText, int maxLength, int left, int top, int boxWidth)
 {

@@ -1,17 +1,59 @@
 #include "widgets/builders.h"
 
 #include "widgets/controls.h"
+#include "widgets/spokencommand.h"
+#include "worked/numbertext.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPalette>
+#include <QLocale>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
+#include <QValidator>
 
 namespace meshora {
 
 namespace {
+
+static_assert(kSmallestPower == -(kLongestBoxText - 1), "a box writes out in full the smallest number read");
+
+// Refuses an edit that would make a box's text longer than it holds. Qt's own length is set one
+// above, so that a huge paste is cut to that before this refuses it, and undone at no cost.
+class BoxLength : public QValidator {
+public:
+    BoxLength(int longest, QLineEdit* box) : QValidator(box), m_longest(longest) {}
+    State validate(QString& input, int&) const override { return input.size() <= m_longest ? Acceptable : Invalid; }
+    int longest() const { return m_longest; }
+
+private:
+    int m_longest;
+};
+
+constexpr char kTellingTooLong[] = "meshoraTellingTooLong";
+
+// Says, beside the box and to a screen reader, that the box kept its text; once for an edit,
+// which Qt reports both as cut and as refused.
+void tellTooLong(QLineEdit* box, int longest)
+{
+    if (box->property(kTellingTooLong).toBool())
+        return;
+    box->setProperty(kTellingTooLong, true);
+    QTimer::singleShot(0, box, [box, longest] {
+        box->setProperty(kTellingTooLong, false);
+        QString name = box->accessibleName().trimmed();
+        if (name.isEmpty())
+            name = QStringLiteral("this box");
+        name[0] = name[0].toUpper();
+        const QString message = QStringLiteral("%1 holds at most %2 characters: the longer text was not put in.")
+                                    .arg(name, QLocale(QLocale::English, QLocale::UnitedStates).toString(longest));
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box);
+        announce(box, message);
+    });
+}
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
@@ -53,10 +95,18 @@ QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, c
     box->setReadOnly(look.locked);
     if (look.background.isValid())
         setBackground(box, look.background);
-    if (look.maxLength > 0)
-        box->setMaxLength(look.maxLength);
+    const int longest = look.maxLength > 0 ? look.maxLength : kLongestBoxText;
+    box->setMaxLength(longest + 1);
+    box->setValidator(new BoxLength(longest, box));
+    QObject::connect(box, &QLineEdit::inputRejected, box, [box, longest] { tellTooLong(box, longest); });
     placeInTwips(box, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
     return box;
+}
+
+int boxLongest(const QLineEdit* box)
+{
+    const auto* length = dynamic_cast<const BoxLength*>(box->validator());
+    return length ? length->longest() : box->maxLength();
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,

@@ -30,12 +30,17 @@ struct LabelLook {
     std::optional<QString> spoken{};
 };
 
+// How many characters a box holds unless its design says fewer: a number of 40,000 digits and
+// more, while typing into a full box stays quick. The smallest number a box can write out in full
+// (".000...01") is the smallest number the conversions take (numbertext.h).
+inline constexpr int kLongestBoxText = 100000;
+
 struct BoxLook {
     QString text{};      // the design text
     bool locked = false; // read-only: the program writes it
     double points = 9.75;
     QColor background{}; // none: the system's colour for text boxes
-    int maxLength = 0;   // 0: no limit
+    int maxLength = 0;   // 0: kLongestBoxText
 };
 
 struct ButtonLook {
@@ -48,8 +53,14 @@ struct ButtonLook {
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,
                  const LabelLook& look = {});
+// A box holds at most its look's maxLength characters. An edit that would make its text longer
+// (typing, a paste, a drop) is refused whole, never cut, and the student is told beside the box
+// and by the window's notification: "Set Rows holds at most 10 characters: the longer text was
+// not put in."
 QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, const QRect& twipsPlace,
                   const BoxLook& look = {});
+// How many characters a box made by addBox holds.
+int boxLongest(const QLineEdit* box);
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,
                        const ButtonLook& look = {});
 // A label that names the box beside it: the box is its buddy, so the caption's access key

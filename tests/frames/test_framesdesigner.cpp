@@ -7,6 +7,7 @@
 #include "platform/regularfile.h"
 #include "shell/navigation.h"
 #include "support/testsupport.h"
+#include "widgets/builders.h"
 #include "widgets/lifecycle.h"
 
 #include <QAbstractButton>
@@ -214,7 +215,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("designText");
-        QTest::addColumn<int>("maxLength"); // 0: no limit
+        QTest::addColumn<int>("maxLength"); // 0: as many as any box holds
         QTest::addColumn<bool>("readOnly");
         QTest::newRow("TDU") << "TDU" << "Distance Unit :" << "Metre" << 0 << false;
         QTest::newRow("TFU") << "TFU" << "Force Unit :" << "Newton" << 0 << false;
@@ -250,7 +251,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->objectName(), name);
         QCOMPARE(box->text(), designText);
-        QCOMPARE(box->maxLength(), maxLength ? maxLength : 32767);
+        QCOMPARE(boxLongest(box), maxLength ? maxLength : kLongestBoxText);
         QCOMPARE(box->isReadOnly(), readOnly);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 0));
         QVERIFY(!box->accessibleName().isEmpty());

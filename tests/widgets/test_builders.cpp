@@ -1,5 +1,11 @@
 #include "widgets/builders.h"
+#include "support/testsupport.h"
 #include "widgets/controls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QToolTip>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +76,76 @@ private slots:
         QLabel* plain = addLabel(&window, QString(), QStringLiteral("+"), QRect(0, 0, 255, 255), {.spoken = QString()});
         QVERIFY(plain->accessibleName().isEmpty());
         QVERIFY(plain->objectName().isEmpty());
+    }
+
+    // A box holds what is put into it up to its length, whole: a paste, typing or a drop that would
+    // make it longer is refused whole (never cut), and the student is told beside the box and by
+    // the window's notification, once for each refused edit.
+    void boxHoldsWholeOrTells_data()
+    {
+        QTest::addColumn<int>("designed"); // 0: as long as any box
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("how");  // "paste", "type" or "drop"
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<bool>("refused");
+        const QString digits40000 = QString(40000, u'7');
+        QTest::newRow("40,000 digits pasted are held whole") << 0 << "" << "paste" << digits40000 << false;
+        QTest::newRow("40,000 digits more make 80,000") << 0 << digits40000 << "paste" << digits40000 << false;
+        QTest::newRow("exactly 100,000") << 0 << QString(99990, u'1') << "paste" << QString(10, u'2') << false;
+        QTest::newRow("one beyond 100,000 is refused whole") << 0 << QString(99990, u'1') << "paste" << QString(11, u'2') << true;
+        QTest::newRow("a million characters are refused whole") << 0 << "5" << "paste" << QString(1000000, u'3') << true;
+        QTest::newRow("a designed length of 10 takes 10") << 10 << "50" << "paste" << "12345678" << false;
+        QTest::newRow("a designed length of 10 refuses 11, not cut to 10") << 10 << "50" << "paste" << "123456789" << true;
+        QTest::newRow("typing into a full box") << 1 << "3" << "type" << "4" << true;
+        QTest::newRow("typing into a box with room") << 10 << "3" << "type" << "45" << false;
+        QTest::newRow("a drop too long") << 10 << "" << "drop" << "12345678901" << true;
+        QTest::newRow("a drop that fits") << 10 << "" << "drop" << "1234567890" << false;
+    }
+    void boxHoldsWholeOrTells()
+    {
+        QFETCH(int, designed);
+        QFETCH(QString, held);
+        QFETCH(QString, how);
+        QFETCH(QString, added);
+        QFETCH(bool, refused);
+        QWidget window;
+        window.resize(600, 200);
+        QLineEdit* box = addBox(&window, QStringLiteral("TRO"), QStringLiteral("set rows"), QRect(0, 0, 2000, 300),
+                                {.text = held, .maxLength = designed});
+        const int longest = designed ? designed : kLongestBoxText;
+        QCOMPARE(boxLongest(box), longest);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setFocus();
+        box->end(false);
+        test::NotificationSpy spy;
+        if (how == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(added);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == QLatin1String("type")) {
+            QTest::keyClicks(box, added);
+        } else {
+            QMimeData data;
+            data.setText(added);
+            const QPoint at = box->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+        }
+        QCoreApplication::processEvents();
+        const QString told = QStringLiteral("Set rows holds at most %1 characters: the longer text was not put in.")
+                                 .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(longest));
+        if (refused) {
+            QCOMPARE(box->text(), held);
+            QCOMPARE(spy.notifications, QStringList{told});
+            QCOMPARE(QToolTip::text(), told);
+        } else {
+            QCOMPARE(box->text().size(), held.size() + added.size());
+            QCOMPARE(box->text(), held + added);
+            QVERIFY(spy.notifications.isEmpty());
+        }
+        QToolTip::hideText();
     }
 };
 
