@@ -1,5 +1,7 @@
 // Appending one line to a worked-text box that already holds a large text must cost about
-// what it costs on an empty box. Run: QT_QPA_PLATFORM=offscreen build/bench_workedtextbox
+// what it costs on an empty box. Run: build/bench_workedtextbox   (offscreen unless QT_QPA_PLATFORM
+// says otherwise)
+#include "support/environmentdefaults.h"
 #include "worked/workedtextbox.h"
 
 #include <QApplication>
@@ -40,6 +42,7 @@ double commandCost(WorkedTextBox& box, int lines, bool repaint)
 
 int main(int argc, char* argv[])
 {
+    meshora::test::offscreenUnlessSet();
     QApplication app(argc, argv);
 
     const qsizetype sizes[] = {0, 1024 * 1024, 10 * 1024 * 1024};
@@ -49,7 +52,7 @@ int main(int argc, char* argv[])
         box->resize(800, 600);
         box->show();
         QString text;
-        const QString line = QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n");
+        const QString line = meshora::kCreditLine.toString() + meshora::kCrLf.toString();
         while (text.size() * qsizetype(sizeof(QChar)) < bytes)
             text += line;
         QElapsedTimer timer;
