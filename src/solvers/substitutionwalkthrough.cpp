@@ -19,41 +19,6 @@ QString f(const mpq_class& value)
     return formatStandard(value);
 }
 
-// A value the walk works out, refused once it leaves the range of a double: the stop line names
-// the step and the number that grew too large, "Multiplying By The Denominator 1E+308 Gives
-// -1E+308 x 1E+308 = -1E+616, Which Is Too Large To Work With."
-mpq_class grown(const QString& step, const QString& working, const mpq_class& value)
-{
-    try {
-        return checked(value);
-    } catch (WorkedFailure& failure) {
-        failure.giveReason(step + QStringLiteral(" Gives ") + working + QStringLiteral(" = ") + numberText(value)
-                           + QStringLiteral(", Which Is Too Large To Work With."));
-        throw;
-    }
-}
-
-mpq_class product(const QString& step, const mpq_class& a, const mpq_class& b)
-{
-    return grown(step, numberText(a) + QStringLiteral(" x ") + numberText(b), a * b);
-}
-
-mpq_class sum(const QString& step, const mpq_class& a, const mpq_class& b)
-{
-    return grown(step, numberText(a) + QStringLiteral(" + ") + numberText(b), a + b);
-}
-
-mpq_class difference(const QString& step, const mpq_class& a, const mpq_class& b)
-{
-    return grown(step, numberText(a) + QStringLiteral(" - ") + numberText(b), a - b);
-}
-
-// a / b for a b that is not 0.
-mpq_class quotient(const QString& step, const mpq_class& a, const mpq_class& b)
-{
-    return grown(step, numberText(a) + QStringLiteral(" / ") + numberText(b), a / b);
-}
-
 const QString kBracket = QStringLiteral("Multiplying Out The Bracket");
 const QString kYTerms = QStringLiteral("Combining The Y Terms");
 const QString kConstants = QStringLiteral("Combining The Constant Terms");

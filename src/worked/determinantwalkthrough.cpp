@@ -150,7 +150,8 @@ const std::array<CramerStep, 3> kCramerSteps{{
 using Entries = std::array<mpq_class, 9>;
 
 // The entries of one matrix and every value the stages show, all computed exactly before the
-// first line is written, so an overflow there leaves the box untouched.
+// first line is written, so an overflow there leaves the box untouched. A value beyond the range
+// of a double stops the step, naming it and the number ("Working Out The X Factor Gives ...").
 struct Expansion {
     mpq_class a11, a12, a13, a21, a22, a23, a31, a32, a33;
     mpq_class a22a33, a23a32, a21a33, a23a31, a21a32, a22a31;
@@ -158,23 +159,23 @@ struct Expansion {
     mpq_class p1, p2, p3, q2;
     mpq_class det;
 
-    explicit Expansion(const Entries& a)
+    Expansion(const Entries& a, const QString& step)
         : a11(a[0]), a12(a[1]), a13(a[2]), a21(a[3]), a22(a[4]), a23(a[5]), a31(a[6]), a32(a[7]), a33(a[8])
     {
-        a22a33 = multiply(a22, a33);
-        a23a32 = multiply(a23, a32);
-        a21a33 = multiply(a21, a33);
-        a23a31 = multiply(a23, a31);
-        a21a32 = multiply(a21, a32);
-        a22a31 = multiply(a22, a31);
-        m11 = subtract(a22a33, a23a32);
-        m12 = subtract(a21a33, a23a31);
-        m13 = subtract(a21a32, a22a31);
-        p1 = multiply(m11, a11);
-        p2 = multiply(m12, a12);
-        p3 = multiply(m13, a13);
-        q2 = multiply(m12, mpq_class(-a12));
-        det = add(subtract(p1, p2), p3);
+        a22a33 = product(step, a22, a33);
+        a23a32 = product(step, a23, a32);
+        a21a33 = product(step, a21, a33);
+        a23a31 = product(step, a23, a31);
+        a21a32 = product(step, a21, a32);
+        a22a31 = product(step, a22, a31);
+        m11 = difference(step, a22a33, a23a32);
+        m12 = difference(step, a21a33, a23a31);
+        m13 = difference(step, a21a32, a22a31);
+        p1 = product(step, m11, a11);
+        p2 = product(step, m12, a12);
+        p3 = product(step, m13, a13);
+        q2 = product(step, m12, mpq_class(-a12));
+        det = sum(step, difference(step, p1, p2), p3);
     }
 
     bool negativeA12() const { return sgn(a12) < 0; }
@@ -283,15 +284,17 @@ void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, Openi
     }
 }
 
-// The reason the determinant step stops at a matrix it has read: its values are too large for
-// it; none when it can work the determinant out.
+const QString kWorkingOutTheDeterminant = QStringLiteral("Working Out The Determinant");
+
+// The reason the determinant step stops at a matrix it has read: a value too large for it; none
+// when it can work the determinant out.
 std::optional<QString> determinantOutOfRange(const Entries& entries)
 {
     try {
-        Expansion{entries};
+        Expansion(entries, kWorkingOutTheDeterminant);
         return std::nullopt;
-    } catch (const WorkedFailure&) {
-        return QStringLiteral("Too Large");
+    } catch (const WorkedFailure& failure) {
+        return failure.reason();
     }
 }
 
@@ -302,7 +305,7 @@ QString whyNoDeterminant(const DeterminantBoxes& boxes)
     try {
         if (const std::optional<QString> range =
                 determinantOutOfRange(readMatrix(boxes, DeterminantBoxes::Determinant, kRowByRow))) {
-            return QStringLiteral("The Determinant Of These Values Is %1 To Work With: Change The Values.").arg(*range);
+            return range->chopped(1) + QStringLiteral(": Change The Values.");
         }
     } catch (const WorkedFailure&) {
         // The matrix cannot be read: the step that fills TDANS says why when it runs.
@@ -321,9 +324,8 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
     const QString unknown = kUnknowns[step.k - 1].toString();
     bool opened = false;
     try {
-        const Expansion e = explained(QStringLiteral("The %1 Factor Is Too Large To Work With.").arg(unknown), [&] {
-            return Expansion(readMatrix(boxes, step.matrix, step.readOrder));
-        });
+        const Expansion e(readMatrix(boxes, step.matrix, step.readOrder),
+                          QStringLiteral("Working Out The %1 Factor").arg(unknown));
         boxes.setFactorText(step.k, numberText(e.det));
         WorkedText& box = boxes.solution();
         opened = true;
@@ -336,9 +338,10 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
         const mpq_class d = value ? *value : strictExactOf(u"The Determinant", shown);
         appendWorkedLine(box, line(step.closingLabel, u"(X Factor) / (Determinant) "), 1);
         appendWorkedLine(box, line(step.closingLabel, numberText(e.det), u" / ", numberText(d)), 1);
-        const mpq_class v = explained(sgn(d) == 0 ? QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.")
-                                          : QStringLiteral("%1 Is Too Large To Work With.").arg(unknown),
-                                   [&] { return divide(e.det, d); });
+        const mpq_class v =
+            sgn(d) == 0 ? explained(QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution."),
+                                    [&] { return divide(e.det, d); })
+                        : quotient(QStringLiteral("Dividing The %1 Factor By The Determinant").arg(unknown), e.det, d);
         appendWorkedLine(box, line(step.closingLabel, numberText(v)), 1);
         appendWorkedLine(box, line(step.closingLabel, formatStandard(v)), 1);
         if (handOff)
@@ -371,9 +374,7 @@ QString DeterminantBoxes::boxCaption(Matrix matrix, int box) const
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
 {
     try {
-        const Expansion e = explained(QStringLiteral("The Determinant Is Too Large To Work With."), [&] {
-            return Expansion(readMatrix(boxes, DeterminantBoxes::Determinant, kRowByRow));
-        });
+        const Expansion e(readMatrix(boxes, DeterminantBoxes::Determinant, kRowByRow), kWorkingOutTheDeterminant);
         WorkedText& box = boxes.solution();
         writeStages(box, kDeterminantLabels, e, opening);
         appendWorkedLine(box, kCreditLine, 2);

@@ -158,3 +158,44 @@ mpq_class divide(const mpq_class& a, const mpq_class& b)
 }
 
 } // namespace meshora
+
+namespace meshora {
+
+namespace {
+
+mpq_class grown(const QString& step, const mpq_class& a, QStringView operation, const mpq_class& b,
+                const mpq_class& value)
+{
+    try {
+        return checked(value);
+    } catch (WorkedFailure& failure) {
+        failure.giveReason(step + QStringLiteral(" Gives ") + numberText(a) + operation.toString() + numberText(b)
+                           + QStringLiteral(" = ") + numberText(value)
+                           + QStringLiteral(", Which Is Too Large To Work With."));
+        throw;
+    }
+}
+
+} // namespace
+
+mpq_class product(const QString& step, const mpq_class& a, const mpq_class& b)
+{
+    return grown(step, a, u" x ", b, a * b);
+}
+
+mpq_class sum(const QString& step, const mpq_class& a, const mpq_class& b)
+{
+    return grown(step, a, u" + ", b, a + b);
+}
+
+mpq_class difference(const QString& step, const mpq_class& a, const mpq_class& b)
+{
+    return grown(step, a, u" - ", b, a - b);
+}
+
+mpq_class quotient(const QString& step, const mpq_class& a, const mpq_class& b)
+{
+    return grown(step, a, u" / ", b, a / b);
+}
+
+} // namespace meshora

@@ -108,4 +108,12 @@ mpq_class subtract(const mpq_class& a, const mpq_class& b);
 mpq_class multiply(const mpq_class& a, const mpq_class& b);
 mpq_class divide(const mpq_class& a, const mpq_class& b);
 
+// The same arithmetic as one step of a worked text: a result beyond the range of a double stops
+// the command naming the step and the number that grew too large, "{step} Gives {a} x {b} =
+// {value}, Which Is Too Large To Work With." (quotient: b is not 0).
+mpq_class product(const QString& step, const mpq_class& a, const mpq_class& b);
+mpq_class sum(const QString& step, const mpq_class& a, const mpq_class& b);
+mpq_class difference(const QString& step, const mpq_class& a, const mpq_class& b);
+mpq_class quotient(const QString& step, const mpq_class& a, const mpq_class& b);
+
 } // namespace meshora

@@ -292,13 +292,17 @@ private slots:
         QCOMPARE(solution(screen)->text(), worked);
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
-                             worked + QStringLiteral("--> Stopped: The Determinant Is Too Large To Work With. \r\n\r\n"));
+                             worked + QStringLiteral("--> Stopped: Working Out The Determinant Gives 1E+200 x 1E+200 = "
+                                                     "1E+400, Which Is Too Large To Work With. \r\n\r\n"));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
                              worked
-                                 + QStringLiteral("--> Stopped: The Determinant Is Too Large To Work With. \r\n\r\n"
-                                                  "--> Stopped: The X Factor Is Too Large To Work With. \r\n\r\n"
-                                                  "--> Stopped: The Y Factor Is Too Large To Work With. \r\n\r\n"));
+                                 + QStringLiteral("--> Stopped: Working Out The Determinant Gives 1E+200 x 1E+200 = "
+                                                  "1E+400, Which Is Too Large To Work With. \r\n\r\n"
+                                                  "--> Stopped: Working Out The X Factor Gives 1E+200 x 1E+200 = "
+                                                  "1E+400, Which Is Too Large To Work With. \r\n\r\n"
+                                                  "--> Stopped: Working Out The Y Factor Gives 1E+200 x 1E+200 = "
+                                                  "1E+400, Which Is Too Large To Work With. \r\n\r\n"));
         for (const QString& name : kResultBoxes)
             QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
         QVERIFY(services->messages.shown.isEmpty());
@@ -314,7 +318,8 @@ private slots:
         box(screen, "T1")->setFocus();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         QVERIFY(solution(screen)->text().endsWith(
-            QStringLiteral("--> Stopped: Z Is Too Large To Work With. \r\n\r\n")));
+            QStringLiteral("--> Stopped: Dividing The Z Factor By The Determinant Gives 1E+200 / 1E-200 = 1E+400, "
+                           "Which Is Too Large To Work With. \r\n\r\n")));
         QCOMPARE(resultTexts(screen),
                  (QStringList{"0.00", "1E-200", "1E-200", "1E+200", "1.00", "1.00", "", "1.00", "1.00", ""}));
         QCOMPARE(QApplication::focusWidget(), solution(screen));

@@ -121,7 +121,12 @@ private slots:
             << Keys{f1, f2, f3} << "Solve [XYZ]" << "The Determinant Is 0, So The Equations Have No Single Solution.";
         QTest::newRow("FrmMat3: Solve with a Z beyond the range of a double")
             << mat << Keys{} << equations({"1", "0", "0", "1", "0", "1", "0", "1", "0", "0", "1e-200", "1e200"})
-            << Keys{f1, f2, f3} << "Solve [XYZ]" << "Z Is Too Large To Work With.";
+            << Keys{f1, f2, f3} << "Solve [XYZ]"
+            << "Dividing The Z Factor By The Determinant Gives 1E+200 / 1E-200 = 1E+400, Which Is Too Large To Work "
+               "With.";
+        QTest::newRow("FrmMat3: Determinant of products beyond the range of a double")
+            << mat << Keys{} << Typed{"T5=1E200", "T6=1E200", "T11=1E200"} << Keys{f1, f2} << "Determinant"
+            << "Working Out The Determinant Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.";
     }
     void stopLinesNameNoCodeName()
     {

@@ -203,11 +203,11 @@ private slots:
                 typed << QStringLiteral("TXT%1=%2").arg(box).arg(resistance);
             return typed;
         };
-        const QString changeLarge =
-            QStringLiteral("The Determinant Of These Values Is Too Large To Work With: Change The Values.");
+        const QString changeLarge = QStringLiteral("Working Out The Determinant Gives 10009201487 x 1E+300 = "
+                                                   "1.0009201487E+310, Which Is Too Large To Work With: Change The Values.");
         QTest::newRow("circuit: 1e300 V and 1e200 ohms, F4 after it: the factors are too large as well")
             << "circuit screen 1" << Keys{} << circuit("1e300", "1e200") << Keys{f1, f2, f3, f4}
-            << "The Y Factor Is Too Large To Work With." << 1;
+            << "Working Out The Y Factor Gives -1E+200 x 3E+200 = -3E+400, Which Is Too Large To Work With." << 1;
         // R4 only in mesh 1: the determinant leaves the double range, X and Y factors do not.
         QTest::newRow("circuit: R4 of 1e300 ohms, F4 after a stopped F3 says to change the values")
             << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << QStringList{"TXT4=1e300", "TXT7=1e5", "TXT8=1e5"}

@@ -271,7 +271,7 @@ private slots:
         QTest::newRow("lenient-only text") << QList<int>{1} << "12abc" << replace
                                            << kOld + stopped("Row 1, Column 1 Of The Determinant Holds \"12abc\", Which Is Not A Number.");
         QTest::newRow("products overflow") << QList<int>{5, 9} << "1E+200" << replace
-                                           << kOld + stopped("The Determinant Is Too Large To Work With.");
+                                           << kOld + stopped("Working Out The Determinant Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.");
         QTest::newRow("appended after the old text") << QList<int>{2} << "x" << int(OpeningMode::Append)
                                                      << kOld + stopped("Row 1, Column 2 Of The Determinant Holds \"x\", Which Is Not A Number.");
     }
@@ -403,7 +403,9 @@ private slots:
         solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
         const ChainParts p = splitChain(test::golden("worked/cramer-design.txt"));
         MESHORA_COMPARE_TEXT(boxes.text.text(), QStringLiteral("\r\n\r\n") + kOld
-                                                    + stopped("The X Factor Is Too Large To Work With.") + p.y + p.z);
+                                                    + stopped("Working Out The X Factor Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To "
+                                                              "Work With.")
+                                                    + p.y + p.z);
         QCOMPARE(QStringList(boxes.factors.begin(), boxes.factors.end()), (QStringList{"", "-42", "-32"}));
         QCOMPARE(handOffs.calls.size(), size_t(2));
         QCOMPARE(handOffs.calls[0].first, 2);
@@ -419,7 +421,8 @@ private slots:
         solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff());
         const QString text = boxes.text.text();
         QVERIFY2(text.contains(QStringLiteral("-->  X value of the matrix = 1E+307 / 0.01\r\n"
-                                              "--> Stopped: X Is Too Large To Work With. \r\n\r\n"
+                                              "--> Stopped: Dividing The X Factor By The Determinant Gives 1E+307 / 0.01 = 1E+309, Which "
+                                              "Is Too Large To Work With. \r\n\r\n"
                                               "--> Produced by ZYN-TELSARO Program \r\n\r\n"
                                               "--> Solving for the value of Y")),
                  qPrintable(text));
@@ -576,15 +579,18 @@ private slots:
         QTest::addColumn<QStringList>("equations");
         QTest::addColumn<QString>("determinantStop");
         QTest::addColumn<QStringList>("chainStops");
-        const QString tooLarge = QStringLiteral("The Determinant Of These Values Is Too Large To Work With: Change The Values.");
-        QTest::newRow("a determinant beyond the double range, factors within it")
+        const QString product = QStringLiteral("Working Out The Determinant Gives 10000000000 x 1E+300 = 1E+310, Which Is "
+                                               "Too Large To Work With");
+        QTest::newRow("a determinant beyond the range of a double, factors within it")
             << QStringList{"1E+300", "0", "0", "1", "0", "100000", "0", "0", "0", "0", "100000", "0"}
-            << "The Determinant Is Too Large To Work With." << QStringList{tooLarge, tooLarge};
+            << product + u'.'
+            << QStringList{product + QStringLiteral(": Change The Values."), product + QStringLiteral(": Change The Values.")};
         QTest::newRow("resistances of 1E+200: the factors too large as well")
             << QStringList{"3E+200", "-1E+200", "-1E+200", "1", "-1E+200", "4E+200", "-1E+200", "0",
                            "-1E+200", "-1E+200", "3E+200", "0"}
-            << "The Determinant Is Too Large To Work With."
-            << QStringList{"The X Factor Is Too Large To Work With.", "The Y Factor Is Too Large To Work With."};
+            << "Working Out The Determinant Gives 4E+200 x 3E+200 = 1.2E+401, Which Is Too Large To Work With."
+            << QStringList{"Working Out The X Factor Gives 4E+200 x 3E+200 = 1.2E+401, Which Is Too Large To Work With.",
+                           "Working Out The Y Factor Gives -1E+200 x 3E+200 = -3E+400, Which Is Too Large To Work With."};
     }
     void valuesOutOfRange()
     {
