@@ -272,6 +272,10 @@ private slots:
                                            << kOld + stopped("Row 1, Column 1 Of The Determinant Holds \"12abc\", Which Is Not A Number.");
         QTest::newRow("products overflow") << QList<int>{5, 9} << "1E+200" << replace
                                            << kOld + stopped("Working Out The Determinant Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.");
+        // Two equal rows: the determinant is exactly 0, but a product it is worked out from is not in range.
+        QTest::newRow("equal rows of 1E+200: the product named, not the determinant")
+            << QList<int>{4, 5, 6, 7, 8, 9} << "1E+200" << replace
+            << kOld + stopped("Working Out The Determinant Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.");
         QTest::newRow("appended after the old text") << QList<int>{2} << "x" << int(OpeningMode::Append)
                                                      << kOld + stopped("Row 1, Column 2 Of The Determinant Holds \"x\", Which Is Not A Number.");
     }
