@@ -7,8 +7,10 @@
 #include "widgets/programtitle.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 
 namespace meshora {
 
@@ -50,7 +52,8 @@ SplashWindow::SplashWindow()
     setBackground(frame, QColor(0, 0, 255));
 
     m_picture = new QLabel(frame);
-    nameControl(m_picture, QStringLiteral("Image1"), QStringLiteral("circuit picture; click for the about box"));
+    nameControl(m_picture, QStringLiteral("Image1"),
+                QStringLiteral("circuit picture; click or press Enter for the about box"));
     placeInTwips(m_picture, 195, 780, 1815, 2385);
     m_picture->setScaledContents(true);
     m_picture->setPixmap(pictures::splashPicture(m_picture->size()));
@@ -58,7 +61,12 @@ SplashWindow::SplashWindow()
 
     m_productName = addTextLine(frame, QStringLiteral("lblProductName"), QStringLiteral("MESHORA"), 27.75, 2400, 1140,
                                 Qt::AlignLeft);
+    m_productName->setAccessibleName(QStringLiteral("MESHORA; click or press Enter to close"));
     m_productName->installEventFilter(this);
+    // The keyboard reaches both: Tab stops on them, and each shows when it has the focus.
+    for (QLabel* item : {m_picture, m_productName})
+        item->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(m_picture, m_productName);
     addTextLine(frame, QStringLiteral("lblPlatform"), QStringLiteral("English Version"), 15.75, 4500, 2640,
                 Qt::AlignRight);
     addTextLine(frame, QStringLiteral("lblVersion"), QStringLiteral("Version ") + programVersionText(), 12, 5385, 3000, Qt::AlignRight);
@@ -66,17 +74,54 @@ SplashWindow::SplashWindow()
 
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == m_picture) {
-            lifecycle::open<AboutBox>();
+    if (watched != m_picture && watched != m_productName)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        choose(watched);
+        return true;
+    case QEvent::KeyPress:
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            choose(watched);
             return true;
+        default:
+            break;
         }
-        if (watched == m_productName) {
-            lifecycle::unload(this);
-            return true;
-        }
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        showFocus(static_cast<QLabel*>(watched), event->type() == QEvent::FocusIn);
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SplashWindow::showFocus(QLabel* item, bool focused)
+{
+    if (item == m_picture) {
+        item->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        item->setLineWidth(2);
+        return;
+    }
+    // The product name fills its place: its colours swap instead.
+    QPalette palette = item->palette();
+    const QColor text = palette.color(QPalette::WindowText);
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Window));
+    palette.setColor(QPalette::Window, text);
+    item->setPalette(palette);
+}
+
+void SplashWindow::choose(QObject* item)
+{
+    if (item == m_picture)
+        lifecycle::open<AboutBox>();
+    else
+        lifecycle::unload(this);
 }
 
 } // namespace meshora

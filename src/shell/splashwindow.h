@@ -9,7 +9,8 @@ class QLabel;
 namespace meshora {
 
 // frmSplash: the product name, language and version on a picture frame. A click on the
-// picture opens the about box; a click on the product name is the only way to close it.
+// picture opens the about box; a click on the product name is the only way to close it. Both
+// take the focus by Tab, and Enter or Space on them does what a click does.
 class SplashWindow : public QWidget, public lifecycle::LoadHooks {
     Q_OBJECT
 public:
@@ -20,6 +21,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What a click on the picture or on the product name does.
+    void choose(QObject* item);
+    // A frame round the picture, or the product name's colours swapped, while it has the focus.
+    void showFocus(QLabel* item, bool focused);
+
     QLabel* m_picture;
     QLabel* m_productName;
 };

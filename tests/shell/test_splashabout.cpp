@@ -101,29 +101,70 @@ private slots:
         QVERIFY(label->width() >= label->sizeHint().width());
     }
 
+    // A click, or Enter or Space on an item the keyboard reaches, does the item's one thing.
     void splashClicks_data()
     {
         QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("key"); // 0 for a click
         QTest::addColumn<bool>("splashStaysLoaded");
         QTest::addColumn<bool>("aboutOpens");
-        QTest::newRow("picture opens the about box") << "Image1" << true << true;
-        QTest::newRow("product name unloads the splash") << "lblProductName" << false << false;
-        QTest::newRow("language line does nothing") << "lblPlatform" << true << false;
-        QTest::newRow("version line does nothing") << "lblVersion" << true << false;
+        QTest::newRow("picture opens the about box") << "Image1" << 0 << true << true;
+        QTest::newRow("Enter on the picture opens the about box") << "Image1" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Space on the picture opens the about box") << "Image1" << int(Qt::Key_Space) << true << true;
+        QTest::newRow("product name unloads the splash") << "lblProductName" << 0 << false << false;
+        QTest::newRow("Enter on the product name unloads the splash")
+            << "lblProductName" << int(Qt::Key_Enter) << false << false;
+        QTest::newRow("another key on the product name does nothing") << "lblProductName" << int(Qt::Key_A) << true
+                                                                      << false;
+        QTest::newRow("language line does nothing") << "lblPlatform" << 0 << true << false;
+        QTest::newRow("version line does nothing") << "lblVersion" << 0 << true << false;
     }
     void splashClicks()
     {
         QFETCH(QString, item);
+        QFETCH(int, key);
         QFETCH(bool, splashStaysLoaded);
         QFETCH(bool, aboutOpens);
         auto* splash = lifecycle::open<SplashWindow>();
-        QTest::mouseClick(test::control<QLabel>(splash, item), Qt::LeftButton);
+        auto* label = test::control<QLabel>(splash, item);
+        if (key == 0) {
+            QTest::mouseClick(label, Qt::LeftButton);
+        } else {
+            splash->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(splash));
+            label->setFocus();
+            QVERIFY(label->hasFocus());
+            QTest::keyClick(label, Qt::Key(key));
+        }
         test::flushDeletions();
         QCOMPARE(lifecycle::loaded<SplashWindow>() == splash && splash->isVisible(), splashStaysLoaded);
         QCOMPARE(lifecycle::isLoaded(QStringLiteral("frmSplash")), splashStaysLoaded);
         auto* about = lifecycle::loaded<AboutBox>();
         QCOMPARE(about && about->isVisible(), aboutOpens);
         QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    // The keyboard reaches the splash's two active items, the picture first, and each shows
+    // that it has the focus; the fixed lines take no focus.
+    void splashItemsTakeTheFocusByTab()
+    {
+        auto* splash = lifecycle::open<SplashWindow>();
+        splash->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(splash));
+        auto* picture = test::control<QLabel>(splash, "Image1");
+        auto* name = test::control<QLabel>(splash, "lblProductName");
+        const QColor nameText = name->palette().color(QPalette::WindowText);
+        QTRY_VERIFY(picture->hasFocus());
+        QCOMPARE(picture->frameShape(), QFrame::Box);
+        QTest::keyClick(picture, Qt::Key_Tab);
+        QVERIFY(name->hasFocus());
+        QCOMPARE(picture->frameShape(), QFrame::NoFrame);
+        QCOMPARE(name->palette().color(QPalette::Window), nameText);
+        QTest::keyClick(name, Qt::Key_Tab);
+        QVERIFY(picture->hasFocus());
+        QCOMPARE(name->palette().color(QPalette::WindowText), nameText);
+        for (const char* fixed : {"lblPlatform", "lblVersion"})
+            QCOMPARE(test::control<QLabel>(splash, fixed)->focusPolicy(), Qt::NoFocus);
     }
 
     void aboutBoxSetsCaptionVersionAndTitleAtLoad()
