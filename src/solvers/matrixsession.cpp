@@ -144,15 +144,22 @@ MatrixOutcome MatrixSession::setValues(const EquationTexts& equations, WorkedTex
     return outcome;
 }
 
+bool MatrixSession::stopsWithoutMatrices(WorkedText& solution, MatrixOutcome& outcome)
+{
+    if (m_matrices)
+        return false;
+    const WorkedFailure failure(WorkedFailure::Kind::TypeMismatch, matricesMissing());
+    appendStopLine(solution, kSolutionStop, failure);
+    outcome.stopLine = stopLine(kSolutionStop, failure);
+    return true;
+}
+
 MatrixOutcome MatrixSession::workDeterminant(WorkedText& solution)
 {
     MatrixOutcome outcome;
     const WorkedText::Mark mark = solution.mark();
-    if (!m_matrices) {
-        appendStopLine(solution, kSolutionStop, WorkedFailure(WorkedFailure::Kind::TypeMismatch, matricesMissing()));
-        outcome.stopLine = stopLineWritten(solution, mark);
+    if (stopsWithoutMatrices(solution, outcome))
         return outcome;
-    }
     Boxes boxes(*this, solution, outcome);
     meshora::workDeterminant(boxes, OpeningMode::Replace);
     outcome.stopLine = stopLineWritten(solution, mark);
@@ -163,14 +170,9 @@ MatrixOutcome MatrixSession::solve(WorkedText& solution)
 {
     MatrixOutcome outcome;
     const WorkedText::Mark mark = solution.mark();
-    if (!m_matrices) {
-        // Without matrices every step would stop for the same reason: one line says it.
-        appendStopLine(solution, kSolutionStop, WorkedFailure(WorkedFailure::Kind::TypeMismatch, matricesMissing()));
-        m_factorTexts.fill(QString());
-        m_answers.fill(std::nullopt);
-        outcome.stopLine = stopLineWritten(solution, mark);
+    // Without matrices every step would stop for the same reason: one line says it.
+    if (stopsWithoutMatrices(solution, outcome))
         return outcome;
-    }
     Boxes boxes(*this, solution, outcome);
     solveByCramer(
         boxes, OpeningMode::Replace, [this](int k, const mpq_class& v) { m_answers[std::size_t(k - 1)] = v; },

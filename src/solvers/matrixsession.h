@@ -70,6 +70,8 @@ private:
 
     // The determinant, the factors and the answers: they belonged to the matrices before.
     void voidResults();
+    // Says in the solution that Set Values is to run first, when there are no matrices.
+    bool stopsWithoutMatrices(WorkedText& solution, MatrixOutcome& outcome);
 
     std::optional<EquationTexts> m_laidOut;
     std::optional<std::array<Matrix3, 4>> m_matrices;
