@@ -521,7 +521,17 @@ qint16 round16(double value)
 
 qint16 round16(QStringView text)
 {
-    return round16(strictNumber(text));
+    // Rounded from the exact decimal, so that no double's rounding or range decides it: 1e-400
+    // is 0, and 32767.49999999999999999 is 32767.
+    const mpq_class value = strictExact(text);
+    mpz_class whole;
+    mpz_fdiv_q(whole.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
+    const int half = cmp(mpq_class(value - whole), mpq_class(1, 2));
+    if (half > 0 || (half == 0 && mpz_odd_p(whole.get_mpz_t())))
+        ++whole;
+    if (whole < -32768 || whole > 32767)
+        throw WorkedFailure(WorkedFailure::Kind::Overflow);
+    return qint16(whole.get_si());
 }
 
 double truncateValue(double value)

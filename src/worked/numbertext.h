@@ -58,7 +58,7 @@ QString formatStandard(const mpq_class& value);
 
 // Nearest whole number, halves to even; outside -32768..32767 throws an overflow.
 qint16 round16(double value);
-// 16-bit rounding of a text: the strict conversion, then 16-bit rounding.
+// 16-bit rounding of a text: the strict conversion, read exactly, then 16-bit rounding.
 qint16 round16(QStringView text);
 
 // The fractional part dropped toward zero.

@@ -281,10 +281,30 @@ private slots:
             QCOMPARE(int(meshora::round16(value)), rounded);
     }
 
+    // A text is rounded from the decimal it writes: no double's rounding or range decides it.
+    void round16OfText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rounded"); // a failure's kind, as text below, when fails
+        QTest::addColumn<QString>("fails");
+        QTest::newRow("half to even") << "12.5" << 12 << "";
+        QTest::newRow("negative half to even") << "-32768.5" << -32768 << "";
+        QTest::newRow("just below a half, beyond a double's digits") << "32767.49999999999999999999" << 32767 << "";
+        QTest::newRow("just above a half, beyond a double's digits") << "-2.50000000000000000001" << -3 << "";
+        QTest::newRow("1e-400 is nearest 0") << "1e-400" << 0 << "";
+        QTest::newRow("the written form") << "1,000" << 1000 << "";
+        QTest::newRow("above the top") << "32767.5" << 0 << "too large";
+        QTest::newRow("beyond the range") << "1e400" << 0 << "too large";
+        QTest::newRow("no number") << "" << 0 << "no number";
+        QTest::newRow("below the smallest number") << "1e-100000" << 0 << "too small";
+    }
     void round16OfText()
     {
-        QCOMPARE(int(meshora::round16(u"12.5")), 12);
-        QVERIFY_THROWS_EXCEPTION(WorkedFailure, meshora::round16(u""));
+        QFETCH(QString, text);
+        QFETCH(int, rounded);
+        QFETCH(QString, fails);
+        QCOMPARE(readingOf([&] { return mpq_class(meshora::round16(QStringView(text))); }),
+                 fails.isEmpty() ? QString::number(rounded) : fails);
     }
 
     void truncation_data()
