@@ -5,12 +5,12 @@
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
 #include "widgets/programtitle.h"
+#include "widgets/readouts.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPalette>
 
 namespace meshora {
 
@@ -63,10 +63,11 @@ SplashWindow::SplashWindow()
                                 Qt::AlignLeft);
     m_productName->setAccessibleName(QStringLiteral("MESHORA; click or press Enter to close"));
     m_productName->installEventFilter(this);
-    // The keyboard reaches both: Tab stops on them, and each shows when it has the focus.
-    for (QLabel* item : {m_picture, m_productName})
-        item->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(m_picture, m_productName);
+    // The keyboard reaches both, the picture first: a frame shows that it has the focus, and the
+    // product name, which fills its place, has its colours swapped.
+    m_picture->setFocusPolicy(Qt::StrongFocus);
+    m_picture->setLineWidth(2);
+    makeReadouts(m_picture, {m_productName});
     addTextLine(frame, QStringLiteral("lblPlatform"), QStringLiteral("English Version"), 15.75, 4500, 2640,
                 Qt::AlignRight);
     addTextLine(frame, QStringLiteral("lblVersion"), QStringLiteral("Version ") + programVersionText(), 12, 5385, 3000, Qt::AlignRight);
@@ -93,27 +94,13 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        showFocus(static_cast<QLabel*>(watched), event->type() == QEvent::FocusIn);
+        if (watched == m_picture)
+            m_picture->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
         break;
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void SplashWindow::showFocus(QLabel* item, bool focused)
-{
-    if (item == m_picture) {
-        item->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-        item->setLineWidth(2);
-        return;
-    }
-    // The product name fills its place: its colours swap instead.
-    QPalette palette = item->palette();
-    const QColor text = palette.color(QPalette::WindowText);
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Window));
-    palette.setColor(QPalette::Window, text);
-    item->setPalette(palette);
 }
 
 void SplashWindow::choose(QObject* item)

@@ -23,8 +23,6 @@ protected:
 private:
     // What a click on the picture or on the product name does.
     void choose(QObject* item);
-    // A frame round the picture, or the product name's colours swapped, while it has the focus.
-    void showFocus(QLabel* item, bool focused);
 
     QLabel* m_picture;
     QLabel* m_productName;
