@@ -209,7 +209,7 @@ private slots:
             << "FrmMat3" << Keys{f1, f2} << QStringList{"TY4="} << Keys{f3}
             << "Row 2, Column 1 Of The Y Factors Is Empty, So It Holds No Number." << 1;
 
-        // Values so large that the products leave the double range give no determinant: never
+        // Values so large that the products leave the range of a double give no determinant: never
         // one of 0, and running the determinant step again cannot help. (Small values are
         // worked with exactly, however small.)
         const auto circuit = [](const QString& source, const QString& resistance) {
@@ -223,7 +223,7 @@ private slots:
         QTest::newRow("circuit: 1e300 V and 1e200 ohms, F4 after it: the factors are too large as well")
             << "circuit screen 1" << Keys{} << circuit("1e300", "1e200") << Keys{f1, f2, f3, f4}
             << "Working Out The Y Factor Gives -1E+200 x 3E+200 = -3E+400, Which Is Too Large To Work With." << 1;
-        // R4 only in mesh 1: the determinant leaves the double range, X and Y factors do not.
+        // R4 only in mesh 1: the determinant leaves the range of a double, X and Y factors do not.
         QTest::newRow("circuit: R4 of 1e300 ohms, F4 after a stopped F3 says to change the values")
             << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << QStringList{"TXT4=1e300", "TXT7=1e5", "TXT8=1e5"}
             << Keys{f1, f2, f3, f4} << changeLarge << 2;

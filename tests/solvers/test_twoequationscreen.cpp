@@ -357,13 +357,13 @@ private slots:
             << QStringList{"2", "-3", "-4", "3", "4", "3"} << "-0.41" << "1.06" << false << correct;
         QTest::newRow("a Y below the smallest double is kept exactly: both equations hold")
             << QStringList{"1e-200", "1e160", "1e-300", "2", "-1e-200", "-3"} << "-1.50" << "0.00" << false << correct;
-        // Products below the double range are worked with exactly: X = 1, Y = 2; X = Y = 1; X = 1E-290, Y = 0.
+        // Products below the range of a double are worked with exactly: X = 1, Y = 2; X = Y = 1; X = 1E-290, Y = 0.
         QTest::newRow("coefficients of 1e-300, non-negative first Y")
             << QStringList{"1e-300", "0", "1e-300", "0", "1e-300", "2e-300"} << "1.00" << "2.00" << false << correct;
         QTest::newRow("coefficients of 1e-300, negative first Y")
             << QStringList{"1e-300", "-1e-300", "0", "1e-300", "1e-300", "2e-300"} << "1.00" << "1.00" << false
             << correct;
-        QTest::newRow("constant terms whose products fall below the double range")
+        QTest::newRow("constant terms whose products fall below the range of a double")
             << QStringList{"1e-10", "1", "1e-300", "1e-10", "1e10", "1e-300"} << "0.00" << "0.00" << false << correct;
     }
     void answersAreRightAndTheCheckSaysWhetherTheyHold()

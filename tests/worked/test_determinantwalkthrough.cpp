@@ -498,7 +498,7 @@ private slots:
         QTest::newRow("nearly singular, one part in 1E15")
             << QStringList{"0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.900000000000001", "3"}
             << false;
-        QTest::newRow("a determinant below the double range")
+        QTest::newRow("a determinant below the range of a double")
             << QStringList{"1E-110", "0", "0", "1E-110", "0", "1E-110", "0", "2E-110", "0", "0", "1E-110", "3E-110"}
             << false;
         QTest::newRow("resistances of 1E-120 and a source of 1")
