@@ -1,5 +1,6 @@
 #include "shell/commandline.h"
 #include "shell/navigation.h"
+#include "widgets/lifecycle.h"
 #include "widgets/pictures.h"
 #include "widgets/programtitle.h"
 #include "widgets/screenhelpers.h"
@@ -32,5 +33,8 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { meshora::PrintJob::shared().end(); });
 
     meshora::navigation::startProgram(request.windows);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Every window, and what it owns, is freed before the program ends.
+    meshora::lifecycle::discardAll();
+    return status;
 }

@@ -1,16 +1,12 @@
 #include "circuits/branchvalues.h"
 
-#include "circuits/valueboxes.h"
-#include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
 
-
 namespace meshora {
 
 namespace {
-
 
 mpq_class branchCurrent(const BranchCurrentTerms& terms, const std::array<mpq_class, 3>& mesh)
 {
@@ -18,7 +14,7 @@ mpq_class branchCurrent(const BranchCurrentTerms& terms, const std::array<mpq_cl
     return terms.less == 0 ? from : subtract(from, mesh[std::size_t(terms.less - 1)]);
 }
 
-// The current and voltage a branch keeps in MODELECT.
+// The current and voltage a branch keeps for the checks.
 struct KeptValues {
     mpq_class current;
     mpq_class voltage;
@@ -54,16 +50,11 @@ KeptValues writeSourceBranch(WorkedText& equationBox, const mpq_class& volts, co
 
 } // namespace
 
-QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QStringList& resistorTexts,
-                                               const BranchCurrentMap& currents)
+BranchValues writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const std::array<mpq_class, 7>& resistance,
+                                                const std::array<mpq_class, 3>& mesh, const BranchCurrentMap& currents)
 {
-    QStringList captions;
+    BranchValues derived;
     try {
-        std::array<mpq_class, 7> resistance{};
-        for (std::size_t k = 0; k < resistance.size(); ++k)
-            resistance[k] = lenientExactOf(valueBoxName(int(k) + 2), resistorTexts.value(qsizetype(k)));
-        const std::array<mpq_class, 3> mesh = modelect().meshCurrent;
-
         appendWorkedLine(equationBox, kEquationBoxCreditLine, 2);
         for (std::size_t k = 0; k < resistance.size(); ++k) {
             const mpq_class& r = resistance[k];
@@ -84,23 +75,18 @@ QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QS
                     return currents[k].source ? writeSourceBranch(equationBox, r, c)
                                               : writeResistorBranch(equationBox, k, r, c);
                 });
-            modelect().branchCurrent[k] = keptCurrent;
-            modelect().branchVoltage[k] = keptVoltage;
+            derived.currents[k] = keptCurrent;
+            derived.voltages[k] = keptVoltage;
             // A resistor's label shows its voltage's magnitude, a source's its own voltage with its sign.
-            captions.append(formatStandard(keptCurrent) + QStringLiteral(" Amps, ")
-                            + formatStandard(currents[k].source ? keptVoltage : mpq_class(abs(keptVoltage)))
-                            + QStringLiteral(" V"));
+            derived.captions.append(formatStandard(keptCurrent) + QStringLiteral(" Amps, ")
+                                    + formatStandard(currents[k].source ? keptVoltage : mpq_class(abs(keptVoltage)))
+                                    + QStringLiteral(" V"));
         }
         appendWorkedLine(equationBox, kEquationBoxCreditLine, 2);
     } catch (const WorkedFailure& failure) {
         appendStopLine(equationBox, kEquationStop, failure);
-        // The branches not reached hold no values of other currents: the check then fails.
-        for (auto k = std::size_t(captions.size()); k < 7; ++k) {
-            modelect().branchCurrent[k] = 0;
-            modelect().branchVoltage[k] = 0;
-        }
     }
-    return captions;
+    return derived;
 }
 
 } // namespace meshora

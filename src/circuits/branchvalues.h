@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gmpxx.h>
+
 #include <array>
 
 namespace meshora {
@@ -27,13 +29,25 @@ using BranchCurrentMap = std::array<BranchCurrentTerms, 7>;
 inline constexpr BranchCurrentMap kCircuitOneBranchCurrents{
     {{1, 3}, {1, 2}, {1, 0}, {2, 3}, {2, 0}, {2, 0}, {3, 0}}};
 
-// "Individual Voltage And Current": every resistor's current from the mesh currents in
-// MODELECT as F4 solved them, its voltage, three worked lines each (four where the mapping asks) between two credit lines, and the
-// resistor's BranchCurrent and BranchVoltage in MODELECT. resistorTexts are the texts of
-// TXT2 to TXT8. Returns the captions for the diagram window's branch labels, R2 first;
-// arithmetic that fails stops the command there with a stop line, so fewer than seven come
-// back, and the branches not reached keep 0 in MODELECT.
-QStringList writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const QStringList& resistorTexts,
-                                               const BranchCurrentMap& currents);
+// What "Individual Voltage And Current" derived: each branch's current and voltage as the
+// checks take them (R2 keeps its voltage's sign and its current's magnitude, the others the
+// reverse; a source its own voltage with its sign), and the diagram captions of its branch
+// labels, R2 first. Fewer than seven captions when it stopped part way; the branches not
+// reached then hold 0.
+struct BranchValues {
+    std::array<mpq_class, 7> currents{};
+    std::array<mpq_class, 7> voltages{};
+    QStringList captions;
+
+    bool complete() const { return captions.size() == 7; }
+};
+
+// "Individual Voltage And Current": every resistor's current from the mesh currents as F4
+// solved them, its voltage, three worked lines each (four where the mapping asks) between two
+// credit lines. resistances are R2 to R8 as "Tabulate Circuit" read them (a second source's
+// volts in its place). Arithmetic that fails stops the command there with a stop line.
+BranchValues writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const std::array<mpq_class, 7>& resistances,
+                                                const std::array<mpq_class, 3>& meshCurrents,
+                                                const BranchCurrentMap& currents);
 
 } // namespace meshora

@@ -193,4 +193,20 @@ const CircuitDefinition* rowForWindow(const QString& windowName)
 
 } // namespace CircuitCatalogue
 
+QString boxCaption(const CircuitDefinition& row, int box)
+{
+    if (box == 1)
+        return QStringLiteral("E");
+    return row.boxRoles[std::size_t(box - 1)] == BoxRole::SourceVoltage ? QStringLiteral("V2")
+                                                                          : QStringLiteral("R%1").arg(box);
+}
+
+BoxCaptions boxCaptions(const CircuitDefinition& row)
+{
+    BoxCaptions captions;
+    for (int box = 1; box <= 8; ++box)
+        captions[std::size_t(box - 1)] = boxCaption(row, box);
+    return captions;
+}
+
 } // namespace meshora

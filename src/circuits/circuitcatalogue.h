@@ -25,11 +25,18 @@ using EquationGrid = std::array<QString, 12>;
 // its value rounded to 15 digits.
 using ExactGrid = std::array<mpq_class, 12>;
 
-// "Tabulate Circuit": the derivation of the three mesh equations into the equation box and their
-// coefficients into the grid, each cell's text with its exact value. Throws WorkedFailure where a
-// coefficient cannot be used; what it wrote up to there (lines and grid texts) stays.
-using MeshEquationsFn = void (*)(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid,
-                                 ExactGrid& exact);
+// The values of TXT1..TXT8 as "Tabulate Circuit" read them: every later stage works on these.
+using ValueNumbers = std::array<mpq_class, 8>;
+// How the screen names TXT1..TXT8 to the student: "E", "R2".."R8", or "V2" for a second source.
+using BoxCaptions = std::array<QString, 8>;
+
+// "Tabulate Circuit": the value boxes read once (a box that cannot be read stops it naming the
+// box by its caption), the derivation of the three mesh equations into the equation box and
+// their coefficients into the grid, each cell's text with its exact value; returns the values
+// read. Throws WorkedFailure where a value or coefficient cannot be used; what it wrote up to
+// there (lines and grid texts) stays.
+using MeshEquationsFn = ValueNumbers (*)(const ValueTexts& values, const BoxCaptions& captions,
+                                         WorkedText& equationBox, EquationGrid& grid, ExactGrid& exact);
 
 enum class BoxRole { SourceVoltage, Resistance };
 
@@ -111,6 +118,11 @@ struct CircuitDefinition {
     bool printSolutions = false;
     bool diagramArrows = false;
 };
+
+// The caption of value box n (1..8) on the row's screen: "E", "R2".."R8", or "V2" where the row
+// makes the box a second source.
+QString boxCaption(const CircuitDefinition& row, int box);
+BoxCaptions boxCaptions(const CircuitDefinition& row);
 
 // The seven rows of circuit screens.
 namespace CircuitCatalogue {

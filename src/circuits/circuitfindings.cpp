@@ -66,15 +66,19 @@ Findings circuitFindings(const CircuitSession& session, const CircuitOutcome& ou
     }
     if (outcome.branchesWritten) {
         QStringList branches;
-        const QStringList& captions = session.branchCaptions();
+        const QStringList captions = session.branchCaptions();
         for (qsizetype i = 0; i < captions.size() && i < 7; ++i) {
-            if (captions[i].isEmpty())
-                continue;
-            const bool source = session.row().boxRoles[std::size_t(i + 1)] == BoxRole::SourceVoltage;
-            const QString element = source ? QStringLiteral("V2") : QStringLiteral("R%1").arg(i + 2);
-            branches.append(element + QStringLiteral(": ") + captions[i].simplified());
+            if (!captions[i].isEmpty())
+                branches.append(boxCaption(session.row(), int(i) + 2) + QStringLiteral(": ") + captions[i].simplified());
         }
         findings.texts.append(branches.join(QStringLiteral("; ")));
+    }
+    // F7, F8 and F9 are told apart by their arrangement and what its sum gave, before the lines
+    // that say what is confirmed.
+    if (outcome.alternative) {
+        findings.texts.append(firstMeshAlternativeName(*outcome.alternative)
+                              + (outcome.alternativeSumsToZero ? QStringLiteral(": Sum Of V(I1) = 0")
+                                                               : QStringLiteral(" Does Not Sum To Zero")));
     }
     return findings;
 }

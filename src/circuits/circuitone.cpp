@@ -15,7 +15,7 @@ void line(WorkedText& box, const QString& text)
 }
 
 // Mesh 2: R3 (I2 - I1) + R5 (I2 - I3) + R6 I2 + R7 I2 = 0.
-void circuitOneMeshTwo(const std::array<mpq_class, 8>& v, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
+void circuitOneMeshTwo(const ValueNumbers& v, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
 {
     const mpq_class r3 = v[2], r5 = v[4], r6 = v[5], r7 = v[6];
     line(box, QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x ( I2 - I3 ) + %3 x  I2 + %4 x I2 = 0 ")
@@ -33,15 +33,16 @@ void circuitOneMeshTwo(const std::array<mpq_class, 8>& v, WorkedText& box, Equat
 
 } // namespace
 
-void tabulateCircuitOne(const ValueTexts& values, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
+ValueNumbers tabulateCircuitOne(const ValueTexts& values, const BoxCaptions& captions, WorkedText& box,
+                                EquationGrid& grid, ExactGrid& exact)
 {
-    tabulateOnCircuitOneMeshes(values, box, grid, exact, &circuitOneMeshTwo);
+    return tabulateOnCircuitOneMeshes(values, captions, box, grid, exact, &circuitOneMeshTwo);
 }
 
-void tabulateOnCircuitOneMeshes(const ValueTexts& values, WorkedText& box, EquationGrid& grid, ExactGrid& exact,
-                                MeshTwoTabulation meshTwo)
+ValueNumbers tabulateOnCircuitOneMeshes(const ValueTexts& values, const BoxCaptions& captions, WorkedText& box,
+                                        EquationGrid& grid, ExactGrid& exact, MeshTwoTabulation meshTwo)
 {
-    const std::array<mpq_class, 8> v = readValueBoxes(values);
+    const ValueNumbers v = readValueBoxes(values, captions);
     const mpq_class e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r8 = v[7];
     const QString minusE = numberText(multiply(e, -1));
 
@@ -76,6 +77,7 @@ void tabulateOnCircuitOneMeshes(const ValueTexts& values, WorkedText& box, Equat
     writeCell(grid, exact, 11, 0);
 
     line(box, kEquationBoxCreditLine.toString());
+    return v;
 }
 
 } // namespace meshora

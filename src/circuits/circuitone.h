@@ -11,15 +11,18 @@ namespace meshora {
 // R6 and R7 in mesh 2 (lower right), R8 in mesh 3 (upper); all mesh currents clockwise.
 
 // Kirchhoff's voltage law around each mesh, worked line by line into the equation box.
-void tabulateCircuitOne(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid, ExactGrid& exact);
+ValueNumbers tabulateCircuitOne(const ValueTexts& values, const BoxCaptions& captions, WorkedText& equationBox,
+                                EquationGrid& grid, ExactGrid& exact);
 
 // The lines of mesh 2 (lines 10 to 12) and grid row 2 of a circuit drawn on the first circuit's
 // meshes, from the values of TXT1..TXT8.
-using MeshTwoTabulation = void (*)(const std::array<mpq_class, 8>& value, WorkedText& equationBox, EquationGrid& grid, ExactGrid& exact);
+using MeshTwoTabulation = void (*)(const ValueNumbers& value, WorkedText& equationBox, EquationGrid& grid,
+                                   ExactGrid& exact);
 
 // The first circuit's tabulation with another mesh 2: the opening lines, mesh 1, the given
 // mesh 2, mesh 3 and the closing line.
-void tabulateOnCircuitOneMeshes(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid, ExactGrid& exact,
-                                MeshTwoTabulation meshTwo);
+ValueNumbers tabulateOnCircuitOneMeshes(const ValueTexts& values, const BoxCaptions& captions,
+                                        WorkedText& equationBox, EquationGrid& grid, ExactGrid& exact,
+                                        MeshTwoTabulation meshTwo);
 
 } // namespace meshora

@@ -22,6 +22,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <tuple>
 
 namespace meshora {
 
@@ -45,7 +46,7 @@ QString meshName(int mesh)
 } // namespace
 
 CircuitScreen::CircuitScreen(const CircuitDefinition& definition)
-    : m_definition(definition), m_session(std::make_shared<CircuitSession>(definition))
+    : m_definition(definition), m_session(std::make_unique<CircuitSession>(definition))
 {
     nameControl(this, definition.windowName, QStringLiteral("circuit screen %1").arg(definition.screen));
     setWindowTitle(definition.screenCaption);
@@ -191,7 +192,8 @@ void CircuitScreen::buildDrawing(QWidget* client)
     for (int mesh = 1; mesh <= 3; ++mesh) {
         QLabel* label = addLabel(m_drawing, QStringLiteral("LI%1").arg(mesh), QString(), circuit.meshLabels[mesh - 1],
                                  centred(kGreen, false, QString(), 9.75, kRed));
-        nameWrittenLabel(label, QStringLiteral("LI%1").arg(mesh), QStringLiteral("current of %1").arg(meshName(mesh)));
+        nameWrittenLabel(label, QStringLiteral("LI%1").arg(mesh), QStringLiteral("current of %1").arg(meshName(mesh)),
+                         kResultNotWorkedOut.toString());
         m_meshLabels[mesh - 1] = label;
     }
 
@@ -231,7 +233,7 @@ void CircuitScreen::buildMenus()
                               std::function<void()> action) {
         if (!menu->actions().isEmpty())
             menu->addSeparator();
-        addMenuItem(menu, name, caption, keys, std::move(action));
+        return addMenuItem(menu, name, caption, keys, std::move(action));
     };
     const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
 
@@ -258,12 +260,15 @@ void CircuitScreen::buildMenus()
               QKeySequence(Qt::Key_F5), [this] { individualVoltageAndCurrent(); });
     separated(tools, QStringLiteral("mnusolution"), QStringLiteral("Check Solution Stage "), QKeySequence(Qt::Key_F6),
               [this] { checkSolutionStage(); });
-    separated(tools, QStringLiteral("mnucheck2"), QStringLiteral("Check Solution Stage  For I1"),
-              QKeySequence(Qt::Key_F7), [this] { checkMeshOneAlternativeOne(); });
-    separated(tools, QStringLiteral("mnucheck3"), QStringLiteral("Check Solution Stage  For I1"),
-              QKeySequence(Qt::Key_F8), [this] { checkMeshOneAlternativeTwo(); });
-    separated(tools, QStringLiteral("mnucheck4"), QStringLiteral("Check Solution Stage  For I1"),
-              QKeySequence(Qt::Key_F9), [this] { checkMeshOneAlternativeThree(); });
+    // Three items with one caption: each is heard with its key, and its finding names its arrangement.
+    for (const auto& [name, key, check] :
+         {std::tuple{"mnucheck2", Qt::Key_F7, &CircuitScreen::checkMeshOneAlternativeOne},
+          std::tuple{"mnucheck3", Qt::Key_F8, &CircuitScreen::checkMeshOneAlternativeTwo},
+          std::tuple{"mnucheck4", Qt::Key_F9, &CircuitScreen::checkMeshOneAlternativeThree}}) {
+        QAction* item = separated(tools, QLatin1String(name), QStringLiteral("Check Solution Stage  For I1"),
+                                  QKeySequence(key), [this, check] { (this->*check)(); });
+        setSpokenCommand(item, commandName(item).simplified());
+    }
     separated(tools, QStringLiteral("mnudelete"), QStringLiteral("Delete"), ctrl(Qt::Key_D),
               [this] { deleteWorkedTexts(); });
     separated(tools, QStringLiteral("mnuvoltcurdiag"), QStringLiteral("Display Voltage And Current Diagram"),
@@ -399,7 +404,7 @@ void CircuitScreen::showOutcome(const CircuitOutcome& outcome)
     }
     showMatrices(outcome);
     showMeshCurrents(outcome);
-    showBranches(outcome);
+    showDiagram(outcome);
     if (outcome.focusSolution)
         m_solution->setFocus();
     tellFindings(this, circuitFindings(*m_session, outcome));
@@ -431,34 +436,22 @@ void CircuitScreen::showMatrices(const CircuitOutcome& outcome)
 
 void CircuitScreen::showMeshCurrents(const CircuitOutcome& outcome)
 {
-    VoltCurDiagram* diagram = nullptr;
-    if (std::find(outcome.meshWritten.begin(), outcome.meshWritten.end(), true) != outcome.meshWritten.end()) {
-        diagram = outcome.diagramNeeded ? VoltCurDiagram::reference(m_definition.diagramWindow)
-                                        : VoltCurDiagram::loaded(m_definition.diagramWindow);
-    }
-    // The diagram shows the values the currents were solved for beside them.
-    if (diagram && outcome.diagramValues)
-        diagram->showValues(*outcome.diagramValues);
     for (int k = 1; k <= 3; ++k) {
-        if (!outcome.meshWritten[std::size_t(k - 1)])
-            continue;
-        setWrittenCaption(m_meshLabels[std::size_t(k - 1)], m_session->meshCaption(k));
-        if (diagram)
-            diagram->setMeshCaption(k, m_session->diagramMeshCaption(k), m_session);
+        if (outcome.meshWritten[std::size_t(k - 1)])
+            setWrittenCaption(m_meshLabels[std::size_t(k - 1)], m_session->meshCaption(k));
     }
 }
 
-void CircuitScreen::showBranches(const CircuitOutcome& outcome)
+void CircuitScreen::showDiagram(const CircuitOutcome& outcome)
 {
-    if (!outcome.branchesWritten)
+    if (!outcome.diagram)
         return;
+    // A command that hands the diagram a result creates it, hidden until F12 shows it; one that
+    // only takes results back changes it where it is open.
     VoltCurDiagram* diagram = outcome.diagramNeeded ? VoltCurDiagram::reference(m_definition.diagramWindow)
                                                     : VoltCurDiagram::loaded(m_definition.diagramWindow);
-    if (!diagram)
-        return;
-    const QStringList& captions = m_session->branchCaptions();
-    for (int k = 0; k < 7; ++k)
-        diagram->setBranchCaption(k + 1, captions.value(k), m_session);
+    if (diagram)
+        diagram->showView(*outcome.diagram);
 }
 
 } // namespace meshora

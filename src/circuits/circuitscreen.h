@@ -84,7 +84,8 @@ private:
     void showOutcome(const CircuitOutcome& outcome);
     void showMatrices(const CircuitOutcome& outcome);
     void showMeshCurrents(const CircuitOutcome& outcome);
-    void showBranches(const CircuitOutcome& outcome);
+    // The diagram shown what the solve now gives.
+    void showDiagram(const CircuitOutcome& outcome);
 
     const CircuitDefinition& m_definition;
     std::array<QLineEdit*, 12> m_grid{};
@@ -101,8 +102,8 @@ private:
     QLineEdit* m_determinantAnswer = nullptr;           // TDANS
     std::array<QLineEdit*, 3> m_factorAnswers{};        // TXANS, TYANS, TZANS
     std::array<QLineEdit*, 3> m_frameAnswers{};         // TAX, TAY, TAZ
-    // Shared with the diagram, whose labels show its results for as long as they stand.
-    std::shared_ptr<CircuitSession> m_session;
+    // The one owner of the screen's results; the diagram is shown a copy of one solve.
+    std::unique_ptr<CircuitSession> m_session;
 };
 
 } // namespace meshora

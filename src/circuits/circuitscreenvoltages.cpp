@@ -13,8 +13,10 @@ void CircuitScreen::individualVoltageAndCurrent()
 
 void CircuitScreen::displayVoltageAndCurrentDiagram()
 {
-    const CircuitOutcome outcome = m_session->displayDiagram(readBoxes());
-    VoltCurDiagram::display(m_definition.diagramWindow, *outcome.diagramValues, m_definition.diagramArrows);
+    // The values as they stand, with what this screen's solve gives for them: its results where
+    // it solved these values, else none.
+    VoltCurDiagram::display(m_definition.diagramWindow, m_session->diagramView(valueTexts()),
+                            m_definition.diagramArrows);
 }
 
 } // namespace meshora

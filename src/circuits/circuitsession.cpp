@@ -2,7 +2,6 @@
 
 #include "circuits/branchvalues.h"
 #include "circuits/valueboxes.h"
-#include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
@@ -40,31 +39,25 @@ QString stopLineSince(const WorkedText& box, const WorkedText::Mark& mark)
     return {};
 }
 
-// The values of the boxes as the commands read them; empty when one is beyond the number range.
-std::optional<std::array<mpq_class, 8>> numbersOf(const ValueTexts& values)
+// The values of the boxes as F1 reads them; nothing when one cannot be read.
+std::optional<ValueNumbers> numbersOf(const ValueTexts& values)
 {
-    try {
-        return readValueBoxes(values);
-    } catch (const WorkedFailure&) {
-        return std::nullopt;
+    ValueNumbers numbers;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<mpq_class> value = valueOfBox(values[i]);
+        if (!value)
+            return std::nullopt;
+        numbers[i] = *value;
     }
+    return numbers;
 }
 
-// The four matrices that F1 and F2 give for these values; empty when F1 would stop.
-std::optional<FactorMatrices> factorMatricesFor(const CircuitDefinition& row, const ValueTexts& values)
+// "R3", "R3 And R5", "E, R3 And R5".
+QString joinedNames(const QStringList& names)
 {
-    if (!row.meshEquations)
-        return std::nullopt;
-    WorkedText scratch;
-    EquationGrid grid;
-    grid.fill(QStringLiteral("0"));
-    ExactGrid exact;
-    try {
-        row.meshEquations(values, scratch, grid, exact);
-    } catch (const WorkedFailure&) {
-        return std::nullopt;
-    }
-    return generateAllValues(grid, scratch);
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" And ") + names.last();
 }
 
 void appendStop(WorkedText& box, QStringView opening, const QString& why)
@@ -163,6 +156,36 @@ void CircuitSession::voidMatrices(CircuitOutcome& outcome)
     outcome.determinantWritten = true;
 }
 
+void CircuitSession::voidSolve(const ValueTexts& shown, CircuitOutcome& outcome)
+{
+    voidMatrices(outcome);
+    for (int k = 1; k <= 3; ++k) {
+        m_factors[std::size_t(k - 1)].clear();
+        outcome.factorWritten[std::size_t(k - 1)] = true;
+        withdrawMeshCurrent(k, outcome);
+    }
+    m_solvedFor.reset();
+    m_derived.reset();
+    m_checks = {};
+    outcome.diagram = diagramView(shown);
+}
+
+QString CircuitSession::changedSinceTabulated(const ValueTexts& values) const
+{
+    if (!m_tabulated)
+        return {};
+    QStringList changed;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<mpq_class> value = valueOfBox(values[i]);
+        if (!value || *value != m_tabulated->numbers[i])
+            changed.append(boxCaption(m_row, int(i) + 1));
+    }
+    if (changed.isEmpty())
+        return {};
+    return QStringLiteral("%1 %2 Changed Since %3: Run F1 Again.")
+        .arg(joinedNames(changed), changed.size() == 1 ? QStringLiteral("Has") : QStringLiteral("Have"), kTabulate);
+}
+
 QString CircuitSession::matricesMissing() const
 {
     if (!isWhole(m_boxes.grid))
@@ -181,11 +204,12 @@ CircuitOutcome CircuitSession::tabulate(const CircuitBoxTexts& read, WorkedText&
     // they are emptied so the grid holds no equation of other values.
     EquationGrid written;
     ExactGrid values;
+    ValueNumbers numbers;
     bool stopped = false;
     try {
-        m_row.meshEquations(read.values, equations, written, values);
+        numbers = m_row.meshEquations(read.values, boxCaptions(m_row), equations, written, values);
     } catch (const WorkedFailure& failure) {
-        // Stops where the coefficient failed; the lines and grid texts written so far stay.
+        // Stops where the value or coefficient failed; the lines and grid texts written so far stay.
         appendStopLine(equations, kEquationStop, failure);
         stopped = true;
     }
@@ -201,7 +225,7 @@ CircuitOutcome CircuitSession::tabulate(const CircuitBoxTexts& read, WorkedText&
     outcome.gridWritten = m_boxes.grid != read.grid;
     // The same equations of other texts (19 ohms typed as 19.0, R6 and R7 swapped) keep their
     // matrices, which F4 then finds are also those of the values just tabulated.
-    m_tabulated = stopped ? std::nullopt : std::optional<ValueTexts>(read.values);
+    m_tabulated = stopped ? std::nullopt : std::optional<CircuitReading>(CircuitReading{read.values, numbers});
     // The matrices and the determinant were generated from the equations now replaced: F3 and
     // F4 ask for F2 again instead of solving the previous circuit.
     if (outcome.gridWritten)
@@ -215,12 +239,18 @@ CircuitOutcome CircuitSession::generate(const CircuitBoxTexts& read, WorkedText&
 {
     CircuitOutcome outcome;
     m_boxes = read;
+    const WorkedText::Mark mark = solution.mark();
     if (!isWhole(read.grid)) {
         // A stopped F1 emptied cells: generating would read them as zeros and solve a circuit
         // that is not this one. No matrices, so F3 and F4 ask for F1 too.
-        const WorkedText::Mark mark = solution.mark();
         appendStopLine(solution, kSolutionStop, WorkedFailure(WorkedFailure::Kind::TypeMismatch, equationsMissing()));
         voidMatrices(outcome);
+        outcome.stopLine = stopLineSince(solution, mark);
+        return outcome;
+    }
+    if (const QString changed = changedSinceTabulated(read.values); !changed.isEmpty()) {
+        appendStop(solution, kSolutionStop, changed);
+        voidSolve(read.values, outcome);
         outcome.stopLine = stopLineSince(solution, mark);
         return outcome;
     }
@@ -245,43 +275,44 @@ CircuitOutcome CircuitSession::seek(const CircuitBoxTexts& read, WorkedText& sol
     CircuitOutcome outcome;
     m_boxes = read;
     const WorkedText::Mark mark = solution.mark();
-    Boxes boxes(*this, solution, outcome);
-    workDeterminant(boxes, OpeningMode::Append);
+    if (const QString changed = changedSinceTabulated(read.values); !changed.isEmpty()) {
+        appendStop(solution, kSolutionStop, changed);
+        voidSolve(read.values, outcome);
+    } else {
+        Boxes boxes(*this, solution, outcome);
+        workDeterminant(boxes, OpeningMode::Append);
+    }
     outcome.stopLine = stopLineSince(solution, mark);
     return outcome;
 }
 
-std::optional<ValueTexts> CircuitSession::valuesOfTheMatrices() const
+std::optional<CircuitReading> CircuitSession::readingOfTheMatrices() const
 {
     if (!m_tabulated)
         return std::nullopt;
-    const std::optional<FactorMatrices> matrices = factorMatricesFor(m_row, *m_tabulated);
-    if (!matrices || *matrices != m_boxes.matrices)
+    // The matrices F2 lays out from the grid F1 wrote for that reading.
+    if (std::any_of(m_gridValueTexts.begin(), m_gridValueTexts.end(), [](const QString& cell) { return cell.isNull(); }))
+        return std::nullopt;
+    WorkedText scratch;
+    if (generateAllValues(m_gridValueTexts, scratch) != m_boxes.matrices)
         return std::nullopt;
     return m_tabulated;
 }
 
-void CircuitSession::handOffMeshCurrent(int k, const mpq_class& value, const std::optional<ValueTexts>& solvedFor,
-                                        CircuitOutcome& outcome)
+void CircuitSession::handOffMeshCurrent(int k, const mpq_class& value, CircuitOutcome& outcome)
 {
     const auto i = std::size_t(k - 1);
-    modelect().meshCurrent[i] = value;
+    m_meshCurrents[i] = value;
     m_meshCaptions[i] = formatStandard(value) + QStringLiteral(" Amps");
-    m_meshSolvedFor[i] = solvedFor ? CircuitValues{&m_row, *solvedFor} : CircuitValues{};
     outcome.meshWritten[i] = true;
     outcome.diagramNeeded = true;
-    // The diagram shows the values the currents were solved for beside them, so a record it
-    // saves is of one circuit even when F12 last copied other values.
-    if (m_meshSolvedFor[i].known())
-        outcome.diagramValues = m_meshSolvedFor[i];
 }
 
 void CircuitSession::withdrawMeshCurrent(int k, CircuitOutcome& outcome)
 {
     const auto i = std::size_t(k - 1);
-    modelect().meshCurrent[i] = 0;
+    m_meshCurrents[i].reset();
     m_meshCaptions[i].clear();
-    m_meshSolvedFor[i] = {};
     outcome.meshWritten[i] = true;
 }
 
@@ -289,43 +320,43 @@ CircuitOutcome CircuitSession::solve(const CircuitBoxTexts& read, WorkedText& so
 {
     CircuitOutcome outcome;
     m_boxes = read;
-    CircuitResultsOrigin& origin = circuitResultsOrigin();
-    // The currents in store are being replaced: until all three are, they are no screen's.
-    origin.currentsScreen = 0;
-    const std::optional<ValueTexts> solvedFor = valuesOfTheMatrices();
     const WorkedText::Mark mark = solution.mark();
-    std::array<bool, 3> handedOn{};
+    if (const QString changed = changedSinceTabulated(read.values); !changed.isEmpty()) {
+        appendStop(solution, kSolutionStop, changed);
+        voidSolve(read.values, outcome);
+        outcome.stopLine = stopLineSince(solution, mark);
+        return outcome;
+    }
+    const std::optional<CircuitReading> solvedFor = readingOfTheMatrices();
+    // The solve is being replaced: until all three currents are handed on there is none, and
+    // nothing F5 and the checks made of the previous one stands.
+    m_solvedFor.reset();
+    m_derived.reset();
+    m_checks = {};
     Boxes boxes(*this, solution, outcome);
     solveByCramer(
-        boxes, OpeningMode::Append,
-        [&](int k, const mpq_class& v) {
-            handedOn[std::size_t(k - 1)] = true;
-            handOffMeshCurrent(k, v, solvedFor, outcome);
-        },
-        [&](int k) {
-            handedOn[std::size_t(k - 1)] = false;
-            withdrawMeshCurrent(k, outcome);
-        });
+        boxes, OpeningMode::Append, [&](int k, const mpq_class& v) { handOffMeshCurrent(k, v, outcome); },
+        [&](int k) { withdrawMeshCurrent(k, outcome); });
     outcome.stopLine = stopLineSince(solution, mark);
-    if (!handedOn[0] || !handedOn[1] || !handedOn[2])
-        return outcome;
-    origin.currentsScreen = m_row.screen;
-    origin.currentsSolveValues = solvedFor;
-    ++origin.currentsRun;
+    if (m_meshCurrents[0] && m_meshCurrents[1] && m_meshCurrents[2])
+        m_solvedFor = solvedFor;
+    outcome.diagram = solveView(read.values);
     return outcome;
+}
+
+bool CircuitSession::solveIsOf(const ValueTexts& values) const
+{
+    if (!m_solvedFor)
+        return false;
+    const std::optional<ValueNumbers> numbers = numbersOf(values);
+    return numbers && *numbers == m_solvedFor->numbers;
 }
 
 std::optional<QString> CircuitSession::currentsNotFor(const ValueTexts& values) const
 {
-    const CircuitResultsOrigin& origin = circuitResultsOrigin();
-    if (origin.currentsScreen == 0)
+    if (!m_meshCurrents[0] || !m_meshCurrents[1] || !m_meshCurrents[2])
         return QStringLiteral("The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First.");
-    if (origin.currentsScreen != m_row.screen) {
-        return QStringLiteral("The Mesh Currents In Store Were Solved On Circuit Screen %1: Run F1 To F4 On This "
-                              "Screen Again.")
-            .arg(origin.currentsScreen);
-    }
-    if (!origin.currentsSolveValues || numbersOf(values) != numbersOf(*origin.currentsSolveValues)) {
+    if (!solveIsOf(values)) {
         return QStringLiteral("The Values In The Boxes Are Not Those The Mesh Currents Were Solved For: Run F1 To F4 "
                               "Again.");
     }
@@ -336,8 +367,7 @@ std::optional<QString> CircuitSession::voltagesNotFor(const ValueTexts& values) 
 {
     if (std::optional<QString> why = currentsNotFor(values))
         return why;
-    const CircuitResultsOrigin& origin = circuitResultsOrigin();
-    if (origin.branchesScreen != m_row.screen || origin.branchesFromRun != origin.currentsRun) {
+    if (!m_derived || !m_derived->complete()) {
         return QStringLiteral("The Individual Voltages And Currents Have Not Been Worked Out From These Mesh "
                               "Currents: Run F5 First.");
     }
@@ -348,26 +378,35 @@ std::optional<std::array<mpq_class, 3>> CircuitSession::meshCurrents() const
 {
     if (currentsNotFor(m_boxes.values))
         return std::nullopt;
-    return modelect().meshCurrent;
+    return std::array<mpq_class, 3>{*m_meshCurrents[0], *m_meshCurrents[1], *m_meshCurrents[2]};
 }
 
 std::optional<std::array<mpq_class, 7>> CircuitSession::branchVoltages() const
 {
     if (voltagesNotFor(m_boxes.values))
         return std::nullopt;
-    return modelect().branchVoltage;
+    return m_derived->voltages;
 }
 
-CircuitValues CircuitSession::branchCircuit(const ValueTexts& values) const
+DiagramView CircuitSession::diagramView(const ValueTexts& shown) const
 {
-    const CircuitResultsOrigin& origin = circuitResultsOrigin();
-    if (origin.currentsScreen != m_row.screen || !origin.currentsSolveValues)
-        return {};
-    const ValueTexts& solved = *origin.currentsSolveValues;
-    // F5 reads the resistances TXT2..TXT8 as they stand; the source plays no part in it.
-    if (!std::equal(values.begin() + 1, values.end(), solved.begin() + 1))
-        return {};
-    return {&m_row, solved};
+    DiagramView view{{&m_row, shown}, {}, {}};
+    if (!solveIsOf(shown))
+        return view;
+    for (int k = 1; k <= 3; ++k)
+        view.meshCaptions[std::size_t(k - 1)] = diagramMeshCaption(k);
+    if (m_derived) {
+        for (qsizetype i = 0; i < m_derived->captions.size(); ++i)
+            view.branchCaptions[std::size_t(i)] = m_derived->captions[i];
+    }
+    return view;
+}
+
+DiagramView CircuitSession::solveView(const ValueTexts& read) const
+{
+    // The values solved as F1 read them, so a record of the diagram states the values its
+    // currents solve; with no solve, the values as they stand and no results.
+    return diagramView(m_solvedFor ? m_solvedFor->texts : read);
 }
 
 CircuitOutcome CircuitSession::individualValues(const CircuitBoxTexts& read, WorkedText& equations)
@@ -378,28 +417,23 @@ CircuitOutcome CircuitSession::individualValues(const CircuitBoxTexts& read, Wor
         return outcome;
     // A stopped F5 empties the labels of the branches it did not reach (all seven when it found
     // no currents of these values to derive from).
-    m_branchCaptions.clear();
-    m_branchesFor = {};
+    m_derived.reset();
+    m_checks = {};
     outcome.branchesWritten = true;
     const WorkedText::Mark mark = equations.mark();
     if (const std::optional<QString> why = currentsNotFor(read.values)) {
         appendStop(equations, kEquationStop, *why);
         outcome.stopLine = stopLineSince(equations, mark);
+        outcome.diagram = solveView(read.values);
         return outcome;
     }
-    CircuitResultsOrigin& origin = circuitResultsOrigin();
-    origin.branchesScreen = 0;
-    forgetConfirmedMeshes();
-    QStringList resistors;
-    for (int box = 2; box <= 8; ++box)
-        resistors.append(read.values[std::size_t(box - 1)]);
-    m_branchCaptions = writeIndividualVoltagesAndCurrents(equations, resistors, *m_row.branchCurrents);
-    m_branchesFor = branchCircuit(read.values);
-    outcome.diagramNeeded = !m_branchCaptions.isEmpty();
-    if (m_branchCaptions.size() == 7) {
-        origin.branchesScreen = m_row.screen;
-        origin.branchesFromRun = origin.currentsRun;
-    }
+    std::array<mpq_class, 7> resistances;
+    std::copy(m_solvedFor->numbers.begin() + 1, m_solvedFor->numbers.end(), resistances.begin());
+    m_derived = writeIndividualVoltagesAndCurrents(
+        equations, resistances, {*m_meshCurrents[0], *m_meshCurrents[1], *m_meshCurrents[2]}, *m_row.branchCurrents);
+    m_checks.voltages = m_derived->voltages;
+    outcome.diagramNeeded = !m_derived->captions.isEmpty();
+    outcome.diagram = solveView(read.values);
     outcome.stopLine = stopLineSince(equations, mark);
     return outcome;
 }
@@ -412,12 +446,18 @@ CircuitOutcome CircuitSession::runCheck(const CircuitBoxTexts& read, WorkedText&
     if (!m_row.checks)
         return outcome;
     const WorkedText::Mark mark = equations.mark();
-    if (const std::optional<QString> why = voltagesNotFor(read.values))
+    if (const std::optional<QString> why = voltagesNotFor(read.values)) {
         appendStop(equations, kEquationStop, *why);
-    else if (alternative)
-        checkFirstMeshAlternative(equations, read.values[0], *alternative, *m_row.checks);
-    else
-        checkSolutionStage(equations, read.values[0], *m_row.checks);
+    } else if (alternative) {
+        // The source as F1 read it: the value its currents were solved for.
+        const mpq_class& source = m_solvedFor->numbers[0];
+        if (checkFirstMeshAlternative(equations, source, *alternative, m_checks, *m_row.checks)) {
+            outcome.alternative = alternative;
+            outcome.alternativeSumsToZero = sgn(m_checks.residuals[0]) == 0;
+        }
+    } else {
+        checkSolutionStage(equations, m_solvedFor->numbers[0], m_checks, *m_row.checks);
+    }
     outcome.stopLine = stopLineSince(equations, mark);
     return outcome;
 }
@@ -431,15 +471,6 @@ CircuitOutcome CircuitSession::checkFirstMesh(const CircuitBoxTexts& read, Worke
                                               FirstMeshAlternative alternative)
 {
     return runCheck(read, equations, alternative);
-}
-
-CircuitOutcome CircuitSession::displayDiagram(const CircuitBoxTexts& read)
-{
-    CircuitOutcome outcome;
-    m_boxes = read;
-    outcome.diagramNeeded = true;
-    outcome.diagramValues = CircuitValues{&m_row, read.values};
-    return outcome;
 }
 
 } // namespace meshora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circuits/branchvalues.h"
 #include "circuits/circuitcatalogue.h"
 #include "circuits/circuitvalues.h"
 #include "circuits/matrixsetup.h"
@@ -25,6 +26,13 @@ struct CircuitBoxTexts {
     QString determinant;
 };
 
+// What "Tabulate Circuit" read from the value boxes: their texts, and the values every later
+// stage of the solve works on.
+struct CircuitReading {
+    ValueTexts texts;
+    ValueNumbers numbers;
+};
+
 // What one command gives its window to show. Each flag names boxes or labels whose text the
 // session now holds anew; the window copies those from the session and leaves the rest be.
 struct CircuitOutcome {
@@ -36,27 +44,29 @@ struct CircuitOutcome {
     bool matricesWritten = false;    // TD, TX, TY, TZ: boxes().matrices
     bool determinantWritten = false; // TDANS: boxes().determinant
     std::array<bool, 3> factorWritten{};    // TXANS, TYANS, TZANS: factorText(k)
-    std::array<bool, 3> meshWritten{};      // LI1..LI3 and the diagram's: meshCaption(k), diagramMeshCaption(k)
-    bool branchesWritten = false;           // the diagram's R2..R8 labels: branchCaptions()
-    bool diagramNeeded = false;             // the diagram window is to be created for what is written
-    std::optional<CircuitValues> diagramValues; // the values the diagram's boxes are to show
-    bool focusSolution = false;             // the solution box takes the focus
+    std::array<bool, 3> meshWritten{};      // LI1..LI3: meshCaption(k)
+    bool branchesWritten = false;           // F5's results: branchCaptions()
+    // What the diagram window is to show now that the solve changed; created for it when the
+    // command handed it a result.
+    std::optional<DiagramView> diagram;
+    bool diagramNeeded = false;
+    // F7, F8 or F9: which arrangement of mesh 1 it summed, and whether that sum was 0.
+    std::optional<FirstMeshAlternative> alternative;
+    bool alternativeSumsToZero = false;
+    bool focusSolution = false; // the solution box takes the focus
 
     bool stopped() const { return !stopLine.isEmpty(); }
 };
 
-// One circuit screen's state without its window: the values it read, its grid, its factor
-// matrices and determinant, and whose the mesh currents, branch values and checks in the shared
-// records are. Every command of the screen is one call here; the session alone decides which of
+// One circuit screen's state without its window, and the one owner of everything its commands
+// worked out: the values F1 read, the grid, the factor matrices and determinant, the mesh
+// currents, each branch's current and voltage, and what the checks summed and confirmed. Every
+// command of the screen is one call here; the session alone decides from its own state which of
 // its results are current and what must run first. A stage works only on results made from what
 // it reads now: where an earlier stage ran again on other inputs, or stopped, what the later
 // stages made before is void, and a later stage stops with the line naming what to run first.
-// The window reads its boxes, calls, and copies back what the outcome names.
-//
-// The mesh currents, branch currents and voltages and the check residuals live in the program's
-// shared records (one store for every screen, as the checks and tests read them); the session
-// hands them out only while they are the ones this screen's commands put there for the values
-// now in its boxes.
+// Every stage after F1 works on the values F1 read, never on a second reading of the boxes. The
+// window reads its boxes, calls, and copies back what the outcome names.
 class CircuitSession {
 public:
     explicit CircuitSession(const CircuitDefinition& row);
@@ -72,24 +82,32 @@ public:
     // A factor box (1..9) typed into.
     void setMatrixText(DeterminantBoxes::Matrix matrix, int box, const QString& text);
 
-    // The values F1 last tabulated; nothing after an F1 that stopped.
-    const std::optional<ValueTexts>& tabulated() const { return m_tabulated; }
+    // What F1 last read; nothing after an F1 that stopped.
+    const std::optional<CircuitReading>& tabulated() const { return m_tabulated; }
     QString factorText(int k) const { return m_factors[std::size_t(k - 1)]; }
     // LI1..LI3 on the screen, and the diagram's mesh label k with its prefix.
     QString meshCaption(int k) const { return m_meshCaptions[std::size_t(k - 1)]; }
     QString diagramMeshCaption(int k) const;
-    // The values mesh current k was solved for (not known when its step stopped or the matrices
-    // divided were not those of the tabulated values).
-    CircuitValues meshSolvedFor(int k) const { return m_meshSolvedFor[std::size_t(k - 1)]; }
-    // The diagram captions of R2..R8 the last F5 wrote (fewer than seven when it stopped part
-    // way), and the values they were worked out for.
-    const QStringList& branchCaptions() const { return m_branchCaptions; }
-    const CircuitValues& branchesWorkedOutFor() const { return m_branchesFor; }
+    // Mesh current k as the last F4 handed it on; nothing where its step stopped.
+    const std::optional<mpq_class>& meshCurrent(int k) const { return m_meshCurrents[std::size_t(k - 1)]; }
+    // The values the last F4's currents solve: those F1 read, when F4 handed on all three from
+    // the matrices of those values; nothing otherwise (a factor box typed into, a step stopped).
+    const std::optional<CircuitReading>& solvedFor() const { return m_solvedFor; }
+    // What the last F5 derived from the last F4's currents (captions for fewer than seven branches
+    // when it stopped part way); nothing since a later F4, or before any F5.
+    const std::optional<BranchValues>& derived() const { return m_derived; }
+    QStringList branchCaptions() const { return m_derived ? m_derived->captions : QStringList(); }
+    // What the checks since the last F5 summed and confirmed.
+    const MeshCheckState& checks() const { return m_checks; }
 
-    // The mesh currents when the shared records hold this screen's F4's currents of the values
-    // now in the boxes; the branch values the same, from this screen's F5 on those currents.
+    // The mesh currents when this session's F4 solved them for the values now in the boxes; the
+    // branch voltages the same, when F5 derived every one from those currents.
     std::optional<std::array<mpq_class, 3>> meshCurrents() const;
     std::optional<std::array<mpq_class, 7>> branchVoltages() const;
+
+    // What the diagram shows for these values: the results of this session's solve where it is
+    // a solve of them (the same values as F1 read them), the other labels empty.
+    DiagramView diagramView(const ValueTexts& shown) const;
 
     // The commands. Each reads the boxes as given (or as the session holds them), writes its
     // worked lines into the box given (TVAL for F1 and F5 to F9, TSOL for F2 to F4) and tells
@@ -102,8 +120,6 @@ public:
     CircuitOutcome check(const CircuitBoxTexts& read, WorkedText& equations);          // F6
     CircuitOutcome checkFirstMesh(const CircuitBoxTexts& read, WorkedText& equations,
                                   FirstMeshAlternative alternative);                  // F7, F8, F9
-    // "Display Voltage And Current Diagram" (F12): the values the diagram is to copy.
-    CircuitOutcome displayDiagram(const CircuitBoxTexts& read);
 
     // The same on the boxes as the session holds them.
     CircuitOutcome tabulate(WorkedText& equations) { return tabulate(CircuitBoxTexts(m_boxes), equations); }
@@ -126,22 +142,27 @@ private:
 
     // The factor frames and TDANS emptied: what they held belongs to other equations.
     void voidMatrices(CircuitOutcome& outcome);
-    // The values whose matrices the boxes hold: those F1 tabulated, unless F2 has not run on
-    // them since or a matrix box was typed into.
-    std::optional<ValueTexts> valuesOfTheMatrices() const;
+    // Every result of F2 onwards emptied, and the diagram told: the values they were worked out
+    // for are no longer those in the boxes.
+    void voidSolve(const ValueTexts& shown, CircuitOutcome& outcome);
+    // Why F2 to F4 cannot go on: the boxes no longer hold the values F1 read. Empty when they do,
+    // or when F1 has read none.
+    QString changedSinceTabulated(const ValueTexts& values) const;
+    // The reading whose matrices the boxes hold: F1's, unless F2 has not run on it since or a
+    // matrix box was typed into.
+    std::optional<CircuitReading> readingOfTheMatrices() const;
     QString matricesMissing() const;
-    // Why the shared records hold no currents (or branch values) of this screen's values; empty
-    // when they do.
+    // Why there are no mesh currents (or branch values) of these values to go on from; empty when
+    // there are.
     std::optional<QString> currentsNotFor(const ValueTexts& values) const;
     std::optional<QString> voltagesNotFor(const ValueTexts& values) const;
-    // The circuit F5's values belong to: those the stored currents solve, when this screen's F4
-    // solved them and the boxes hold the same resistance texts now.
-    CircuitValues branchCircuit(const ValueTexts& values) const;
-    void handOffMeshCurrent(int k, const mpq_class& value, const std::optional<ValueTexts>& solvedFor,
-                            CircuitOutcome& outcome);
+    // Whether the solve is of these values: the same values as F1 read them.
+    bool solveIsOf(const ValueTexts& values) const;
+    // The diagram's view of the solve just made or undone: the values solved, or those read.
+    DiagramView solveView(const ValueTexts& read) const;
+    void handOffMeshCurrent(int k, const mpq_class& value, CircuitOutcome& outcome);
     void withdrawMeshCurrent(int k, CircuitOutcome& outcome);
-    // F6 (no alternative) or F7 to F9 (one arrangement of mesh 1) on the voltages F5 derived
-    // for the values read.
+    // F6 (no alternative) or F7 to F9 (one arrangement of mesh 1) on the voltages F5 derived.
     CircuitOutcome runCheck(const CircuitBoxTexts& read, WorkedText& equations,
                             std::optional<FirstMeshAlternative> alternative);
 
@@ -153,16 +174,17 @@ private:
     EquationGrid m_gridValueTexts;
     ExactMatrices m_matrixValues;
     FactorMatrices m_matrixValueTexts;
-    std::optional<ValueTexts> m_tabulated;
+    std::optional<CircuitReading> m_tabulated;
     // The text the determinant step wrote into TDANS and the value it stands for: the Cramer
     // steps divide by that value for as long as TDANS still shows that text.
     std::optional<QString> m_determinantShown;
     mpq_class m_determinantValue;
     std::array<QString, 3> m_factors;
+    std::array<std::optional<mpq_class>, 3> m_meshCurrents;
     std::array<QString, 3> m_meshCaptions;
-    std::array<CircuitValues, 3> m_meshSolvedFor;
-    QStringList m_branchCaptions;
-    CircuitValues m_branchesFor;
+    std::optional<CircuitReading> m_solvedFor;
+    std::optional<BranchValues> m_derived;
+    MeshCheckState m_checks;
 };
 
 } // namespace meshora

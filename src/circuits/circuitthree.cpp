@@ -12,7 +12,7 @@ namespace meshora {
 namespace {
 
 // Mesh 2, V2 aiding I2: R3 (I2 - I1) + R5 (I2 - I3) - V2 + R7 I2 = 0.
-void meshTwoWithSource(const std::array<mpq_class, 8>& v, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
+void meshTwoWithSource(const ValueNumbers& v, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
 {
     const mpq_class r3 = v[2], r5 = v[4], v2 = v[5], r7 = v[6];
     const auto line = [&box](const QString& text) { appendWorkedLine(box, text, 2); };
@@ -93,9 +93,10 @@ MeshCheckSum meshTwoAboveFirstOnly(const mpq_class&, const BranchVoltages& v)
 
 } // namespace
 
-void tabulateCircuitThree(const ValueTexts& values, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
+ValueNumbers tabulateCircuitThree(const ValueTexts& values, const BoxCaptions& captions, WorkedText& box,
+                                  EquationGrid& grid, ExactGrid& exact)
 {
-    tabulateOnCircuitOneMeshes(values, box, grid, exact, &meshTwoWithSource);
+    return tabulateOnCircuitOneMeshes(values, captions, box, grid, exact, &meshTwoWithSource);
 }
 
 } // namespace meshora

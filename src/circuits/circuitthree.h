@@ -10,7 +10,8 @@ namespace meshora {
 // the right side of mesh 2, aiding I2; all mesh currents clockwise.
 
 // Kirchhoff's voltage law around each mesh, with V2 driving mesh 2, worked into the equation box.
-void tabulateCircuitThree(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid, ExactGrid& exact);
+ValueNumbers tabulateCircuitThree(const ValueTexts& values, const BoxCaptions& captions, WorkedText& equationBox,
+                                  EquationGrid& grid, ExactGrid& exact);
 
 // Circuit 1's branches, with TXT6 the source of mesh 2.
 inline constexpr BranchCurrentMap kCircuitThreeBranchCurrents{

@@ -42,12 +42,13 @@ MeshCheckSum upperTriangleBelowZero(const mpq_class&, const BranchVoltages& v)
 
 } // namespace
 
-void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, EquationGrid& grid, ExactGrid& exact)
+ValueNumbers tabulateStepDownCircuit(const ValueTexts& values, const BoxCaptions& captions, WorkedText& box,
+                                     EquationGrid& grid, ExactGrid& exact)
 {
     // Mesh 2 holds no source, so its right side is 0 whatever the values; set before anything
     // can stop, so that a stopped F1, which empties the cells it did not reach, leaves it 0.
     writeCell(grid, exact, 7, 0);
-    const std::array<mpq_class, 8> v = readValueBoxes(values);
+    const ValueNumbers v = readValueBoxes(values, captions);
     const mpq_class e = v[0], r2 = v[1], r3 = v[2], r4 = v[3], r5 = v[4], r6 = v[5], r7 = v[6], r8 = v[7];
     const auto line = [&box](const QString& text) { appendWorkedLine(box, text, 2); };
     const QString minusE = numberText(multiply(e, -1));
@@ -87,6 +88,7 @@ void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& box, Equation
     writeCell(grid, exact, 11, 0);
 
     line(kEquationBoxCreditLine.toString());
+    return v;
 }
 
 const CheckArrangements& stepDownChecks()

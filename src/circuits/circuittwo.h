@@ -13,7 +13,8 @@ namespace meshora {
 
 // Kirchhoff's voltage law around each mesh, worked line by line into the equation box. The
 // second row's right side is always 0, even when the command stops.
-void tabulateStepDownCircuit(const ValueTexts& values, WorkedText& equationBox, EquationGrid& grid, ExactGrid& exact);
+ValueNumbers tabulateStepDownCircuit(const ValueTexts& values, const BoxCaptions& captions, WorkedText& equationBox,
+                                     EquationGrid& grid, ExactGrid& exact);
 
 // R2, R3, R4 carry I1, I1 - I2, I1; R5 carries I2; R6 on the diagonal I2 - I3, worked with
 // both mesh currents first; R7 and R8 carry I3.
@@ -22,7 +23,8 @@ inline constexpr BranchCurrentMap kStepDownBranchCurrents{
 
 // The three mesh sums of "Check Solution Stage ": E - (V(R3) + V(R2) + V(R4)),
 // V(R3) - (V(R6) + V(R5)) and V(R6) - (V(R7) + V(R8)); the chain tries mesh 2 for every other
-// direction of I2, and F7 to F9 are circuit 1's, whose mesh 1 the ladder's is.
+// direction of I2 but its own mesh 3, whose sides turn together, for none; F7 to F9 are
+// circuit 1's, whose mesh 1 the ladder's is.
 const CheckArrangements& stepDownChecks();
 
 } // namespace meshora

@@ -2,6 +2,8 @@
 
 #include "circuits/circuitcatalogue.h"
 
+#include <array>
+
 namespace meshora {
 
 // The values of one circuit: a screen's row (its equations and the roles of its boxes) and the
@@ -13,8 +15,16 @@ struct CircuitValues {
     bool known() const { return row != nullptr; }
 };
 
-// The same circuit: the same equations of the same texts (screens 1 and 4 to 7 share their
-// equations).
-bool sameCircuit(const CircuitValues& a, const CircuitValues& b);
+// What a voltage-and-current diagram shows: the values of one circuit and what one solve of
+// those values gave, as the diagram writes it (the mesh currents with the row's prefix, each
+// branch's current and voltage). A label the solve has nothing for is empty.
+struct DiagramView {
+    CircuitValues values;
+    std::array<QString, 3> meshCaptions;   // LI1..LI3
+    std::array<QString, 7> branchCaptions; // R2..R8: I1..I7, or LR1..LR7
+};
+
+// What an empty result label (a mesh current, a branch's current and voltage) is heard to say.
+inline constexpr QStringView kResultNotWorkedOut = u"not worked out for these values";
 
 } // namespace meshora

@@ -1,6 +1,5 @@
 #include "circuits/meshchecks.h"
 
-#include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
@@ -56,22 +55,22 @@ void appendHeader(WorkedText& tval)
         append(tval, line);
 }
 
-BranchVoltages& storedVoltages() { return modelect().branchVoltage; }
-const mpq_class& residual(int mesh) { return modcubic().meshCheckResidual[std::size_t(mesh - 1)]; }
 // A sum passes only when it is exactly 0: the arrangement whose directions are right sums the
 // exact voltages to nothing, and any other leaves something, however small.
 bool passes(const mpq_class& sum) { return sgn(sum) == 0; }
 
 // Every sum of a mesh stores its residual, and the mesh counts as checked since F5.
-void storeResidual(int mesh, const mpq_class& r)
+void storeResidual(MeshCheckState& state, int mesh, const mpq_class& r)
 {
-    modcubic().meshCheckResidual[std::size_t(mesh - 1)] = r;
-    circuitResultsOrigin().checkedMeshes[std::size_t(mesh - 1)] = true;
+    state.residuals[std::size_t(mesh - 1)] = r;
+    state.checked[std::size_t(mesh - 1)] = true;
 }
 
-bool meshChecked(int mesh) { return circuitResultsOrigin().checkedMeshes[std::size_t(mesh - 1)]; }
-void confirm(int mesh) { circuitResultsOrigin().confirmedMeshes[std::size_t(mesh - 1)] = true; }
-bool allConfirmed() { return meshConfirmed(1) && meshConfirmed(2) && meshConfirmed(3); }
+void confirm(MeshCheckState& state, int mesh) { state.confirmed[std::size_t(mesh - 1)] = true; }
+bool allConfirmed(const MeshCheckState& state)
+{
+    return state.confirmedMesh(1) && state.confirmedMesh(2) && state.confirmedMesh(3);
+}
 
 MeshCheckSum circuitOneMeshOne(const mpq_class& e, const BranchVoltages& v)
 {
@@ -186,8 +185,6 @@ decltype(auto) meshSum(int mesh, Sum&& sum)
                      std::forward<Sum>(sum));
 }
 
-mpq_class sourceVoltage(QStringView sourceText) { return strictExactOf(u"TXT1", sourceText); }
-
 // "Mesh 1", "Mesh 1 And Mesh 3", "Mesh 1, Mesh 2 And Mesh 3".
 QString meshNames(const QList<int>& meshes)
 {
@@ -202,13 +199,13 @@ QString meshNames(const QList<int>& meshes)
 
 // The line that names the meshes not confirmed since F5: those a check summed in every
 // arrangement it tried, and those no check has summed yet (F7 to F9 before any F6).
-QString notConfirmedLine()
+QString notConfirmedLine(const MeshCheckState& state)
 {
     QList<int> failed;
     QList<int> unchecked;
     for (int mesh = 1; mesh <= 3; ++mesh) {
-        if (!meshConfirmed(mesh))
-            (meshChecked(mesh) ? failed : unchecked) << mesh;
+        if (!state.confirmedMesh(mesh))
+            (state.checked[std::size_t(mesh - 1)] ? failed : unchecked) << mesh;
     }
     QStringList states;
     QStringList hints;
@@ -231,86 +228,83 @@ QString notConfirmedLine()
 }
 
 // The end of F6: the verdict when every mesh is confirmed, else the meshes that are not.
-void closeCheck(WorkedText& tval)
+void closeCheck(WorkedText& tval, const MeshCheckState& state)
 {
-    if (!allConfirmed()) {
-        append(tval, notConfirmedLine());
+    if (!allConfirmed(state)) {
+        append(tval, notConfirmedLine(state));
         return;
     }
     append(tval, kVerdictLine);
     append(tval, kEndLine);
 }
 
-void checkAllMeshes(WorkedText& tval, QStringView sourceText, const CheckArrangements& arrangements)
+void checkAllMeshes(WorkedText& tval, const mpq_class& e, MeshCheckState& state,
+                    const CheckArrangements& arrangements)
 {
     appendHeader(tval);
-    const mpq_class e = sourceVoltage(sourceText);
     const MeshChecks& sums = arrangements.own;
 
-    const MeshCheckSum one = meshSum(1, [&] { return sums[0](e, storedVoltages()); });
+    const MeshCheckSum one = meshSum(1, [&] { return sums[0](e, state.voltages); });
     const mpq_class& r1 = one.difference;
-    storeResidual(1, r1);
+    storeResidual(state, 1, r1);
     if (passes(r1)) {
         append(tval, u" --> Sum Of V(I1) = 0 ");
         append(tval, {kFirstCircuit, one.terms, u"  =  0 "});
         append(tval, {kFirstCircuit, numberText(one.minuend), u" - ", numberText(one.subtrahend)});
         append(tval, {kFirstCircuit, numberText(one.difference)});
         append(tval, {kFirstCircuit, formatStandard(r1), u" Volts"});
-        confirm(1);
+        confirm(state, 1);
     }
-    if (!passes(residual(1)))
+    if (!passes(r1))
         append(tval, u" --> Check For Other Alternative Options That Are Available For Circuit One (1). ");
 
-    const MeshCheckSum two = meshSum(2, [&] { return sums[1](e, storedVoltages()); });
+    const MeshCheckSum two = meshSum(2, [&] { return sums[1](e, state.voltages); });
     const mpq_class& r2 = two.difference;
-    storeResidual(2, r2);
+    storeResidual(state, 2, r2);
     if (passes(r2)) {
         appendMeshTwoBlock(tval, two, r2);
-        confirm(2);
+        confirm(state, 2);
     }
 
-    const MeshCheckSum three = meshSum(3, [&] { return sums[2](e, storedVoltages()); });
+    const MeshCheckSum three = meshSum(3, [&] { return sums[2](e, state.voltages); });
     const mpq_class& r3 = three.difference;
-    storeResidual(3, r3);
+    storeResidual(state, 3, r3);
     if (passes(r3)) {
         append(tval, u" --> Sum Of V(I3) = 0 ");
         appendMeshThreeLines(tval, three, r3);
-        confirm(3);
+        confirm(state, 3);
     }
 
-    if (!passes(residual(2)))
-        checkchain::meshTwoAlternatives(tval, arrangements, e);
+    if (!passes(r2))
+        checkchain::meshTwoAlternatives(tval, arrangements, state, e);
     // Mesh 3's other arrangements whenever its own sum failed, whatever mesh 2 gave.
     if (!passes(r3))
-        checkchain::meshThreeAlternatives(tval, arrangements, e);
-    closeCheck(tval);
+        checkchain::meshThreeAlternatives(tval, arrangements, state, e);
+    closeCheck(tval, state);
 }
 
-void checkFirstMesh(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative,
+void checkFirstMesh(WorkedText& tval, const mpq_class& e, FirstMeshAlternative alternative, MeshCheckState& state,
                     const CheckArrangements& arrangements)
 {
     appendHeader(tval);
-    const mpq_class e = sourceVoltage(sourceText);
     const MeshCheckSum sum =
-        meshSum(1, [&] { return arrangements.firstMesh[std::size_t(alternative)](e, storedVoltages()); });
-    static const QStringView kTitles[] = {u" --> Alternative (I) For I1 ", u" --> Alternative (II) For I1 ",
-                                          u" --> Alternative (III) For I1 "};
+        meshSum(1, [&] { return arrangements.firstMesh[std::size_t(alternative)](e, state.voltages); });
     const mpq_class& r = sum.difference;
-    storeResidual(1, r);
+    storeResidual(state, 1, r);
     if (!passes(r)) {
         append(tval, u" --> Check For Other \\ Last Alternative Option That Is Available For Circuit One (1). ");
-        if (!allConfirmed())
-            append(tval, notConfirmedLine());
+        if (!allConfirmed(state))
+            append(tval, notConfirmedLine(state));
         return;
     }
     append(tval, u" --> Sum Of V(I1) = 0 ");
-    append(tval, kTitles[std::size_t(alternative)]);
+    append(tval, QStringLiteral(" --> ") + firstMeshAlternativeName(alternative) + u' ');
     append(tval, {kFirstCircuit, sum.terms, u"  =  0 "});
     append(tval, {kFirstCircuit, numberText(sum.minuend), u" - ", numberText(sum.subtrahend)});
     append(tval, {kFirstCircuit, numberText(r)});
     append(tval, {kFirstCircuit, formatStandard(r), u" Volts"});
-    confirm(1);
-    append(tval, allConfirmed() ? kVerdictLine.toString() : notConfirmedLine());
+    confirm(state, 1);
+    append(tval, allConfirmed(state) ? kVerdictLine.toString() : notConfirmedLine(state));
     append(tval, kEndLine);
 }
 
@@ -337,21 +331,17 @@ const CheckArrangements& circuitOneChecks()
     return arrangements;
 }
 
-void forgetConfirmedMeshes()
+QString firstMeshAlternativeName(FirstMeshAlternative alternative)
 {
-    circuitResultsOrigin().confirmedMeshes = {};
-    circuitResultsOrigin().checkedMeshes = {};
+    static const char* const kNumbers[] = {"I", "II", "III"};
+    return QStringLiteral("Alternative (%1) For I1").arg(QLatin1String(kNumbers[std::size_t(alternative)]));
 }
 
-bool meshConfirmed(int mesh)
-{
-    return circuitResultsOrigin().confirmedMeshes[std::size_t(mesh - 1)];
-}
-
-bool checkSolutionStage(WorkedText& tval, QStringView sourceText, const CheckArrangements& arrangements)
+bool checkSolutionStage(WorkedText& tval, const mpq_class& source, MeshCheckState& state,
+                        const CheckArrangements& arrangements)
 {
     try {
-        checkAllMeshes(tval, sourceText, arrangements);
+        checkAllMeshes(tval, source, state, arrangements);
         return true;
     } catch (const WorkedFailure& failure) {
         appendStopLine(tval, kEquationStop, failure);
@@ -359,11 +349,11 @@ bool checkSolutionStage(WorkedText& tval, QStringView sourceText, const CheckArr
     }
 }
 
-bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative,
-                               const CheckArrangements& arrangements)
+bool checkFirstMeshAlternative(WorkedText& tval, const mpq_class& source, FirstMeshAlternative alternative,
+                               MeshCheckState& state, const CheckArrangements& arrangements)
 {
     try {
-        checkFirstMesh(tval, sourceText, alternative, arrangements);
+        checkFirstMesh(tval, source, alternative, state, arrangements);
         return true;
     } catch (const WorkedFailure& failure) {
         appendStopLine(tval, kEquationStop, failure);
@@ -373,34 +363,36 @@ bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMe
 
 namespace checkchain {
 
-void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, const mpq_class& source)
+void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
+                         const mpq_class& source)
 {
     for (MeshCheckFormula arrangement : arrangements.meshTwo) {
         appendHeader(tval);
-        const MeshCheckSum sum = meshSum(2, [&] { return arrangement(source, storedVoltages()); });
+        const MeshCheckSum sum = meshSum(2, [&] { return arrangement(source, state.voltages); });
         const mpq_class& r = sum.difference;
         // Only a passing sum gets its block: a failing one would read as a success.
         if (passes(r)) {
             appendMeshTwoBlock(tval, sum, r);
             append(tval, kEndLine);
-            confirm(2);
+            confirm(state, 2);
         }
-        storeResidual(2, r);
+        storeResidual(state, 2, r);
         if (passes(r))
             return;
     }
 }
 
-void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, const mpq_class& source)
+void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
+                           const mpq_class& source)
 {
     for (MeshCheckFormula arrangement : arrangements.meshThree) {
         appendHeader(tval);
-        const MeshCheckSum sum = meshSum(3, [&] { return arrangement(source, storedVoltages()); });
+        const MeshCheckSum sum = meshSum(3, [&] { return arrangement(source, state.voltages); });
         const mpq_class& r = sum.difference;
-        storeResidual(3, r);
+        storeResidual(state, 3, r);
         if (passes(r)) {
             appendMeshThreeLines(tval, sum, r);
-            confirm(3);
+            confirm(state, 3);
             return;
         }
     }

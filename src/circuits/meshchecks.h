@@ -53,36 +53,47 @@ inline constexpr QStringView kVerdictLine =
     u" --> The Sum Of All The Voltages Equal To Zero means That The Values Obtain Are Okay And "
     u"Correct And The Directions Are Right. ";
 
-// The meshes the checking stage has confirmed since the last "Individual Voltage And Current"
-// (kept with the results in the shared records): F6 by its own sums or the other arrangements it
-// tried, F7 to F9 mesh 1. The verdict line is written only when all three are.
-void forgetConfirmedMeshes();
-bool meshConfirmed(int mesh);
+// What the checking stages hold since the last "Individual Voltage And Current": the voltages
+// they sum, as F5 derived them; the sum each mesh's last check left (its residual, exact and
+// whole); the meshes a check has summed, and those it confirmed (F6 by its own sums or the other
+// arrangements it tried, F7 to F9 mesh 1). The verdict line is written only when all three are
+// confirmed.
+struct MeshCheckState {
+    BranchVoltages voltages{};
+    std::array<mpq_class, 3> residuals{};
+    std::array<bool, 3> checked{};
+    std::array<bool, 3> confirmed{};
+
+    bool confirmedMesh(int mesh) const { return confirmed[std::size_t(mesh - 1)]; }
+};
 
 // "Check Solution Stage " (F6): the three mesh sums of the circuit, then the other arrangements
 // of mesh 2 when its sum fails and of mesh 3 when its sum fails, then the verdict when every
 // mesh is confirmed, else one line naming those that are not. Every sum is exact and stored in
-// full, and only a sum of exactly 0 is confirmed. Reads the source box strictly and the stored
-// voltages; writes the residuals. A failure stops it, keeping what it wrote, with a
-// stop line: returns false.
-bool checkSolutionStage(WorkedText& tval, QStringView sourceText,
+// full, and only a sum of exactly 0 is confirmed. source is E as "Tabulate Circuit" read it. A
+// failure stops it, keeping what it wrote, with a stop line: returns false.
+bool checkSolutionStage(WorkedText& tval, const mpq_class& source, MeshCheckState& state,
                         const CheckArrangements& arrangements = circuitOneChecks());
 
 // "Check Solution Stage  For I1" (F7, F8, F9): one arrangement of mesh 1 each. When it leaves a
 // mesh unconfirmed it ends with the line naming those meshes (before its end line when it sums
 // to zero); one that completes the confirmed meshes writes the verdict before its end line.
 enum class FirstMeshAlternative { First, Second, Third }; // (I), (II), (III)
-bool checkFirstMeshAlternative(WorkedText& tval, QStringView sourceText, FirstMeshAlternative alternative,
-                               const CheckArrangements& arrangements = circuitOneChecks());
+bool checkFirstMeshAlternative(WorkedText& tval, const mpq_class& source, FirstMeshAlternative alternative,
+                               MeshCheckState& state, const CheckArrangements& arrangements = circuitOneChecks());
+// "Alternative (I) For I1" and so on, as the check's lines name it.
+QString firstMeshAlternativeName(FirstMeshAlternative alternative);
 
 // The other arrangements that "Check Solution Stage " tries. They have no failure handling of
 // their own: a WorkedFailure ends the whole check. Only the check and tests call them.
 namespace checkchain {
 // Each arrangement of mesh 2 in turn opens with the header; the first that sums to zero writes
 // its block and the end line and ends the turn. Each stores its residual.
-void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, const mpq_class& source = 0);
+void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
+                         const mpq_class& source = 0);
 // The same for mesh 3, whose block has no opening line and no bare sum.
-void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, const mpq_class& source = 0);
+void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
+                           const mpq_class& source = 0);
 } // namespace checkchain
 
 } // namespace meshora

@@ -6,17 +6,21 @@
 
 namespace meshora {
 
-QString valueBoxName(int box)
+ValueNumbers readValueBoxes(const ValueTexts& values, const BoxCaptions& captions)
 {
-    return QStringLiteral("TXT%1").arg(box);
+    ValueNumbers numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = lenientExactOf(captions[i], values[i]);
+    return numbers;
 }
 
-std::array<mpq_class, 8> readValueBoxes(const ValueTexts& values)
+std::optional<mpq_class> valueOfBox(const QString& text)
 {
-    std::array<mpq_class, 8> numbers{};
-    for (int i = 0; i < 8; ++i)
-        numbers[std::size_t(i)] = lenientExactOf(valueBoxName(i + 1), values[std::size_t(i)]);
-    return numbers;
+    try {
+        return lenientExact(text);
+    } catch (const WorkedFailure&) {
+        return std::nullopt;
+    }
 }
 
 void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& value)

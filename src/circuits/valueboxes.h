@@ -4,21 +4,19 @@
 #include "worked/failure.h"
 
 #include <array>
+#include <optional>
 
 namespace meshora {
 
 // TXT1..TXT8 by the lenient conversion, all eight before anything is written. A value beyond
-// the range of a double fails with a reason naming its box ("TXT3 Holds ..."), so the command's
-// stop line says which box to mend.
-std::array<mpq_class, 8> readValueBoxes(const ValueTexts& values);
+// the range of a double fails with a reason naming its box by its caption ("R3 Holds ..."), so
+// the command's stop line says which box to mend.
+ValueNumbers readValueBoxes(const ValueTexts& values, const BoxCaptions& captions);
+// One box as F1 reads it; nothing when it cannot be read.
+std::optional<mpq_class> valueOfBox(const QString& text);
 
 // Grid cell (0..11) of a tabulation: its text, the value rounded to 15 digits, and the value.
 void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& value);
-
-// The name of value box n (1..8): "TXT1".."TXT8".
-QString valueBoxName(int box);
-
-// The credit line that opens and closes every circuit's "Tabulate Circuit".
 
 // The opening lines of "Tabulate Circuit": the credit line, the source and the names of the
 // three mesh currents.

@@ -1,6 +1,5 @@
 #include "circuits/voltcurdiagram.h"
 
-#include "circuits/circuitsession.h"
 #include "circuits/valuesrecord.h"
 #include "platform/messages.h"
 #include "widgets/builders.h"
@@ -14,7 +13,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace meshora {
@@ -147,6 +148,14 @@ QString elementName(int box, BoxRole role)
     if (box == 1)
         return QStringLiteral("E");
     return role == BoxRole::SourceVoltage ? QStringLiteral("V2") : QStringLiteral("R%1").arg(box);
+}
+
+// "R5", "R5 and R6", "R2, R3 and R4".
+QString joinedWithAnd(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
 }
 
 QLineEdit* addValueBox(QWidget* parent, int number, const QString& designText, Place place)
@@ -307,8 +316,10 @@ void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
     nameControl(drawing, QStringLiteral("PICVAL"), QStringLiteral("circuit diagram"));
     placeInTwips(drawing, d.drawing.left, d.drawing.top, d.drawing.width, d.drawing.height);
 
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         m_box[i] = addValueBox(drawing, i + 1, QString::fromLatin1(d.designTexts[i]), d.boxes[i]);
+        m_view.values.texts[std::size_t(i)] = m_box[i]->text();
+    }
 
     addLabel(drawing, QStringLiteral("Label4"), QStringLiteral(" V"), twipsPlace(d.volts),
              {.background = kCyan, .text = kRed, .points = 12, .border = true, .spoken = QStringLiteral("volts")});
@@ -335,7 +346,8 @@ void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
         m_mesh[i] = addLabel(drawing, QString(), QString(), twipsPlace(d.meshes[i]),
                              {.background = kGreen, .text = kRed, .spoken = QString()});
         // Worded as on the circuit screens.
-        nameWrittenLabel(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("current of mesh %1").arg(i + 1));
+        nameWrittenLabel(m_mesh[i], QStringLiteral("LI%1").arg(i + 1), QStringLiteral("current of mesh %1").arg(i + 1),
+                         kResultNotWorkedOut.toString());
     }
     nameByRoles();
     if (d.arrowPictures)
@@ -390,28 +402,53 @@ VoltCurDiagram* VoltCurDiagram::loaded(const QString& windowName)
     return static_cast<VoltCurDiagram*>(lifecycle::loaded(windowName));
 }
 
-VoltCurDiagram* VoltCurDiagram::display(const QString& windowName, const CircuitValues& values, bool showArrows)
+VoltCurDiagram* VoltCurDiagram::display(const QString& windowName, const DiagramView& view, bool showArrows)
 {
     auto* window = static_cast<VoltCurDiagram*>(
         lifecycle::open(windowName, [windowName] { return new VoltCurDiagram(windowName); }));
     if (showArrows)
         window->showArrowPictures();
-    window->showValues(values);
+    window->showView(view);
     return window;
 }
 
-void VoltCurDiagram::showValues(const CircuitValues& values)
+void VoltCurDiagram::showView(const DiagramView& view)
 {
-    m_shown = values;
-    for (int i = 0; i < 8; ++i)
-        setWholeBoxText(m_box[i], values.texts[i]);
-    nameByRoles();
+    // Only what changes is written and renamed: F4 and F5 hand the diagram the whole view each time.
+    const bool rolesChanged = !m_view.values.known() || !view.values.known()
+                              || m_view.values.row->boxRoles != view.values.row->boxRoles;
+    const DiagramView before = std::exchange(m_view, view);
+    for (int i = 0; i < 8; ++i) {
+        if (m_box[i]->text() != view.values.texts[std::size_t(i)])
+            setWholeBoxText(m_box[i], view.values.texts[std::size_t(i)]);
+    }
+    if (rolesChanged)
+        nameByRoles();
+    writeLabels(rolesChanged ? nullptr : &before);
+}
+
+void VoltCurDiagram::writeLabels(const DiagramView* shown)
+{
+    for (std::size_t k = 0; k < 3; ++k) {
+        const QString& caption = m_view.meshCaptions[k];
+        if (shown && shown->meshCaptions[k] == caption)
+            continue;
+        // Heard as on the other windows, "current of mesh 1: 4.39 Amps": the prefix the step-down
+        // diagram shows ("I1 = ") names what the label's topic names already.
+        const QString prefix = m_view.values.known() ? m_view.values.row->diagramMeshPrefix[k] : QString();
+        const bool prefixed = !prefix.isEmpty() && caption.startsWith(prefix);
+        setWrittenCaption(m_mesh[k], caption, prefixed ? caption.mid(prefix.size()).trimmed() : QString());
+    }
+    for (std::size_t k = 0; k < 7; ++k) {
+        if (!shown || shown->branchCaptions[k] != m_view.branchCaptions[k])
+            setWrittenCaption(m_branch[k], m_view.branchCaptions[k]);
+    }
 }
 
 BoxRole VoltCurDiagram::roleOf(int box) const
 {
-    if (m_shown.known())
-        return m_shown.row->boxRoles[box - 1];
+    if (m_view.values.known())
+        return m_view.values.row->boxRoles[std::size_t(box - 1)];
     return box == 1 ? BoxRole::SourceVoltage : BoxRole::Resistance;
 }
 
@@ -430,7 +467,8 @@ void VoltCurDiagram::nameByRoles()
         nameMarks(plus, minus, elementName(box, role));
         if (box > 1) {
             nameWrittenLabel(m_branch[box - 2], m_branch[box - 2]->objectName(),
-                             QStringLiteral("current and voltage of %1").arg(elementName(box, role)));
+                             QStringLiteral("current and voltage of %1").arg(elementName(box, role)),
+                             kResultNotWorkedOut.toString());
         }
     }
 }
@@ -442,27 +480,12 @@ void VoltCurDiagram::showArrowPictures()
     for (QWidget* arrow : m_arrow)
         arrow->show();
     // A long caption may have widened over a picture while it was hidden: fitted again around it.
-    for (QLabel* label : m_mesh)
-        setWrittenCaption(label, label->text());
-    for (QLabel* label : m_branch)
-        setWrittenCaption(label, label->text());
-}
-
-void VoltCurDiagram::setMeshCaption(int mesh, const QString& caption, std::shared_ptr<const CircuitSession> from)
-{
-    m_meshFrom[mesh - 1] = std::move(from);
-    setWrittenCaption(m_mesh[mesh - 1], caption);
+    writeLabels(nullptr);
 }
 
 QString VoltCurDiagram::meshCaption(int mesh) const
 {
     return m_mesh[mesh - 1]->text();
-}
-
-void VoltCurDiagram::setBranchCaption(int branch, const QString& caption, std::shared_ptr<const CircuitSession> from)
-{
-    m_branchFrom[branch - 1] = std::move(from);
-    setWrittenCaption(m_branch[branch - 1], caption);
 }
 
 QString VoltCurDiagram::branchCaption(int branch) const
@@ -475,30 +498,42 @@ QString VoltCurDiagram::boxText(int box) const
     return m_box[box - 1]->text();
 }
 
-bool VoltCurDiagram::showsOneCircuit() const
+QString VoltCurDiagram::missingFromRecord() const
 {
-    // Empty labels belong to no circuit: a record of the values alone is one circuit's.
-    for (int k = 0; k < 3; ++k) {
-        const CircuitSession* from = m_meshFrom[k].get();
-        if (!m_mesh[k]->text().isEmpty() && !(from && sameCircuit(from->meshSolvedFor(k + 1), m_shown)))
-            return false;
+    const auto empty = [](const QString& caption) { return caption.trimmed().isEmpty(); };
+    const auto& meshes = m_view.meshCaptions;
+    const auto& branches = m_view.branchCaptions;
+    // Nothing solved: a record of the values alone.
+    if (std::all_of(meshes.begin(), meshes.end(), empty) && std::all_of(branches.begin(), branches.end(), empty))
+        return {};
+    QStringList missing;
+    for (int k = 1; k <= 3; ++k) {
+        if (empty(meshes[std::size_t(k - 1)]))
+            missing.append(QStringLiteral("mesh %1").arg(k));
     }
-    for (int k = 0; k < 7; ++k) {
-        const CircuitSession* from = m_branchFrom[k].get();
-        if (!m_branch[k]->text().isEmpty() && !(from && sameCircuit(from->branchesWorkedOutFor(), m_shown)))
-            return false;
+    if (!missing.isEmpty()) {
+        return QStringLiteral("the current of %1. Run Solve Circuit Completely (F4) and Individual Voltage And "
+                              "Current (F5)")
+            .arg(joinedWithAnd(missing));
     }
-    return true;
+    for (int box = 2; box <= 8; ++box) {
+        if (empty(branches[std::size_t(box - 2)]))
+            missing.append(elementName(box, roleOf(box)));
+    }
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("the current and voltage of %1. Run Individual Voltage And Current (F5)")
+        .arg(joinedWithAnd(missing));
 }
 
 void VoltCurDiagram::saveValues()
 {
-    if (!showsOneCircuit()) {
+    if (const QString missing = missingFromRecord(); !missing.isEmpty()) {
         platform::messages().warn(
             QStringLiteral("Values Not Saved"),
-            QStringLiteral("The values were not saved: the currents on the diagram were not worked out for the "
-                           "values in its boxes. Run Tabulate Circuit (F1) to Individual Voltage And Current (F5) "
-                           "on the circuit screen for these values, then save again."));
+            QStringLiteral("The values were not saved: the diagram does not show %1 on the circuit screen for "
+                           "these values, then save again.")
+                .arg(missing));
         return;
     }
     DiagramValues values;

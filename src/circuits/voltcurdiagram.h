@@ -6,14 +6,11 @@
 #include <QMainWindow>
 #include <QPoint>
 
-#include <memory>
-
 class QLabel;
 class QLineEdit;
 
 namespace meshora {
 
-class CircuitSession;
 struct DiagramDesign;
 struct ValuesRecordLayout;
 
@@ -31,26 +28,25 @@ public:
     static VoltCurDiagram* reference(const QString& windowName);
     static VoltCurDiagram* loaded(const QString& windowName);
     // "Display Voltage And Current Diagram": the window shown (created if need be, an open
-    // one brought forward), the arrow pictures made visible when asked, then the screen's
-    // TXT1..TXT8 texts copied as they stand.
-    static VoltCurDiagram* display(const QString& windowName, const CircuitValues& values, bool showArrows);
+    // one brought forward), the arrow pictures made visible when asked, then the view shown.
+    static VoltCurDiagram* display(const QString& windowName, const DiagramView& view, bool showArrows);
 
-    // TXT1..TXT8 with the values of a circuit, each box named, marked and recorded as what it
-    // holds on that circuit's screen (a second source as a source).
-    void showValues(const CircuitValues& values);
-    // LI1..LI3, with the session whose current it shows: the values it was solved for are the
-    // session's (none where no session is given).
-    void setMeshCaption(int mesh, const QString& caption, std::shared_ptr<const CircuitSession> from = {});
+    // What the window shows, all of it from one solve: TXT1..TXT8 with the values of a circuit,
+    // each box named, marked and recorded as what it holds on that circuit's screen (a second
+    // source as a source); LI1..LI3 with the mesh currents; the branch labels of R2..R8 (I1..I7
+    // on FrmVoltCurDiag, LR1..LR7 on FrmVoltCurDiag1) with each one's current and voltage. A
+    // label the solve has nothing for is empty, and heard to be so.
+    void showView(const DiagramView& view);
+    const DiagramView& view() const { return m_view; }
     QString meshCaption(int mesh) const;
-    // The branch labels of R2..R8: I1..I7 on FrmVoltCurDiag, LR1..LR7 on FrmVoltCurDiag1; with
-    // the session whose F5 worked out their currents and voltages.
-    void setBranchCaption(int branch, const QString& caption, std::shared_ptr<const CircuitSession> from = {});
     QString branchCaption(int branch) const;
     // TXT1..TXT8.
     QString boxText(int box) const;
 
-    // "Save Values": the dated record of what the window shows, appended to Values.dat, when its
-    // currents belong to the values in its boxes; otherwise one message and nothing saved.
+    // "Save Values": the dated record of what the window shows, appended to Values.dat: the
+    // values alone, or with every current and voltage of their solve. Where the window shows
+    // the mesh currents but not every branch's current and voltage, one message names what is
+    // missing and nothing is saved.
     void saveValues();
     // "Print": the window's image, and the print job ended.
     void printImage();
@@ -60,13 +56,17 @@ private:
     void addArrowPictures(QWidget* drawing);
     void showArrowPictures();
 
-    // Whether the shown labels belong to the values in the boxes.
-    bool showsOneCircuit() const;
+    // What a record of the window would lack; empty when it shows the values alone, or with
+    // every result of their solve.
+    QString missingFromRecord() const;
     // What TXT1..TXT8 stand for: as on the screen whose values the boxes hold, else a source
     // and seven resistances.
     BoxRole roleOf(int box) const;
     // The boxes, their marks and their branch labels named (and the marks placed) by their roles.
     void nameByRoles();
+    // The labels written from the view: all of them, or those whose caption differs from what
+    // the view shown before gave them.
+    void writeLabels(const DiagramView* shown);
 
     QLabel* m_mesh[3] = {};
     QLabel* m_branch[7] = {};
@@ -74,10 +74,7 @@ private:
     QLabel* m_marks[8][2] = {}; // "+" and "-" of the source, then of R2..R8
     QPoint m_markPlaces[8][2];  // their designed places, as for a resistor
     QWidget* m_arrow[6] = {};
-    CircuitValues m_shown; // what the boxes hold
-    // The sessions whose results the labels show: they know what each was worked out for.
-    std::shared_ptr<const CircuitSession> m_meshFrom[3];
-    std::shared_ptr<const CircuitSession> m_branchFrom[7];
+    DiagramView m_view; // what the window shows
     const ValuesRecordLayout* m_record = nullptr;
 };
 

@@ -32,6 +32,12 @@ namespace {
 
 // The dynamic property that marks a label the program writes, holding its spoken topic.
 constexpr char kSpokenTopic[] = "meshoraSpokenTopic";
+// What a written label is heard to say while it is empty, and its caption as heard where that
+// is worded otherwise than shown.
+constexpr char kSpokenWhenEmpty[] = "meshoraSpokenWhenEmpty";
+constexpr char kSpokenCaption[] = "meshoraSpokenCaption";
+// A menu item's command as a screen reader hears it, where its caption does not tell it apart.
+constexpr char kSpokenCommand[] = "meshoraSpokenCommand";
 constexpr char kDesignedPlace[] = "meshoraDesignedPlace";
 constexpr char kDesignedFont[] = "meshoraDesignedFont";
 
@@ -46,7 +52,11 @@ public:
             return QAccessibleWidget::text(t);
         const auto* label = static_cast<const QLabel*>(object());
         const QString topic = label->property(kSpokenTopic).toString();
-        const QString caption = label->text().trimmed();
+        QString caption = label->text().trimmed();
+        if (caption.isEmpty())
+            caption = label->property(kSpokenWhenEmpty).toString();
+        else if (const QString spoken = label->property(kSpokenCaption).toString(); !spoken.isEmpty())
+            caption = spoken;
         return caption.isEmpty() ? topic : topic + QStringLiteral(": ") + caption;
     }
 };
@@ -195,8 +205,9 @@ void giveShortcutPrecedence(QWidget* window, const QList<QKeySequence>& keys)
         control->installEventFilter(filter);
 }
 
-void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic)
+void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic, const QString& whenEmpty)
 {
+    label->setProperty(kSpokenWhenEmpty, whenEmpty);
     static const bool installed = [] {
         QAccessible::installFactory(&writtenLabelFactory);
         return true;
@@ -271,7 +282,15 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
     return item;
 }
 
-QString commandCaption(const QAction* item)
+void setSpokenCommand(QAction* item, const QString& command)
+{
+    item->setProperty(kSpokenCommand, command);
+}
+
+namespace {
+
+// The caption as the menu shows it, without its access-key marks.
+QString shownCaption(const QAction* item)
 {
     // Compiled once: compiling it again for each command cost more than the rest of its notification.
     static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
@@ -280,9 +299,18 @@ QString commandCaption(const QAction* item)
     return caption;
 }
 
+} // namespace
+
+QString commandCaption(const QAction* item)
+{
+    if (const QString spoken = item->property(kSpokenCommand).toString(); !spoken.isEmpty())
+        return spoken;
+    return shownCaption(item);
+}
+
 QString commandName(const QAction* item)
 {
-    const QString caption = commandCaption(item);
+    const QString caption = shownCaption(item);
     const QString keys = item->shortcut().toString(QKeySequence::PortableText);
     return keys.isEmpty() ? caption : caption + QStringLiteral(" (") + keys + u')';
 }
@@ -425,8 +453,9 @@ void rememberDesign(QWidget* control)
 
 } // namespace
 
-void setWrittenCaption(QLabel* label, const QString& caption)
+void setWrittenCaption(QLabel* label, const QString& caption, const QString& spoken)
 {
+    label->setProperty(kSpokenCaption, spoken);
     rememberDesign(label);
     const QRect designed = label->property(kDesignedPlace).toRect();
     const QList<QFont> fonts = typesFrom(label->property(kDesignedFont).value<QFont>());

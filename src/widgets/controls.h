@@ -45,16 +45,19 @@ bool accessibleIdsWanted();
 
 // A label whose caption the program writes (a result, a clock): named as nameControl names a
 // control, and heard as the topic followed by the current caption ("current of mesh 1:
-// 1.31 Amps"), which follows every change of the caption.
-void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic);
+// 1.31 Amps"), which follows every change of the caption; while it is empty, followed by what
+// whenEmpty says of it, if anything ("current of mesh 1: none for these values").
+void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic, const QString& whenEmpty = {});
 // Writes the caption of such a label whole: a caption longer than the label's designed width
 // is set in a smaller type (down to 6 points), then wrapped at its blanks inside the designed
 // place; only one that still does not fit widens the label into the free room beside it
 // (about its centre when the caption is centred, else to the right), never over another
 // control of its parent. A caption too long even for that shows from its first character as
 // much as the room holds (wrapped only where every line is in sight) and is whole in the label's
-// tooltip. A shorter caption gives back the designed type, place and alignment.
-void setWrittenCaption(QLabel* label, const QString& caption);
+// tooltip. A shorter caption gives back the designed type, place and alignment. Where the
+// caption is worded otherwise for the ear (without a name the topic says already), spoken is
+// heard in its place.
+void setWrittenCaption(QLabel* label, const QString& caption, const QString& spoken = {});
 // Writes a result or coefficient into a box so that it shows whole, from its first character:
 // a text longer than the box is set in a smaller type (down to 6 points), then the box widens
 // into the free room beside it, never over another control. A text too long even for that
@@ -87,8 +90,10 @@ QMenu* addTopMenu(QMenuBar* bar, const QString& name, const QString& caption);
 QMenu* addSubmenu(QMenu* menu, const QString& name, const QString& caption);
 QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
                      const QKeySequence& shortcut = {}, std::function<void()> action = {});
-// A menu item's caption without its access-key marks, "Individual Voltage And Current".
+// A menu item's caption without its access-key marks, "Individual Voltage And Current", or the
+// command as setSpokenCommand names it to a screen reader where items share a caption.
 QString commandCaption(const QAction* item);
+void setSpokenCommand(QAction* item, const QString& command);
 // A menu item as a stop line names the command to run: its caption and its key, "Set Values (F1)".
 QString commandName(const QAction* item);
 

@@ -45,7 +45,8 @@ QWidget* extraInstance(const Factory& make);
 // The name a window was loaded under (empty for extra instances and unknown windows).
 QString nameOf(const QWidget* window);
 
-// Unloads every window the helper knows, without their unload handlers (tests, start-over).
+// Unloads every window the helper knows, without their unload handlers, and frees every window
+// an unload left to be deleted (tests, start-over, the end of the program).
 void discardAll();
 
 template <class T>

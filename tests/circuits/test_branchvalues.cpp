@@ -1,5 +1,5 @@
 #include "circuits/branchvalues.h"
-#include "records/records.h"
+#include "worked/numbertext.h"
 #include "support/circuitsupport.h"
 #include "support/textsupport.h"
 
@@ -24,14 +24,23 @@ QStringList sampleResistances()
 
 using Values = QList<double>;
 
-// F5 of circuit 1 over records that hold other values (99 everywhere), so what it leaves shows.
-QStringList writeOverOldRecords(WorkedText& box, const std::array<double, 3>& mesh, const QStringList& resistors)
+// R2 to R8 as "Tabulate Circuit" reads their texts.
+std::array<mpq_class, 7> read(const QStringList& texts)
 {
-    for (std::size_t k = 0; k < 3; ++k)
-        modelect().meshCurrent[k] = test::typed(mesh[k]);
-    modelect().branchCurrent.fill(99);
-    modelect().branchVoltage.fill(99);
-    return writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
+    std::array<mpq_class, 7> values;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = lenientExact(texts.value(qsizetype(k)));
+    return values;
+}
+
+std::array<mpq_class, 3> meshCurrentsOf(const std::array<double, 3>& mesh)
+{
+    return {test::typed(mesh[0]), test::typed(mesh[1]), test::typed(mesh[2])};
+}
+
+BranchValues derive(WorkedText& box, const QStringList& resistors, const std::array<mpq_class, 3>& mesh)
+{
+    return writeIndividualVoltagesAndCurrents(box, read(resistors), mesh, kCircuitOneBranchCurrents);
 }
 
 } // namespace
@@ -40,8 +49,6 @@ class BranchValuesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetRecords(); }
-
     void workedTextLabelsAndRecords_data()
     {
         QTest::addColumn<QStringList>("resistors");
@@ -93,105 +100,81 @@ private slots:
         QFETCH(Values, currents);
         QFETCH(Values, voltages);
 
-        modelect().meshCurrent = {test::typed(mesh[0]), test::typed(mesh[1]), test::typed(mesh[2])};
         WorkedText box;
         box.setText(QStringLiteral("earlier text\r\n"));
-        const QStringList written = writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
+        const BranchValues derived = derive(box, resistors, meshCurrentsOf({mesh[0], mesh[1], mesh[2]}));
 
         const QString expected = QStringLiteral("earlier text\r\n") + golden(goldenFile);
         MESHORA_COMPARE_TEXT(box.text(), expected);
-        QCOMPARE(written, captions);
+        QCOMPARE(derived.captions, captions);
         for (std::size_t k = 0; k < 7; ++k) {
             // Exactly the decimals' products and differences.
-            QVERIFY2(modelect().branchCurrent[k] == test::typed(currents[qsizetype(k)]), qPrintable(QString::number(k)));
-            QVERIFY2(modelect().branchVoltage[k] == test::typed(voltages[qsizetype(k)]), qPrintable(QString::number(k)));
+            QVERIFY2(derived.currents[k] == test::typed(currents[qsizetype(k)]), qPrintable(QString::number(k)));
+            QVERIFY2(derived.voltages[k] == test::typed(voltages[qsizetype(k)]), qPrintable(QString::number(k)));
             // Only R2 may keep a negative voltage; only R2's current is made non-negative.
             if (k > 0)
-                QVERIFY(sgn(modelect().branchVoltage[k]) >= 0);
+                QVERIFY(sgn(derived.voltages[k]) >= 0);
             else
-                QVERIFY(sgn(modelect().branchCurrent[k]) >= 0);
+                QVERIFY(sgn(derived.currents[k]) >= 0);
         }
-        QCOMPARE(modelect().meshCurrent[0], test::typed(mesh[0]));
     }
 
+    // Run again on the same currents, F5 writes the same block and derives the same values,
+    // R2's voltage with its sign.
     void runningTwiceAppendsTheBlockTwice()
     {
-        modelect().meshCurrent = {test::typed(0.05), test::typed(0.02), test::typed(0.02)};
         const QStringList resistors = sampleResistances();
+        const auto mesh = meshCurrentsOf({11.42, 11.78, 24.36});
         WorkedText box;
-        writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
-        const QStringList second = writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
-        const QString once = golden(QStringLiteral("f5_circuit1_sample.txt"));
+        const BranchValues first = derive(box, resistors, mesh);
+        const BranchValues second = derive(box, resistors, mesh);
+        const QString once = golden(QStringLiteral("f5_difference_digits.txt"));
         MESHORA_COMPARE_TEXT(box.text(), once + once);
-        QCOMPARE(second.size(), 7);
-    }
-
-    void runningAgainRestoresTheSignOfR2sVoltage()
-    {
-        modelect().meshCurrent = {test::typed(11.42), test::typed(11.78), test::typed(24.36)};
-        const QStringList resistors = sampleResistances();
-        WorkedText box;
-        writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
-        modelect().branchVoltage[0] = abs(modelect().branchVoltage[0]); // as a mesh-3 check leaves it
-        writeIndividualVoltagesAndCurrents(box, resistors, kCircuitOneBranchCurrents);
-        QCOMPARE(modelect().branchVoltage[0], mpq_class(19) * test::typed(-12.94));
+        QCOMPARE(second.captions, first.captions);
+        QCOMPARE(second.voltages, first.voltages);
+        QCOMPARE(second.voltages[0], mpq_class(19) * test::typed(-12.94));
     }
 
     void overflowStopsAtTheResistorAndKeepsTheEarlierOnes()
     {
         WorkedText box;
-        const QStringList written =
-            writeOverOldRecords(box, {4.3, 2.07, -2.3}, {"19", "10", "22", "1E308", "13", "14", "23"});
+        const BranchValues derived =
+            derive(box, {"19", "10", "22", "1E308", "13", "14", "23"}, meshCurrentsOf({4.3, 2.07, -2.3}));
         const QString expected = golden(QStringLiteral("f5_overflow_at_r5.txt"))
             + QStringLiteral(" --> Stopped: The Voltage At The 1E+308 Ohms Resistor Is Too Large To Work With. \r\n\r\n");
         MESHORA_COMPARE_TEXT(box.text(), expected);
-        QCOMPARE(written, (QStringList{"6.60 Amps, 125.40 V", "2.23 Amps, 22.30 V", "4.30 Amps, 94.60 V"}));
-        QCOMPARE(modelect().branchVoltage[2], mpq_class(473, 5));
-        // The branches not reached hold nothing of the previous currents.
+        QCOMPARE(derived.captions, (QStringList{"6.60 Amps, 125.40 V", "2.23 Amps, 22.30 V", "4.30 Amps, 94.60 V"}));
+        QVERIFY(!derived.complete());
+        QCOMPARE(derived.voltages[2], mpq_class(473, 5));
+        // The branches not reached hold nothing.
         for (std::size_t k = 3; k < 7; ++k) {
-            QCOMPARE(modelect().branchCurrent[k], mpq_class(0));
-            QCOMPARE(modelect().branchVoltage[k], mpq_class(0));
+            QCOMPARE(derived.currents[k], mpq_class(0));
+            QCOMPARE(derived.voltages[k], mpq_class(0));
         }
-    }
-
-    void aResistanceBeyondTheNumberRangeWritesOnlyWhy()
-    {
-        modelect().meshCurrent = {1, 2, 3};
-        modelect().branchVoltage.fill(99);
-        WorkedText box;
-        const QStringList written = writeIndividualVoltagesAndCurrents(
-            box, {"19", "10", "22", "25", "13", "14", "1E999"}, kCircuitOneBranchCurrents);
-        QVERIFY(written.isEmpty());
-        QCOMPARE(box.text(),
-                 QStringLiteral(" --> Stopped: TXT8 Holds \"1E999\", Which Is Too Large To Work With. \r\n\r\n"));
-        for (const mpq_class& v : modelect().branchVoltage)
-            QCOMPARE(v, mpq_class(0));
     }
 
     // Two mesh currents whose difference overflows: the first branch stops before its lines.
     void aCurrentDifferenceBeyondTheNumberRangeSaysWhichResistor()
     {
         WorkedText box;
-        const QStringList written =
-            writeOverOldRecords(box, {1e308, 5, -1e308}, sampleResistances());
-        QVERIFY(written.isEmpty());
+        const BranchValues derived = derive(box, sampleResistances(), meshCurrentsOf({1e308, 5, -1e308}));
+        QVERIFY(derived.captions.isEmpty());
         QCOMPARE(box.text(), QStringLiteral(" --> Produced by ZYN-TELSARO Program \r\n\r\n"
                                             " --> Stopped: The Current At The 19 Ohms Resistor Is Too Large To Work "
                                             "With. \r\n\r\n"));
         for (std::size_t k = 0; k < 7; ++k) {
-            QCOMPARE(modelect().branchCurrent[k], mpq_class(0));
-            QCOMPARE(modelect().branchVoltage[k], mpq_class(0));
+            QCOMPARE(derived.currents[k], mpq_class(0));
+            QCOMPARE(derived.voltages[k], mpq_class(0));
         }
     }
 
     void circuitOneMappingFollowsTheClockwiseMeshes()
     {
         // R2: I1 - I3, R3: I1 - I2, R4: I1, R5: I2 - I3, R6: I2, R7: I2, R8: I3.
-        modelect().meshCurrent = {100, 10, 1};
         WorkedText box;
-        writeIndividualVoltagesAndCurrents(box, QStringList(7, QStringLiteral("1")), kCircuitOneBranchCurrents);
+        const BranchValues derived = derive(box, QStringList(7, QStringLiteral("1")), {100, 10, 1});
         const std::array<mpq_class, 7> expected{99, 90, 100, 9, 10, 10, 1};
-        QCOMPARE(modelect().branchCurrent, expected);
+        QCOMPARE(derived.currents, expected);
     }
 };
 

@@ -3,7 +3,6 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/meshchecks.h"
 #include "circuits/voltcurdiagram.h"
-#include "records/records.h"
 #include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "worked/workedtextbox.h"
@@ -68,7 +67,7 @@ private slots:
 
         const QString check = appendedBy(window, {Qt::Key_F6});
         MESHORA_COMPARE_TEXT(check, test::golden("circuits/" + golden));
-        QCOMPARE(test::meshCheckResiduals(), afterCheck);
+        QCOMPARE(test::meshCheckResiduals(window->session()), afterCheck);
 
         const char* items[] = {"mnucheck2", "mnucheck3", "mnucheck4"};
         for (int k = 0; k < 3; ++k) {
@@ -76,7 +75,7 @@ private slots:
             QVERIFY(item);
             const QString text = appendedBy(window, [&] { item->trigger(); });
             MESHORA_COMPARE_TEXT(text, test::golden("circuits/" + alternativeTexts[k]));
-            QCOMPARE(std::trunc(modcubic().meshCheckResidual[0].get_d()), double(firstMeshAlternatives[k]));
+            QCOMPARE(std::trunc(window->session().checks().residuals[0].get_d()), double(firstMeshAlternatives[k]));
         }
     }
 
@@ -119,7 +118,7 @@ private slots:
                 stage += appendedBy(window, {key});
         }
         QVERIFY2(stage.endsWith(kVerdictLine.toString() + QStringLiteral("\r\n\r\n") + kEndLine), qPrintable(stage));
-        QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(window->session()), (Residuals{0, 0, 0}));
     }
 
     // The step-down sample solved, then R2 typed anew: F5 and F7 say to run F1 to F4 again, and
@@ -137,18 +136,16 @@ private slots:
         QVERIFY(services->messages.shown.isEmpty());
     }
 
-    // F6 on screen 1 after screen 3's F1 to F5: the record holds screen 3's results.
-    void aCheckAfterAnotherScreensResultsStops()
+    // F6 on screen 1 after screen 3's F1 to F5: each screen checks its own results.
+    void aCheckAfterAnotherScreensResultsChecksItsOwn()
     {
         CircuitScreen* one = CircuitScreen::open(1);
         pressKeys(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         CircuitScreen* three = CircuitScreen::open(3);
         pressKeys(three, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
-        modcubic().meshCheckResidual = {5, 6, 7};
-        MESHORA_COMPARE_TEXT(appendedBy(one, {Qt::Key_F6}),
-                             QStringLiteral(" --> Stopped: The Mesh Currents In Store Were Solved On Circuit Screen 3: "
-                                            "Run F1 To F4 On This Screen Again. \r\n\r\n"));
-        QCOMPARE(test::meshCheckResiduals(), (Residuals{5, 6, 7}));
+        MESHORA_COMPARE_TEXT(appendedBy(one, {Qt::Key_F6}), test::golden("circuits/check_screen1_solved.txt"));
+        QCOMPARE(test::meshCheckResiduals(one->session()), (Residuals{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(three->session()), (Residuals{0, 0, 0}));
     }
 
     void checksFromTheirKeys_data()
@@ -167,12 +164,12 @@ private slots:
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         const QString text = appendedBy(window, {Qt::Key(key)});
         MESHORA_COMPARE_TEXT(text, test::golden("circuits/alternative_fails_alone.txt"));
-        QCOMPARE(std::trunc(modcubic().meshCheckResidual[0].get_d()), double(firstMeshResidual));
+        QCOMPARE(std::trunc(window->session().checks().residuals[0].get_d()), double(firstMeshResidual));
     }
 
-    // Solved with the source box empty (a source of 0): every check writes its header and says
-    // why it stops.
-    void emptySourceBoxStopsAfterTheHeaderSayingWhy_data()
+    // Solved with the source box empty, which F1 reads as a source of 0: every check sums with
+    // that 0, as the currents were solved, and none stops on the box.
+    void emptySourceBoxIsTheZeroTabulateRead_data()
     {
         QTest::addColumn<int>("key");
         QTest::newRow("F6") << int(Qt::Key_F6);
@@ -180,18 +177,18 @@ private slots:
         QTest::newRow("F8") << int(Qt::Key_F8);
         QTest::newRow("F9") << int(Qt::Key_F9);
     }
-    void emptySourceBoxStopsAfterTheHeaderSayingWhy()
+    void emptySourceBoxIsTheZeroTabulateRead()
     {
         QFETCH(int, key);
         CircuitScreen* window = CircuitScreen::open(4);
         window->inputValues();
         test::typeInto(window->valueBox(1), QString());
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
-        modcubic().meshCheckResidual = {5, 6, 7};
         const QString text = appendedBy(window, {Qt::Key(key)});
-        MESHORA_COMPARE_TEXT(text, test::checkHeader()
-                                       + QStringLiteral(" --> Stopped: TXT1 Is Empty, So It Holds No Number. \r\n\r\n"));
-        QCOMPARE(test::meshCheckResiduals(), (Residuals{5, 6, 7}));
+        QVERIFY2(text.startsWith(test::checkHeader() + QStringLiteral(" --> Sum Of V(I1) = 0 \r\n\r\n")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Stopped")), qPrintable(text));
+        QCOMPARE(window->session().checks().residuals[0], mpq_class(0));
     }
 
     void checksLeaveTheFocusWhereItWas()

@@ -1,5 +1,4 @@
 #include "circuits/circuitscreen.h"
-#include "records/records.h"
 #include "shell/topicsscreen.h"
 #include "support/circuitsupport.h"
 #include "support/circuitwindowsupport.h"
@@ -223,7 +222,7 @@ private slots:
         const int before = int(window->equationBox()->text().count(QStringLiteral("\r\n\r\n")));
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
         QVERIFY(window->equationBox()->text().endsWith(
-            QStringLiteral(" --> Stopped: TXT8 Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
+            QStringLiteral(" --> Stopped: R8 Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
         QCOMPARE(int(window->equationBox()->text().count(QStringLiteral("\r\n\r\n"))), before + 1);
         for (int cell = 1; cell <= 12; ++cell)
             QCOMPARE(test::controlText(window, QStringLiteral("T%1").arg(cell)), QString());
@@ -305,7 +304,7 @@ private slots:
         using Keys = QList<int>;
         const int f1 = Qt::Key_F1, f2 = Qt::Key_F2, f3 = Qt::Key_F3, f4 = Qt::Key_F4, f5 = Qt::Key_F5;
         QTest::newRow("F1, a value beyond the number range")
-            << 3 << "1E400" << Keys{f1} << true << " --> Stopped: TXT3 Holds \"1E400\", Which Is Too Large To Work With. ";
+            << 3 << "1E400" << Keys{f1} << true << " --> Stopped: R3 Holds \"1E400\", Which Is Too Large To Work With. ";
         QTest::newRow("F3 before F2: the determinant frame is empty")
             << 0 << "" << Keys{f1, f3} << false << "--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. ";
         QTest::newRow("F4 after F2 without F3")
@@ -316,11 +315,6 @@ private slots:
         QTest::newRow("F5 after F1 stopped on a resistance beyond the number range")
             << 8 << "1E400" << Keys{f1, f2, f3, f4, f5} << true
             << " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. ";
-        for (int key = Qt::Key_F6; key <= Qt::Key_F9; ++key) {
-            QTest::addRow("F%d, a source that is not a number", key - Qt::Key_F1 + 1)
-                << 1 << "abc" << Keys{f1, f2, f3, f4, f5, key} << true
-                << " --> Stopped: TXT1 Holds \"abc\", Which Is Not A Number. ";
-        }
         QTest::newRow("F6 before F5")
             << 0 << "" << Keys{f1, f2, f3, f4, Qt::Key_F6} << true
             << " --> Stopped: The Individual Voltages And Currents Have Not Been Worked Out From These Mesh Currents: "
@@ -348,22 +342,23 @@ private slots:
         QVERIFY(services->messages.shown.isEmpty());
     }
 
-    void quitAndReopenGivesDesignValuesButKeepsTheRecords_data()
+    // A screen closed and opened again is a fresh one: design values, and no result of the closed
+    // one's solve, which went with its window.
+    void quitAndReopenGivesDesignValuesAndNoResults_data()
     {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("Quit from the menu") << false;
         QTest::newRow("the close box") << true;
     }
-    void quitAndReopenGivesDesignValuesButKeepsTheRecords()
+    void quitAndReopenGivesDesignValuesAndNoResults()
     {
         QFETCH(bool, closeBox);
         QPointer<CircuitScreen> window = CircuitScreen::open(1);
         test::triggerItem(window, "mnuinput");
         window->valueBox(1)->setText(QStringLiteral("99"));
-        test::triggerItem(window, "mnutabulate");
-        window->meshLabel(2)->setText(QStringLiteral("1.00 Amps"));
-        modelect().meshCurrent = {1.5, 2.5, 3.5};
-        modelect().branchVoltage[0] = -4;
+        for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve", "mnuindvoltcurt"})
+            test::triggerItem(window, item);
+        QVERIFY(window->session().branchVoltages());
         if (closeBox)
             window->close();
         else
@@ -376,9 +371,11 @@ private slots:
         QCOMPARE(again->equationBox()->text(), QString());
         QCOMPARE(again->meshLabel(2)->text(), QString());
         QVERIFY(test::findControl(again, QStringLiteral("PICVAL"))->isHidden());
-        const std::array<mpq_class, 3> kept = {1.5, 2.5, 3.5};
-        QCOMPARE(modelect().meshCurrent, kept);
-        QCOMPARE(modelect().branchVoltage[0], mpq_class(-4));
+        QVERIFY(!again->session().meshCurrent(1) && !again->session().derived());
+        test::triggerItem(again, "mnuindvoltcurt");
+        QCOMPARE(again->equationBox()->text(),
+                 QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 "
+                                "First. \r\n\r\n"));
     }
 
     void nextCircuitOpensScreenTwoOnce()

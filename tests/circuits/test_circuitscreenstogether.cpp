@@ -1,7 +1,6 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/meshchecks.h"
 #include "circuits/voltcurdiagram.h"
-#include "records/records.h"
 #include "support/circuitsupport.h"
 #include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
@@ -70,9 +69,9 @@ private slots:
         QCOMPARE(other->solutionBox()->text(), solution);
     }
 
-    // F1 to F5 on one screen, F5 and F6 on the other: the currents in store are the first
-    // screen's, so the other says to run F1 to F4 on it instead of mixing them with its own
-    // values; the first screen's results stay, and its F6 confirms them.
+    // F1 to F5 on one screen, F5 and F6 on the other: each screen has its own results, so the
+    // other says to run F1 to F4 on it instead of mixing the first one's with its own values; the
+    // first screen's results stay, and its F6 confirms them.
     void solveOnOneThenIndividualValuesOnTheOther_data() { addPairs(); }
     void solveOnOneThenIndividualValuesOnTheOther()
     {
@@ -87,18 +86,19 @@ private slots:
 
         press(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         QCOMPARE(test::meshLabelTexts(one), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
-        const Modelect results = modelect();
-        const QString stop = QStringLiteral(" --> Stopped: The Mesh Currents In Store Were Solved On Circuit Screen %1: "
-                                            "Run F1 To F4 On This Screen Again. \r\n\r\n")
-                                 .arg(first);
+        const auto currents = one->session().meshCurrents();
+        const auto voltages = one->session().branchVoltages();
+        QVERIFY(currents && voltages);
+        const QString stop = QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run "
+                                            "F1 To F4 First. \r\n\r\n");
         for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
             other->equationBox()->setText(QString());
             press(other, {key});
             MESHORA_COMPARE_TEXT(other->equationBox()->text(), stop);
         }
         QCOMPARE(test::meshLabelTexts(other), QStringList(3, QString()));
-        QCOMPARE(modelect().branchVoltage, results.branchVoltage);
-        QCOMPARE(modelect().meshCurrent, results.meshCurrent);
+        QCOMPARE(one->session().meshCurrents(), currents);
+        QCOMPARE(one->session().branchVoltages(), voltages);
 
         one->equationBox()->setText(QString());
         press(one, {Qt::Key_F6});
@@ -108,8 +108,10 @@ private slots:
         QVERIFY(one->equationBox()->text().contains(kVerdictLine));
     }
 
-    void lastDisplayWinsTheDiagramBoxesWhileTheArrowsStay_data() { addPairs(); }
-    void lastDisplayWinsTheDiagramBoxesWhileTheArrowsStay()
+    // The diagram shows the values of the screen that displayed it last, with that screen's own
+    // results; the arrows one screen showed stay.
+    void lastDisplayWinsTheDiagramWhileTheArrowsStay_data() { addPairs(); }
+    void lastDisplayWinsTheDiagramWhileTheArrowsStay()
     {
         QFETCH(int, first);
         QFETCH(int, second);
@@ -132,6 +134,13 @@ private slots:
         QCOMPARE(shown, QStringList({"45", "4", "6", "2", "5", "3", "4", ""}));
         for (int k = 1; k <= 6; ++k)
             QVERIFY(test::findControl(diagram, QStringLiteral("PIC%1").arg(k))->isVisibleTo(diagram));
+        // The other screen solved nothing: no result of the first screen's stays beside its values.
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(diagram->meshCaption(k), QString());
+        for (int k = 1; k <= 7; ++k)
+            QCOMPARE(diagram->branchCaption(k), QString());
+        // F12 on the first screen again shows its values with its results.
+        press(one, {Qt::Key_F12});
         QCOMPARE(diagram->meshCaption(1), meshOne);
         QCOMPARE(diagram->branchCaption(1), branchOne);
     }

@@ -1,8 +1,9 @@
 // A circuit screen's session through its commands in any order: a stage that runs after an
 // earlier one ran again or stopped either stops with its line or writes exactly what a fresh
-// screen writes for the values it works on, so no stage ever uses a result of an earlier run.
+// screen writes for the values it works on, so no stage ever uses a result of an earlier run;
+// and after every order each label of the diagram belongs to the values the diagram shows, or
+// is empty.
 #include "circuits/circuitsession.h"
-#include "records/records.h"
 #include "support/circuitsupport.h"
 #include "support/textsupport.h"
 #include "worked/numbertext.h"
@@ -25,8 +26,10 @@ QString stageName(int stage)
     return QStringLiteral("F%1").arg(stage);
 }
 
-// Stage 1..9 (F1 to F9) on the session, its lines into TVAL or TSOL as the screen writes them.
-CircuitOutcome runStage(CircuitSession& session, int stage, WorkedText& equations, WorkedText& solution)
+// What the diagram window was last handed by a stage, as the screen hands it on.
+std::optional<DiagramView> lastHanded;
+
+CircuitOutcome stageOn(CircuitSession& session, int stage, WorkedText& equations, WorkedText& solution)
 {
     switch (stage) {
     case 1: return session.tabulate(equations);
@@ -39,6 +42,15 @@ CircuitOutcome runStage(CircuitSession& session, int stage, WorkedText& equation
     case 8: return session.checkFirstMesh(equations, FirstMeshAlternative::Second);
     default: return session.checkFirstMesh(equations, FirstMeshAlternative::Third);
     }
+}
+
+// Stage 1..9 (F1 to F9) on the session, its lines into TVAL or TSOL as the screen writes them.
+CircuitOutcome runStage(CircuitSession& session, int stage, WorkedText& equations, WorkedText& solution)
+{
+    CircuitOutcome outcome = stageOn(session, stage, equations, solution);
+    if (outcome.diagram)
+        lastHanded = outcome.diagram;
+    return outcome;
 }
 
 bool writesSolution(int stage)
@@ -82,13 +94,51 @@ StageRun runAndRecord(CircuitSession& session, int stage, WorkedText& equations,
 // (F1 to F5 before a check).
 StageRun freshRun(const CircuitDefinition& row, const ValueTexts& values, int stage)
 {
-    resetRecords();
     CircuitSession fresh(row);
     fresh.setValues(values);
     WorkedText equations, solution;
     for (int before = 1; before < std::min(stage, 6); ++before)
         runStage(fresh, before, equations, solution);
     return runAndRecord(fresh, stage, equations, solution);
+}
+
+// Values whose F5 stops part way on the screen: a near-singular circuit (negative resistances)
+// whose mesh currents F4 solves, but one of whose voltages is beyond the range of a double.
+ValueTexts derivationStops(int screen)
+{
+    if (screen == 2)
+        return test::valueTexts({"1E298", "100", "1", "-91", "-0.89999999999", "0", "1", "1"});
+    if (screen == 3)
+        return test::valueTexts({"1E299", "0", "10", "9990", "0", "0", "-9.989999999999", "1"});
+    return test::valueTexts({"1E299", "0", "10", "9990", "0", "-9.989999999999", "0", "1"});
+}
+
+// Every label of the view either is empty or shows what a fresh solve of the view's values
+// gives; the values are the session's circuit's.
+void verifyViewIsOneSolve(const CircuitSession& session, const DiagramView& view, const QString& what)
+{
+    QVERIFY2(view.values.row == &session.row(), qPrintable(what));
+    const DiagramView fresh = test::solvedView(session.row(), view.values.texts);
+    for (std::size_t k = 0; k < 3; ++k) {
+        QVERIFY2(view.meshCaptions[k].isEmpty() || view.meshCaptions[k] == fresh.meshCaptions[k],
+                 qPrintable(what + QStringLiteral(": mesh %1 shows \"%2\", a solve of its values gives \"%3\"")
+                                       .arg(k + 1)
+                                       .arg(view.meshCaptions[k], fresh.meshCaptions[k])));
+    }
+    for (std::size_t k = 0; k < 7; ++k) {
+        QVERIFY2(view.branchCaptions[k].isEmpty() || view.branchCaptions[k] == fresh.branchCaptions[k],
+                 qPrintable(what + QStringLiteral(": branch R%1 shows \"%2\", a solve of its values gives \"%3\"")
+                                       .arg(k + 2)
+                                       .arg(view.branchCaptions[k], fresh.branchCaptions[k])));
+    }
+    // No branch value without the mesh currents it was derived from.
+    const bool meshes = std::all_of(view.meshCaptions.begin(), view.meshCaptions.end(),
+                                    [](const QString& caption) { return !caption.isEmpty(); });
+    if (!meshes) {
+        QVERIFY2(std::all_of(view.branchCaptions.begin(), view.branchCaptions.end(),
+                             [](const QString& caption) { return caption.isEmpty(); }),
+                 qPrintable(what));
+    }
 }
 
 void setResistances(CircuitSession& session, const QString& text)
@@ -116,12 +166,15 @@ void runAgain(CircuitSession& session, int earlier, Again again, WorkedText& equ
         case 4: // the determinant 0
             setResistances(session, QStringLiteral("0"));
             break;
-        default: // F5: R2's voltage beyond the number range
-            modelect().meshCurrent[0] = 1e308;
+        default: // F5: a voltage beyond the number range
+            session.setValues(derivationStops(session.row().screen));
             break;
         }
-        for (int stage = earlier < 5 ? 1 : 5; stage < earlier; ++stage)
-            runStage(session, stage, equations, solution);
+        for (int stage = 1; stage < earlier; ++stage) {
+            const CircuitOutcome before = runStage(session, stage, equations, solution);
+            if (earlier == 5)
+                QVERIFY2(!before.stopped(), qPrintable(stageName(stage) + QStringLiteral(" stopped: ") + before.stopLine));
+        }
     }
     const CircuitOutcome outcome = runStage(session, earlier, equations, solution);
     if (again == Again::Stopped)
@@ -136,8 +189,6 @@ class CircuitSessionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetRecords(); }
-
     // After F1 to F5, an earlier stage runs again (as before, on changed values, or stopping),
     // then a later stage runs at once, skipping the stages between, or after F1 onwards again.
     // Skipped or not, the later stage stops or writes, and leaves, what a fresh screen does for
@@ -186,7 +237,7 @@ private slots:
         }
         const StageRun run = runAndRecord(session, later, equations, solution);
         const ValueTexts read = session.boxes().values;
-        const ValueTexts worksOn = writesSolution(later) ? session.tabulated().value_or(read) : read;
+        const ValueTexts worksOn = writesSolution(later) && session.tabulated() ? session.tabulated()->texts : read;
         const StageRun expected = freshRun(row, worksOn, later);
         if (run.outcome.stopped() && !fromF1) {
             QVERIFY2(run.written.endsWith(run.outcome.stopLine + QStringLiteral("\r\n\r\n")), qPrintable(run.written));
@@ -195,6 +246,35 @@ private slots:
         MESHORA_COMPARE_TEXT(run.written, expected.written);
         QCOMPARE(run.results, expected.results);
         QCOMPARE(run.outcome.stopLine, expected.outcome.stopLine);
+    }
+
+    // After the same orders, what the diagram is shown is one solve: the view the last command
+    // handed it, and the view F12 shows for the values in the boxes.
+    void theDiagramShowsOneSolve_data() { noStageUsesAResultOfAnEarlierRun_data(); }
+    void theDiagramShowsOneSolve()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, earlier);
+        QFETCH(Again, again);
+        QFETCH(int, later);
+        QFETCH(bool, fromF1);
+        CircuitSession session(CircuitCatalogue::row(screen));
+        WorkedText equations, solution;
+        lastHanded.reset();
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY(!runStage(session, n, equations, solution).stopped());
+        QVERIFY(lastHanded);
+        verifyViewIsOneSolve(session, *lastHanded, QStringLiteral("after F1 to F5"));
+        QVERIFY(std::none_of(lastHanded->branchCaptions.begin(), lastHanded->branchCaptions.end(),
+                             [](const QString& caption) { return caption.isEmpty(); }));
+        runAgain(session, earlier, again, equations, solution);
+        if (fromF1) {
+            for (int n = 1; n < std::min(later, 6); ++n)
+                runStage(session, n, equations, solution);
+        }
+        runStage(session, later, equations, solution);
+        verifyViewIsOneSolve(session, *lastHanded, QStringLiteral("the view handed on"));
+        verifyViewIsOneSolve(session, session.diagramView(session.boxes().values), QStringLiteral("F12"));
     }
 
     // Every stage whose inputs an earlier stage replaced stops, naming what to run first, and

@@ -2,7 +2,6 @@
 // that share nothing with the program's mesh method: nodal analysis of the drawn circuit and the
 // ngspice simulator. Run through the commands' own functions, without the windows.
 #include "circuits/meshchecks.h"
-#include "records/records.h"
 #include "support/circuitoracle.h"
 #include "support/circuitsupport.h"
 #include "support/textsupport.h"
@@ -80,10 +79,10 @@ QString described(const QStringList& values)
 
 // The currents and voltages the screen derived against the expected ones: the currents to 1e-9,
 // every voltage to the hundredth its caption shows.
-bool agrees(const test::ExpectedSolution& expected, QString& why)
+bool agrees(const CircuitSession& session, const test::ExpectedSolution& expected, QString& why)
 {
     for (std::size_t k = 0; k < 3; ++k) {
-        const double current = modelect().meshCurrent[k].get_d();
+        const double current = session.meshCurrent(int(k) + 1).value_or(0).get_d();
         const double wanted = expected.meshCurrent[k];
         if (std::fabs(current - wanted) > 1e-9 + 1e-9 * std::fabs(wanted)) {
             why = QStringLiteral("I%1 is %2, not %3").arg(k + 1).arg(current, 0, 'g', 17).arg(wanted, 0, 'g', 17);
@@ -91,7 +90,7 @@ bool agrees(const test::ExpectedSolution& expected, QString& why)
         }
     }
     for (std::size_t k = 0; k < 7; ++k) {
-        const double voltage = modelect().branchVoltage[k].get_d();
+        const double voltage = session.derived()->voltages[k].get_d();
         const double wanted = expected.branchVoltage[k];
         if (std::fabs(voltage - wanted) >= 0.005 || std::fabs(voltage - wanted) > 1e-6 * std::max(1.0, std::fabs(wanted))) {
             why = QStringLiteral("V(R%1) is %2, not %3").arg(k + 2).arg(voltage, 0, 'g', 17).arg(wanted, 0, 'g', 17);
@@ -112,8 +111,6 @@ class CircuitSolutionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetRecords(); }
-
     // Every set: F4's currents and F5's voltages are the circuit's own, the checking stage ends
     // with the verdict, and with a resistance changed after F4 F5 stops instead of deriving.
     void randomCircuitsAreSolvedAndConfirmed_data()
@@ -147,7 +144,7 @@ private slots:
             const auto captions = test::individualValues(session, equations);
             QVERIFY2(captions && captions->size() == 7, qPrintable(described(values)));
             QString why;
-            QVERIFY2(agrees(test::expectedSolution(screen, values, *currents), why),
+            QVERIFY2(agrees(session, test::expectedSolution(screen, values, *currents), why),
                      qPrintable(described(values) + QStringLiteral(": ") + why));
             QVERIFY2(test::checkingStageConfirms(session, equations),
                      qPrintable(QStringLiteral("not confirmed: ") + described(values)));
@@ -183,11 +180,11 @@ private slots:
         QVERIFY(test::individualValues(session, equations));
         const QString check = test::check(session, equations);
         QVERIFY2(!check.contains(QStringLiteral("Stopped")), qPrintable(check));
-        QVERIFY2(abs(modcubic().meshCheckResidual[0]) > 32768, qPrintable(check));
-        QVERIFY(!meshConfirmed(1));
-        QVERIFY(meshConfirmed(2) && meshConfirmed(3));
+        QVERIFY2(abs(session.checks().residuals[0]) > 32768, qPrintable(check));
+        QVERIFY(!session.checks().confirmedMesh(1));
+        QVERIFY(session.checks().confirmedMesh(2) && session.checks().confirmedMesh(3));
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QCOMPARE(test::meshCheckResiduals(), (QList<double>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(session), (QList<double>{0, 0, 0}));
     }
 
     // A current one ampere off is never confirmed: the stage ends without the verdict.
@@ -210,8 +207,25 @@ private slots:
             CircuitSession session = test::sessionWith(screen, values);
             WorkedText equations, solution;
             QVERIFY(test::solveAll(session, equations, solution));
-            modelect().meshCurrent[std::size_t(mesh - 1)] += 1;
-            QVERIFY2(!test::checkingStageConfirms(session, equations), qPrintable(described(values)));
+            // F5 and the checks of the values F1 read, on the currents with one ampere more.
+            std::array<mpq_class, 3> currents = *session.meshCurrents();
+            currents[std::size_t(mesh - 1)] += 1;
+            const ValueNumbers& read = session.tabulated()->numbers;
+            std::array<mpq_class, 7> resistances;
+            std::copy(read.begin() + 1, read.end(), resistances.begin());
+            const CircuitDefinition& row = session.row();
+            MeshCheckState state;
+            state.voltages =
+                writeIndividualVoltagesAndCurrents(equations, resistances, currents, *row.branchCurrents).voltages;
+            QVERIFY(checkSolutionStage(equations, read[0], state, *row.checks));
+            for (FirstMeshAlternative alternative :
+                 {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third}) {
+                if (!state.confirmedMesh(1))
+                    QVERIFY(checkFirstMeshAlternative(equations, read[0], alternative, state, *row.checks));
+            }
+            QVERIFY2(!(state.confirmedMesh(1) && state.confirmedMesh(2) && state.confirmedMesh(3)),
+                     qPrintable(described(values)));
+            QVERIFY2(!equations.text().contains(kVerdictLine), qPrintable(described(values)));
         }
     }
 
@@ -245,7 +259,7 @@ private slots:
             QVERIFY(test::solveAll(session, equations, solution));
             QVERIFY(test::individualValues(session, equations));
             QString why;
-            QVERIFY2(agrees(test::expectedSolution(screen, sets[set], (*simulated)[set]), why),
+            QVERIFY2(agrees(session, test::expectedSolution(screen, sets[set], (*simulated)[set]), why),
                      qPrintable(described(sets[set]) + QStringLiteral(": ") + why));
         }
     }
@@ -285,7 +299,7 @@ private slots:
         QVERIFY(captions);
         QTEST(captions->value(resistor - 2), "caption");
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QCOMPARE(test::meshCheckResiduals(), (QList<double>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(session), (QList<double>{0, 0, 0}));
     }
 };
 

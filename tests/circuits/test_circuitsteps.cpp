@@ -1,8 +1,7 @@
-// The circuit screens' commands from F4 on, without their windows: F5 to F9 work only on the
-// results of this screen's values, and the checking stage ends with the verdict only when every
-// mesh is confirmed.
+// The circuit screens' commands from F2 on, without their windows: F2 to F4 work only on the
+// values F1 read, F5 to F9 only on this session's results of the values in the boxes, and the
+// checking stage ends with the verdict only when every mesh is confirmed.
 #include "circuits/circuitsession.h"
-#include "records/records.h"
 #include "support/circuitsupport.h"
 #include "support/textsupport.h"
 
@@ -20,42 +19,45 @@ const QString kValuesChanged = QStringLiteral(" --> Stopped: The Values In The B
                                               "Were Solved For: Run F1 To F4 Again. ");
 const QString kNoVoltages = QStringLiteral(" --> Stopped: The Individual Voltages And Currents Have Not Been Worked "
                                            "Out From These Mesh Currents: Run F5 First. ");
-QString otherScreensCurrents(int screen)
-{
-    return QStringLiteral(" --> Stopped: The Mesh Currents In Store Were Solved On Circuit Screen %1: Run F1 To F4 "
-                          "On This Screen Again. ")
-        .arg(screen);
-}
-
 const QString kVerdict = kVerdictLine.toString() + QStringLiteral("\r\n\r\n");
 const QString kEndLine = QStringLiteral(" ---------------------------> End Session ---------------------------> \r\n\r\n");
 
-// What a command leaves in the shared records, to show that a stopped one changed nothing.
-struct Records {
-    Modelect results;
-    Modcubic residuals;
-    bool operator==(const Records& other) const
-    {
-        return results.meshCurrent == other.results.meshCurrent
-            && results.branchCurrent == other.results.branchCurrent
-            && results.branchVoltage == other.results.branchVoltage
-            && residuals.meshCheckResidual == other.residuals.meshCheckResidual;
-    }
+// What a session holds of its results, to show that a stopped command changed nothing.
+struct Results {
+    std::array<std::optional<mpq_class>, 3> currents;
+    QStringList captions;
+    std::array<mpq_class, 7> voltages{};
+    std::array<mpq_class, 3> residuals{};
+    std::array<bool, 3> checked{};
+    std::array<bool, 3> confirmed{};
+    bool operator==(const Results&) const = default;
 };
-Records records() { return {modelect(), modcubic()}; }
+
+Results resultsOf(const CircuitSession& session)
+{
+    Results results{{session.meshCurrent(1), session.meshCurrent(2), session.meshCurrent(3)},
+                    session.branchCaptions(), {}, session.checks().residuals, session.checks().checked,
+                    session.checks().confirmed};
+    if (session.derived())
+        results.voltages = session.derived()->voltages;
+    return results;
+}
+
+// Values whose F5 on circuit 1 stops part way: a near-singular circuit (negative resistances)
+// whose mesh currents F4 solves, but R3's voltage is beyond the range of a double.
+const QStringList kDerivationStops{"1E299", "0", "10", "9990", "0", "-9.989999999999", "0", "1"};
 
 // The steps a row takes before the command it checks.
 enum class Before {
     Nothing,                  // a fresh program
     SolvedThenValueChanged,   // F1 to F4, then R2 typed anew
-    ValueChangedBeforeSolve,  // F1, F2, R2 typed anew, F3, F4: the matrices are the old values'
+    ValueChangedBeforeSolve,  // F1, F2, R2 typed anew, F3, F4: both stop, nothing is solved
     MatrixBoxTypedInto,       // F1, F2, a Y factor box typed into, F3, F4
     SolveStopped,             // F1 to F4 solved, then every resistance 0 and F1 to F4 again
-    SolvedOnAnotherScreen,    // F1 to F4 on circuit screen 1 (its values are this screen's)
+    SolvedOnAnotherScreen,    // F1 to F4 on circuit screen 1 only (its values are this screen's)
     Solved,                   // F1 to F4
     DerivedThenSolvedAgain,   // F1 to F5, then F4 again
     DerivationStopped,        // F1 to F4, then an F5 that stops part way
-    DerivedOnAnotherScreen,   // F1 to F5 here, then F1 to F5 on circuit screen 3
 };
 
 } // namespace
@@ -66,9 +68,7 @@ class CircuitStepsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetRecords(); }
-
-    // A command that stops writes its one line and changes nothing in the shared records.
+    // A command that stops writes its one line and changes none of the session's results.
     void commandsStopOnResultsOfOtherValues_data()
     {
         QTest::addColumn<int>("screen");
@@ -78,20 +78,17 @@ private slots:
         QTest::newRow("before any F4") << 1 << Before::Nothing << kNotSolved << kNotSolved;
         QTest::newRow("the step-down sample with R2 changed from 3 to 6 after F4")
             << 2 << Before::SolvedThenValueChanged << kValuesChanged << kValuesChanged;
-        QTest::newRow("R2 changed after F2: F4 divides the matrices of the old values")
-            << 1 << Before::ValueChangedBeforeSolve << kValuesChanged << kValuesChanged;
+        QTest::newRow("R2 typed after F2: F3 and F4 stop, nothing is solved")
+            << 1 << Before::ValueChangedBeforeSolve << kNotSolved << kNotSolved;
         QTest::newRow("a factor box typed into before F4") << 3 << Before::MatrixBoxTypedInto << kValuesChanged
                                                              << kValuesChanged;
         QTest::newRow("after an F4 that stopped") << 1 << Before::SolveStopped << kNotSolved << kNotSolved;
-        QTest::newRow("the same values solved on circuit screen 1") << 4 << Before::SolvedOnAnotherScreen
-                                                                      << otherScreensCurrents(1)
-                                                                      << otherScreensCurrents(1);
+        QTest::newRow("the same values solved on circuit screen 1 only")
+            << 4 << Before::SolvedOnAnotherScreen << kNotSolved << kNotSolved;
         QTest::newRow("F6 to F9 before F5") << 2 << Before::Solved << QString() << kNoVoltages;
         QTest::newRow("F6 to F9 after F4 again") << 1 << Before::DerivedThenSolvedAgain << QString() << kNoVoltages;
         QTest::newRow("F6 to F9 after an F5 that stopped part way")
             << 5 << Before::DerivationStopped << QString() << kNoVoltages;
-        QTest::newRow("F6 to F9 after another screen's F5") << 1 << Before::DerivedOnAnotherScreen << QString()
-                                                              << otherScreensCurrents(3);
     }
     void commandsStopOnResultsOfOtherValues()
     {
@@ -144,33 +141,51 @@ private slots:
             session.solve(solution);
             break;
         case Before::DerivationStopped:
+            session.setValues(test::valueTexts(kDerivationStops));
             QVERIFY(test::solveAll(session, equations, solution));
-            modelect().meshCurrent[0] = 1e308; // R2's voltage then overflows
-            QCOMPARE(test::individualValues(session, equations)->size(), 0);
+            QCOMPARE(test::individualValues(session, equations)->size(), 1);
             break;
-        case Before::DerivedOnAnotherScreen: {
-            QVERIFY(test::solveAll(session, equations, solution));
-            QCOMPARE(test::individualValues(session, equations)->size(), 7);
-            CircuitSession three(CircuitCatalogue::row(3));
-            WorkedText threeEquations, threeSolution;
-            QVERIFY(test::solveAll(three, threeEquations, threeSolution));
-            QCOMPARE(test::individualValues(three, threeEquations)->size(), 7);
-            break;
-        }
         }
 
-        const Records kept = records();
+        const Results kept = resultsOf(session);
         if (!f5.isEmpty()) {
             const qsizetype length = equations.text().size();
             QVERIFY(!test::individualValues(session, equations));
             MESHORA_COMPARE_TEXT(equations.text().mid(length), f5 + QStringLiteral("\r\n\r\n"));
-            QVERIFY(records() == kept);
+            // F5 takes back what the last F5 derived, and derives nothing.
+            QCOMPARE(resultsOf(session).currents, kept.currents);
+            QCOMPARE(session.branchCaptions(), QStringList());
         }
+        const Results beforeChecks = resultsOf(session);
         MESHORA_COMPARE_TEXT(test::check(session, equations), check + QStringLiteral("\r\n\r\n"));
         for (FirstMeshAlternative alternative :
              {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third})
             MESHORA_COMPARE_TEXT(test::checkFirstMesh(session, equations, alternative), check + QStringLiteral("\r\n\r\n"));
-        QVERIFY(records() == kept);
+        QVERIFY(resultsOf(session) == beforeChecks);
+    }
+
+    // Each screen works on its own results: another screen's F1 to F5 in between change nothing
+    // of this screen's, whose checks then write what a screen that ran alone writes.
+    void aScreenWorksOnItsOwnResults()
+    {
+        CircuitSession one(CircuitCatalogue::row(1));
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(one, equations, solution));
+        QCOMPARE(test::individualValues(one, equations)->size(), 7);
+        const Results kept = resultsOf(one);
+
+        CircuitSession three(CircuitCatalogue::row(3));
+        WorkedText threeEquations, threeSolution;
+        QVERIFY(test::solveAll(three, threeEquations, threeSolution));
+        QCOMPARE(test::individualValues(three, threeEquations)->size(), 7);
+        QVERIFY(resultsOf(one) == kept);
+
+        CircuitSession alone(CircuitCatalogue::row(1));
+        WorkedText aloneEquations, aloneSolution;
+        test::solveAll(alone, aloneEquations, aloneSolution);
+        test::individualValues(alone, aloneEquations);
+        MESHORA_COMPARE_TEXT(test::check(one, equations), test::check(alone, aloneEquations));
+        QVERIFY(test::check(one, equations).contains(kVerdictLine));
     }
 
     // Values typed the same way again, or their own number in other words, are the values solved.
@@ -185,25 +200,94 @@ private slots:
         QVERIFY(test::check(session, equations).contains(kVerdictLine));
     }
 
-    // F4 solves the values F1 tabulated: a resistance typed between F1 and F2 is not the value
-    // solved, and typed back before F5 it is again.
-    void theValuesSolvedAreTheValuesTabulated()
+    // F2, F3 and F4 stop while the boxes do not hold the values F1 read, naming the boxes, and
+    // leave no result of the values before; typed back, F2 to F4 go on with F1's reading.
+    void secondToFourthStopOnValuesChangedSinceTabulate_data()
     {
-        CircuitSession session(CircuitCatalogue::row(1));
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("typed"); // "box=text" after F1
+        QTest::addColumn<QString>("names");     // the boxes the stop line names
+        QTest::newRow("R3 changed") << 1 << QStringList{"3=16"} << "R3 Has";
+        QTest::newRow("E and R5 changed") << 1 << QStringList{"1=24", "5=2"} << "E And R5 Have";
+        QTest::newRow("three boxes, one beyond the range of a double")
+            << 1 << QStringList{"1=24", "4=1e400", "8=0"} << "E, R4 And R8 Have";
+        QTest::newRow("the second source on circuit screen 3") << 3 << QStringList{"6=-13"} << "V2 Has";
+        QTest::newRow("the step-down circuit's R6") << 2 << QStringList{"6=7"} << "R6 Has";
+    }
+    void secondToFourthStopOnValuesChangedSinceTabulate()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, names);
+        CircuitSession session(CircuitCatalogue::row(screen));
         WorkedText equations, solution;
-        session.tabulate(equations);
-        session.setValue(2, QStringLiteral("20"));
-        session.generate(solution);
-        session.seek(solution);
-        session.solve(solution);
-        QVERIFY(!test::individualValues(session, equations));
-        QVERIFY(equations.text().endsWith(kValuesChanged + QStringLiteral("\r\n\r\n")));
-        session.setValue(2, QStringLiteral("19"));
+        QVERIFY(test::solveAll(session, equations, solution));
         QCOMPARE(test::individualValues(session, equations)->size(), 7);
-        QVERIFY(test::check(session, equations).contains(kVerdictLine));
+        const ValueTexts solved = session.boxes().values;
+        session.tabulate(equations);
+        for (const QString& pair : typed)
+            session.setValue(pair.section(u'=', 0, 0).toInt(), pair.section(u'=', 1));
+        const QString line = QStringLiteral("--> Stopped: ") + names
+            + QStringLiteral(" Changed Since Tabulate Circuit (F1): Run F1 Again. ");
+        for (int stage : {2, 3, 4}) {
+            const CircuitOutcome outcome = stage == 2   ? session.generate(solution)
+                                           : stage == 3 ? session.seek(solution)
+                                                        : session.solve(solution);
+            QCOMPARE(outcome.stopLine, line);
+            QVERIFY(solution.text().endsWith(line + QStringLiteral("\r\n\r\n")));
+            // Nothing of the values before: no currents, no branch values, no matrices.
+            for (int k = 1; k <= 3; ++k) {
+                QCOMPARE(session.meshCaption(k), QString());
+                QVERIFY(outcome.meshWritten[std::size_t(k - 1)]);
+            }
+            QCOMPARE(session.branchCaptions(), QStringList());
+            QCOMPARE(session.boxes().determinant, QString());
+            QVERIFY(outcome.diagram);
+            QCOMPARE(outcome.diagram->meshCaptions, (std::array<QString, 3>{}));
+            QCOMPARE(outcome.diagram->branchCaptions, (std::array<QString, 7>{}));
+        }
+        // Typed back (in other words for the same values), F2 to F4 solve what F1 read.
+        session.setValues(solved);
+        session.setValue(2, session.boxes().values[1] + QStringLiteral(".0"));
+        QVERIFY(!session.generate(solution).stopped());
+        QVERIFY(!session.seek(solution).stopped());
+        QVERIFY(!session.solve(solution).stopped());
+        QVERIFY(session.meshCurrents());
+        QCOMPARE(test::individualValues(session, equations)->size(), 7);
     }
 
-    // MeshCurrent keeps each current as the Cramer step computed it; the labels show two decimals.
+    // Every stage works on the values F1 read: a source F1 reads leniently as 2 is 2 for the
+    // checks too, which confirm the circuit solved.
+    void everyStageWorksOnTheValuesTabulateRead_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("E typed \"2x\"") << 1 << 1 << "2x";
+        QTest::newRow("E typed \"30 volts\" on circuit screen 4") << 4 << 1 << "30 volts";
+        QTest::newRow("R5 typed \"25 ohms\"") << 1 << 5 << "25 ohms";
+        QTest::newRow("V2 typed \"13V\" on circuit screen 3") << 3 << 6 << "13V";
+        QTest::newRow("the step-down circuit's E typed \"20.0.0\"") << 2 << 1 << "20.0.0";
+    }
+    void everyStageWorksOnTheValuesTabulateRead()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        CircuitSession session(CircuitCatalogue::row(screen));
+        session.setValue(box, typed);
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(session, equations, solution));
+        QVERIFY(test::checkingStageConfirms(session, equations));
+        QVERIFY2(!equations.text().contains(QStringLiteral("Stopped")), qPrintable(equations.text().right(400)));
+        // The same text's values throughout: the diagram shows them with every result.
+        const DiagramView view = session.diagramView(session.boxes().values);
+        QCOMPARE(view.values.texts[std::size_t(box - 1)], typed);
+        for (const QString& caption : view.branchCaptions)
+            QVERIFY(!caption.isEmpty());
+    }
+
+    // The session keeps each mesh current as the Cramer step computed it; the labels show two decimals.
     void currentsAreKeptAsSolved()
     {
         CircuitSession session = test::sessionWith(2, QStringList{"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"});
@@ -211,8 +295,8 @@ private slots:
         QVERIFY(test::solveAll(session, equations, solution));
         QCOMPARE((std::array<QString, 3>{session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)}),
                  (std::array<QString, 3>{"0.01 Amps", "0.01 Amps", "0.00 Amps"}));
-        QVERIFY(std::fabs(modelect().meshCurrent[0].get_d() - 0.00508360810119338) < 1e-15);
-        QVERIFY(std::fabs(modelect().meshCurrent[2].get_d() - 3.506125459319e-06) < 1e-17);
+        QVERIFY(std::fabs(session.meshCurrent(1)->get_d() - 0.00508360810119338) < 1e-15);
+        QVERIFY(std::fabs(session.meshCurrent(3)->get_d() - 3.506125459319e-06) < 1e-17);
     }
 
     // The verdict is written once the checks since the last F5 have confirmed all three meshes,
@@ -260,9 +344,10 @@ private slots:
                                + kEndLine));
         MESHORA_COMPARE_TEXT(test::check(session, equations), test::golden("circuits/check_after_mesh_one_confirmed.txt"));
         // Mesh 1's sum as it is, a little below -71,768; the others exactly 0.
-        QVERIFY(modcubic().meshCheckResidual[0] < -71768 && modcubic().meshCheckResidual[0] > -71769);
-        QCOMPARE(modcubic().meshCheckResidual[1], mpq_class(0));
-        QCOMPARE(modcubic().meshCheckResidual[2], mpq_class(0));
+        const auto& residuals = session.checks().residuals;
+        QVERIFY(residuals[0] < -71768 && residuals[0] > -71769);
+        QCOMPARE(residuals[1], mpq_class(0));
+        QCOMPARE(residuals[2], mpq_class(0));
     }
 
     // A second source of either sign: F6 and F7 to F9 confirm the circuit's own currents.
@@ -290,9 +375,7 @@ private slots:
         QVERIFY2(equations.text().contains(
                      QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ") + meshTwoTerms),
                  qPrintable(equations.text()));
-        QCOMPARE(modcubic().meshCheckResidual[1], 0.0);
-        QCOMPARE(modcubic().meshCheckResidual[2], 0.0);
-        QCOMPARE(modcubic().meshCheckResidual[0], 0.0);
+        QCOMPARE(test::meshCheckResiduals(session), (QList<double>{0, 0, 0}));
     }
 };
 

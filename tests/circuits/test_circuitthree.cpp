@@ -3,10 +3,10 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/circuitthree.h"
 #include "circuits/voltcurdiagram.h"
-#include "records/records.h"
 #include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
+#include "worked/numbertext.h"
 #include "worked/workedtext.h"
 #include "worked/workedtextbox.h"
 
@@ -63,10 +63,10 @@ private slots:
             QCOMPARE(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"))->meshCaption(mesh),
                      labels[mesh - 1] + QStringLiteral(" "));
         }
-        // The record keeps the currents exactly.
+        // The session keeps the currents exactly.
         const std::array<mpq_class, 3> solved = {mpq_class(20201, 101669), mpq_class(42018, 101669),
                                                  mpq_class(21407, 101669)};
-        QCOMPARE(modelect().meshCurrent, solved);
+        QCOMPARE(*window->session().meshCurrents(), solved);
     }
 
     // The second source's branch names a source: its current is I2 and its voltage its own value.
@@ -82,9 +82,11 @@ private slots:
         VoltCurDiagram* diagram = VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"));
         for (int k = 1; k <= 7; ++k)
             QCOMPARE(diagram->branchCaption(k), captions[k - 1]);
-        QCOMPARE(modelect().branchCurrent[4], modelect().meshCurrent[1]);
-        QCOMPARE(modelect().branchVoltage[4], 13.0);
-        QCOMPARE(modelect().branchVoltage[0], 19 * (modelect().meshCurrent[0] - modelect().meshCurrent[2]));
+        const CircuitSession& session = window->session();
+        const auto mesh = *session.meshCurrents();
+        QCOMPARE(session.derived()->currents[4], mesh[1]);
+        QCOMPARE(session.derived()->voltages[4], 13.0);
+        QCOMPARE(session.derived()->voltages[0], 19 * (mesh[0] - mesh[2]));
     }
 
     // The source keeps its own voltage with its sign, which the checks sum; its caption shows
@@ -120,18 +122,22 @@ private slots:
         QFETCH(QString, secondSource);
         QFETCH(double, current);
         QFETCH(QString, lines);
-        modelect().meshCurrent = {0, test::typed(current), 0};
         WorkedText box;
         QStringList resistors = test::sampleValues(3).mid(1);
         resistors[4] = secondSource;
-        const QStringList captions = writeIndividualVoltagesAndCurrents(box, resistors, kCircuitThreeBranchCurrents);
+        std::array<mpq_class, 7> read;
+        for (std::size_t k = 0; k < read.size(); ++k)
+            read[k] = lenientExact(resistors[qsizetype(k)]);
+        const BranchValues derived =
+            writeIndividualVoltagesAndCurrents(box, read, {0, test::typed(current), 0}, kCircuitThreeBranchCurrents);
+        const QStringList& captions = derived.captions;
         QCOMPARE(captions.size(), 7);
         QTEST(captions[4], "caption");
         const QStringList written = box.text().split(QStringLiteral("\r\n\r\n"));
         QCOMPARE(written.mid(13, 3).join(u'|'), lines);
         QFETCH(double, stored);
-        QCOMPARE(modelect().branchVoltage[4], test::typed(stored));
-        QCOMPARE(modelect().branchCurrent[4], test::typed(current));
+        QCOMPARE(derived.voltages[4], test::typed(stored));
+        QCOMPARE(derived.currents[4], test::typed(current));
     }
 
     // "-" at the top of the right side and "+" at the bottom, where I2 leaves the source.
@@ -190,12 +196,11 @@ private slots:
         QFETCH(QString, golden);
         CircuitScreen* window = CircuitScreen::open(3);
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
-        modcubic().meshCheckResidual[0] = 99;
         const QString text = appendedBy(window, {Qt::Key(key)});
         MESHORA_COMPARE_TEXT(text, test::golden(golden));
-        // The sum is stored as it is; its whole volts are these.
+        // The sum is kept as it is; its whole volts are these.
         QFETCH(double, residual);
-        QCOMPARE(std::trunc(modcubic().meshCheckResidual[0].get_d()), residual);
+        QCOMPARE(std::trunc(window->session().checks().residuals[0].get_d()), residual);
     }
 
     // The mesh-2 arrangements of the two-source circuit, one for each direction of I2 against I1,
@@ -241,9 +246,10 @@ private slots:
         QFETCH(double, source);
         QFETCH(QList<double>, voltages);
         QFETCH(int, tried);
-        modelect().branchVoltage = {0, voltages[0], 0, voltages[1], source, voltages[2], voltages[1]};
+        MeshCheckState state;
+        state.voltages = {0, voltages[0], 0, voltages[1], source, voltages[2], voltages[1]};
         WorkedText box;
-        QVERIFY(checkSolutionStage(box, u"2", circuitThreeChecks()));
+        QVERIFY(checkSolutionStage(box, 2, state, circuitThreeChecks()));
         const QString start = QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ");
         QStringList lines;
         for (const QString& line : box.text().split(QStringLiteral("\r\n\r\n"))) {
@@ -252,7 +258,7 @@ private slots:
         }
         QTEST(lines, "lines");
         QFETCH(double, residual);
-        QCOMPARE(modcubic().meshCheckResidual[1], test::typed(residual));
+        QCOMPARE(state.residuals[1], test::typed(residual));
         QCOMPARE(test::checkHeaderCount(box.text()), 1 + tried);
     }
 
@@ -265,14 +271,15 @@ private slots:
         const QString text = appendedBy(window, {Qt::Key_F6});
         MESHORA_COMPARE_TEXT(text, test::golden(QStringLiteral("circuits/check_two_sources_sample.txt")));
         // Mesh 1's own sum, a little below -4, stored as it is.
-        QCOMPARE(std::trunc(modcubic().meshCheckResidual[0].get_d()), -4.0);
-        QCOMPARE(modcubic().meshCheckResidual[1], mpq_class(0));
-        QCOMPARE(modcubic().meshCheckResidual[2], mpq_class(0));
+        const auto& residuals = window->session().checks().residuals;
+        QCOMPARE(std::trunc(residuals[0].get_d()), -4.0);
+        QCOMPARE(residuals[1], mpq_class(0));
+        QCOMPARE(residuals[2], mpq_class(0));
         const QString third = appendedBy(window, {Qt::Key_F9});
         QVERIFY(third.endsWith(kVerdictLine.toString()
                                + QStringLiteral("\r\n\r\n ---------------------------> End Session "
                                                 "---------------------------> \r\n\r\n")));
-        QCOMPARE(test::meshCheckResiduals(), (QList<double>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(window->session()), (QList<double>{0, 0, 0}));
     }
 
     // A second source far above the first: F6's own mesh-1 sum, with R3's current against I1,
@@ -284,7 +291,6 @@ private slots:
         window->inputValues();
         test::typeValues(window, {"1", "1", "1000", "1", "1", "40000", "1", "1"});
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
-        modcubic().meshCheckResidual = {5, 6, 7};
         const QString text = appendedBy(window, {Qt::Key_F6});
         QVERIFY2(text.startsWith(test::checkHeader()
                                  + QStringLiteral(" --> Check For Other Alternative Options That Are Available For "
@@ -295,18 +301,19 @@ private slots:
                                               "Tried; F7, F8 And F9 Try Mesh 1 In Other Arrangements. \r\n\r\n")),
                  qPrintable(text));
         // E - V(R2) - V(R3) - V(R4) of the derived voltages, exactly.
-        const auto& v = modelect().branchVoltage;
-        QCOMPARE(modcubic().meshCheckResidual[0], mpq_class(1 - (v[1] + v[0] + v[2])));
-        QVERIFY(modcubic().meshCheckResidual[0] < -32768);
-        QCOMPARE(modcubic().meshCheckResidual[1], mpq_class(0));
-        QCOMPARE(modcubic().meshCheckResidual[2], mpq_class(0));
+        const auto& v = window->session().derived()->voltages;
+        const auto& residuals = window->session().checks().residuals;
+        QCOMPARE(residuals[0], mpq_class(1 - (v[1] + v[0] + v[2])));
+        QVERIFY(residuals[0] < -32768);
+        QCOMPARE(residuals[1], mpq_class(0));
+        QCOMPARE(residuals[2], mpq_class(0));
         QVERIFY(services->messages.shown.isEmpty());
         const QString third = appendedBy(window, {Qt::Key_F9});
         QVERIFY(third.contains(QStringLiteral(" --> Alternative (III) For I1 ")));
         QVERIFY(third.endsWith(kVerdictLine.toString()
                                + QStringLiteral("\r\n\r\n ---------------------------> End Session "
                                                 "---------------------------> \r\n\r\n")));
-        QCOMPARE(modcubic().meshCheckResidual[0], 0.0);
+        QCOMPARE(residuals[0], 0.0);
     }
 
 private:

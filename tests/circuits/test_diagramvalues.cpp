@@ -1,8 +1,10 @@
-// The diagram window holds the values and currents of one circuit: F4 hands it the values it
-// solved, "Save Values" records one circuit or says why it does not, and a second source is
-// named, marked and recorded as a source. The same quantity is worded alike in every window.
+// The diagram window shows one solve: the values in its boxes and only their results, whatever
+// road of commands and screens led there; F4 hands it the values it solved, "Save Values"
+// records one circuit or names what is missing, and a second source is named, marked and
+// recorded as a source. The same quantity is worded alike in every window.
 
 #include "circuits/circuitscreen.h"
+#include "circuits/circuitsession.h"
 #include "circuits/voltcurdiagram.h"
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
@@ -75,67 +77,108 @@ private slots:
     void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
-    void saveValuesRecordsOneCircuit_data()
+    // After any road of commands the diagram shows one solve: each label shows what a solve of
+    // the values in its boxes gives, or is empty; "Save Values" records the values alone or with
+    // every result, and otherwise saves nothing and names what is missing.
+    void theDiagramShowsOneSolve_data()
     {
         QTest::addColumn<QStringList>("road");
-        QTest::addColumn<bool>("saved");
-        QTest::addColumn<QString>("r2Item"); // line 5's second item, when saved
+        QTest::addColumn<bool>("meshes");   // the mesh currents shown
+        QTest::addColumn<bool>("branches"); // every branch's current and voltage shown
+        QTest::addColumn<QString>("r2Item"); // line 5's second item of the record, when one is saved
 
+        const QString lesson = QStringLiteral("TXT1=12 TXT2=4.7 TXT3=10 TXT4=2.2 TXT5=3.3 TXT6=6.8 TXT7=1.5 TXT8=8.2");
+        QTest::newRow("E 12 solved F1 to F5, then E 24 solved F1 to F4: no branch value of E 12")
+            << QStringList{"1 " + lesson + " F1 F2 F3 F4 F5", "1 TXT1=24 F1 F2 F3 F4 F12"} << true << false << "";
+        QTest::newRow("the step-down circuit likewise: R2 carries I1 of E 24 or nothing")
+            << QStringList{"2 " + lesson + " F1 F2 F3 F4 F5", "2 TXT1=24 F1 F2 F3 F4 F12"} << true << false << "";
+        QTest::newRow("every resistance 0 after a solve: F4 stops, no label of the solve before")
+            << QStringList{"1 F1 F2 F3 F4 F5 F12",
+                           "1 TXT2=0 TXT3=0 TXT4=0 TXT5=0 TXT6=0 TXT7=0 TXT8=0 F1 F2 F3 F4 F12"}
+            << false << false << "0 Ohms";
+        QTest::newRow("F12 on screen 1 after screen 3 solved: none of screen 3's results")
+            << QStringList{"3 F1 F2 F3 F4 F5 F12", "1 F12"} << false << false << "19 Ohms";
+        QTest::newRow("R3 typed after F4 and F5: F2 stops, the diagram keeps no current of the values before")
+            << QStringList{"1 F1 F2 F3 F4 F5 F12", "1 TXT3=16 F2"} << false << false << "19 Ohms";
+        QTest::newRow("R3 typed after F1: F2 to F4 stop, and F12 shows no current")
+            << QStringList{"1 F1 TXT3=16 F2 F3 F4 F12"} << false << false << "19 Ohms";
+        QTest::newRow("E typed 2x: every stage works on the 2 F1 read")
+            << QStringList{"1 TXT1=2x F1 F2 F3 F4 F5 F6 F12"} << true << true << "19 Ohms";
         QTest::newRow("new values solved F1 to F5 after an earlier F12, no F12 again")
-            << QStringList{"1 F12", "1 TXT2=20", "1 F1 F2 F3 F4 F5"} << true << "20 Ohms";
-        QTest::newRow("the step-down circuit likewise")
-            << QStringList{"2 F12", "2 TXT2=4", "2 F1 F2 F3 F4 F5"} << true << "4 Ohms";
+            << QStringList{"1 F12", "1 TXT2=20", "1 F1 F2 F3 F4 F5"} << true << true << "20 Ohms";
+        QTest::newRow("the step-down circuit solved after an earlier F12")
+            << QStringList{"2 F12", "2 TXT2=4", "2 F1 F2 F3 F4 F5"} << true << true << "4 Ohms";
         QTest::newRow("F12 before F4 and F5: the values alone")
-            << QStringList{"1 F12"} << true << "19 Ohms";
-        QTest::newRow("screens 4 and 5 share their circuit")
-            << QStringList{"4 F1 F2 F3 F4 F5", "5 F12"} << true << "4 Ohms";
+            << QStringList{"1 F12"} << false << false << "19 Ohms";
+        QTest::newRow("F1 to F4 and F12 without F5: the mesh currents alone")
+            << QStringList{"1 F1 F2 F3 F4 F12"} << true << false << "";
+        QTest::newRow("screens 4 and 5 share their circuit, not their results")
+            << QStringList{"4 F1 F2 F3 F4 F5", "5 F12"} << false << false << "4 Ohms";
         QTest::newRow("solved again after new values were displayed")
-            << QStringList{"1 F1 F2 F3 F4 F5 F12", "1 TXT2=20 F12", "1 F1 F2 F3 F4 F5"} << true << "20 Ohms";
+            << QStringList{"1 F1 F2 F3 F4 F5 F12", "1 TXT2=20 F12", "1 F1 F2 F3 F4 F5"} << true << true << "20 Ohms";
         QTest::newRow("new values displayed by F12 without solving them")
-            << QStringList{"1 F1 F2 F3 F4 F5 F12", "1 TXT2=20 F12"} << false << "";
-        QTest::newRow("a resistance typed after F1: F4 solved the values before it, F5 stops, F12 shows it")
-            << QStringList{"1 F12", "1 F1 TXT2=20 F2 F3 F4 F5 F12"} << false << "";
-        QTest::newRow("a factor box typed into before F4: its currents are of no values tabulated")
-            << QStringList{"1 F12", "1 F1 F2 TY4=-11 F3 F4 F12"} << false << "";
-        QTest::newRow("a resistance typed after F1 and typed back before F5")
-            << QStringList{"1 F12", "1 F1 TXT2=20 F2 F3 F4 TXT2=19 F5 F12"} << true << "19 Ohms";
+            << QStringList{"1 F1 F2 F3 F4 F5 F12", "1 TXT2=20 F12"} << false << false << "20 Ohms";
+        QTest::newRow("a factor box typed into before F4: its currents are of no values")
+            << QStringList{"1 F12", "1 F1 F2 TY4=-11 F3 F4 F12"} << false << false << "19 Ohms";
+        QTest::newRow("a resistance typed after F1 and typed back before F2")
+            << QStringList{"1 F12", "1 F1 TXT2=20 TXT2=19 F2 F3 F4 F5 F12"} << true << true << "19 Ohms";
+        QTest::newRow("a resistance typed in other words after F1: one reading, its own words shown")
+            << QStringList{"1 F1 TXT2=19.0 F2 F3 F4 F5 F12"} << true << true << "19.0 Ohms";
         QTest::newRow("screen 1's currents, screen 3's individual values and display")
-            << QStringList{"1 F1 F2 F3 F4", "3 F5 F12"} << false << "";
-        QTest::newRow("screen 3's currents beside screen 1's values of the same texts")
-            << QStringList{"3 F1 F2 F3 F4 F5", "1 F12"} << false << "";
+            << QStringList{"1 F1 F2 F3 F4", "3 F5 F12"} << false << false << "19 Ohms";
     }
-    void saveValuesRecordsOneCircuit()
+    void theDiagramShowsOneSolve()
     {
         QFETCH(QStringList, road);
-        QFETCH(bool, saved);
+        QFETCH(bool, meshes);
+        QFETCH(bool, branches);
         QFETCH(QString, r2Item);
         CircuitScreen* window = run(road);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
         QVERIFY(diagram && diagram->isVisible());
-        test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
 
+        // What a solve of the diagram's values gives, on a screen of its circuit.
+        const DiagramView& view = diagram->view();
+        QVERIFY(view.values.known());
+        for (int box = 1; box <= 8; ++box)
+            QCOMPARE(diagram->boxText(box), view.values.texts[std::size_t(box - 1)]);
+        const DiagramView solved = test::solvedView(*view.values.row, view.values.texts);
+        for (int k = 1; k <= 3; ++k) {
+            const QString shown = diagram->meshCaption(k);
+            QCOMPARE(!shown.isEmpty(), meshes);
+            QVERIFY2(shown.isEmpty() || shown == solved.meshCaptions[std::size_t(k - 1)], qPrintable(shown));
+        }
+        for (int k = 1; k <= 7; ++k) {
+            const QString shown = diagram->branchCaption(k);
+            QCOMPARE(!shown.isEmpty(), branches);
+            QVERIFY2(shown.isEmpty() || shown == solved.branchCaptions[std::size_t(k - 1)], qPrintable(shown));
+        }
+        // The screen's own mesh labels are the currents of its solve or empty too, never of other values.
+        for (int k = 1; k <= 3; ++k) {
+            const QString label = window->meshLabel(k)->text();
+            if (!label.isEmpty() && window->session().solvedFor())
+                QVERIFY(diagram->meshCaption(k).isEmpty() || diagram->meshCaption(k).contains(label));
+        }
+
+        test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
         const QByteArray record = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat"));
-        if (!saved) {
+        if (meshes && !branches) {
+            // The mesh currents without F5's results: nothing saved, and the message says what is missing.
             QCOMPARE(record, QByteArray());
             QCOMPARE(services->messages.shown.size(), 1);
-            QVERIFY(services->messages.shown.first().contains(QStringLiteral("not saved")));
-            QVERIFY(services->messages.shown.first().contains(QStringLiteral("Individual Voltage And Current (F5)")));
+            const QString message = services->messages.shown.first();
+            QVERIFY(message.contains(QStringLiteral("not saved")));
+            QVERIFY2(message.contains(QStringLiteral("the current and voltage of R2, R3")), qPrintable(message));
+            QVERIFY(message.contains(QStringLiteral("Individual Voltage And Current (F5)")));
+            QVERIFY(!message.contains(QStringLiteral("mesh")));
             return;
         }
         QVERIFY(services->messages.shown.isEmpty());
         const QList<QByteArray> lines = record.split('\n');
         QCOMPARE(lines.size(), 17);
         QVERIFY2(lines[4].startsWith("\"I1-R1 = \",\"" + r2Item.toLatin1() + "\","), lines[4].constData());
-        // A road through F5 records what F5 derived beside the values.
-        if (road.join(u' ').contains(QStringLiteral("F5")))
-            QVERIFY2(!lines[4].endsWith(",\"\"\r"), lines[4].constData());
-        // The currents are the ones the screen shows for the values recorded.
-        for (int mesh = 1; mesh <= 3; ++mesh) {
-            if (!window->meshLabel(mesh)->text().isEmpty())
-                QVERIFY(diagram->meshCaption(mesh).contains(window->meshLabel(mesh)->text()));
-        }
-        for (int box = 1; box <= 8; ++box)
-            QCOMPARE(diagram->boxText(box), window->valueText(box));
+        QCOMPARE(lines[4].endsWith(",\"\"\r"), !branches);
+        QCOMPARE(lines[11] == "\" I1 = \"\r", !meshes);
     }
 
     // The labels' results are the session's that worked them out, which stays with the diagram
@@ -154,15 +197,16 @@ private slots:
         QVERIFY2(lines[4].startsWith("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps"), lines[4].constData());
     }
 
-    // F4 hands the diagram the values it solved: the ones F1 tabulated, not ones typed since.
+    // F4 hands the diagram the values it solved as F1 read them: a box typed since in other words
+    // for the same value is not what the record states.
     void solvingHandsTheDiagramItsValues()
     {
-        CircuitScreen* window = run({"1 F12", "1 TXT2=20 TXT8=7.5 F1", "1 TXT3=99 F2 F3 F4"});
+        CircuitScreen* window = run({"1 F12", "1 TXT2=20 TXT8=7.5 F1", "1 TXT3=10.0 F2 F3 F4"});
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         const QStringList solved{"2", "20", "10", "22", "25", "13", "14", "7.5"};
         for (int box = 1; box <= 8; ++box)
             QCOMPARE(diagram->boxText(box), solved[box - 1]);
-        QCOMPARE(window->valueText(3), QStringLiteral("99"));
+        QCOMPARE(window->valueText(3), QStringLiteral("10.0"));
         QVERIFY(!diagram->meshCaption(1).isEmpty());
     }
 
@@ -262,8 +306,10 @@ private slots:
         const QStringList circuitWindows = screens + QStringList{"FrmVoltCurDiag", "FrmVoltCurDiag1"};
         const QStringList matrices = screens + QStringList{"FrmMat3"};
 
-        QTest::newRow("mesh 1's current") << in(circuitWindows, "LI1") << "current of mesh 1";
-        QTest::newRow("mesh 3's current") << in(circuitWindows, "LI3") << "current of mesh 3";
+        QTest::newRow("mesh 1's current, nothing solved")
+            << in(circuitWindows, "LI1") << "current of mesh 1: not worked out for these values";
+        QTest::newRow("mesh 3's current, nothing solved")
+            << in(circuitWindows, "LI3") << "current of mesh 3: not worked out for these values";
         QTest::newRow("the source's + mark") << in(circuitWindows, "Label9") << "positive side of E";
         QTest::newRow("the source's caption") << in(circuitWindows, "Label1") << "voltage source";
         QTest::newRow("the source voltage") << in(circuitWindows, "TXT1") << "source voltage E";

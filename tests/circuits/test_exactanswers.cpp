@@ -6,7 +6,6 @@
 #include "circuits/circuitthree.h"
 #include "circuits/circuittwo.h"
 #include "circuits/meshchecks.h"
-#include "records/records.h"
 #include "support/circuitsupport.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/numbertext.h"
@@ -91,18 +90,17 @@ QStringList randomCircuit(QRandomGenerator& random, int screen)
 // F1 to F9 on a session of the screen; the currents must solve the drawn circuit exactly.
 void solveAndConfirm(int screen, const QStringList& values, const QString& name)
 {
-    resetRecords();
     CircuitSession session = test::sessionWith(screen, values);
     WorkedText equations, solution;
     QVERIFY2(test::solveAll(session, equations, solution), qPrintable(name + u' ' + solution.text().right(300)));
     const Equations m = meshEquations(screen, exactValues(values));
-    const std::array<mpq_class, 3>& currents = modelect().meshCurrent;
+    const std::array<mpq_class, 3> currents = *session.meshCurrents();
     QVERIFY2(residuals(m, currents) == (std::array<mpq_class, 3>{0, 0, 0}), qPrintable(name));
     for (int k = 1; k <= 3; ++k)
         QCOMPARE(session.meshCaption(k), formatStandard(currents[std::size_t(k - 1)]) + QStringLiteral(" Amps"));
     QVERIFY2(test::checkingStageConfirms(session, equations), qPrintable(name + u' ' + equations.text().right(600)));
     // Every mesh confirmed by a sum of exactly 0, and no line equates anything else with 0.
-    QCOMPARE(modcubic().meshCheckResidual, (std::array<mpq_class, 3>{0, 0, 0}));
+    QCOMPARE(session.checks().residuals, (std::array<mpq_class, 3>{0, 0, 0}));
 }
 
 int direction(const mpq_class& v) { return sgn(v) < 0 ? -1 : 1; }
@@ -164,7 +162,6 @@ class ExactAnswersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetRecords(); }
 
     // Circuits whose resistances differ by 1E11 or more: floating point lost the small ones.
     void extremeCircuits_data()
@@ -196,10 +193,10 @@ private slots:
         const Equations m = meshEquations(screen, exactValues(values));
         const mpq_class d = determinant(m, -1);
         for (int k = 0; k < 3; ++k)
-            QCOMPARE(modelect().meshCurrent[std::size_t(k)], mpq_class(determinant(m, k) / d));
+            QCOMPARE(*session.meshCurrent(k + 1), mpq_class(determinant(m, k) / d));
         QCOMPARE((QStringList{session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)}), captions);
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QCOMPARE(modcubic().meshCheckResidual, (std::array<mpq_class, 3>{0, 0, 0}));
+        QCOMPARE(session.checks().residuals, (std::array<mpq_class, 3>{0, 0, 0}));
     }
 
     // The sample values of every screen: every sum the checks write as "= 0" is exactly 0, and
@@ -217,7 +214,7 @@ private slots:
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QCOMPARE(modcubic().meshCheckResidual, (std::array<mpq_class, 3>{0, 0, 0}));
+        QCOMPARE(session.checks().residuals, (std::array<mpq_class, 3>{0, 0, 0}));
         // A passing block's sum lines: "{sum}  =  0 " and "{sum} Volts" show exactly 0.
         for (const QString& line : equations.text().split(QStringLiteral("\r\n\r\n"))) {
             if (!line.contains(QStringLiteral(" --> Sum Of All The Voltages In The ")))
@@ -230,7 +227,7 @@ private slots:
         }
         const int screenKind = screen >= 4 ? 1 : screen;
         const Equations m = meshEquations(screenKind, exactValues(test::sampleValues(screen)));
-        QCOMPARE(residuals(m, modelect().meshCurrent), (std::array<mpq_class, 3>{0, 0, 0}));
+        QCOMPARE(residuals(m, *session.meshCurrents()), (std::array<mpq_class, 3>{0, 0, 0}));
     }
 
     // Random circuits from 1E-3 to 1E13 ohms, decimals included, on the three circuits: the
@@ -279,21 +276,21 @@ private slots:
             const auto drawn = voltagesFor(screen, i, random);
             if (!drawn)
                 continue;
-            resetRecords();
-            modelect().branchVoltage = drawn->first;
-            const QString source = numberText(drawn->second);
-            QCOMPARE(strictExact(source), drawn->second);
+            MeshCheckState state;
+            state.voltages = drawn->first;
+            const mpq_class& source = drawn->second;
             WorkedText tval;
-            QVERIFY(checkSolutionStage(tval, source, checksOf(screen)));
+            QVERIFY(checkSolutionStage(tval, source, state, checksOf(screen)));
             for (FirstMeshAlternative alternative :
                  {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third}) {
-                if (!meshConfirmed(1))
-                    QVERIFY(checkFirstMeshAlternative(tval, source, alternative, checksOf(screen)));
+                if (!state.confirmedMesh(1))
+                    QVERIFY(checkFirstMeshAlternative(tval, source, alternative, state, checksOf(screen)));
             }
             const QString name = QStringLiteral("I = %1, %2, %3 on screen %4")
                                      .arg(numberText(i[0]), numberText(i[1]), numberText(i[2]))
                                      .arg(screen);
-            QVERIFY2(meshConfirmed(1) && meshConfirmed(2) && meshConfirmed(3), qPrintable(name + u' ' + tval.text().right(500)));
+            QVERIFY2(state.confirmedMesh(1) && state.confirmedMesh(2) && state.confirmedMesh(3),
+                     qPrintable(name + u' ' + tval.text().right(500)));
             QVERIFY2(tval.text().contains(kVerdictLine), qPrintable(name));
             patterns.insert(direction(i[0]) + 3 * direction(i[1]) + 9 * direction(i[2]) + 27 * direction(i[0] - i[1])
                             + 81 * direction(i[1] - i[2]) + 243 * direction(i[0] - i[2]));

@@ -1,5 +1,5 @@
 #include "circuits/meshchecks.h"
-#include "records/records.h"
+#include "worked/numbertext.h"
 #include "support/circuitsupport.h"
 #include "support/textsupport.h"
 #include "worked/failure.h"
@@ -19,17 +19,20 @@ int headerCount(const QString& text) { return test::checkHeaderCount(text); }
 using Voltages = QList<double>;
 using Residuals = QList<double>;
 
+// What the checks since the last "Individual Voltage And Current" hold, for each test afresh.
+MeshCheckState state;
+
 // Each voltage as typed: the exact decimal of its number text.
 void setVoltages(const Voltages& v)
 {
     for (int k = 0; k < 7; ++k)
-        modelect().branchVoltage[std::size_t(k)] = test::typed(v.value(k));
+        state.voltages[std::size_t(k)] = test::typed(v.value(k));
 }
 
 void setResiduals(const Residuals& r)
 {
     for (int k = 0; k < 3; ++k)
-        modcubic().meshCheckResidual[std::size_t(k)] = test::typed(r.value(k));
+        state.residuals[std::size_t(k)] = test::typed(r.value(k));
 }
 
 // V(R2) to V(R8) whose own sums are exactly 0 with a source of 2: every mesh passes in F6.
@@ -49,22 +52,24 @@ const Voltages kNegativeR2MeshThree{-3.25, 1.2, 14.05, 2, 1.2, 2, 1.25};
 // F6, F7 to F9, and the other arrangements of meshes 2 and 3 that F6 tries, circuit 1's.
 enum class Routine { F6, F7, F8, F9, MeshTwoTurn, MeshThreeTurn };
 
-bool run(Routine routine, WorkedText& tval, const QString& source)
+// The routine on the voltages in store, with the source as "Tabulate Circuit" read it.
+bool run(Routine routine, WorkedText& tval, const QString& sourceText)
 {
+    const mpq_class source = strictExact(sourceText.isEmpty() ? QStringLiteral("0") : sourceText);
     switch (routine) {
     case Routine::F6:
-        return checkSolutionStage(tval, source);
+        return checkSolutionStage(tval, source, state);
     case Routine::F7:
-        return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::First);
+        return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::First, state);
     case Routine::F8:
-        return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::Second);
+        return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::Second, state);
     case Routine::F9:
-        return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::Third);
+        return checkFirstMeshAlternative(tval, source, FirstMeshAlternative::Third, state);
     case Routine::MeshTwoTurn:
-        checkchain::meshTwoAlternatives(tval, circuitOneChecks());
+        checkchain::meshTwoAlternatives(tval, circuitOneChecks(), state);
         return true;
     case Routine::MeshThreeTurn:
-        checkchain::meshThreeAlternatives(tval, circuitOneChecks());
+        checkchain::meshThreeAlternatives(tval, circuitOneChecks(), state);
         return true;
     }
     return false;
@@ -79,7 +84,7 @@ class MeshChecksTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetRecords(); }
+    void init() { state = {}; }
 
     void wholeTexts_data()
     {
@@ -203,7 +208,7 @@ private slots:
         setVoltages(kScreenOneSample);
         WorkedText tval;
         tval.setText(QStringLiteral(" --> earlier\r\n\r\n"));
-        QVERIFY(checkSolutionStage(tval, u"2"));
+        QVERIFY(checkSolutionStage(tval, strictExact(u"2"), state));
         MESHORA_COMPARE_TEXT(tval.text(), QStringLiteral(" --> earlier\r\n\r\n")
                                               + test::golden("circuits/check_screen1_sample.txt"));
     }
@@ -289,11 +294,11 @@ private slots:
         WorkedText tval;
         QVERIFY(run(routine, tval, source));
         for (int k = 0; k < 3; ++k)
-            QCOMPARE(modcubic().meshCheckResidual[std::size_t(k)], test::typed(after[k]));
-        QCOMPARE(modelect().branchVoltage[0], test::typed(voltageOfR2));
+            QCOMPARE(state.residuals[std::size_t(k)], test::typed(after[k]));
+        QCOMPARE(state.voltages[0], test::typed(voltageOfR2));
         QCOMPARE(headerCount(tval.text()), headers);
         for (int k = 1; k < 7; ++k)
-            QCOMPARE(modelect().branchVoltage[std::size_t(k)], test::typed(voltages[k]));
+            QCOMPARE(state.voltages[std::size_t(k)], test::typed(voltages[k]));
     }
 
     // The checks leave the stored voltages as F5 derived them: a second check sums the same
@@ -302,12 +307,12 @@ private slots:
     {
         setVoltages(kNegativeR2MeshThree);
         WorkedText tval;
-        QVERIFY(checkSolutionStage(tval, u"12"));
-        QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 0, 0}));
-        QCOMPARE(modelect().branchVoltage[0], test::typed(-3.25));
+        QVERIFY(checkSolutionStage(tval, strictExact(u"12"), state));
+        QCOMPARE(test::meshCheckResiduals(state), (Residuals{0, 0, 0}));
+        QCOMPARE(state.voltages[0], test::typed(-3.25));
         const QString once = tval.text();
-        QVERIFY(checkSolutionStage(tval, u"12"));
-        QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 0, 0}));
+        QVERIFY(checkSolutionStage(tval, strictExact(u"12"), state));
+        QCOMPARE(test::meshCheckResiduals(state), (Residuals{0, 0, 0}));
         MESHORA_COMPARE_TEXT(tval.text(), once + once);
         MESHORA_COMPARE_TEXT(once, test::golden("circuits/check_negative_r2.txt"));
     }
@@ -333,8 +338,8 @@ private slots:
         QFETCH(bool, passes);
         QFETCH(double, stored);
         WorkedText tval;
-        QVERIFY(checkSolutionStage(tval, source));
-        QCOMPARE(modcubic().meshCheckResidual[0], test::typed(stored));
+        QVERIFY(run(Routine::F6, tval, source));
+        QCOMPARE(state.residuals[0], test::typed(stored));
         QCOMPARE(tval.text().contains(QStringLiteral(" --> Sum Of V(I1) = 0 ")), passes);
         QCOMPARE(tval.text().contains(QStringLiteral("Check For Other Alternative Options")), !passes);
     }
@@ -346,20 +351,11 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<Voltages>("voltages");
         QTest::addColumn<QString>("reason");
-        const Voltages zero(7, 0.0);
         for (Routine routine : {Routine::F6, Routine::F7, Routine::F8, Routine::F9}) {
             const char* name = routine == Routine::F6   ? "F6"
                                : routine == Routine::F7 ? "F7"
                                : routine == Routine::F8 ? "F8"
                                                         : "F9";
-            QTest::addRow("%s, empty source box", name)
-                << routine << "" << zero << "TXT1 Is Empty, So It Holds No Number.";
-            QTest::addRow("%s, blanks only", name)
-                << routine << "   " << zero << "TXT1 Is Empty, So It Holds No Number.";
-            QTest::addRow("%s, not a number", name)
-                << routine << "abc" << zero << "TXT1 Holds \"abc\", Which Is Not A Number.";
-            QTest::addRow("%s, number then letters", name)
-                << routine << "12abc" << zero << "TXT1 Holds \"12abc\", Which Is Not A Number.";
             QTest::addRow("%s, overflowing sum", name)
                 << routine << "1E+308" << Voltages{1e308, 1.5e308, 1e308, 0, 0, 0, 0}
                 << "A Voltage Sum Of Mesh 1 Is Too Large To Work With.";
@@ -378,7 +374,7 @@ private slots:
         QVERIFY(!run(routine, tval, source));
         MESHORA_COMPARE_TEXT(tval.text(), QStringLiteral(" --> kept\r\n\r\n") + header()
                                               + lines({QStringLiteral(" --> Stopped: ") + reason + u' '}));
-        QCOMPARE(test::meshCheckResiduals(), (Residuals{5, 6, 7}));
+        QCOMPARE(test::meshCheckResiduals(state), (Residuals{5, 6, 7}));
     }
 
     // A mesh-1 sum of any size is stored whole and is not confirmed; F6 goes on with meshes 2 and
@@ -399,7 +395,7 @@ private slots:
         QFETCH(double, stored);
         setResiduals({5, 6, 7});
         WorkedText tval;
-        QVERIFY(checkSolutionStage(tval, source));
+        QVERIFY(run(Routine::F6, tval, source));
         const QString p2 = QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ");
         const QString p3 = QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I3 = ");
         const QString expected = header()
@@ -412,11 +408,11 @@ private slots:
                      QStringLiteral(" --> Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried; F7, "
                                     "F8 And F9 Try Mesh 1 In Other Arrangements. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
-        QCOMPARE(modcubic().meshCheckResidual[0], test::typed(stored));
-        QCOMPARE(modcubic().meshCheckResidual[1], mpq_class(0));
-        QCOMPARE(modcubic().meshCheckResidual[2], mpq_class(0));
-        QVERIFY(!meshConfirmed(1));
-        QVERIFY(meshConfirmed(2) && meshConfirmed(3));
+        QCOMPARE(state.residuals[0], test::typed(stored));
+        QCOMPARE(state.residuals[1], mpq_class(0));
+        QCOMPARE(state.residuals[2], mpq_class(0));
+        QVERIFY(!state.confirmedMesh(1));
+        QVERIFY(state.confirmedMesh(2) && state.confirmedMesh(3));
     }
 
     // Each mesh is summed when F6 reaches it: an overflow in mesh 2 keeps mesh 1's block.
@@ -425,7 +421,7 @@ private slots:
         setVoltages({0, 0, 0, 1e308, 1e308, 0, 0});
         setResiduals({5, 6, 7});
         WorkedText tval;
-        QVERIFY(!checkSolutionStage(tval, u"0"));
+        QVERIFY(!checkSolutionStage(tval, strictExact(u"0"), state));
         const QString p1 = QStringLiteral(" --> Sum Of All The Voltages In The First Circuit Of I1 = ");
         const QString expected = header()
             + lines({QStringLiteral(" --> Sum Of V(I1) = 0 "), p1 + QStringLiteral("0 - 0 - 0 - 0  =  0 "),
@@ -433,7 +429,7 @@ private slots:
                      p1 + QStringLiteral("0.00 Volts"),
                      QStringLiteral(" --> Stopped: A Voltage Sum Of Mesh 2 Is Too Large To Work With. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
-        QCOMPARE(test::meshCheckResiduals(), (Residuals{0, 6, 7}));
+        QCOMPARE(test::meshCheckResiduals(state), (Residuals{0, 6, 7}));
     }
 
     // An overflow inside the chain ends F6 there, keeping its text and residuals.
@@ -442,7 +438,7 @@ private slots:
         setVoltages({0, 1.5e308, 0, 1e308, 0, 0, 0});
         setResiduals({5, 6, 7});
         WorkedText tval;
-        QVERIFY(!checkSolutionStage(tval, u"1.5E+308"));
+        QVERIFY(!checkSolutionStage(tval, strictExact(u"1.5E+308"), state));
         const QString p1 = QStringLiteral(" --> Sum Of All The Voltages In The First Circuit Of I1 = ");
         const QString expected = header()
             + lines({QStringLiteral(" --> Sum Of V(I1) = 0 "),
@@ -452,10 +448,10 @@ private slots:
                      p1 + QStringLiteral("0.00 Volts")})
             + header() + lines({QStringLiteral(" --> Stopped: A Voltage Sum Of Mesh 2 Is Too Large To Work With. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
-        QCOMPARE(modcubic().meshCheckResidual[0], mpq_class(0));
-        QCOMPARE(modcubic().meshCheckResidual[1], test::typed(5e307));
-        QCOMPARE(modcubic().meshCheckResidual[2], test::typed(-1e308));
-        QCOMPARE(modelect().branchVoltage[0], mpq_class(0));
+        QCOMPARE(state.residuals[0], mpq_class(0));
+        QCOMPARE(state.residuals[1], test::typed(5e307));
+        QCOMPARE(state.residuals[2], test::typed(-1e308));
+        QCOMPARE(state.voltages[0], mpq_class(0));
     }
 
     // Each arrangement stores its residual at its own point in the check: an overflow in a later
@@ -500,8 +496,8 @@ private slots:
         }
         QVERIFY(stopped);
         for (int k = 0; k < 3; ++k)
-            QCOMPARE(modcubic().meshCheckResidual[std::size_t(k)], test::typed(after[k]));
-        QCOMPARE(modelect().branchVoltage[0], test::typed(voltageOfR2));
+            QCOMPARE(state.residuals[std::size_t(k)], test::typed(after[k]));
+        QCOMPARE(state.voltages[0], test::typed(voltageOfR2));
         QCOMPARE(headerCount(tval.text()), headers);
         QCOMPARE(tval.text().count(QStringLiteral(" ---------------------------> End Session ")), endLines);
     }
@@ -519,12 +515,12 @@ private slots:
                 v.append(samples[c % 5]);
             setVoltages(v);
             tval.clear();
-            QVERIFY(checkSolutionStage(tval, u"2"));
+            QVERIFY(checkSolutionStage(tval, strictExact(u"2"), state));
             const int headers = headerCount(tval.text());
             QVERIFY2(headers >= 1 && headers <= 6, qPrintable(QString::number(code)));
             chains += headers > 1;
             for (int k = 0; k < 7; ++k)
-                QCOMPARE(modelect().branchVoltage[std::size_t(k)], test::typed(v[k]));
+                QCOMPARE(state.voltages[std::size_t(k)], test::typed(v[k]));
         }
         QVERIFY(chains > 0);
     }

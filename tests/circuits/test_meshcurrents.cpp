@@ -1,6 +1,5 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
-#include "records/records.h"
 #include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/lifecycle.h"
@@ -59,9 +58,10 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QStringLiteral("2856"));
         QCOMPARE(test::meshLabelTexts(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
-        // The labels show two decimals; the record keeps the currents as the steps computed them.
-        QCOMPARE(modelect().meshCurrent, (std::array<mpq_class, 3>{mpq_class(7058, 141397), mpq_class(2290, 141397),
-                                                                 mpq_class(2856, 141397)}));
+        // The labels show two decimals; the session keeps the currents as the steps computed them.
+        QCOMPARE(*window->session().meshCurrents(), (std::array<mpq_class, 3>{mpq_class(7058, 141397),
+                                                                            mpq_class(2290, 141397),
+                                                                            mpq_class(2856, 141397)}));
         for (const char* name : {"TAX", "TAY", "TAZ"})
             QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
         QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->solutionBox()));
@@ -99,27 +99,25 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("1,332.00"));
         window->solveCircuitCompletely();
         QCOMPARE(test::meshLabelTexts(window), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
-        QCOMPARE(modelect().meshCurrent, (std::array<mpq_class, 3>{mpq_class(955, 222), mpq_class(230, 111),
-                                                                 mpq_class(85, 37)}));
+        QCOMPARE(*window->session().meshCurrents(), (std::array<mpq_class, 3>{mpq_class(955, 222), mpq_class(230, 111),
+                                                                            mpq_class(85, 37)}));
     }
 
     void stepDownScreenFillsItsOwnDiagramWithPrefixes()
     {
         CircuitScreen* window = CircuitScreen::reference(2);
-        setDiagonal(window, QStringLiteral("TX"), QStringLiteral("3"));
-        setDiagonal(window, QStringLiteral("TY"), QStringLiteral("4"));
-        setDiagonal(window, QStringLiteral("TZ"), QStringLiteral("5"));
-        setBox(window, QStringLiteral("TDANS"), QStringLiteral("2.00"));
-        window->solveCircuitCompletely();
+        for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"})
+            test::triggerItem(window, item);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(diagram);
-        QCOMPARE(diagram->meshCaption(1), QStringLiteral(" I1 = 1.50 Amps "));
-        QCOMPARE(diagram->meshCaption(2), QStringLiteral(" I2 = 2.00 Amps "));
-        QCOMPARE(diagram->meshCaption(3), QStringLiteral(" I3 = 2.50 Amps "));
+        QCOMPARE(diagram->meshCaption(1), QStringLiteral(" I1 = 4.39 Amps "));
+        QCOMPARE(diagram->meshCaption(2), QStringLiteral(" I2 = 0.99 Amps "));
+        QCOMPARE(diagram->meshCaption(3), QStringLiteral(" I3 = 0.41 Amps "));
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
     }
 
-    // The labels show two decimals; MeshCurrent keeps the value.
+    // The labels show two decimals; the session keeps the value. Currents of factor boxes typed
+    // into belong to no values the diagram could show beside them: its labels stay empty.
     void handOffShowsTwoDecimalsAndKeepsTheValue_data()
     {
         QTest::addColumn<QString>("factor");
@@ -150,10 +148,12 @@ private slots:
         QFETCH(QString, diagram);
         QFETCH(double, stored);
         VoltCurDiagram* diagramWindow = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        QVERIFY(diagramWindow);
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(window->meshLabel(k)->text(), label);
-            QCOMPARE(modelect().meshCurrent[k - 1], test::typed(stored));
-            QCOMPARE(diagramWindow->meshCaption(k), diagram);
+            QCOMPARE(*window->session().meshCurrent(k), test::typed(stored));
+            QCOMPARE(window->session().diagramMeshCaption(k), diagram);
+            QCOMPARE(diagramWindow->meshCaption(k), QString());
         }
     }
 
@@ -164,7 +164,6 @@ private slots:
         window->generateAllValues();
         window->solutionBox()->setText(QStringLiteral("before\r\n"));
         setBox(window, QStringLiteral("TDANS"), QStringLiteral("0.00"));
-        modelect().meshCurrent = {7, 8, 9};
         window->solveCircuitCompletely();
         MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
                              test::golden(QStringLiteral("circuits/solution_f4_zero_determinant.txt")));
@@ -172,9 +171,9 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
         QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
-        // No step reached its current: none of the previous ones is left for F5.
-        const std::array<mpq_class, 3> withdrawn = {0, 0, 0};
-        QCOMPARE(modelect().meshCurrent, withdrawn);
+        // No step reached its current: none is left for F5.
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY(!window->session().meshCurrent(k));
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
     }
 
@@ -254,8 +253,8 @@ private slots:
         QVERIFY2(window->solutionBox()->text().endsWith(stopLine + QStringLiteral("\r\n\r\n")),
                  qPrintable(window->solutionBox()->text().right(200)));
         QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
-        const std::array<mpq_class, 3> none = {0, 0, 0};
-        QCOMPARE(modelect().meshCurrent, none);
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY(!window->session().meshCurrent(k));
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(diagram->meshCaption(k), QString());
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());

@@ -3,7 +3,6 @@
 // random ones through the commands' own functions.
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
-#include "records/records.h"
 #include "support/circuitoracle.h"
 #include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
@@ -130,7 +129,22 @@ void addRows(const QList<Row>& rows)
 
 // F1 to F4 (and F5) on the values, through the window or through the commands' own functions;
 // the mesh labels as shown.
-QStringList solve(int screen, const QStringList& values, bool throughWindow, bool derive)
+// What a screen showed and kept: its mesh labels, its mesh currents and what F5 derived.
+struct Solved {
+    QStringList labels;
+    std::array<mpq_class, 3> currents{};
+    BranchValues derived;
+};
+
+Solved keptBy(const CircuitSession& session, const QStringList& labels)
+{
+    Solved solved{labels, {}, session.derived().value_or(BranchValues())};
+    for (int k = 1; k <= 3; ++k)
+        solved.currents[std::size_t(k - 1)] = session.meshCurrent(k).value_or(0);
+    return solved;
+}
+
+Solved solve(int screen, const QStringList& values, bool throughWindow, bool derive)
 {
     if (!throughWindow) {
         CircuitSession session = test::sessionWith(screen, values);
@@ -138,7 +152,7 @@ QStringList solve(int screen, const QStringList& values, bool throughWindow, boo
         test::solveAll(session, equations, solution);
         if (derive)
             session.individualValues(equations);
-        return {session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)};
+        return keptBy(session, {session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)});
     }
     CircuitScreen* window = CircuitScreen::reference(screen);
     window->inputValues();
@@ -147,7 +161,8 @@ QStringList solve(int screen, const QStringList& values, bool throughWindow, boo
         test::menuItem(window, QString::fromLatin1(item))->trigger();
     if (derive)
         test::menuItem(window, QStringLiteral("mnuindvoltcurt"))->trigger();
-    return {window->meshLabel(1)->text(), window->meshLabel(2)->text(), window->meshLabel(3)->text()};
+    return keptBy(window->session(),
+                  {window->meshLabel(1)->text(), window->meshLabel(2)->text(), window->meshLabel(3)->text()});
 }
 
 } // namespace
@@ -174,7 +189,7 @@ private slots:
     void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
-    // The labels show the simulator's currents to two decimals; MeshCurrent keeps them whole.
+    // The labels show the simulator's currents to two decimals; the session keeps them whole.
     void currentsAgreeWithTheSimulator_data() { addRows(currentRows()); }
     void currentsAgreeWithTheSimulator()
     {
@@ -185,11 +200,11 @@ private slots:
         const test::ExpectedSolution expected =
             test::expectedSolution(screen, values, simulated.value(key(screen, values)));
 
-        const QStringList labels = solve(screen, values, throughWindow, false);
+        const Solved solved = solve(screen, values, throughWindow, false);
         for (int k = 1; k <= 3; ++k) {
             const double current = expected.meshCurrent[std::size_t(k - 1)];
-            QCOMPARE(labels[k - 1], formatStandard(current) + QStringLiteral(" Amps"));
-            QVERIFY2(std::fabs(modelect().meshCurrent[std::size_t(k - 1)].get_d() - current) <= precision * (1 + std::fabs(current)),
+            QCOMPARE(solved.labels[k - 1], formatStandard(current) + QStringLiteral(" Amps"));
+            QVERIFY2(std::fabs(solved.currents[std::size_t(k - 1)].get_d() - current) <= precision * (1 + std::fabs(current)),
                      qPrintable(QStringLiteral("I%1").arg(k)));
         }
     }
@@ -201,18 +216,18 @@ private slots:
         QFETCH(QStringList, values);
         QFETCH(bool, throughWindow);
         const double i2 = test::expectedSolution(3, values, simulated.value(key(3, values))).meshCurrent[1];
-        const QStringList labels = solve(3, values, throughWindow, true);
-        QCOMPARE(labels[1], formatStandard(i2) + QStringLiteral(" Amps"));
+        const Solved solved = solve(3, values, throughWindow, true);
+        QCOMPARE(solved.labels[1], formatStandard(i2) + QStringLiteral(" Amps"));
 
-        QVERIFY(std::fabs(modelect().branchCurrent[4].get_d() - i2) <= 1e-9 * (1 + std::fabs(i2)));
-        QCOMPARE(modelect().branchVoltage[4], strictExact(values[5]));
+        QVERIFY(std::fabs(solved.derived.currents[4].get_d() - i2) <= 1e-9 * (1 + std::fabs(i2)));
+        QCOMPARE(solved.derived.voltages[4], strictExact(values[5]));
         if (!throughWindow)
             return;
         const QString caption = formatStandard(i2) + QStringLiteral(" Amps, ")
             + formatStandard(strictNumber(values[5])) + QStringLiteral(" V");
         QCOMPARE(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"))->branchCaption(5), caption);
         QVERIFY(CircuitScreen::reference(3)->equationBox()->text().contains(
-            QStringLiteral(" --> The Current At The %1 Volts Source = %2 Amps").arg(values[5], numberText(modelect().branchCurrent[4]))));
+            QStringLiteral(" --> The Current At The %1 Volts Source = %2 Amps").arg(values[5], numberText(solved.derived.currents[4]))));
     }
 
     // The step-down circuit of screen 2, F1 to F5 against the simulator's branch currents: every
@@ -226,14 +241,14 @@ private slots:
         const QMap<QString, double> currents = simulated.value(key(2, values));
         const test::ExpectedSolution expected = test::expectedSolution(2, values, currents);
 
-        const QStringList labels = solve(2, values, throughWindow, true);
+        const Solved solved = solve(2, values, throughWindow, true);
         for (int k = 1; k <= 3; ++k)
-            QCOMPARE(labels[k - 1], formatStandard(expected.meshCurrent[std::size_t(k - 1)]) + QStringLiteral(" Amps"));
+            QCOMPARE(solved.labels[k - 1], formatStandard(expected.meshCurrent[std::size_t(k - 1)]) + QStringLiteral(" Amps"));
         for (std::size_t k = 0; k < 7; ++k) {
             const double current = currents.value(QStringLiteral("vr%1").arg(k + 2));
-            QVERIFY2(std::fabs(std::fabs(modelect().branchCurrent[k].get_d()) - std::fabs(current)) <= precision,
+            QVERIFY2(std::fabs(std::fabs(solved.derived.currents[k].get_d()) - std::fabs(current)) <= precision,
                      qPrintable(QStringLiteral("current of R%1").arg(k + 2)));
-            QVERIFY2(std::fabs(modelect().branchVoltage[k].get_d() - expected.branchVoltage[k]) < 0.005,
+            QVERIFY2(std::fabs(solved.derived.voltages[k].get_d() - expected.branchVoltage[k]) < 0.005,
                      qPrintable(QStringLiteral("voltage of R%1").arg(k + 2)));
         }
     }

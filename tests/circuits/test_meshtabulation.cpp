@@ -6,6 +6,7 @@
 #include "support/circuitsupport.h"
 #include "support/textsupport.h"
 #include "worked/failure.h"
+#include "worked/numbertext.h"
 #include "worked/workedtext.h"
 
 #include <QTest>
@@ -26,11 +27,12 @@ QStringList gridList(const EquationGrid& grid)
     return QStringList(grid.begin(), grid.end());
 }
 
-// Row n's "Tabulate Circuit" on these values.
-void tabulate(int screen, const QStringList& boxes, WorkedText& box, EquationGrid& grid)
+// Row n's "Tabulate Circuit" on these values, its boxes named as the screen names them.
+ValueNumbers tabulate(int screen, const QStringList& boxes, WorkedText& box, EquationGrid& grid)
 {
     ExactGrid exact;
-    CircuitCatalogue::row(screen).meshEquations(test::valueTexts(boxes), box, grid, exact);
+    const CircuitDefinition& row = CircuitCatalogue::row(screen);
+    return row.meshEquations(test::valueTexts(boxes), boxCaptions(row), box, grid, exact);
 }
 
 } // namespace
@@ -96,7 +98,10 @@ private slots:
         WorkedText box;
         box.setText(QStringLiteral("earlier text\r\n"));
         EquationGrid grid = designGrid();
-        tabulate(screen, boxes, box, grid);
+        const ValueNumbers read = tabulate(screen, boxes, box, grid);
+        // The values every later stage works on: each box as the lenient conversion reads it.
+        for (std::size_t i = 0; i < read.size(); ++i)
+            QCOMPARE(read[i], lenientExact(boxes.value(qsizetype(i))));
         if (!golden.isEmpty())
             MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("earlier text\r\n") + test::golden("circuits/" + golden));
         QTEST(gridList(grid), "grid");
@@ -134,7 +139,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("circuit 1, a box beyond the range of a double: nothing written")
             << 1 << QStringList{"2", "19", "10", "22", "1E400", "13", "14", "23"} << 0 << 0
-            << "TXT5 Holds \"1E400\", Which Is Too Large To Work With.";
+            << "R5 Holds \"1E400\", Which Is Too Large To Work With.";
         QTest::newRow("circuit 1, mesh 1 sum beyond the range of a double")
             << 1 << QStringList{"2", "1E308", "1E308", "22", "25", "13", "14", "23"} << 7 << 0
             << "The Coefficient Of I1 In Eqn. (1) Is Too Large To Work With.";
@@ -188,8 +193,9 @@ private slots:
         WorkedText box;
         EquationGrid grid = designGrid();
         ExactGrid exact;
-        tabulateCircuitOne(test::valueTexts(test::sampleValues(1)), box, grid, exact);
-        tabulateCircuitOne(test::valueTexts(test::sampleValues(1)), box, grid, exact);
+        const BoxCaptions captions = boxCaptions(CircuitCatalogue::row(1));
+        tabulateCircuitOne(test::valueTexts(test::sampleValues(1)), captions, box, grid, exact);
+        tabulateCircuitOne(test::valueTexts(test::sampleValues(1)), captions, box, grid, exact);
         const QString once = test::golden(QStringLiteral("circuits/tabulate_sample.txt"));
         MESHORA_COMPARE_TEXT(box.text(), once + once);
     }

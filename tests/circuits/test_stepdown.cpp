@@ -3,12 +3,12 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/circuittwo.h"
 #include "circuits/voltcurdiagram.h"
-#include "records/records.h"
 #include "support/circuitsupport.h"
 #include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/screenhelpers.h"
 #include "worked/failure.h"
+#include "worked/numbertext.h"
 #include "worked/workedtext.h"
 #include "worked/workedtextbox.h"
 
@@ -21,6 +21,19 @@
 #include <cmath>
 
 using namespace meshora;
+
+namespace {
+
+// R2 to R8 as "Tabulate Circuit" reads their texts.
+std::array<mpq_class, 7> resistances(const QStringList& texts)
+{
+    std::array<mpq_class, 7> values;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = lenientExact(texts.value(qsizetype(k)));
+    return values;
+}
+
+} // namespace
 
 class StepDownTest : public QObject {
     Q_OBJECT
@@ -41,7 +54,7 @@ private slots:
             meshOne[cell] = QStringList{"5", "-2", "0", "20"}[cell];
         QTest::newRow("a box beyond the range of a double")
             << QStringList{"20", "3", "2", "0", "4", "1E400", "2", "5"}
-            << " --> Stopped: TXT6 Holds \"1E400\", Which Is Too Large To Work With. " << none;
+            << " --> Stopped: R6 Holds \"1E400\", Which Is Too Large To Work With. " << none;
         QTest::newRow("the upper triangle's sum beyond range")
             << QStringList{"20", "3", "2", "0", "1E308", "1E308", "2", "5"}
             << " --> Stopped: The Coefficient Of I2 In Eqn(2) Is Too Large To Work With. " << meshOne;
@@ -79,10 +92,11 @@ private slots:
 
     void branchValuesOfTheLadder()
     {
-        modelect().meshCurrent = {test::typed(4.39), test::typed(0.99), test::typed(0.41)};
         WorkedText box;
-        const QStringList resistors = test::sampleValues(2).mid(1);
-        const QStringList captions = writeIndividualVoltagesAndCurrents(box, resistors, kStepDownBranchCurrents);
+        const BranchValues derived = writeIndividualVoltagesAndCurrents(
+            box, resistances(test::sampleValues(2).mid(1)), {test::typed(4.39), test::typed(0.99), test::typed(0.41)},
+            kStepDownBranchCurrents);
+        const QStringList& captions = derived.captions;
         MESHORA_COMPARE_TEXT(box.text(), test::golden(QStringLiteral("circuits/stepdown_f5_sample.txt")));
         QCOMPARE(captions, QStringList({"4.39 Amps, 13.17 V", "3.40 Amps, 6.80 V", "4.39 Amps, 0.00 V",
                                         "0.99 Amps, 3.96 V", "0.58 Amps, 2.90 V", "0.41 Amps, 0.82 V",
@@ -90,18 +104,18 @@ private slots:
         const auto t = [](double v) { return test::typed(v); };
         const std::array<mpq_class, 7> voltages = {3 * t(4.39), 2 * (t(4.39) - t(0.99)), 0, 4 * t(0.99),
                                                    5 * (t(0.99) - t(0.41)), 2 * t(0.41), 5 * t(0.41)};
-        QCOMPARE(modelect().branchVoltage, voltages);
+        QCOMPARE(derived.voltages, voltages);
     }
 
     void branchSignsFollowTheStoredRules()
     {
         // I1 negative and I2 above I1: R2 keeps its voltage's sign, the rest their magnitudes.
-        modelect().meshCurrent = {-1, 2, 3};
         WorkedText box;
-        const QStringList captions =
-            writeIndividualVoltagesAndCurrents(box, {"3", "2", "1", "4", "5", "2", "5"}, kStepDownBranchCurrents);
-        QCOMPARE(modelect().branchCurrent, (std::array<mpq_class, 7>{1, -3, -1, 2, -1, 3, 3}));
-        QCOMPARE(modelect().branchVoltage, (std::array<mpq_class, 7>{-3, 6, 1, 8, 5, 6, 15}));
+        const BranchValues derived = writeIndividualVoltagesAndCurrents(
+            box, resistances({"3", "2", "1", "4", "5", "2", "5"}), {-1, 2, 3}, kStepDownBranchCurrents);
+        const QStringList& captions = derived.captions;
+        QCOMPARE(derived.currents, (std::array<mpq_class, 7>{1, -3, -1, 2, -1, 3, 3}));
+        QCOMPARE(derived.voltages, (std::array<mpq_class, 7>{-3, 6, 1, 8, 5, 6, 15}));
         QCOMPARE(captions[0], QStringLiteral("1.00 Amps, 3.00 V"));
         QCOMPARE(captions[4], QStringLiteral("-1.00 Amps, 5.00 V"));
         QVERIFY(box.text().contains(QStringLiteral(" --> The Current At The 5 Ohms Resistor = 2 - 3 Amps\r\n\r\n"
@@ -114,12 +128,13 @@ private slots:
     {
         // The sample's exact currents: 2140, 480 and 200 over 487.
         const mpq_class i1(2140, 487), i2(480, 487), i3(200, 487);
-        modelect().branchVoltage = {3 * i1, 2 * (i1 - i2), 0, 4 * i2, 5 * (i2 - i3), 2 * i3, 5 * i3};
-        modcubic().meshCheckResidual = {7, 7, 7};
+        MeshCheckState state;
+        state.voltages = {3 * i1, 2 * (i1 - i2), 0, 4 * i2, 5 * (i2 - i3), 2 * i3, 5 * i3};
+        state.residuals = {7, 7, 7};
         WorkedText box;
-        QVERIFY(checkSolutionStage(box, u"20", stepDownChecks()));
+        QVERIFY(checkSolutionStage(box, 20, state, stepDownChecks()));
         MESHORA_COMPARE_TEXT(box.text(), test::golden(QStringLiteral("circuits/stepdown_check_sample.txt")));
-        QCOMPARE(test::meshCheckResiduals(), (QList<double>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(state), (QList<double>{0, 0, 0}));
     }
 
     // A failing mesh of the ladder: the chain tries the ladder's own other directions of mesh 2
@@ -141,12 +156,13 @@ private slots:
         QFETCH(QList<double>, residuals);
         QFETCH(int, headers);
         QFETCH(QString, notConfirmed);
+        MeshCheckState state;
         for (int k = 0; k < 7; ++k)
-            modelect().branchVoltage[k] = voltages[k];
+            state.voltages[std::size_t(k)] = voltages[k];
         WorkedText box;
-        QVERIFY(checkSolutionStage(box, u"20", stepDownChecks()));
+        QVERIFY(checkSolutionStage(box, 20, state, stepDownChecks()));
         QCOMPARE(test::checkHeaderCount(box.text()), headers);
-        QCOMPARE(test::meshCheckResiduals(), (QList<double>{residuals[0], residuals[1], residuals[2]}));
+        QCOMPARE(test::meshCheckResiduals(state), (QList<double>{residuals[0], residuals[1], residuals[2]}));
         QVERIFY(!box.text().contains(kVerdictLine));
         QVERIFY(box.text().endsWith(QStringLiteral(" --> Not Confirmed: %1 Not Sum To Zero In Any Arrangement Tried. "
                                                    "\r\n\r\n")
@@ -170,9 +186,9 @@ private slots:
         QCOMPARE(window->meshLabel(1)->text(), QStringLiteral("4.39 Amps"));
         QCOMPARE(window->meshLabel(2)->text(), QStringLiteral("0.99 Amps"));
         QCOMPARE(window->meshLabel(3)->text(), QStringLiteral("0.41 Amps"));
-        // The record keeps the currents as the Cramer steps computed them: 2140, 480 and 200 over 487.
+        // The session keeps the currents as the Cramer steps computed them: 2140, 480 and 200 over 487.
         const std::array<mpq_class, 3> solved = {mpq_class(2140, 487), mpq_class(480, 487), mpq_class(200, 487)};
-        QCOMPARE(modelect().meshCurrent, solved);
+        QCOMPARE(*window->session().meshCurrents(), solved);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(diagram && !diagram->isVisible());
         QCOMPARE(diagram->meshCaption(1), QStringLiteral(" I1 = 4.39 Amps "));
@@ -224,7 +240,8 @@ private slots:
         QCOMPARE(int(solution.count(QStringLiteral("--> Stopped: "))), 2);
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(window->meshLabel(k)->text(), QString());
-        QCOMPARE(modelect().meshCurrent, (std::array<mpq_class, 3>{0, 0, 0}));
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY(!window->session().meshCurrent(k));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(!diagram || diagram->meshCaption(1).isEmpty());
     }

@@ -27,24 +27,30 @@ namespace {
 const QString kBuildUp = QStringLiteral("FrmVoltCurDiag");
 const QString kStepDown = QStringLiteral("FrmVoltCurDiag1");
 
-// The values of circuit screen 1's circuit, or screen 2's on the step-down diagram.
-CircuitValues valuesOf(const QString& window, const QStringList& texts)
+// The values of circuit screen 1's circuit, or screen 2's on the step-down diagram, with no
+// result beside them.
+DiagramView valuesOf(const QString& window, const QStringList& texts)
 {
-    CircuitValues values{&CircuitCatalogue::row(window == kStepDown ? 2 : 1), {}};
+    DiagramView view{{&CircuitCatalogue::row(window == kStepDown ? 2 : 1), {}}, {}, {}};
     for (int i = 0; i < 8; ++i)
-        values.texts[i] = texts.value(i);
-    return values;
+        view.values.texts[std::size_t(i)] = texts.value(i);
+    return view;
 }
 
-// A session of the values' circuit that solved them, F1 to F5: the labels it wrote are of them.
-std::shared_ptr<const CircuitSession> solvedFor(const CircuitValues& values)
+// The same values with labels as given: mesh currents, then R2..R8's captions.
+DiagramView withLabels(DiagramView view, const QStringList& meshes, const QStringList& branches)
 {
-    auto session = std::make_shared<CircuitSession>(*values.row);
-    session->setValues(values.texts);
-    WorkedText equations, solution;
-    test::solveAll(*session, equations, solution);
-    session->individualValues(equations);
-    return session;
+    for (int k = 0; k < 3; ++k)
+        view.meshCaptions[std::size_t(k)] = meshes.value(k);
+    for (int k = 0; k < 7; ++k)
+        view.branchCaptions[std::size_t(k)] = branches.value(k);
+    return view;
+}
+
+// The values as a screen of their circuit shows them after F1 to F5: every label of that solve.
+DiagramView solved(const DiagramView& values)
+{
+    return test::solvedView(*values.values.row, values.values.texts);
 }
 
 QString valuesFile(const test::TestServices& services)
@@ -163,7 +169,7 @@ private slots:
             QVERIFY(test::control<QLabel>(window, QStringLiteral("LR%1").arg(i)));
             QVERIFY(!test::control<QLabel>(window, QStringLiteral("I%1").arg(i)));
         }
-        window->setBranchCaption(2, QStringLiteral("4.23 Amps, 8.46 V"));
+        window->showView(withLabels(valuesOf(kStepDown, design), {}, {QString(), QStringLiteral("4.23 Amps, 8.46 V")}));
         QCOMPARE(test::control<QLabel>(window, QStringLiteral("LR2"))->text(), QStringLiteral("4.23 Amps, 8.46 V"));
         QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
     }
@@ -236,11 +242,8 @@ private slots:
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("saved last week\r\n");
         earlier.close();
-        const CircuitValues sample = valuesOf(kStepDown, {"20", "3", "2", "0", "4", "5", "2", "5"});
-        VoltCurDiagram* window = VoltCurDiagram::display(kStepDown, sample, false);
-        const auto session = solvedFor(sample);
-        window->setMeshCaption(1, QStringLiteral(" I1 = 4.39 Amps "), session);
-        window->setBranchCaption(5, QStringLiteral("0.58 Amps, 2.90 V"), session);
+        VoltCurDiagram* window =
+            VoltCurDiagram::display(kStepDown, solved(valuesOf(kStepDown, {"20", "3", "2", "0", "4", "5", "2", "5"})), false);
         services->clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
@@ -251,9 +254,9 @@ private slots:
         QCOMPARE(lines[2], QByteArray("\"----------------------------> VOLTAGE REDUCTION CIRCUIT [ STEP DOWN CIRCUIT ] "
                                       "---------------------------> \"\r"));
         QCOMPARE(lines[3], QByteArray("\"------------------------------------>>>>  1/2/2026 3:04:05 PM\"\r"));
-        QCOMPARE(lines[9], QByteArray("\"I2-R2 = \",\"5 Ohms\",\"0.58 Amps, 2.90 V\"\r"));
+        QCOMPARE(lines[9], QByteArray("\"I2-R2 = \",\"5 Ohms\",\"0.57 Amps, 2.87 V\"\r"));
         QCOMPARE(lines[12], QByteArray("\" I1 =  I1 = 4.39 Amps \"\r"));
-        QCOMPARE(lines[13], QByteArray("\" I2 = \"\r"));
+        QCOMPARE(lines[13], QByteArray("\" I2 =  I2 = 0.99 Amps \"\r"));
         QCOMPARE(lines[16], lines[3]);
         QCOMPARE(lines.mid(17, 16), lines.mid(1, 16));
         QVERIFY(services->messages.shown.isEmpty());
@@ -325,23 +328,26 @@ private slots:
     void writingALabelCreatesTheWindowHidden()
     {
         QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
-        VoltCurDiagram::reference(kBuildUp)->setMeshCaption(2, QStringLiteral("0.02 Amps "));
+        VoltCurDiagram::reference(kBuildUp)->showView(
+            withLabels(valuesOf(kBuildUp, QStringList(8, QStringLiteral("1"))), {QString(), QStringLiteral("0.02 Amps ")}, {}));
         VoltCurDiagram* window = VoltCurDiagram::loaded(kBuildUp);
         QVERIFY(window);
         QVERIFY(!window->isVisible());
         QCOMPARE(test::control<QLabel>(window, QStringLiteral("LI2"))->text(), QStringLiteral("0.02 Amps "));
     }
 
+    // Display shows the view whole: the boxes as the screen's stand, and labels only of their solve.
     void displayShowsCopiesBoxesAndShowsArrowsWhenAsked()
     {
-        VoltCurDiagram::reference(kBuildUp)->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"));
+        VoltCurDiagram::reference(kBuildUp)->showView(
+            withLabels(valuesOf(kBuildUp, test::sampleValues(1)), {}, {QStringLiteral("0.03 Amps, 0.56 V")}));
         const QStringList screenBoxes{"2", "19", "", "22", "25", "13", "14", "23.0"};
         VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, screenBoxes), false);
         QVERIFY(window->isVisible());
         for (int i = 1; i <= 8; ++i)
             QCOMPARE(window->boxText(i), screenBoxes[i - 1]);
         QVERIFY(arrowsVisible(window, false));
-        QCOMPARE(window->branchCaption(1), QStringLiteral("0.03 Amps, 0.57 V")); // labels are not touched
+        QCOMPARE(window->branchCaption(1), QString()); // nothing was solved for these values
 
         QCOMPARE(VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("1"))), true), window);
         QVERIFY(arrowsVisible(window, true));
@@ -363,13 +369,13 @@ private slots:
     {
         QFETCH(QString, windowName);
         QFETCH(QString, branchPrefix);
-        VoltCurDiagram* hidden = VoltCurDiagram::reference(windowName);
+        QStringList meshes, branches;
         for (int k = 1; k <= 3; ++k)
-            hidden->setMeshCaption(k, QStringLiteral("0.0%1 Amps ").arg(k));
+            meshes << QStringLiteral("0.0%1 Amps ").arg(k);
         for (int k = 1; k <= 7; ++k)
-            hidden->setBranchCaption(k, QStringLiteral("0.%1 Amps, %1.00 V").arg(k));
-        VoltCurDiagram* window =
-            VoltCurDiagram::display(windowName, valuesOf(windowName, QStringList(8, QStringLiteral("5"))), false);
+            branches << QStringLiteral("0.%1 Amps, %1.00 V").arg(k);
+        VoltCurDiagram* window = VoltCurDiagram::display(
+            windowName, withLabels(valuesOf(windowName, QStringList(8, QStringLiteral("5"))), meshes, branches), false);
         QVERIFY(QTest::qWaitForWindowActive(window));
         test::control<QLineEdit>(window, QStringLiteral("TXT1"))->setFocus();
         QStringList stops;
@@ -414,9 +420,8 @@ private slots:
             }
             return events;
         };
-        hidden->setMeshCaption(1, QStringLiteral("0.05 Amps "));
-        hidden->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.56 V"));
-        hidden->showValues(valuesOf(kBuildUp, QStringList(8, QStringLiteral("5"))));
+        hidden->showView(withLabels(valuesOf(kBuildUp, QStringList(8, QStringLiteral("5"))),
+                                    {QStringLiteral("0.05 Amps ")}, {QStringLiteral("0.03 Amps, 0.56 V")}));
         QCOMPARE(inTheDiagram(), 0);
         VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("5"))), false);
         QVERIFY(inTheDiagram() > 0);
@@ -424,8 +429,9 @@ private slots:
 
     void closeBoxDiscardsEverything()
     {
-        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("7"))), true);
-        window->setMeshCaption(1, QStringLiteral("0.05 Amps "));
+        VoltCurDiagram* window = VoltCurDiagram::display(
+            kBuildUp, withLabels(valuesOf(kBuildUp, QStringList(8, QStringLiteral("7"))), {QStringLiteral("0.05 Amps ")}, {}),
+            true);
         window->close();
         test::flushDeletions();
         QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
@@ -446,11 +452,7 @@ private slots:
 
     void saveValuesAppendsTheRecordOfWhatTheWindowShows()
     {
-        const CircuitValues sample = valuesOf(kBuildUp, {"2", "19", "10", "22", "25", "13", "14", "23"});
-        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, sample, false);
-        const auto session = solvedFor(sample);
-        window->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"), session);
-        window->setMeshCaption(3, QStringLiteral("0.02 Amps "), session);
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, solved(valuesOf(kBuildUp, test::sampleValues(1))), false);
         services->clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
@@ -459,12 +461,106 @@ private slots:
         QCOMPARE(lines.size(), 33);
         QCOMPARE(lines[1], QByteArray("\"------------------------------------>>>>  1/2/2026 3:04:05 PM\"\r"));
         QCOMPARE(lines[3], QByteArray("\" Voltage Source  = 2 Volts\"\r"));
-        QCOMPARE(lines[4], QByteArray("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.57 V\"\r"));
-        QCOMPARE(lines[5], QByteArray("\"I1-R2 = \",\"10 Ohms\",\"\"\r"));
-        QCOMPARE(lines[11], QByteArray("\" I1 = \"\r"));
+        QCOMPARE(lines[4], QByteArray("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.56 V\"\r"));
+        QCOMPARE(lines[5], QByteArray("\"I1-R2 = \",\"10 Ohms\",\"0.03 Amps, 0.34 V\"\r"));
+        QCOMPARE(lines[11], QByteArray("\" I1 = 0.05 Amps \"\r"));
         QCOMPARE(lines[13], QByteArray("\" I3 = 0.02 Amps \"\r"));
         QCOMPARE(lines[16], lines[0]);
         QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    // "Save Values" records the values alone, or with every result of their solve; with the mesh
+    // currents but not every branch's current and voltage it saves nothing and names what is
+    // missing and the command that works it out.
+    void saveValuesRefusalNamesWhatIsMissing_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("meshes");   // mesh labels kept from the solve, from the first
+        QTest::addColumn<int>("branches"); // branch labels kept, from R2 on
+        QTest::addColumn<QString>("message"); // empty: saved
+        const QString f5 = QStringLiteral(". Run Individual Voltage And Current (F5) on the circuit screen for these "
+                                          "values, then save again.");
+        QTest::newRow("the values alone") << 1 << 0 << 0 << "";
+        QTest::newRow("every result of the solve") << 1 << 3 << 7 << "";
+        QTest::newRow("the mesh currents without F5")
+            << 1 << 3 << 0
+            << "The values were not saved: the diagram does not show the current and voltage of R2, R3, R4, R5, R6, R7 "
+               "and R8" + f5;
+        QTest::newRow("an F5 that stopped after R2 and R3")
+            << 1 << 3 << 2
+            << "The values were not saved: the diagram does not show the current and voltage of R4, R5, R6, R7 and R8"
+                   + f5;
+        QTest::newRow("the two-source circuit without F5: its second source named V2")
+            << 3 << 3 << 0
+            << "The values were not saved: the diagram does not show the current and voltage of R2, R3, R4, R5, V2, R7 "
+               "and R8" + f5;
+        QTest::newRow("the step-down circuit without R8's")
+            << 2 << 3 << 6 << "The values were not saved: the diagram does not show the current and voltage of R8" + f5;
+        QTest::newRow("a mesh current missing")
+            << 1 << 2 << 0
+            << "The values were not saved: the diagram does not show the current of mesh 3. Run Solve Circuit "
+               "Completely (F4) and Individual Voltage And Current (F5) on the circuit screen for these values, then "
+               "save again.";
+    }
+    void saveValuesRefusalNamesWhatIsMissing()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, meshes);
+        QFETCH(int, branches);
+        QFETCH(QString, message);
+        const QString windowName = screen == 2 ? kStepDown : kBuildUp;
+        DiagramView values = valuesOf(windowName, test::sampleValues(screen));
+        values.values.row = &CircuitCatalogue::row(screen);
+        DiagramView view = solved(values);
+        for (int k = meshes; k < 3; ++k)
+            view.meshCaptions[std::size_t(k)].clear();
+        for (int k = branches; k < 7; ++k)
+            view.branchCaptions[std::size_t(k)].clear();
+        VoltCurDiagram* window = VoltCurDiagram::display(windowName, view, false);
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+        if (message.isEmpty()) {
+            QVERIFY(services->messages.shown.isEmpty());
+            QCOMPARE(readAll(valuesFile(*services)).count('\n'), 16);
+            return;
+        }
+        QCOMPARE(services->messages.shown, QStringList{message});
+        QCOMPARE(services->messages.titles, QStringList{QStringLiteral("Values Not Saved")});
+        QVERIFY(!QFileInfo::exists(valuesFile(*services)));
+    }
+
+    // A label with nothing of the solve is heard to be so; one with a current is heard as on
+    // every window, "current of mesh 1: 4.39 Amps", though the step-down diagram shows "I1 = ".
+    void labelsAreHeardAlikeFullOrEmpty_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("mesh1");  // LI1 as heard after F1 to F5
+        QTest::newRow("build-up diagram") << 1 << "current of mesh 1: 0.05 Amps";
+        QTest::newRow("step-down diagram") << 2 << "current of mesh 1: 4.39 Amps";
+        QTest::newRow("two sources") << 3 << "current of mesh 1: 0.20 Amps";
+    }
+    void labelsAreHeardAlikeFullOrEmpty()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, mesh1);
+        const QString windowName = screen == 2 ? kStepDown : kBuildUp;
+        DiagramView values = valuesOf(windowName, test::sampleValues(screen));
+        values.values.row = &CircuitCatalogue::row(screen);
+        const DiagramView view = solved(values);
+        VoltCurDiagram* window = VoltCurDiagram::display(windowName, view, false);
+        const auto heard = [window](const QString& name) {
+            return QAccessible::queryAccessibleInterface(test::findControl(window, name))->text(QAccessible::Name);
+        };
+        QCOMPARE(heard(QStringLiteral("LI1")), mesh1);
+        if (screen == 2)
+            QCOMPARE(window->meshCaption(1), QStringLiteral(" I1 = 4.39 Amps "));
+        // The same values with nothing solved: every result label says so.
+        DiagramView empty = valuesOf(windowName, test::sampleValues(screen));
+        empty.values.row = &CircuitCatalogue::row(screen);
+        window->showView(empty);
+        QCOMPARE(heard(QStringLiteral("LI1")), QStringLiteral("current of mesh 1: not worked out for these values"));
+        const QString r6 = screen == 3 ? QStringLiteral("V2") : QStringLiteral("R6");
+        QCOMPARE(heard(windowName == kStepDown ? QStringLiteral("LR5") : QStringLiteral("I5")),
+                 QStringLiteral("current and voltage of %1: not worked out for these values").arg(r6));
     }
 
     // A disk that fills part way through the record: one sentence says why, worded as the
@@ -501,9 +597,7 @@ private slots:
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write(before);
         earlier.close();
-        const CircuitValues sample = valuesOf(kBuildUp, {"2", "19", "10", "22", "25", "13", "14", "23"});
-        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, sample, false);
-        window->setBranchCaption(1, QStringLiteral("0.03 Amps, 0.57 V"), solvedFor(sample));
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, solved(valuesOf(kBuildUp, test::sampleValues(1))), false);
         auto* save = test::control<QPushButton>(window, QStringLiteral("Command1"));
 
         platform::LimitedFileWrites smallDisk(room, error);
@@ -530,7 +624,7 @@ private slots:
         const QList<QByteArray> lines = readAll(path).split('\n');
         QCOMPARE(lines.size(), 18); // the earlier line, one record of 16 lines, and what follows the last
         QCOMPARE(lines[0], QByteArray("saved last week\r"));
-        QCOMPARE(lines[5], QByteArray("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.57 V\"\r"));
+        QCOMPARE(lines[5], QByteArray("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.56 V\"\r"));
     }
 
     void saveValuesWithoutDataFolderTellsTheUserOnce()

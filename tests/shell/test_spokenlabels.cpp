@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -166,7 +167,10 @@ QLabel* writtenLabel(QWidget* window, const QString& path)
 
 QString whyNotReadable(QLabel* label)
 {
-    const QString caption = label->text().trimmed();
+    // A name the topic says already need not be heard twice: the step-down diagram's "I1 = 4.39
+    // Amps" is "current of mesh 1: 4.39 Amps", as on every other window.
+    static const QRegularExpression meshName(QStringLiteral("^I[1-3] = "));
+    const QString caption = label->text().trimmed().remove(meshName);
     const QString spoken = spokenName(label);
     if (!spoken.contains(caption))
         return QStringLiteral("%1 shows \"%2\" but is heard as \"%3\"").arg(label->objectName(), caption, spoken);
@@ -253,7 +257,7 @@ private slots:
     {
         CircuitScreen* window = CircuitScreen::open(4);
         QLabel* label = window->meshLabel(1);
-        QCOMPARE(spokenName(label), QStringLiteral("current of mesh 1"));
+        QCOMPARE(spokenName(label), QStringLiteral("current of mesh 1: not worked out for these values"));
         QCOMPARE(label->accessibleDescription(), QStringLiteral("LI1"));
         press(window, {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_F3),
                        QKeySequence(Qt::Key_F4)});

@@ -113,23 +113,26 @@ std::vector<CommandRow> commandRows()
          "Check Solution Stage: The Sum Of All The Voltages Equal To Zero means That The Values Obtain "
          "Are Okay And Correct And The Directions Are Right.", "TSOL"},
         {"circuit screen 1, Check Solution Stage For I1 (F7)", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F7),
-         "Check Solution Stage For I1: Check For Other \\ Last Alternative Option That Is Available For "
+         "Check Solution Stage For I1 (F7): Alternative (I) For I1 Does Not Sum To Zero. Check For Other \\ Last Alternative Option That Is Available For "
          "Circuit One (1). Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried, And Mesh "
          "2 And Mesh 3 Are Not Checked Yet; F7, F8 And F9 Try Mesh 1 In Other Arrangements, And Check "
          "Solution Stage (F6) Sums Every Mesh.", "TSOL"},
         {"circuit screen 1, Check Solution Stage For I1 (F8)", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F8),
-         "Check Solution Stage For I1: Check For Other \\ Last Alternative Option That Is Available For "
+         "Check Solution Stage For I1 (F8): Alternative (II) For I1 Does Not Sum To Zero. Check For Other \\ Last Alternative Option That Is Available For "
          "Circuit One (1). Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried, And Mesh "
          "2 And Mesh 3 Are Not Checked Yet; F7, F8 And F9 Try Mesh 1 In Other Arrangements, And Check "
          "Solution Stage (F6) Sums Every Mesh.", "TSOL"},
         {"circuit screen 1, Check Solution Stage For I1 (F9)", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F9),
-         "Check Solution Stage For I1: Check For Other \\ Last Alternative Option That Is Available For "
+         "Check Solution Stage For I1 (F9): Alternative (III) For I1 Does Not Sum To Zero. Check For Other \\ Last Alternative Option That Is Available For "
          "Circuit One (1). Not Confirmed: Mesh 1 Does Not Sum To Zero In Any Arrangement Tried, And Mesh "
          "2 And Mesh 3 Are Not Checked Yet; F7, F8 And F9 Try Mesh 1 In Other Arrangements, And Check "
          "Solution Stage (F6) Sums Every Mesh.", "TSOL"},
         {"circuit screen 1, F9 after F6", circuitAfter(1, {F1, F2, F3, F4, F5, F6}), pressing(F9),
-         "Check Solution Stage For I1: Check For Other \\ Last Alternative Option That Is Available For "
-         "Circuit One (1).", "TSOL"},
+         "Check Solution Stage For I1 (F9): Alternative (III) For I1 Does Not Sum To Zero. Check For Other \\ "
+         "Last Alternative Option That Is Available For Circuit One (1).", "TSOL"},
+        {"circuit screen 3, F9 after F6 confirms mesh 1", circuitAfter(3, {F1, F2, F3, F4, F5, F6}), pressing(F9),
+         "Check Solution Stage For I1 (F9): Alternative (III) For I1: Sum Of V(I1) = 0. The Sum Of All The Voltages "
+         "Equal To Zero means That The Values Obtain Are Okay And Correct And The Directions Are Right.", "TSOL"},
         {"circuit screen 3 (a second source), F5", circuitAfter(3, {F1, F2, F3, F4}), pressing(F5),
          "Individual Voltage And Current: R2: 0.01 Amps, 0.23 V; R3: -0.21 Amps, 2.15 V; R4: 0.20 Amps, "
          "4.37 V; R5: 0.20 Amps, 5.07 V; V2: 0.41 Amps, 13.00 V; R7: 0.41 Amps, 5.79 V; R8: 0.21 Amps, "

@@ -104,16 +104,12 @@ private slots:
         QTest::addColumn<Keys>("after");
         QTest::addColumn<QString>("worked"); // the box the stop line goes to
         QTest::addColumn<QString>("stopLine");
-        const Keys toF5{Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5};
-        QTest::newRow("circuit screen 1, TXT1 only a tab, F6")
-            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << "TXT1" << "\t" << toF5 + Keys{Qt::Key_F6}
-            << "TVAL" << " --> Stopped: TXT1 Holds \"\\t\", Which Is Not A Number. ";
-        QTest::newRow("circuit screen 1, TXT1 only a line feed, F6")
-            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << "TXT1" << "\n" << toF5 + Keys{Qt::Key_F6}
-            << "TVAL" << " --> Stopped: TXT1 Holds \"\\n\", Which Is Not A Number. ";
-        QTest::newRow("circuit screen 1, TXT1 a tab and 30, F6: not like a number the reading accepts")
-            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << "TXT1" << "\t30" << toF5 + Keys{Qt::Key_F6}
-            << "TVAL" << " --> Stopped: TXT1 Holds \"\\t30\", Which Is Not A Number. ";
+        QTest::newRow("circuit screen 1, a tab before a source too large, F1")
+            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << "TXT1" << "\t1E400" << Keys{Qt::Key_F1}
+            << "TVAL" << " --> Stopped: E Holds \"\\t1E400\", Which Is Too Large To Work With. ";
+        QTest::newRow("circuit screen 1, a line feed before a resistance too large, F1")
+            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << "TXT3" << "\n1E400" << Keys{Qt::Key_F1}
+            << "TVAL" << " --> Stopped: R3 Holds \"\\n1E400\", Which Is Too Large To Work With. ";
         QTest::newRow("FrmMat3, TY4 only a tab, F3")
             << "FrmMat3" << Keys{Qt::Key_F1, Qt::Key_F2} << "TY4" << "\t" << Keys{Qt::Key_F3} << "TSOL"
             << "--> Stopped: Row 2, Column 1 Of The Y Factors Holds \"\\t\", Which Is Not A Number. ";

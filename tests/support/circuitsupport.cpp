@@ -1,6 +1,5 @@
 #include "support/circuitsupport.h"
 
-#include "records/records.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
@@ -27,10 +26,15 @@ QStringList sampleValues(int screen)
     return QStringList(samples.begin(), samples.end());
 }
 
-QList<double> meshCheckResiduals()
+QList<double> meshCheckResiduals(const MeshCheckState& checks)
 {
-    const auto& r = modcubic().meshCheckResidual;
+    const auto& r = checks.residuals;
     return {r[0].get_d(), r[1].get_d(), r[2].get_d()};
+}
+
+QList<double> meshCheckResiduals(const CircuitSession& session)
+{
+    return meshCheckResiduals(session.checks());
 }
 
 mpq_class typed(double value)
@@ -115,6 +119,16 @@ QString checkFirstMesh(CircuitSession& session, WorkedText& equations, FirstMesh
     return equations.text().mid(before);
 }
 
+DiagramView solvedView(const CircuitDefinition& row, const ValueTexts& values)
+{
+    CircuitSession session(row);
+    session.setValues(values);
+    WorkedText equations, solution;
+    solveAll(session, equations, solution);
+    session.individualValues(equations);
+    return session.diagramView(values);
+}
+
 bool checkingStageConfirms(CircuitSession& session, WorkedText& equations)
 {
     const auto derived = individualValues(session, equations);
@@ -123,7 +137,7 @@ bool checkingStageConfirms(CircuitSession& session, WorkedText& equations)
     QString stage = check(session, equations);
     for (FirstMeshAlternative alternative :
          {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third}) {
-        if (!meshConfirmed(1))
+        if (!session.checks().confirmedMesh(1))
             stage += checkFirstMesh(session, equations, alternative);
     }
     return stage.contains(kVerdictLine);

@@ -19,8 +19,9 @@ CircuitSession sessionWith(int screen, const QStringList& values);
 // The sample values of circuit screen n, as its catalogue row holds them.
 QStringList sampleValues(int screen);
 
-// The three MeshCheckResidual values, as doubles.
-QList<double> meshCheckResiduals();
+// The sums the session's last checks left for the three meshes, as doubles.
+QList<double> meshCheckResiduals(const CircuitSession& session);
+QList<double> meshCheckResiduals(const MeshCheckState& checks);
 
 // The value a decimal shows, as typed: the exact decimal of its number text.
 mpq_class typed(double value);
@@ -44,6 +45,9 @@ std::optional<QStringList> individualValues(CircuitSession& session, WorkedText&
 // What F6, or F7 to F9, append to TVAL.
 QString check(CircuitSession& session, WorkedText& equations);
 QString checkFirstMesh(CircuitSession& session, WorkedText& equations, FirstMeshAlternative alternative);
+// What the diagram shows of these values once a fresh screen of the row has run F1 to F5 on
+// them: every label of their solve, or empty ones where the solve gives none.
+DiagramView solvedView(const CircuitDefinition& row, const ValueTexts& values);
 // F5, then F6, then F7, F8 and F9 while mesh 1 is not confirmed: whether the stage wrote the
 // verdict line.
 bool checkingStageConfirms(CircuitSession& session, WorkedText& equations);
