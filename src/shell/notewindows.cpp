@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -28,6 +29,8 @@ NotePopup::NotePopup(const QString& windowName, const QString& caption, const QS
     m_note->setWordWrap(true);
     m_note->setFont(screenFont(9.75, false));
     m_note->installEventFilter(this);
+    // The keyboard reaches the note too: it takes the focus, and Enter, Space or Esc close it.
+    m_note->setFocusPolicy(Qt::StrongFocus);
 }
 
 void NotePopup::onLoad()
@@ -61,6 +64,13 @@ bool NotePopup::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_note && event->type() == QEvent::MouseButtonPress) {
         lifecycle::closeScreen(this);
         return true;
+    }
+    if (watched == m_note && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Escape) {
+            lifecycle::closeScreen(this);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -9,7 +9,8 @@ class QLabel;
 
 namespace meshora {
 
-// A borderless cyan note whose text is built line by line at load; a click closes it.
+// A borderless cyan note whose text is built line by line at load; a click closes it, and so do
+// Enter, Space and Esc on the note, which takes the focus.
 class NotePopup : public QWidget, public lifecycle::LoadHooks {
     Q_OBJECT
 public:

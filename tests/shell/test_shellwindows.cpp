@@ -58,6 +58,16 @@ void run(QWidget* window, const QString& command)
         QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(2, 2));
     else if (command == QLatin1String("close box"))
         window->close();
+    else if (command.startsWith(QLatin1String("key:"))) {
+        // Each key pressed where the focus is then, once the window is active, as a keyboard user would.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (const QString& key : target.split(u',')) {
+            QWidget* focus = window->focusWidget();
+            QVERIFY2(focus, "nothing in the window takes the focus");
+            QTest::keySequence(focus, QKeySequence(key));
+        }
+    }
     else
         QFAIL(qPrintable(QStringLiteral("unknown command %1").arg(command)));
 }
@@ -89,6 +99,13 @@ private slots:
         QTest::newRow("optics note click on its note") << "FRMNOTE1" << "click:TN1" << "fresh";
         QTest::newRow("electricity note click on its note") << "FRMNOTE2" << "click:TN1" << "fresh";
         QTest::newRow("electricity note click beside its note does nothing") << "FRMNOTE2" << "click window" << "shown";
+        QTest::newRow("optics note Enter") << "FRMNOTE1" << "key:Return" << "fresh";
+        QTest::newRow("optics note Esc") << "FRMNOTE1" << "key:Esc" << "fresh";
+        QTest::newRow("electricity note Space") << "FRMNOTE2" << "key:Space" << "fresh";
+        QTest::newRow("electricity note another key does nothing") << "FRMNOTE2" << "key:A" << "shown";
+        QTest::newRow("splash Enter opens the about box and stays") << "frmSplash" << "key:Return" << "shown";
+        QTest::newRow("splash Tab, then Enter on the product name unloads") << "frmSplash" << "key:Tab,Return"
+                                                                            << "unloaded";
         QTest::newRow("distance graph Exit leaves a fresh instance") << "FDISTGRAPH" << "menu:mnuexit" << "fresh";
         QTest::newRow("distance graph close box unloads") << "FDISTGRAPH" << "close box" << "unloaded";
         QTest::newRow("velocity graph Exit unloads") << "FVGRAPH" << "menu:mnuexit" << "unloaded";
