@@ -7,10 +7,10 @@ namespace meshora {
 
 CalculatorEntry calculate(CalculatorOperation operation, QStringView left, QStringView right)
 {
-    const double a = strictNumber(left);
-    const double b = strictNumber(right);
+    const mpq_class a = strictExact(left);
+    const mpq_class b = strictExact(right);
     const QString at = numberText(a), bt = numberText(b);
-    double r = 0;
+    mpq_class r;
     QString line;
     switch (operation) {
     case CalculatorOperation::Plus:

@@ -17,8 +17,9 @@ struct CalculatorEntry {
 // The sign a multiplication line puts between its operands.
 inline constexpr QStringView kTimesSign = u" x ";
 
-// Reads both operands strictly (the left one first) and computes with doubles. Throws
-// WorkedFailure when an operand is not a number or the result lies beyond the range of a double.
+// Reads both operands strictly (the left one first), each as the exact decimal it shows, and
+// computes exactly. Throws WorkedFailure when an operand is not a number or lies outside the range
+// a typed number may have, or the result lies beyond the range of a double.
 CalculatorEntry calculate(CalculatorOperation operation, QStringView left, QStringView right);
 
 } // namespace meshora

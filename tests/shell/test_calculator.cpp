@@ -76,6 +76,11 @@ private slots:
         QTest::newRow("negative zero shows as 0") << 2 << "0" << "-5" << "0" << " + 0 x -5 = 0";
         QTest::newRow("fifteen significant digits") << 0 << "0.1" << "0.2" << "0.3" << " + 0.1 + 0.2 = 0.3 + ";
         QTest::newRow("subtracting a negative") << 1 << "-1.5" << "-2" << "0.5" << " + -1.5 - -2 = 0.5 - ";
+        QTest::newRow("numbers below the range of a double, as typed")
+            << 0 << "1e-400" << "1e-400" << "2E-400" << " + 1E-400 + 1E-400 = 2E-400 + ";
+        QTest::newRow("every typed digit counts, beyond a double's")
+            << 1 << "1234567890123456.7" << "1234567890123456" << "0.7"
+            << " + 1.23456789012346E+15 - 1.23456789012346E+15 = 0.7 - ";
     }
     void operationsWriteTheAnswerAndTheTape()
     {
@@ -118,9 +123,9 @@ private slots:
         QTest::newRow("a number followed by letters") << 0 << "12abc" << "2";
         QTest::newRow("two signs") << 1 << "--3" << "2";
         QTest::newRow("hexadecimal is not strict") << 0 << "&H10" << "2";
-        QTest::newRow("product beyond the 64-bit range") << 2 << "1E+300" << "1E+300";
-        QTest::newRow("sum beyond the 64-bit range") << 0 << "1.7976931348623157E+308" << "1.7976931348623157E+308";
-        QTest::newRow("difference beyond the 64-bit range") << 1 << "-1.7976931348623157E+308" << "1.7976931348623157E+308";
+        QTest::newRow("product beyond the range of a double") << 2 << "1E+300" << "1E+300";
+        QTest::newRow("sum beyond the range of a double") << 0 << "1.7976931348623157E+308" << "1.7976931348623157E+308";
+        QTest::newRow("difference beyond the range of a double") << 1 << "-1.7976931348623157E+308" << "1.7976931348623157E+308";
     }
     void failuresLeaveAnswerTapeAndFocus()
     {
