@@ -4,8 +4,9 @@
 // cycles go on. Then the program ends as the main window's Quit and the end of its event loop end
 // it, so that a build with the leak checker (README, "Sanitizers") reports anything left at exit.
 // Each new window's style draws its frames and buttons into Qt's pixmap cache, which keeps them
-// up to its limit (10 MB by default, reached after about 150 cycles): the optional second
-// argument sets that limit in kilobytes, and with 0 the heap stays flat from the first cycle.
+// up to its limit (10 MB by default, reached after about 150 cycles) and then the names of those
+// it let go: the optional second argument sets that limit in kilobytes, and with 0 the heap
+// stays flat from the first cycle.
 // Run: build/bench_screencycles [cycles] [pixmap cache KB]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
