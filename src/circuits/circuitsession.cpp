@@ -390,9 +390,12 @@ std::optional<std::array<mpq_class, 7>> CircuitSession::branchVoltages() const
 
 DiagramView CircuitSession::diagramView(const ValueTexts& shown) const
 {
+    return solveIsOf(shown) ? viewOfTheSolve(shown) : DiagramView{{&m_row, shown}, {}, {}};
+}
+
+DiagramView CircuitSession::viewOfTheSolve(const ValueTexts& shown) const
+{
     DiagramView view{{&m_row, shown}, {}, {}};
-    if (!solveIsOf(shown))
-        return view;
     for (int k = 1; k <= 3; ++k)
         view.meshCaptions[std::size_t(k - 1)] = diagramMeshCaption(k);
     if (m_derived) {
@@ -406,7 +409,9 @@ DiagramView CircuitSession::solveView(const ValueTexts& read) const
 {
     // The values solved as F1 read them, so a record of the diagram states the values its
     // currents solve; with no solve, the values as they stand and no results.
-    return diagramView(m_solvedFor ? m_solvedFor->texts : read);
+    if (m_solvedFor)
+        return viewOfTheSolve(m_solvedFor->texts);
+    return {{&m_row, read}, {}, {}};
 }
 
 CircuitOutcome CircuitSession::individualValues(const CircuitBoxTexts& read, WorkedText& equations)

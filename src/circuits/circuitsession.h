@@ -160,6 +160,8 @@ private:
     bool solveIsOf(const ValueTexts& values) const;
     // The diagram's view of the solve just made or undone: the values solved, or those read.
     DiagramView solveView(const ValueTexts& read) const;
+    // These values (the solve's) with every result of the solve.
+    DiagramView viewOfTheSolve(const ValueTexts& shown) const;
     void handOffMeshCurrent(int k, const mpq_class& value, CircuitOutcome& outcome);
     void withdrawMeshCurrent(int k, CircuitOutcome& outcome);
     // F6 (no alternative) or F7 to F9 (one arrangement of mesh 1) on the voltages F5 derived.
