@@ -1,0 +1,298 @@
+#include "trig/certified.h"
+
+#include "worked/numbertext.h"
+
+#include <arb.h>
+#include <flint/fmpq.h>
+
+#include <memory>
+#include <utility>
+
+namespace meshora {
+
+namespace {
+
+// A number with no exact form is narrowed this far at most when it may be a fraction: below
+// that a difference, or a digit's rounding, counts as settled.
+constexpr long kFinestBits = 4096;
+// Roots and angles are no fractions, and a number known not to be 0 is not 0: they are narrowed
+// as far as a question needs.
+constexpr long kFinestIrrationalBits = 1L << 22;
+
+// Arb's ball types, held for the length of a computation.
+struct Ball {
+    Ball() { arb_init(value); }
+    ~Ball() { arb_clear(value); }
+    Ball(const Ball&) = delete;
+    Ball& operator=(const Ball&) = delete;
+    arb_t value;
+};
+
+struct Fraction {
+    Fraction() { fmpq_init(value); }
+    explicit Fraction(const mpq_class& q)
+    {
+        fmpq_init(value);
+        fmpq_set_mpq(value, q.get_mpq_t());
+    }
+    ~Fraction() { fmpq_clear(value); }
+    Fraction(const Fraction&) = delete;
+    Fraction& operator=(const Fraction&) = delete;
+    mpq_class get() const
+    {
+        mpq_class q;
+        fmpq_get_mpq(q.get_mpq_t(), value);
+        return q;
+    }
+    fmpq_t value;
+};
+
+// The ball holding an interval, its ends rounded outwards to prec bits.
+void setBall(arb_t ball, const Interval& interval, slong prec)
+{
+    if (interval.lo == interval.hi) {
+        const Fraction q(interval.lo);
+        arb_set_fmpq(ball, q.value, prec);
+        return;
+    }
+    arf_t lo, hi;
+    arf_init(lo);
+    arf_init(hi);
+    const Fraction a(interval.lo), b(interval.hi);
+    arf_set_fmpq(lo, a.value, prec, ARF_RND_FLOOR);
+    arf_set_fmpq(hi, b.value, prec, ARF_RND_CEIL);
+    arb_set_interval_arf(ball, lo, hi, prec);
+    arf_clear(lo);
+    arf_clear(hi);
+}
+
+// The interval a ball holds, exactly.
+Interval intervalOf(const arb_t ball)
+{
+    arf_t lo, hi;
+    arf_init(lo);
+    arf_init(hi);
+    arb_get_interval_arf(lo, hi, ball, ARF_PREC_EXACT);
+    Fraction a, b;
+    arf_get_fmpq(a.value, lo);
+    arf_get_fmpq(b.value, hi);
+    arf_clear(lo);
+    arf_clear(hi);
+    return Interval{a.get(), b.get()};
+}
+
+// Working precision for an enclosure of the given bits, with room for the operations' rounding.
+slong precisionFor(long bits) { return slong(bits) + 32; }
+
+using Operation = void (*)(arb_t result, const arb_t a, const arb_t b, slong prec);
+
+// A number worked out by an operation on two others, each enclosed to a little more.
+CertifiedReal combined(const CertifiedReal& a, const CertifiedReal& b, Operation operation, bool irrational)
+{
+    return CertifiedReal(
+        [a, b, operation](long bits) {
+            Ball x, y, result;
+            const slong prec = precisionFor(bits);
+            setBall(x.value, a.enclose(bits + 16), prec);
+            setBall(y.value, b.enclose(bits + 16), prec);
+            operation(result.value, x.value, y.value, prec);
+            return intervalOf(result.value);
+        },
+        irrational);
+}
+
+} // namespace
+
+CertifiedReal::CertifiedReal(const mpq_class& exact) : m_exact(exact) {}
+
+CertifiedReal::CertifiedReal(const RealRoot& root)
+{
+    if (root.isExact())
+        m_exact = root.exact();
+    else
+        m_root = root;
+    m_irrational = !root.isExact();
+}
+
+CertifiedReal::CertifiedReal(Enclosure enclosure, bool irrational) : m_enclosure(std::move(enclosure)), m_irrational(irrational) {}
+
+CertifiedReal CertifiedReal::knownNonZero() const
+{
+    CertifiedReal x = *this;
+    x.m_nonZero = true;
+    return x;
+}
+
+Interval CertifiedReal::enclose(long bits) const
+{
+    if (m_exact)
+        return Interval{*m_exact, *m_exact};
+    if (m_root)
+        return m_root->enclose(bits);
+    return m_enclosure(bits);
+}
+
+int CertifiedReal::compare(const mpq_class& q) const
+{
+    if (m_exact)
+        return cmp(*m_exact, q) < 0 ? -1 : (cmp(*m_exact, q) > 0 ? 1 : 0);
+    if (m_root)
+        return m_root->compare(q);
+    const long finest = m_irrational || (m_nonZero && sgn(q) == 0) ? kFinestIrrationalBits : kFinestBits;
+    for (long bits = 64;; bits *= 2) {
+        const Interval interval = enclose(bits);
+        if (interval.lo > q)
+            return 1;
+        if (interval.hi < q)
+            return -1;
+        if (bits >= finest)
+            return 0;
+    }
+}
+
+QString CertifiedReal::settled(QString (*format)(const mpq_class&)) const
+{
+    if (m_exact)
+        return format(*m_exact);
+    const long finest = m_irrational || m_nonZero ? kFinestIrrationalBits : kFinestBits;
+    for (long bits = 64;; bits *= 2) {
+        const Interval interval = enclose(bits);
+        const QString lower = format(interval.lo);
+        if (lower == format(interval.hi))
+            return lower;
+        if (bits >= finest)
+            return sgn(interval.lo) != sgn(interval.hi) ? format(0) : format((interval.lo + interval.hi) / 2);
+    }
+}
+
+QString CertifiedReal::text() const { return settled([](const mpq_class& q) { return numberText(q); }); }
+
+QString CertifiedReal::standardText() const { return settled([](const mpq_class& q) { return formatStandard(q); }); }
+
+double CertifiedReal::value() const
+{
+    const Interval interval = enclose(64);
+    return nearestDouble((interval.lo + interval.hi) / 2);
+}
+
+namespace {
+
+bool isZero(const CertifiedReal& x) { return x.exact() && sgn(*x.exact()) == 0; }
+
+// An irrational number plus or times a fraction (other than 0) is irrational.
+bool irrationalWith(const CertifiedReal& a, const CertifiedReal& b)
+{
+    return (a.irrational() && b.exact()) || (b.irrational() && a.exact());
+}
+
+} // namespace
+
+CertifiedReal operator+(const CertifiedReal& a, const CertifiedReal& b)
+{
+    if (a.exact() && b.exact())
+        return CertifiedReal(*a.exact() + *b.exact());
+    if (isZero(a))
+        return b;
+    if (isZero(b))
+        return a;
+    return combined(a, b, arb_add, irrationalWith(a, b));
+}
+
+CertifiedReal operator-(const CertifiedReal& a, const CertifiedReal& b)
+{
+    if (a.exact() && b.exact())
+        return CertifiedReal(*a.exact() - *b.exact());
+    if (isZero(b))
+        return a;
+    return combined(a, b, arb_sub, irrationalWith(a, b));
+}
+
+CertifiedReal operator*(const CertifiedReal& a, const CertifiedReal& b)
+{
+    if (a.exact() && b.exact())
+        return CertifiedReal(*a.exact() * *b.exact());
+    if (isZero(a) || isZero(b))
+        return CertifiedReal(0);
+    return combined(a, b, arb_mul, irrationalWith(a, b));
+}
+
+CertifiedReal operator-(const CertifiedReal& a) { return CertifiedReal(0) - a; }
+
+CertifiedReal operator/(const CertifiedReal& a, const CertifiedReal& b)
+{
+    if (a.exact() && b.exact())
+        return CertifiedReal(*a.exact() / *b.exact());
+    if (isZero(a))
+        return CertifiedReal(0);
+    return combined(a, b, arb_div, irrationalWith(a, b));
+}
+
+CertifiedReal squareRoot(const CertifiedReal& a)
+{
+    if (isZero(a))
+        return CertifiedReal(0);
+    return CertifiedReal(
+        [a](long bits) {
+            Ball x, result;
+            const slong prec = precisionFor(bits);
+            setBall(x.value, a.enclose(bits + 16), prec);
+            // A ball reaching below 0 around a number that is not: only its part from 0 counts.
+            arb_sqrtpos(result.value, x.value, prec);
+            return intervalOf(result.value);
+        },
+        false);
+}
+
+CertifiedReal twiceArcTangent(const CertifiedReal& x)
+{
+    if (isZero(x))
+        return CertifiedReal(0);
+    // The arc tangent of a number other than 0 that is a root of a polynomial is no fraction.
+    return CertifiedReal(
+        [x](long bits) {
+            Ball t, result;
+            const slong prec = precisionFor(bits);
+            setBall(t.value, x.enclose(bits + 16), prec);
+            arb_atan(result.value, t.value, prec);
+            arb_mul_2exp_si(result.value, result.value, 1);
+            return intervalOf(result.value);
+        },
+        true);
+}
+
+CertifiedReal pi()
+{
+    return CertifiedReal(
+        [](long bits) {
+            Ball result;
+            arb_const_pi(result.value, precisionFor(bits));
+            return intervalOf(result.value);
+        },
+        true);
+}
+
+mpz_class nearestWhole(const CertifiedReal& x)
+{
+    for (long bits = 64;; bits *= 2) {
+        const Interval interval = x.enclose(bits);
+        const mpq_class middle = (interval.lo + interval.hi) / 2 + mpq_class(1, 2);
+        mpz_class whole;
+        mpz_fdiv_q(whole.get_mpz_t(), middle.get_num_mpz_t(), middle.get_den_mpz_t());
+        // Narrow enough when the interval is well within a whole number's reach.
+        if (interval.hi - interval.lo < mpq_class(1, 4) || bits >= kFinestBits)
+            return whole;
+    }
+}
+
+double nearestDouble(const mpq_class& q)
+{
+    const Fraction f(q);
+    arf_t x;
+    arf_init(x);
+    arf_set_fmpq(x, f.value, 53, ARF_RND_NEAR);
+    const double d = arf_get_d(x, ARF_RND_NEAR);
+    arf_clear(x);
+    return d;
+}
+
+} // namespace meshora
