@@ -1,7 +1,8 @@
 // The longest root scan the trigonometric screen accepts: the design quartic over -499..499
-// by 0.0001 (9,980,001 steps). Timed twice: the scan alone (no window), and Fourth Zero()/Root
-// (F11) on a shown screen, from the key to the answer written in TA1, counting how often TA1
-// is written on the way. Target: the window's scan within about a second.
+// by 0.0001 (9,980,001 steps). Timed twice: the scan alone (no window: the quartic's roots found
+// and the stage worked), and Fourth Zero()/Root (F11) on a shown screen, from the key to the answer
+// written in TA1, counting how often TA1 is written on the way. Target: the window's scan within
+// about a second.
 // Run: build/bench_trigscan [runs]   (offscreen unless QT_QPA_PLATFORM says otherwise; for a
 // real display run it under a desktop or `xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench_trigscan`)
 #include "trig/rootstages.h"
@@ -54,15 +55,17 @@ int main(int argc, char* argv[])
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     // The scan alone.
-    const Polynomial design{1, 2, 6, 10, -7};
-    const ScanRange range{-499, 499, 0.0001};
+    const Quartic design{1, 2, 6, 10, -7};
+    const RangeTexts range{QString::fromLatin1(kStart), QString::fromLatin1(kLast), QString::fromLatin1(kStep)};
     std::vector<double> scanWall, scanProcessor;
-    double root = 0;
+    QString root;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         const double processor = threadMicroseconds();
-        root = rootScan(design, range).value_or(0);
+        WorkedText box;
+        const auto found = runQuarticStage(box, stageInputOf(design), range);
+        root = found ? CertifiedReal(found->root).text() : QString();
         scanProcessor.push_back(threadMicroseconds() - processor);
         scanWall.push_back(double(timer.nsecsElapsed()) / 1000.0);
     }
@@ -98,9 +101,9 @@ int main(int argc, char* argv[])
 
     std::printf("scan of %s..%s by %s (%s), median of %d runs\n", kStart, kLast, kStep,
                 qPrintable(QString::fromLatin1(qgetenv("QT_QPA_PLATFORM"))), runs);
-    std::printf("scan alone                 %10.1f ms  (processor %.1f ms), root %.17g\n", median(scanWall) / 1000,
-                median(scanProcessor) / 1000, root);
-    std::printf("F11 on a shown screen      %10.1f ms, TA1 written %d time(s) per scan, TA1 = %s\n",
+    std::printf("scan alone                 %10.3f ms  (processor %.3f ms), root %s\n", median(scanWall) / 1000,
+                median(scanProcessor) / 1000, qPrintable(root));
+    std::printf("F11 on a shown screen      %10.3f ms, TA1 written %d time(s) per scan, TA1 = %s\n",
                 median(windowWall) / 1000, writesPerScan, qPrintable(answer->text()));
     return 0;
 }

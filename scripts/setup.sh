@@ -6,8 +6,9 @@ set -euo pipefail
 MESHORA_PACKAGES=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev libgmp-dev
-  # Exact polynomial factors (FLINT) and ball arithmetic (Arb) for the trigonometric roots.
-  libflint-dev libflint-arb-dev
+  # Exact polynomial factors (FLINT) and ball arithmetic (Arb) for the trigonometric roots; MPFR
+  # for the tests' own oracle of them.
+  libflint-dev libflint-arb-dev libmpfr-dev
   fonts-dejavu-core ngspice
   # scripts/longfunctions.py and its check.
   python3

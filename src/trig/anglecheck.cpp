@@ -1,5 +1,6 @@
 #include "trig/anglecheck.h"
 
+#include "trig/realroots.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace meshora {
@@ -20,179 +20,29 @@ constexpr double kPi = kScreenPi;
 
 void line(WorkedText& box, const QString& text) { appendWorkedLine(box, text, 2); }
 
-
+// One angle as the lesson checks it: tan, sin and cos of its radians in floating point, the
+// products and their sum exact.
 struct CheckedAngle {
-    double angle = 0;
+    mpq_class angle;
     QString text; // as the box shows it
     double t = 0, sn = 0, cs = 0;
-    double p1 = 0, p2 = 0, p3 = 0, sum = 0;
+    mpq_class p1, p2, p3, sum;
 };
 
-double sumAt(const TrigEquation& e, double angle)
+CheckedAngle checkAngle(const TrigEquation& e, const mpq_class& angle)
 {
-    const double rad = kPi * angle / 180;
-    return std::tan(rad) * e.a + e.b * std::sin(rad) + e.c * std::cos(rad);
-}
-
-// Half a unit of the last digit the text shows ("54.06" gives 0.005, "1.5E-03" 0.00005).
-double halfUnitOfLastDigit(const QString& text)
-{
-    QString mantissa = text.trimmed();
-    int exponent = 0;
-    const qsizetype e = mantissa.indexOf(QRegularExpression(QStringLiteral("[EeDd]")));
-    if (e >= 0) {
-        exponent = mantissa.mid(e + 1).toInt();
-        mantissa.truncate(e);
-    }
-    const qsizetype point = mantissa.indexOf(u'.');
-    const qsizetype decimals = point < 0 ? 0 : mantissa.size() - point - 1;
-    return 0.5 * std::pow(10.0, double(exponent - decimals));
-}
-
-// The widest span an angle's text may stand for: half of the two decimals the screen shows, so
-// that an angle 0.01 degree or more from every solution is never confirmed.
-constexpr double kWidestSpread = 0.005;
-
-// S equals d to within 1e-9 of the size of the terms whose sum S is.
-constexpr double kSumRounding = 1e-9;
-
-bool sideOfPole(double angle) { return std::cos(kPi * angle / 180) > 0; }
-
-double termsAt(const TrigEquation& e, double angle)
-{
-    const double rad = kPi * angle / 180;
-    return std::abs(e.a * std::tan(rad)) + std::abs(e.b * std::sin(rad)) + std::abs(e.c * std::cos(rad))
-           + std::abs(e.d);
-}
-
-// One angle of the span and S - d there.
-struct SpanPoint {
-    double angle;
-    double residual;
-};
-
-SpanPoint spanPoint(const TrigEquation& e, double angle) { return SpanPoint{angle, sumAt(e, angle) - e.d}; }
-
-bool holdsAt(const TrigEquation& e, const SpanPoint& p)
-{
-    return std::isfinite(p.residual) && std::abs(p.residual) <= kSumRounding * termsAt(e, p.angle);
-}
-
-bool oppositeSigns(double f, double g) { return (f < 0 && g > 0) || (f > 0 && g < 0); }
-
-// The last angle before and the first after the pole of tan A between two angles on its two sides.
-std::pair<double, double> aroundPole(double before, double after)
-{
-    const bool first = sideOfPole(before);
-    for (;;) {
-        const double mid = before + (after - before) / 2;
-        if (mid == before || mid == after)
-            return {before, after};
-        if (sideOfPole(mid) == first)
-            before = mid;
-        else
-            after = mid;
-    }
-}
-
-// Whether S - d reaches 0 (or 1e-9 of the terms) where it dips towards 0 between two angles
-// (in either order) without changing sign at them: the lowest point by golden section.
-bool dipTouchesZero(const TrigEquation& e, double from, double to, double side)
-{
-    double lo = std::min(from, to);
-    double hi = std::max(from, to);
-    const auto height = [&](double angle) { return side * spanPoint(e, angle).residual; };
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < 200; ++i) {
-        const double left = hi - ratio * (hi - lo);
-        const double right = lo + ratio * (hi - lo);
-        if (!(left > lo && right < hi && left < right))
-            break;
-        const double hLeft = height(left);
-        const double hRight = height(right);
-        if (hLeft <= 0 || hRight <= 0)
-            return true;
-        if (hLeft <= hRight)
-            hi = right;
-        else
-            lo = left;
-    }
-    return holdsAt(e, spanPoint(e, lo + (hi - lo) / 2));
-}
-
-// Whether some angle within spread of the given one satisfies the equation: S - d changes sign
-// or is 0 between two neighbouring angles of the span (never across the pole of tan A), or a dip
-// of S - d between them touches zero.
-bool spanHoldsSolution(const TrigEquation& e, double angle, double spread)
-{
-    constexpr int kSamples = 64;
-    std::vector<SpanPoint> points;
-    std::vector<bool> joined; // joined[i]: S - d is continuous from point i to point i + 1
-    const double lo = angle - spread;
-    const double hi = angle + spread;
-    for (int i = 0; i <= kSamples; ++i) {
-        const double at = i == kSamples ? hi : lo + (hi - lo) * i / kSamples;
-        if (!points.empty() && sideOfPole(points.back().angle) != sideOfPole(at)) {
-            const auto [before, after] = aroundPole(points.back().angle, at);
-            points.push_back(spanPoint(e, before));
-            joined.push_back(true);
-            points.push_back(spanPoint(e, after));
-            joined.push_back(false);
-        }
-        points.push_back(spanPoint(e, at));
-        if (points.size() > 1)
-            joined.push_back(true);
-    }
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (holdsAt(e, points[i]))
-            return true;
-        if (i > 0 && joined[i - 1] && oppositeSigns(points[i - 1].residual, points[i].residual))
-            return true;
-    }
-    // A dip: a point no farther from 0 than its joined neighbours, the bracket their span.
-    for (size_t i = 0; i < points.size(); ++i) {
-        const double here = std::abs(points[i].residual);
-        if (!std::isfinite(here))
-            continue;
-        const bool hasBefore = i > 0 && joined[i - 1];
-        const bool hasAfter = i + 1 < points.size() && joined[i];
-        if ((hasBefore && std::abs(points[i - 1].residual) < here)
-            || (hasAfter && std::abs(points[i + 1].residual) < here))
-            continue;
-        const double from = hasBefore ? points[i - 1].angle : points[i].angle;
-        const double to = hasAfter ? points[i + 1].angle : points[i].angle;
-        const double side = points[i].residual < 0 ? -1.0 : 1.0;
-        if (from != to && dipTouchesZero(e, from, to, side))
-            return true;
-    }
-    return false;
-}
-
-// The angle satisfies the equation when S equals d to within the rounding of the equation's
-// terms, there or at an angle its text may stand for: within half a unit of its last shown
-// digit, never more than 0.005 degree away.
-bool satisfies(const TrigEquation& e, const CheckedAngle& k)
-{
-    const double scale = std::abs(k.p1) + std::abs(k.p2) + std::abs(k.p3) + std::abs(e.d);
-    if (std::abs(k.sum - e.d) <= kSumRounding * scale)
-        return true;
-    const double spread = std::min(halfUnitOfLastDigit(k.text), kWidestSpread);
-    return spread > 0 && spanHoldsSolution(e, k.angle, spread);
-}
-
-CheckedAngle checkAngle(const TrigEquation& e, double angle)
-{
-    const QString reason = QStringLiteral("The Check Of The Angle %1 Gives Numbers Too Large To Work With.").arg(numberText(angle));
+    const QString reason =
+        QStringLiteral("The Check Of The Angle %1 Gives Numbers Too Large To Work With.").arg(numberText(angle));
     return explained(reason, [&] {
         CheckedAngle k;
         k.angle = angle;
-        const double rad = multiply(kPi, angle) / 180;
+        const double rad = multiply(kPi, nearestDouble(angle)) / 180;
         k.t = checked(std::tan(rad));
         k.sn = checked(std::sin(rad));
         k.cs = checked(std::cos(rad));
-        k.p1 = multiply(k.t, e.a);
-        k.p2 = multiply(e.b, k.sn);
-        k.p3 = multiply(e.c, k.cs);
+        k.p1 = multiply(mpq_class(k.t), e.a);
+        k.p2 = multiply(e.b, mpq_class(k.sn));
+        k.p3 = multiply(e.c, mpq_class(k.cs));
         k.sum = add(add(k.p1, k.p2), k.p3);
         return k;
     });
@@ -200,17 +50,74 @@ CheckedAngle checkAngle(const TrigEquation& e, double angle)
 
 } // namespace
 
-double halfTanAngle(double x)
+CertifiedReal halfTanAngle(const CertifiedReal& x) { return CertifiedReal(kScreenDegreesPerRadian) * twiceArcTangent(x); }
+
+mpq_class spreadOf(const QString& text)
 {
-    const double denominator = 1 - std::pow(x, 2);
-    // Inside -1 < X < 1 the quotient's arc tangent is already the whole angle.
-    const double radians = denominator > 0 ? std::atan((x + x) / denominator) : std::atan2(x + x, denominator);
-    return (180 / kPi) * radians;
+    QString mantissa = text.trimmed();
+    long exponent = 0;
+    const qsizetype e = mantissa.indexOf(QRegularExpression(QStringLiteral("[EeDd]")));
+    if (e >= 0) {
+        exponent = mantissa.mid(e + 1).toLong();
+        mantissa.truncate(e);
+    }
+    const qsizetype point = mantissa.indexOf(u'.');
+    const long decimals = point < 0 ? 0 : long(mantissa.size() - point - 1);
+    // Half a unit of the last digit: 5 times 10 to the power exponent - decimals - 1.
+    const long power = exponent - decimals - 1;
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, (unsigned long)std::labs(power));
+    const mpq_class halfUnit = power >= 0 ? mpq_class(5 * ten) : mpq_class(mpz_class(5), ten);
+    // Half of the two decimals the screen shows: an angle 0.01 degree from every solution is none.
+    return std::min(halfUnit, mpq_class(1, 200));
 }
 
-QString derivedAngleText(double angle)
+EquationSolutions::EquationSolutions(const TrigEquation& e) : m_equation(e)
 {
-    return QStringLiteral("The Result Of The Angle Is = ") + formatStandard(angle) + QStringLiteral(" Degree");
+    // The quartic of CALCULATE, without its limit to the range of a double.
+    const std::vector<mpq_class> quartic{e.c + e.d, 2 * e.a - 2 * e.b, -2 * e.c, 2 * e.a + 2 * e.b, e.c - e.d};
+    if (std::all_of(quartic.begin(), quartic.end(), [](const mpq_class& x) { return sgn(x) == 0; })) {
+        m_everyAngle = true;
+        return;
+    }
+    const std::vector<mpq_class> polynomial =
+        sgn(e.a) == 0 ? std::vector<mpq_class>{e.c + e.d, -2 * e.b, e.d - e.c} : quartic;
+    for (const RootCensus::Root& root : rootCensus(polynomial).real)
+        m_halfTangents.push_back(root.root);
+    m_halfTurn = sgn(e.c + e.d) == 0;
+}
+
+bool EquationSolutions::within(const mpq_class& angle, const mpq_class& spread) const
+{
+    if (m_everyAngle)
+        return true;
+    // The span in radians, as the lesson converts: A degrees are A (22/7) / 180 radians.
+    const mpq_class low = (angle - spread) / kScreenDegreesPerRadian;
+    const mpq_class high = (angle + spread) / kScreenDegreesPerRadian;
+    const mpq_class middle = (low + high) / 2;
+    std::vector<CertifiedReal> bases;
+    for (const RealRoot& x : m_halfTangents)
+        bases.push_back(twiceArcTangent(x));
+    if (m_halfTurn)
+        bases.push_back(pi());
+    const CertifiedReal turn = pi() * CertifiedReal(2);
+    for (const CertifiedReal& base : bases) {
+        // The one solution of this family next to the span (the span is far narrower than a turn).
+        const mpz_class turns = nearestWhole((CertifiedReal(middle) - base) / turn);
+        const CertifiedReal solution = base + turn * CertifiedReal(mpq_class(turns));
+        // Apart from 0 itself (X = 0, no turn), such an angle is no fraction: its place against
+        // the span's ends is always decided.
+        const CertifiedReal angleThere =
+            solution.exact() ? solution : CertifiedReal([solution](long bits) { return solution.enclose(bits); }, true);
+        if (angleThere.compare(low) >= 0 && angleThere.compare(high) <= 0)
+            return true;
+    }
+    return false;
+}
+
+QString derivedAngleText(const CertifiedReal& angle)
+{
+    return QStringLiteral("The Result Of The Angle Is = ") + angle.standardText() + QStringLiteral(" Degree");
 }
 
 QString noAngleText(int slot, const QString& whyEmpty)
@@ -220,11 +127,10 @@ QString noAngleText(int slot, const QString& whyEmpty)
 
 QString angleVerdictText(const AngleVerdict& verdict)
 {
-    const QString angle = formatStandard(verdict.angle);
-    const QString sum = formatStandard(verdict.sum);
     if (verdict.satisfies)
-        return QStringLiteral("The Required Angle Is = ") + angle + QStringLiteral(" Angle (A)  =  ") + sum;
-    return QStringLiteral("The Required Angle Is Not = ") + angle + QStringLiteral(" Angle (A) Is Not [<>] =  ") + sum;
+        return QStringLiteral("The Required Angle Is = ") + verdict.angle + QStringLiteral(" Angle (A)  =  ") + verdict.sum;
+    return QStringLiteral("The Required Angle Is Not = ") + verdict.angle + QStringLiteral(" Angle (A) Is Not [<>] =  ")
+           + verdict.sum;
 }
 
 QString emptyAngleText(int box)
@@ -232,10 +138,10 @@ QString emptyAngleText(int box)
     return captionFirst(kAnswerCaptions[box]) + QStringLiteral(" Is Empty, So It Holds No Angle To Check");
 }
 
-std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<double, 4>& roots)
+std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<std::optional<RealRoot>, 4>& roots)
 {
     std::array<RootSlot, 4> rootSlots;
-    for (size_t slot = 0; slot < roots.size(); ++slot)
+    for (std::size_t slot = 0; slot < roots.size(); ++slot)
         rootSlots[slot] = RootSlot{roots[slot], QStringLiteral("No Real Root")};
     return writeSlotAngles(box, rootSlots);
 }
@@ -244,15 +150,15 @@ std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlo
 {
     std::array<QString, 4> answers;
     line(box, kCreditLine.toString());
-    for (size_t slot = 0; slot < rootSlots.size(); ++slot) {
-        if (!holdsRoot(rootSlots[slot].root)) {
+    for (std::size_t slot = 0; slot < rootSlots.size(); ++slot) {
+        if (!rootSlots[slot].root) {
             line(box, QStringLiteral(" --> ") + noAngleText(int(slot), rootSlots[slot].whyEmpty) + u'.');
             continue;
         }
-        const double angle = halfTanAngle(rootSlots[slot].root);
-        line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + numberText(angle));
+        const CertifiedReal angle = halfTanAngle(*rootSlots[slot].root);
+        answers[slot] = angle.text();
+        line(box, QStringLiteral(" --> The Result Of The Angle Is = ") + answers[slot]);
         line(box, QStringLiteral(" --> ") + derivedAngleText(angle));
-        answers[slot] = numberText(angle);
     }
     const char* const notes[] = {
         " --> Tangent Is positive Only In The First And The Third Quadrant Only And Negative In Others.",
@@ -271,8 +177,14 @@ std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlo
     return answers;
 }
 
-std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation& e, const CheckTexts& texts)
+std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation& equation, const CheckTexts& texts)
 {
+    return writeAngleCheck(box, EquationSolutions(equation), texts);
+}
+
+std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const EquationSolutions& solutions, const CheckTexts& texts)
+{
+    const TrigEquation& e = solutions.equation();
     AngleVerdicts verdicts;
     // Only blanks, or nothing: the box holds no angle, and the other box is checked all the same.
     const auto empty = [](const QString& text) {
@@ -282,12 +194,12 @@ std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation
     std::array<std::optional<CheckedAngle>, 2> angles;
     try {
         // Both boxes are read before anything is written, so a box that is no number writes nothing else.
-        std::array<std::optional<double>, 2> read;
-        for (size_t i = 0; i < shown.size(); ++i) {
+        std::array<std::optional<mpq_class>, 2> read;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
             if (!empty(shown[i]))
-                read[i] = strictNumberOf(kAnswerCaptions[i], shown[i]);
+                read[i] = strictExactOf(kAnswerCaptions[i], shown[i]);
         }
-        for (size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
             if (read[i]) {
                 angles[i] = checkAngle(e, *read[i]);
                 angles[i]->text = shown[i];
@@ -299,23 +211,23 @@ std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation
     }
 
     const QString d = QStringLiteral("-->  ") + numberText(e.d) + QStringLiteral("  =  ");
-    for (size_t i = 0; i < angles.size(); ++i) {
+    for (std::size_t i = 0; i < angles.size(); ++i) {
         if (!angles[i]) {
             line(box, QStringLiteral("-->  ") + emptyAngleText(int(i)) + u'.');
             continue;
         }
         const CheckedAngle& k = *angles[i];
-        const QString sum = formatStandard(k.sum);
         line(box, QStringLiteral("-->  CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
         line(box, d + numberText(e.a) + QStringLiteral(" ") + texts.tangent + QStringLiteral("A") + texts.sineFactor
                       + QStringLiteral(" ") + texts.sine + QStringLiteral("A") + numberText(e.c) + texts.cosine
                       + QStringLiteral("A"));
-        line(box, d + numberText(e.a) + QStringLiteral(" x ") + numberText(k.t) + texts.sineFactor + QStringLiteral(" x ") + numberText(k.sn)
-                      + numberText(e.c) + QStringLiteral(" x ") + numberText(k.cs));
+        line(box, d + numberText(e.a) + QStringLiteral(" x ") + numberText(k.t) + texts.sineFactor + QStringLiteral(" x ")
+                      + numberText(k.sn) + numberText(e.c) + QStringLiteral(" x ") + numberText(k.cs));
         line(box, d + numberText(k.p1) + QStringLiteral(" + ") + numberText(k.p2) + QStringLiteral(" + ") + numberText(k.p3));
         line(box, d + numberText(k.sum));
-        line(box, d + sum);
-        verdicts[i] = AngleVerdict{satisfies(e, k), k.angle, k.sum};
+        line(box, d + formatStandard(k.sum));
+        verdicts[i] = AngleVerdict{solutions.within(k.angle, spreadOf(k.text)), formatStandard(k.angle),
+                                   formatStandard(k.sum)};
         line(box, QStringLiteral("-->  ") + angleVerdictText(*verdicts[i]));
         line(box, QStringLiteral("-->  END OF CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
         line(box, kCreditLine.toString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trig/certified.h"
 #include "trig/trigequation.h"
 #include "worked/workedtext.h"
 
@@ -7,17 +8,18 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace meshora {
 
-// The angle A in degrees of a root X = tan(A/2): 2·atan(X), with π taken as 22/7 in the
-// conversion to degrees. X = ±1 is a right angle, not a division by zero.
-double halfTanAngle(double x);
+// The angle A in the screen's degrees of a root X = tan(A/2): 2·atan(X), with π taken as 22/7
+// in the conversion to degrees. X = ±1 is a right angle, not a division by zero.
+CertifiedReal halfTanAngle(const CertifiedReal& x);
 
 // A root slot as the angle derivation reads it: its root, or why it holds none ("No Real
 // Root", "Third Zero/root (F9) Stopped" and the like).
 struct RootSlot {
-    double root = kNoRoot;
+    std::optional<RealRoot> root;
     QString whyEmpty;
 };
 
@@ -25,11 +27,11 @@ struct RootSlot {
 // without a root gets one line saying why, and an empty text.
 std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlot, 4>& rootSlots);
 // What writeSlotAngles says of a slot's angle, "The Result Of The Angle Is = 54.05 Degree", and of
-// a slot (0 to 3) without a root, "TA3: No Real Root, So No Angle".
-QString derivedAngleText(double angle);
+// a slot (0 to 3) without a root, "The third answer: No Real Root, So No Angle".
+QString derivedAngleText(const CertifiedReal& angle);
 QString noAngleText(int slot, const QString& whyEmpty);
-// writeSlotAngles where a slot without a root (kNoRoot) holds no real root.
-std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<double, 4>& roots);
+// writeSlotAngles where a slot without a root holds no real root.
+std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<std::optional<RealRoot>, 4>& roots);
 
 // What the check reads besides the equation's numbers.
 struct CheckTexts {
@@ -41,11 +43,12 @@ struct CheckTexts {
     QString angle2;     // TA2
 };
 
-// The check of one angle: whether it satisfies the equation, and the sum of the left side at it.
+// The check of one angle: whether a solution of the equation lies within what its digits stand
+// for, and the angle and the sum of the left side at it, to two decimals.
 struct AngleVerdict {
     bool satisfies = false;
-    double angle = 0;
-    double sum = 0;
+    QString angle;
+    QString sum;
 };
 // The check's verdict as its worked text gives it: "The Required Angle Is = 54.05 Angle (A) = 4.00",
 // "The Required Angle Is Not = 100.00 Angle (A) Is Not [<>] = 2.19".
@@ -53,11 +56,40 @@ QString angleVerdictText(const AngleVerdict& verdict);
 // What the check says of an empty box (0: TA1, 1: TA2).
 QString emptyAngleText(int box);
 
-// Puts the angles of TA1 and TA2 back into the equation. An empty angle box gets one line
-// saying it holds no angle, and the other box is checked; a box that holds something other
-// than a number writes nothing of the check but the line that says so. Gives, for TA1 and TA2,
-// the verdict on its angle (nothing for an empty box); nullopt when it stopped.
+// Puts the angles of TA1 and TA2 back into the equation, as the lesson does, and says whether
+// each is a solution: whether some true solution lies within half a unit of its last digit, and
+// never more than 0.005 degree away, in the screen's degrees; decided on certified bounds of the
+// solutions. An empty angle box gets one line saying it holds no angle, and the other box is
+// checked; a box that holds something other than a number writes nothing of the check but the
+// line that says so. Gives, for TA1 and TA2, the verdict on its angle (nothing for an empty
+// box); nullopt when it stopped.
 using AngleVerdicts = std::array<std::optional<AngleVerdict>, 2>;
+class EquationSolutions;
+std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const EquationSolutions& solutions, const CheckTexts& texts);
 std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation& equation, const CheckTexts& texts);
+
+// The span of angles a typed angle's text stands for: half a unit of its last digit ("54.06":
+// 0.005, "1.5E-03": 0.00005), never more than 0.005 degree.
+mpq_class spreadOf(const QString& text);
+
+// The solutions of an equation, found once for every check that asks about them: in radians,
+// 2 atan(X) + 2 pi k for each real root X of the polynomial whose roots are its half-angle
+// tangents, and pi + 2 pi k (X beyond every number) when c = -d. With no tan term that
+// polynomial is the quartic over (X^2 - 1): X = 1 and -1 stay only where the equation holds at a
+// right angle; with a tan term they are no roots (the quartic is 4a and -4a there), and tan A
+// has its poles there.
+class EquationSolutions {
+public:
+    explicit EquationSolutions(const TrigEquation& equation);
+    const TrigEquation& equation() const { return m_equation; }
+    // Whether a solution lies within spread of the angle, in the screen's degrees.
+    bool within(const mpq_class& angle, const mpq_class& spread) const;
+
+private:
+    TrigEquation m_equation;
+    std::vector<RealRoot> m_halfTangents;
+    bool m_halfTurn = false;
+    bool m_everyAngle = false; // 0 = 0
+};
 
 } // namespace meshora

@@ -5,7 +5,6 @@
 #include "worked/workedtext.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace meshora {
 
@@ -13,195 +12,79 @@ namespace {
 
 void line(WorkedText& box, const QString& text, int pairs = 2) { appendWorkedLine(box, text, pairs); }
 
-
-// A scan that could not end: it is refused before it starts, or stopped where X stops moving.
+// A scan that could not end, or would look at START alone: refused before it starts.
 WorkedFailure cannotScan(const QString& reason)
 {
     return WorkedFailure(WorkedFailure::Kind::InvalidOperation, reason);
 }
 
-bool oppositeSigns(double f, double g) { return (f < 0 && g > 0) || (f > 0 && g < 0); }
-bool sameSign(double f, double g) { return (f < 0 && g < 0) || (f > 0 && g > 0); }
-
-// X^n by repeated multiplication: std::pow of a negative X costs as much as a whole scan step.
-double power(double x, int n)
+// The copy of a root the scan over the range meets last: the largest of the range for a COUNTER
+// above 0, the smallest below; none when no root lies between START and LAST (both included).
+std::optional<std::size_t> lastInScan(const StageInput& input, const ScanRange& range)
 {
-    double p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= x;
-    return p;
-}
-
-int degreeOf(const Polynomial& p) { return int(p.size()) - 1; }
-
-double derivativeByPowers(const Polynomial& p, double x)
-{
-    const int degree = degreeOf(p);
-    double sum = 0;
-    for (int k = 0; k < degree; ++k)
-        sum = sum + (degree - k) * p[k] * power(x, degree - k - 1);
-    return sum;
-}
-
-double secondDerivativeByPowers(const Polynomial& p, double x)
-{
-    const int degree = degreeOf(p);
-    double sum = 0;
-    for (int k = 0; k + 1 < degree; ++k)
-        sum = sum + (degree - k) * (degree - k - 1) * p[k] * power(x, degree - k - 2);
-    return sum;
-}
-
-// The size of the terms whose sum is f(X): what its rounding is judged against.
-double termSize(const Polynomial& p, double x)
-{
-    const int degree = degreeOf(p);
-    double sum = 0;
-    for (int k = 0; k <= degree; ++k)
-        sum += std::abs(p[k]) * power(std::abs(x), degree - k);
-    return sum;
-}
-
-// A dip of |f| whose lowest value is at most this part of the terms' size touches zero.
-constexpr double kTouchesZero = 1e-12;
-
-// Scaled by a power of two, so exactly: the scan works the same on 1E-300 or 1E+300 times the
-// coefficients, and no term fades into the numbers below the normal range.
-Polynomial scaledToUnit(const Polynomial& p)
-{
-    double largest = 0;
-    for (double c : p)
-        largest = std::max(largest, std::abs(c));
-    if (largest == 0 || !std::isfinite(largest))
-        return p;
-    const int exponent = std::ilogb(largest);
-    Polynomial scaled;
-    for (double c : p)
-        scaled.push_back(std::ldexp(c, -exponent));
-    return scaled;
-}
-
-// The polynomial with the factor (X^2 - 1) divided out; the remainder is rounding only.
-Polynomial withoutSubstitutionRoots(const Polynomial& p)
-{
-    if (p.size() < 3)
-        return Polynomial{0};
-    Polynomial quotient(p.size() - 2);
-    for (size_t k = 0; k < quotient.size(); ++k)
-        quotient[k] = p[k] + (k >= 2 ? quotient[k - 2] : 0.0);
-    return quotient;
-}
-
-// The root in a bracket where f changes sign (ends in any order): bisection down to two
-// neighbouring numbers, then Newton steps while they bring f nearer to 0.
-double refineBracket(const Polynomial& p, double a, double b)
-{
-    double lo = std::min(a, b);
-    double hi = std::max(a, b);
-    const double fLo = evaluateByPowers(p, lo);
-    const double fHi = evaluateByPowers(p, hi);
-    if (fLo == 0 || lo == hi)
-        return lo;
-    if (fHi == 0)
-        return hi;
-    const double low = lo, high = hi;
-    for (;;) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi)
-            break;
-        const double fMid = evaluateByPowers(p, mid);
-        if (fMid == 0)
-            return mid;
-        if (sameSign(fMid, fLo))
-            lo = mid;
-        else
-            hi = mid;
+    const mpq_class& low = std::min(range.start, range.last);
+    const mpq_class& high = std::max(range.start, range.last);
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < input.left.size(); ++i) {
+        const RootCopy& copy = input.left[i];
+        if (copy.substitution || copy.root.compare(low) < 0 || copy.root.compare(high) > 0)
+            continue;
+        // Ascending: upwards the last one found, downwards the first.
+        if (sgn(range.step) > 0 || !found)
+            found = i;
     }
-    double x = std::abs(evaluateByPowers(p, lo)) <= std::abs(evaluateByPowers(p, hi)) ? lo : hi;
-    for (int step = 0; step < 4; ++step) {
-        const double f = evaluateByPowers(p, x);
-        const double slope = derivativeByPowers(p, x);
-        if (f == 0 || slope == 0 || !std::isfinite(slope))
-            break;
-        const double next = x - f / slope;
-        if (!(next >= low && next <= high) || !(std::abs(evaluateByPowers(p, next)) < std::abs(f)))
-            break;
-        x = next;
-    }
-    return x;
+    return found;
 }
 
-// Three consecutive X of the scan (in scan order) where |f| dips without f changing sign.
-struct Dip {
-    double first, middle, last;
-};
-
-// The root a dip holds, if it touches zero: the lowest point of |f| between its outer X, found
-// by golden section and polished by Newton steps on f'. Where f crosses zero there after all,
-// the later of its two crossings in scan order.
-std::optional<double> rootAtDip(const Polynomial& p, const Dip& dip)
-{
-    const double side = evaluateByPowers(p, dip.middle) < 0 ? -1.0 : 1.0;
-    const auto height = [&](double x) { return side * evaluateByPowers(p, x); };
-    double lo = std::min(dip.first, dip.last);
-    double hi = std::max(dip.first, dip.last);
-    const double low = lo, high = hi;
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < 200 && hi - lo > 0; ++i) {
-        const double left = hi - ratio * (hi - lo);
-        const double right = lo + ratio * (hi - lo);
-        if (!(left > lo && right < hi && left < right))
-            break;
-        if (height(left) <= height(right))
-            hi = right;
-        else
-            lo = left;
-    }
-    double x = lo + (hi - lo) / 2;
-    for (int step = 0; step < 6; ++step) {
-        const double slope = derivativeByPowers(p, x);
-        const double bend = secondDerivativeByPowers(p, x);
-        if (slope == 0 || bend == 0 || !std::isfinite(bend))
-            break;
-        const double next = x - slope / bend;
-        if (!(next >= low && next <= high) || !(std::abs(derivativeByPowers(p, next)) < std::abs(slope)))
-            break;
-        x = next;
-    }
-    const double lowest = evaluateByPowers(p, x);
-    if (lowest == 0)
-        return x;
-    if (!sameSign(lowest, side))
-        return refineBracket(p, x, dip.last);
-    if (std::abs(lowest) <= kTouchesZero * termSize(p, x))
-        return x;
-    return std::nullopt;
-}
-
-// The last hit of the scan over the boxes' range; the no-root line and nullopt without one.
-std::optional<double> scanForRoot(WorkedText& box, const StagePolynomial& stage, const RangeTexts& texts)
+// The scan over the boxes' range: the index of the root it finds among those left, or the
+// no-root line and nullopt. A range the scan could not go through throws.
+std::optional<std::size_t> scanForRoot(WorkedText& box, const StageInput& stage, const RangeTexts& texts)
 {
     const ScanRange range = readScanRange(texts);
-    const Polynomial& polynomial = stage.coefficients;
+    checkScanRange(range);
     // Every X would be a "root" of 0 = 0 (on a fresh screen, before any equation is calculated).
-    if (std::all_of(polynomial.begin(), polynomial.end(), [](double c) { return c == 0; })) {
+    if (stage.zero) {
         throw WorkedFailure(WorkedFailure::Kind::InvalidOperation,
                             QStringLiteral("Every Coefficient Of F(X) Is 0, So Every X Solves It And There Is No "
                                            "Root To Find: CALCULATE An Equation First."));
     }
-    const std::optional<double> root =
-        rootScan(stage.substitutionRoots ? withoutSubstitutionRoots(polynomial) : polynomial, range);
-    if (!root) {
+    const std::optional<std::size_t> found = lastInScan(stage, range);
+    if (!found) {
         line(box, QStringLiteral("--> No Root Was Found Between X = ") + numberText(range.start) + QStringLiteral(" And X = ")
                       + numberText(range.last) + QStringLiteral(" "));
     }
-    return root;
+    return found;
+}
+
+// The input of the next stage: the root found divided out.
+StageInput dividedBy(const StageInput& stage, std::size_t index)
+{
+    StageInput next = stage;
+    next.divided.push_back(stage.left[index].root);
+    next.left.erase(next.left.begin() + std::ptrdiff_t(index));
+    return next;
 }
 
 // "X - r" for a root not below zero, "X + |r|" for a negative one.
-QString divisorText(double root)
+QString divisorText(const CertifiedReal& root)
 {
-    return root >= 0 ? QStringLiteral("- ") + numberText(root) : QStringLiteral("+ ") + numberText(-root);
+    return root.sign() >= 0 ? QStringLiteral("- ") + root.text() : QStringLiteral("+ ") + (-root).text();
+}
+
+// "F(X) = 1X^3 + 2X^2 + ..." down to the constant.
+QString polynomialLine(const std::vector<CertifiedReal>& coefficients)
+{
+    QString text = QStringLiteral("--> F(X) = ");
+    const int degree = int(coefficients.size()) - 1;
+    for (int k = 0; k <= degree; ++k) {
+        text += coefficients[std::size_t(k)].text();
+        const int power = degree - k;
+        if (power > 1)
+            text += QStringLiteral("X^%1 + ").arg(power);
+        else if (power == 1)
+            text += QStringLiteral("X + ");
+    }
+    return text;
 }
 
 } // namespace
@@ -209,150 +92,123 @@ QString divisorText(double root)
 ScanRange readScanRange(const RangeTexts& texts)
 {
     ScanRange range;
-    range.start = lenientNumberOf(kStartCaption, texts.start);
-    range.last = strictNumberOf(kLastCaption, texts.last);
-    range.step = strictNumberOf(kStepCaption, texts.step);
+    range.start = lenientExactOf(kStartCaption, texts.start);
+    range.last = strictExactOf(kLastCaption, texts.last);
+    range.step = strictExactOf(kStepCaption, texts.step);
     return range;
 }
 
-double evaluateByPowers(const Polynomial& polynomial, double x)
+void checkScanRange(const ScanRange& range)
 {
-    const int degree = degreeOf(polynomial);
-    double sum = 0;
-    for (int k = 0; k <= degree; ++k)
-        sum = sum + polynomial[k] * power(x, degree - k);
-    return sum;
-}
-
-std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& range)
-{
-    const double start = range.start;
-    const double last = range.last;
-    const double step = range.step;
-    if (step == 0)
+    const mpq_class& start = range.start;
+    const mpq_class& last = range.last;
+    const mpq_class& step = range.step;
+    if (sgn(step) == 0)
         throw cannotScan(QStringLiteral("COUNTER Is 0, So X Would Never Move From START."));
-    if ((step > 0 && start > last) || (step < 0 && start < last)) {
+    if ((sgn(step) > 0 && start > last) || (sgn(step) < 0 && start < last)) {
         throw cannotScan(QStringLiteral("COUNTER = %1 Leads Away From LAST = %2, Starting At START = %3.")
                              .arg(numberText(step), numberText(last), numberText(start)));
     }
-    const auto tooSmall = [step](double x) {
-        return cannotScan(QStringLiteral("COUNTER = %1 Is Too Small To Move X From %2.").arg(numberText(step), numberText(x)));
-    };
-    if (start + step == start)
-        throw tooSmall(start);
-    const auto tooLong = [&] {
-        return cannotScan(QStringLiteral("The Scan From %1 To %2 By %3 Would Take More Than 10,000,000 Steps.")
-                              .arg(numberText(start), numberText(last), numberText(step)));
-    };
-    // Divided first: LAST - START alone can exceed the range of numbers on a scan of few steps.
-    const double passesAcross = std::abs(last / step - start / step);
-    if (!(passesAcross < double(kMaxScanPasses)))
-        throw tooLong();
+    const mpq_class passes = (last - start) / step;
+    if (passes >= mpq_class(long(kMaxScanPasses))) {
+        throw cannotScan(QStringLiteral("The Scan From %1 To %2 By %3 Would Take More Than 10,000,000 Steps.")
+                             .arg(numberText(start), numberText(last), numberText(step)));
+    }
     // A step past LAST from START looks at START alone: it says nothing of the range.
-    if (start != last && passesAcross < 1) {
+    if (start != last && passes < 1) {
         throw cannotScan(QStringLiteral("COUNTER = %1 Is Wider Than The Range From START = %2 To LAST = %3, So The Scan "
                                         "Would Look At X = %2 Alone.")
                              .arg(numberText(step), numberText(start), numberText(last)));
     }
+}
 
-    const Polynomial p = scaledToUnit(polynomial);
-    // Only the last change of sign (or exact zero) and the dips after it can hold the last root.
-    struct Change {
-        double from, to;
-    };
-    std::optional<Change> lastChange;
-    std::vector<Dip> dips;
-    double x = start;
-    double x1 = 0, f1 = 0; // the X before
-    double x2 = 0, f2 = 0; // the X before that
-    long long passes = 0;
-    while (step >= 0 ? x <= last : x >= last) {
-        if (++passes > kMaxScanPasses)
-            throw tooLong();
-        const double f = evaluateByPowers(p, x);
-        if (!std::isfinite(f))
-            throw WorkedFailure(WorkedFailure::Kind::Overflow,
-                                QStringLiteral("F(X) Is Too Large To Work With At X = %1.").arg(numberText(x)));
-        if (f == 0) {
-            lastChange = Change{x, x};
-            dips.clear();
-        } else if (passes > 1 && oppositeSigns(f1, f)) {
-            lastChange = Change{x1, x};
-            dips.clear();
-        } else if (passes > 2 && sameSign(f2, f1) && sameSign(f1, f) && std::abs(f1) <= std::abs(f2)
-                   && std::abs(f1) <= std::abs(f) && (std::abs(f1) < std::abs(f2) || std::abs(f1) < std::abs(f))) {
-            dips.push_back(Dip{x2, x1, x});
+std::vector<CertifiedReal> StageInput::coefficients() const
+{
+    // Both roots of one quadratic factor divided out: the quotient by (X - r1)(X - r2), that
+    // factor made monic, exactly.
+    if (divided.size() == 2 && !divided[0].isExact() && !(divided[0] == divided[1])) {
+        const std::vector<mpq_class> factor = divided[0].minimalPolynomial();
+        if (factor.size() == 3 && factor == divided[1].minimalPolynomial()) {
+            const mpq_class p = factor[1] / factor[0], q = factor[2] / factor[0];
+            std::vector<mpq_class> rest = polynomial;
+            std::vector<CertifiedReal> quotient;
+            for (std::size_t k = 0; k + 2 < rest.size(); ++k) {
+                quotient.emplace_back(rest[k]);
+                rest[k + 1] -= rest[k] * p;
+                rest[k + 2] -= rest[k] * q;
+            }
+            return quotient;
         }
-        x2 = x1;
-        f2 = f1;
-        x1 = x;
-        f1 = f;
-        const double next = x + step;
-        if (next == x)
-            throw tooSmall(x);
-        x = next;
     }
-    for (auto dip = dips.rbegin(); dip != dips.rend(); ++dip) {
-        if (const std::optional<double> root = rootAtDip(p, *dip))
-            return root;
+    std::vector<CertifiedReal> current(polynomial.begin(), polynomial.end());
+    // Synthetic division by X - r for each root divided out; the remainder is 0 and left out.
+    for (const RealRoot& root : divided) {
+        const CertifiedReal r(root);
+        std::vector<CertifiedReal> quotient{current.front()};
+        for (std::size_t k = 1; k + 1 < current.size(); ++k)
+            quotient.push_back(current[k] + r * quotient.back());
+        current = quotient;
     }
-    if (lastChange)
-        return refineBracket(p, lastChange->from, lastChange->to);
-    return std::nullopt;
+    return current;
 }
 
-Polynomial deflateByRoot(const Polynomial& polynomial, double s)
+StageInput stageInputOf(const std::vector<mpq_class>& polynomial)
 {
-    Polynomial quotient;
-    if (polynomial.size() < 2)
-        return quotient;
+    StageInput input;
+    input.polynomial = polynomial;
+    const RootCensus census = rootCensus(polynomial);
+    input.zero = census.degree < 0;
+    for (const RootCensus::Root& root : census.real) {
+        for (int i = 0; i < root.multiplicity; ++i)
+            input.left.push_back(RootCopy{root.root, false});
+    }
+    input.nonRealLeft = census.nonReal;
+    return input;
+}
+
+StageInput stageInputOf(const Quartic& quartic)
+{
+    StageInput input = stageInputOf(quartic.coefficients());
+    if (input.zero || !hasSubstitutionRoots(quartic))
+        return input;
+    // (X^2 - 1) times the equation's own quadratic: one copy each of 1 and -1 is the factor's.
+    for (const int unit : {1, -1}) {
+        for (RootCopy& copy : input.left) {
+            if (copy.root.compare(unit) == 0) {
+                copy.substitution = true;
+                break;
+            }
+        }
+    }
+    return input;
+}
+
+QString quarticRootText(const CertifiedReal& root) { return QStringLiteral("Solution exists at X = ") + root.text(); }
+
+QString cubicRootText(const CertifiedReal& root)
+{
+    return QStringLiteral("The second solution (3rd Power) exists at X = ") + root.text();
+}
+
+QString quadraticRootText(int which, const CertifiedReal& root)
+{
+    return (which == 0 ? QStringLiteral("X = (Root/zero) = ") : QStringLiteral("X = (Root/Zero) = ")) + root.standardText();
+}
+
+StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const StageInput& quartic, const RangeTexts& range)
+{
+    std::optional<std::size_t> found;
     try {
-        quotient.push_back(polynomial[0]);
-        for (size_t k = 1; k + 1 < polynomial.size(); ++k)
-            quotient.push_back(add(polynomial[k], multiply(s, quotient.back())));
-    } catch (WorkedFailure& failure) {
-        failure.giveReason(QStringLiteral("Dividing By The Root Gives Numbers Too Large To Work With."));
-        throw;
-    }
-    return quotient;
-}
-
-StagePolynomial stagePolynomialOf(const Quartic& q)
-{
-    return StagePolynomial(Polynomial{q.x4, q.x3, q.x2, q.x1, q.x0}, hasSubstitutionRoots(q));
-}
-
-QString quarticRootText(double root) { return QStringLiteral("Solution exists at X = ") + numberText(root); }
-
-QString cubicRootText(double root)
-{
-    return QStringLiteral("The second solution (3rd Power) exists at X = ") + numberText(root);
-}
-
-QString quadraticRootText(int which, double root)
-{
-    return (which == 0 ? QStringLiteral("X = (Root/zero) = ") : QStringLiteral("X = (Root/Zero) = "))
-           + formatStandard(root);
-}
-
-StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic& q, const RangeTexts& range)
-{
-    const StagePolynomial quartic = stagePolynomialOf(q);
-    StagePolynomial cubic(Polynomial{}, quartic.substitutionRoots);
-    double r = 0;
-    try {
-        const std::optional<double> root = scanForRoot(box, quartic, range);
-        if (!root)
-            return {std::nullopt, true};
-        r = *root;
-        cubic.coefficients = deflateByRoot(quartic.coefficients, r);
+        found = scanForRoot(box, quartic, range);
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         return {};
     }
-    const Polynomial& c = cubic.coefficients;
-    const QString cubicLine = QStringLiteral("--> F(X) = ") + numberText(c[0]) + QStringLiteral("X^3 + ") + numberText(c[1])
-                              + QStringLiteral("X^2 + ") + numberText(c[2]) + QStringLiteral("X + ") + numberText(c[3]);
+    if (!found)
+        return {std::nullopt, true};
+    QuarticStageResult result{quartic.left[*found].root, dividedBy(quartic, *found)};
+    const CertifiedReal r(result.root);
+    const QString cubicLine = polynomialLine(result.cubic.coefficients());
     line(box, QString());
     line(box, QStringLiteral("&--> ") + quarticRootText(r));
     line(box, cubicLine, 1);
@@ -364,32 +220,28 @@ StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic&
     line(box, QStringLiteral("--> Returning a third degree polynomial/function "));
     line(box, QStringLiteral("--> Solving using the quadratic formula "));
     line(box, kCreditLine.toString());
-    return {QuarticStageResult{r, cubic}};
+    return {result};
 }
 
-StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynomial& cubic, const RangeTexts& range)
+StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StageInput& cubic, const RangeTexts& range)
 {
-    CubicStageResult result;
-    result.quadratic.substitutionRoots = cubic.substitutionRoots;
+    std::optional<std::size_t> found;
     try {
-        const std::optional<double> hit = scanForRoot(box, cubic, range);
-        if (!hit)
-            return {std::nullopt, true};
-        result.root = *hit;
-        result.answerText = numberText(*hit);
-        result.quadratic.coefficients = deflateByRoot(cubic.coefficients, result.root);
+        found = scanForRoot(box, cubic, range);
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         return {};
     }
-    const Polynomial& q = result.quadratic.coefficients;
-    const QString quadraticLine = QStringLiteral("--> F(X) = ") + numberText(q[0]) + QStringLiteral("X^2 + ") + numberText(q[1])
-                                  + QStringLiteral("X + ") + numberText(q[2]);
-    line(box, QStringLiteral("--> ") + cubicRootText(result.root));
+    if (!found)
+        return {std::nullopt, true};
+    CubicStageResult result{cubic.left[*found].root, dividedBy(cubic, *found)};
+    const CertifiedReal r(result.root);
+    const QString quadraticLine = polynomialLine(result.quadratic.coefficients());
+    line(box, QStringLiteral("--> ") + cubicRootText(r));
     line(box, quadraticLine);
     line(box, QString(), 1);
     line(box, kCreditLine.toString());
-    line(box, QStringLiteral("--> Divide the first equation by X ") + divisorText(result.root));
+    line(box, QStringLiteral("--> Divide the first equation by X ") + divisorText(r));
     line(box, QStringLiteral("--> The new function/equation after the first equation is "));
     line(box, QStringLiteral("--> Returning a second degree polynomial/function "));
     line(box, QStringLiteral("--> Solving using the quadratic formula "));
@@ -400,103 +252,90 @@ StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynom
 
 namespace {
 
-// The values the quadratic formula's lines show, worked out before any line is written.
+// The values the quadratic formula's lines show, from the quadratic's coefficients and the roots
+// left: a double root's discriminant is 0, a complex pair's below 0, two real roots' above.
 struct QuadraticWork {
-    double bSquared = 0, ac = 0, fourAc = 0, twoA = 0, disc = 0;
-    double sq = 0, sq2 = 0; // the square root of disc, whole and as its two-decimal text
-    double x1 = 0, x2 = 0;
+    CertifiedReal a, b, c;
+    CertifiedReal bSquared, ac, fourAc, twoA, disc;
+    CertifiedReal sq, sq2; // the square root of disc, whole and as its two-decimal text
+    std::optional<RealRoot> x1, x2; // (-b + sq) / 2a and (-b - sq) / 2a, when real
     bool real = false;
     bool fourAcNegative = false;
 };
 
-// The two real roots from the coefficients scaled by a power of two (exactly), so that tiny
-// ones neither vanish from b^2 - 4ac nor make a complex pair real.
-void workRoots(QuadraticWork& w, const Polynomial& coefficients)
+QuadraticWork workQuadratic(const StageInput& stage)
 {
-    const Polynomial scaled = scaledToUnit(coefficients);
-    const double as = scaled[0], bs = scaled[1], cs = scaled[2];
-    const double discScaled = bs * bs - 4 * (cs * as);
-    w.real = discScaled >= 0;
-    w.fourAcNegative = cs * as < 0;
-    if (!w.real)
-        return;
-    w.sq = std::sqrt(std::max(w.disc, 0.0));
-    // The worked text shows the root also as its two-decimal text; the roots use it whole.
-    w.sq2 = strictNumber(formatStandard(w.sq));
-    // The root that adds -b and the square root of the same sign first, the other from the
-    // product of the roots: neither loses digits to cancellation.
-    const double half = -(bs + std::copysign(std::sqrt(discScaled), bs)) / 2;
-    if (half == 0) {
-        w.x1 = w.x2 = 0;
-    } else if (bs >= 0) {
-        w.x2 = divide(half, as);
-        w.x1 = divide(cs, half);
+    const std::vector<CertifiedReal> k = stage.coefficients();
+    QuadraticWork w{k[0], k[1], k[2]};
+    w.bSquared = w.b * w.b;
+    w.ac = w.c * w.a;
+    w.fourAc = w.ac * CertifiedReal(4);
+    w.twoA = w.a + w.a;
+    w.real = stage.left.size() == 2;
+    if (w.real) {
+        const RealRoot& lower = stage.left[0].root;
+        const RealRoot& upper = stage.left[1].root;
+        // (-b + sq) / 2a is the larger root when a is above 0.
+        const bool aAbove = w.a.sign() > 0;
+        w.x1 = aAbove ? upper : lower;
+        w.x2 = aAbove ? lower : upper;
+        if (lower == upper) {
+            w.disc = CertifiedReal(0);
+            w.sq = CertifiedReal(0);
+        } else {
+            // b^2 - 4ac = a^2 (x1 - x2)^2 and its root |a| (upper - lower), from the roots
+            // themselves: however close they lie, never 0.
+            w.sq = ((aAbove ? w.a : -w.a) * (CertifiedReal(upper) - CertifiedReal(lower))).knownNonZero();
+            w.disc = (w.sq * w.sq).knownNonZero();
+        }
+        // a c = a^2 x1 x2: below 0 when the roots lie on either side of 0.
+        w.fourAcNegative = lower.compare(0) * upper.compare(0) < 0;
     } else {
-        w.x1 = divide(half, as);
-        w.x2 = divide(cs, half);
+        // A complex pair's: below 0.
+        w.disc = (w.bSquared - w.fourAc).knownNonZero();
+        w.fourAcNegative = false; // a complex pair's product |x|^2 is above 0
     }
-}
-
-// Throws a WorkedFailure when a value is beyond the range of numbers.
-QuadraticWork workQuadratic(const Polynomial& coefficients)
-{
-    const double a = coefficients[0], b = coefficients[1], c = coefficients[2];
-    QuadraticWork w;
-    try {
-        w.bSquared = checked(std::pow(b, 2));
-        w.ac = multiply(c, a);
-        w.fourAc = multiply(w.ac, 4);
-        w.twoA = add(a, a);
-        w.disc = add(-w.fourAc, w.bSquared);
-        workRoots(w, coefficients);
-    } catch (WorkedFailure& failure) {
-        failure.giveReason(QStringLiteral("The Quadratic Formula Gives Numbers Too Large To Work With."));
-        throw;
-    }
+    w.sq2 = w.real ? CertifiedReal(strictExact(w.sq.standardText())) : CertifiedReal(0);
     return w;
 }
 
 // No X^4 term (c = -d): what the cubic stage leaves is linear. Its terms are named by their
 // powers of X: the letters a, b and c are the equation's on this screen.
-std::optional<double> solveLinearRemainder(WorkedText& box, double b, double c)
+std::optional<RealRoot> solveLinearRemainder(WorkedText& box, const StageInput& stage, const CertifiedReal& b,
+                                             const CertifiedReal& c)
 {
-    try {
-        if (b == 0) {
-            throw WorkedFailure(WorkedFailure::Kind::DivisionByZero,
-                                QStringLiteral("The X^2 And X Terms Of The Quadratic Are Both 0, So No Root Is Left "
-                                               "To Find."));
-        }
-        const double x =
-            explained(QStringLiteral("The Linear Root Is Too Large To Work With."), [&] { return divide(-c, b); });
-        line(box, QStringLiteral("--> The X^2 Term Is 0, So What Remains Is Linear: ") + numberText(b) + QStringLiteral("X + ")
-                      + numberText(c) + QStringLiteral(" = 0, X = ") + numberText(x));
-        return x;
-    } catch (const WorkedFailure& failure) {
-        appendStopLine(box, kSolutionStop, failure);
+    if (b.sign() == 0 || stage.left.empty()) {
+        appendStopLine(box, kSolutionStop,
+                       WorkedFailure(WorkedFailure::Kind::DivisionByZero,
+                                     QStringLiteral("The X^2 And X Terms Of The Quadratic Are Both 0, So No Root Is Left "
+                                                    "To Find.")));
         return std::nullopt;
     }
+    const RealRoot& x = stage.left.front().root;
+    line(box, QStringLiteral("--> The X^2 Term Is 0, So What Remains Is Linear: ") + b.text() + QStringLiteral("X + ")
+                  + c.text() + QStringLiteral(" = 0, X = ") + CertifiedReal(x).text());
+    return x;
 }
 
 // The lines of the quadratic formula after the quadratic itself, as the work gave them.
 class QuadraticFormulaText {
 public:
-    QuadraticFormulaText(WorkedText& box, const Polynomial& coefficients, const QuadraticWork& work)
-        : m_box(box), m_a(coefficients[0]), m_b(coefficients[1]), m_c(coefficients[2]), m_sb(numberText(m_b)), m_w(work)
+    QuadraticFormulaText(WorkedText& box, const QuadraticWork& work)
+        : m_box(box), m_w(work), m_sa(work.a.text()), m_sb(work.b.text()), m_sc(work.c.text()), m_sTwoA(work.twoA.text())
     {
     }
 
     void write() const
     {
-        const QString twoTimesA = QStringLiteral("2 * ") + numberText(m_a);
-        const QString byLetters = m_sb + QStringLiteral("^2 - 4 * ") + numberText(m_a) + QStringLiteral(" * ") + numberText(m_c);
-        const QString byProducts = numberText(m_w.bSquared) + QStringLiteral(" - 4 * ") + numberText(m_w.ac);
+        const QString twoTimesA = QStringLiteral("2 * ") + m_sa;
+        const QString byLetters = m_sb + QStringLiteral("^2 - 4 * ") + m_sa + QStringLiteral(" * ") + m_sc;
+        const QString byProducts = m_w.bSquared.text() + QStringLiteral(" - 4 * ") + m_w.ac.text();
         line(m_box, QStringLiteral("--> The quadratic formula is  X = (-b (+&-1) Sqrt(b^2 - 4ac) ) / 2a "));
-        line(m_box, QStringLiteral("--> a = ") + numberText(m_a) + QStringLiteral(" , b = ") + m_sb + QStringLiteral(" c = ")
-                        + numberText(m_c));
+        line(m_box, QStringLiteral("--> a = ") + m_sa + QStringLiteral(" , b = ") + m_sb + QStringLiteral(" c = ") + m_sc);
         rootLines(byLetters, twoTimesA, twoTimesA);
-        rootLines(byProducts, twoTimesA, numberText(m_w.twoA));
+        rootLines(byProducts, twoTimesA, m_sTwoA);
         line(m_box, kCreditLine.toString());
-        rootLines(byProducts, numberText(m_w.twoA), numberText(m_w.twoA));
+        rootLines(byProducts, m_sTwoA, m_sTwoA);
         discLines();
         firstBlock();
         secondBlock();
@@ -506,31 +345,33 @@ private:
     // "--> X = - b + Sqrt(radicand) / divisor", then with " - " over the second divisor.
     void rootLines(const QString& radicand, const QString& plusDivisor, const QString& minusDivisor) const
     {
-        line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + Sqrt(") + radicand
-                        + QStringLiteral(") / ") + plusDivisor);
-        line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - Sqrt(") + radicand
-                        + QStringLiteral(") / ") + minusDivisor);
+        line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + Sqrt(") + radicand + QStringLiteral(") / ")
+                        + plusDivisor);
+        line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - Sqrt(") + radicand + QStringLiteral(") / ")
+                        + minusDivisor);
     }
-    void discLines() const { rootLines(numberText(m_w.disc), numberText(m_w.twoA), numberText(m_w.twoA)); }
+    void discLines() const { rootLines(m_w.disc.text(), m_sTwoA, m_sTwoA); }
 
     void realRootLines() const
     {
-        const QString over2a = QStringLiteral(") / ") + numberText(m_w.twoA);
-        for (const double root : {m_w.sq, m_w.sq2}) {
-            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + (") + numberText(root) + over2a);
-            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - (") + numberText(root) + over2a);
+        const QString over2a = QStringLiteral(") / ") + m_sTwoA;
+        for (const CertifiedReal* root : {&m_w.sq, &m_w.sq2}) {
+            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + (") + root->text() + over2a);
+            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - (") + root->text() + over2a);
         }
-        line(m_box, QStringLiteral("--> X = ") + numberText(-m_b + m_w.sq) + QStringLiteral(" / ") + numberText(m_w.twoA));
-        line(m_box, QStringLiteral("--> X = ") + numberText(-m_b - m_w.sq) + QStringLiteral(" / ") + numberText(m_w.twoA));
-        line(m_box, QStringLiteral("--> X = ") + numberText(m_w.x1));
-        line(m_box, QStringLiteral("--> X = ") + numberText(m_w.x2));
-        line(m_box, QStringLiteral("--> ") + quadraticRootText(0, m_w.x1));
-        line(m_box, QStringLiteral("--> ") + quadraticRootText(1, m_w.x2));
+        // -b + sq and -b - sq: 2a times the roots.
+        const CertifiedReal x1(*m_w.x1), x2(*m_w.x2);
+        line(m_box, QStringLiteral("--> X = ") + (m_w.twoA * x1).text() + QStringLiteral(" / ") + m_sTwoA);
+        line(m_box, QStringLiteral("--> X = ") + (m_w.twoA * x2).text() + QStringLiteral(" / ") + m_sTwoA);
+        line(m_box, QStringLiteral("--> X = ") + x1.text());
+        line(m_box, QStringLiteral("--> X = ") + x2.text());
+        line(m_box, QStringLiteral("--> ") + quadraticRootText(0, x1));
+        line(m_box, QStringLiteral("--> ") + quadraticRootText(1, x2));
     }
 
     void imaginaryLine() const { line(m_box, QStringLiteral("--> THE FUNCTION RETURNS AN IMAGINARY VALUE/OPTION.")); }
 
-    // Decided by the sign of b^2 - 4ac.
+    // Decided by the roots left: real, or a complex pair.
     void firstBlock() const
     {
         if (m_w.real)
@@ -539,54 +380,49 @@ private:
             imaginaryLine();
     }
 
-    // Decided by the sign of 4ac, not of b^2 - 4ac.
+    // Decided by the sign of 4ac, not by the roots.
     void secondBlock() const
     {
         if (!m_w.fourAcNegative) {
             imaginaryLine();
             return;
         }
-        const QString sum = numberText(m_w.bSquared) + QStringLiteral(" + ") + numberText(m_w.fourAc);
-        rootLines(sum, numberText(m_w.twoA), numberText(m_w.twoA));
+        rootLines(m_w.bSquared.text() + QStringLiteral(" + ") + m_w.fourAc.text(), m_sTwoA, m_sTwoA);
         discLines();
         realRootLines();
     }
 
     WorkedText& m_box;
-    double m_a, m_b, m_c;
-    QString m_sb; // b as the lines show it
     const QuadraticWork& m_w;
+    QString m_sa, m_sb, m_sc, m_sTwoA; // as the lines show them
 };
 
 } // namespace
 
-std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const StagePolynomial& quadratic)
+std::optional<std::array<std::optional<RealRoot>, 2>> runQuadraticStage(WorkedText& box, const StageInput& quadratic)
 {
-    const Polynomial& k = quadratic.coefficients;
-    line(box, QStringLiteral("--> ") + numberText(k[0]) + QStringLiteral("X^2 + ") + numberText(k[1]) + QStringLiteral("X + ") + numberText(k[2]));
-    if (k[0] == 0) {
-        const std::optional<double> x = solveLinearRemainder(box, k[1], k[2]);
+    const std::vector<CertifiedReal> k = quadratic.coefficients();
+    line(box, QStringLiteral("--> ") + k[0].text() + QStringLiteral("X^2 + ") + k[1].text() + QStringLiteral("X + ")
+                  + k[2].text());
+    if (k[0].sign() == 0) {
+        const std::optional<RealRoot> x = solveLinearRemainder(box, quadratic, k[1], k[2]);
         if (!x)
             return std::nullopt;
-        return std::array<double, 2>{*x, kNoRoot};
+        return std::array<std::optional<RealRoot>, 2>{x, std::nullopt};
     }
-    QuadraticWork work;
-    try {
-        work = workQuadratic(k);
-    } catch (const WorkedFailure& failure) {
-        appendStopLine(box, kSolutionStop, failure);
-        return std::nullopt;
-    }
-    QuadraticFormulaText(box, k, work).write();
-    if (quadratic.substitutionRoots) {
+    const QuadraticWork work = workQuadratic(quadratic);
+    QuadraticFormulaText(box, work).write();
+    const bool substitution = std::any_of(quadratic.left.begin(), quadratic.left.end(),
+                                          [](const RootCopy& copy) { return copy.substitution; });
+    if (substitution) {
         line(box, QStringLiteral("--> These Roots X = 1 And X = -1 Came In By Multiplying By (1-X^2) (a = 0), Not "
                                  "From The Equation, So They Give No Angle."));
-        return std::array<double, 2>{kNoRoot, kNoRoot};
+        return std::array<std::optional<RealRoot>, 2>{};
     }
     if (work.real)
-        return std::array<double, 2>{work.x1, work.x2};
+        return std::array<std::optional<RealRoot>, 2>{work.x1, work.x2};
     // A complex pair stays complex: no slot gets a real number for it.
-    return std::array<double, 2>{kNoRoot, kNoRoot};
+    return std::array<std::optional<RealRoot>, 2>{};
 }
 
 void appendRunFirst(WorkedText& box, const QString& missingInput, MissingStep step)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trig/certified.h"
+#include "trig/realroots.h"
 #include "trig/trigequation.h"
 #include "worked/workedtext.h"
 
@@ -7,13 +9,9 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace meshora {
-
-// Coefficients from the highest power down to the constant.
-using Polynomial = std::vector<double>;
 
 // The texts of the "RANGE:" boxes.
 struct RangeTexts {
@@ -22,60 +20,63 @@ struct RangeTexts {
     QString step;  // TCT
 };
 
+// START, LAST and COUNTER as typed.
 struct ScanRange {
-    double start = 0, last = 0, step = 0;
+    mpq_class start, last, step;
 };
 
 // A scan never runs more passes than this.
 inline constexpr long long kMaxScanPasses = 10'000'000;
 
-// START leniently from TS, then LAST strictly from TL, then STEP strictly from TCT; a box
-// that cannot be read throws a WorkedFailure saying which box holds what.
+// START leniently, then LAST and COUNTER strictly, each read exactly; a box that cannot be read
+// throws a WorkedFailure naming the box by its caption and saying what it holds.
 ScanRange readScanRange(const RangeTexts& texts);
 
-// f(X) by powers (X^n by repeated multiplication), summed from the highest power down.
-double evaluateByPowers(const Polynomial& polynomial, double x);
+// The lesson's scan steps X from START to LAST by COUNTER. One that could not end, or would look
+// at START alone, throws a WorkedFailure saying why: a COUNTER of 0, one that leads away from
+// LAST, more than 10,000,000 steps, or a step wider than the range.
+void checkScanRange(const ScanRange& range);
 
-// Steps X from START towards LAST by repeated addition of STEP, looking for a root: f(X) exactly
-// 0, a change of sign between two consecutive X, or a dip of |f| that touches zero (judged
-// relative to the size of the polynomial's terms there). The last root of the range wins, refined
-// to full precision (bisection, then a Newton polish), so neither the size of the coefficients nor
-// a finer STEP moves it. No root gives nullopt. A scan that could not end, or an f too large to
-// work with, or a step that passes LAST from START (looking at START alone), throws a
-// WorkedFailure saying why before anything changes.
-std::optional<double> rootScan(const Polynomial& polynomial, const ScanRange& range);
-
-// Synthetic division by (X - s); the remainder is not worked out.
-Polynomial deflateByRoot(const Polynomial& polynomial, double s);
-
-// A stage's polynomial, and whether it still holds the factor (X^2 - 1) that multiplying by
-// (1 - X^2) brought in (no tan term): its roots X = 1 and X = -1 are then no solutions, and
-// the scans look only at the polynomial without that factor.
-struct StagePolynomial {
-    StagePolynomial(Polynomial polynomial = {}, bool substitutionRoots = false)
-        : coefficients(std::move(polynomial)), substitutionRoots(substitutionRoots)
-    {
-    }
-    Polynomial coefficients;
-    bool substitutionRoots = false;
+// One of the roots of a stage's polynomial, counted as often as it is a root; substitution:
+// X = 1 or X = -1 brought in by multiplying by (1 - X^2) (no tan term), a root of the polynomial
+// but no solution of the equation, so no scan finds it.
+struct RootCopy {
+    RealRoot root;
+    bool substitution = false;
 };
 
-// The quartic stage's input: the quartic "&CALCULATE" derived.
-StagePolynomial stagePolynomialOf(const Quartic& quartic);
+// What a stage works on: the polynomial it started from, the roots divided out of it so far
+// and the roots left, decided exactly. The stage's own polynomial is the first divided by X - r
+// for each root r divided out; its roots are those left.
+struct StageInput {
+    std::vector<mpq_class> polynomial; // from the highest power down
+    std::vector<RealRoot> divided;     // in the order they were divided out
+    std::vector<RootCopy> left;        // the real roots not divided out yet, ascending
+    int nonRealLeft = 0;
+    bool zero = false; // every coefficient 0: every X is a root
+
+    // The coefficients of the stage's polynomial, from the highest power down.
+    std::vector<CertifiedReal> coefficients() const;
+};
+
+// A stage's input from a polynomial (the highest power first): its roots' census.
+StageInput stageInputOf(const std::vector<mpq_class>& polynomial);
+// The quartic stage's input; with no tan term X = 1 and X = -1 are each a root once more than
+// the equation has them.
+StageInput stageInputOf(const Quartic& quartic);
 
 struct QuarticStageResult {
-    double root = 0;        // for TA1 and the first HalfTanRoot slot
-    StagePolynomial cubic;  // the cubic stage's input
+    RealRoot root;     // for TA1 and the first slot
+    StageInput cubic;  // the cubic stage's input
 };
 
 struct CubicStageResult {
-    QString answerText; // for TA2
-    double root = 0;    // the second HalfTanRoot slot
-    StagePolynomial quadratic;
+    RealRoot root; // for TA2 and the second slot
+    StageInput quadratic;
 };
 
-// What a scanning stage gave: its result when it found a root; without one, whether its scan
-// went through the whole range (rather than stopping before it could).
+// What a scanning stage gave: its result when it found a root; without one, whether it looked
+// through the whole range (rather than stopping before it could).
 template <typename Result>
 struct StageOutcome {
     std::optional<Result> found;
@@ -86,21 +87,24 @@ struct StageOutcome {
 
 // The sentences the stages write of the roots they found, as their lines show them after "-->":
 // F11's "Solution exists at X = 0.510353884331834", F9's "The second solution (3rd Power) exists
-// at X = ..." and F12's "X = (Root/zero) = 0.51" (first, which = 0) or "X = (Root/Zero) = ..." (second).
-QString quarticRootText(double root);
-QString cubicRootText(double root);
-QString quadraticRootText(int which, double root);
+// at X = ..." and F12's "X = (Root/zero) = 0.51" (first, which = 0) or "X = (Root/Zero) = ..."
+// (second).
+QString quarticRootText(const CertifiedReal& root);
+QString cubicRootText(const CertifiedReal& root);
+QString quadraticRootText(int which, const CertifiedReal& root);
 
-// Each stage appends its worked text; when it stops or finds no root it appends one line
-// saying so and gives no result, so nothing else may change.
-StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const Quartic& quartic, const RangeTexts& range);
-StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StagePolynomial& cubic, const RangeTexts& range);
+// The quartic and cubic stages: the root of the range the scan meets last (the largest for a
+// COUNTER above 0, the smallest below), a root of the polynomial wherever one lies, a double
+// root too; it is divided out, and the worked text says so. Each stage appends its worked text;
+// when it stops or finds no root it appends one line saying so and gives no result.
+StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const StageInput& quartic, const RangeTexts& range);
+StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StageInput& cubic, const RangeTexts& range);
 
-// The worked quadratic formula for a·X^2 + b·X + c, worked out with the full square root.
-// Returns the roots for the last two HalfTanRoot slots: kNoRoot where a root is not real or
-// was brought in by the substitution; a = 0 leaves the linear b·X + c = 0 and its one root.
-// nullopt when it stopped (a = b = 0).
-std::optional<std::array<double, 2>> runQuadraticStage(WorkedText& box, const StagePolynomial& quadratic);
+// The worked quadratic formula for what is left: real or not, and a double root, as the roots
+// left are, never as a rounded discriminant's sign. Gives the roots for the last two slots
+// (nullopt for one that is not real, or was brought in by the substitution); without an X^2
+// term, the linear remainder's one root. nullopt when it stopped (no X^2 and no X term).
+std::optional<std::array<std::optional<RealRoot>, 2>> runQuadraticStage(WorkedText& box, const StageInput& quadratic);
 
 // Why a stage has no input since the last CALCULATE: the step of the chain that has not given it.
 enum class MissingStep {

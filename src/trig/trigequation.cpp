@@ -21,18 +21,20 @@ Quartic quarticOf(const TrigEquation& e)
 {
     return explained(QStringLiteral("The Coefficients Of The Quartic Are Too Large To Work With."), [&e] {
         Quartic q;
-        q.x4 = add(-(-e.d), e.c);
-        q.x3 = add(add(e.a, e.a), add(-e.b, -e.b));
-        q.x2 = multiply(-2.0, e.c);
-        q.x1 = add(add(e.a, e.a), add(e.b, e.b));
-        q.x0 = add(-e.d, e.c);
+        const mpq_class twoA = add(e.a, e.a);
+        const mpq_class twoB = add(e.b, e.b);
+        q.x4 = add(e.d, e.c);
+        q.x3 = subtract(twoA, twoB);
+        q.x2 = multiply(mpq_class(-2), e.c);
+        q.x1 = add(twoA, twoB);
+        q.x0 = subtract(e.c, e.d);
         return q;
     });
 }
 
 bool hasSubstitutionRoots(const Quartic& q)
 {
-    return q.x1 + q.x3 == 0;
+    return sgn(q.x1 + q.x3) == 0;
 }
 
 QString quarticText(const Quartic& q)
@@ -47,17 +49,17 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
     const QString b = numberText(e.b);
     const QString c = numberText(e.c);
     const QString d = numberText(e.d);
-    const QString twoA = numberText(e.a + e.a);
-    const QString twoB = numberText(e.b + e.b);
-    const QString minusTwoB = numberText(-e.b + -e.b);
-    const QString minusD = numberText(-e.d);
+    const QString twoA = numberText(mpq_class(e.a + e.a));
+    const QString twoB = numberText(mpq_class(e.b + e.b));
+    const QString minusTwoB = numberText(mpq_class(-e.b - e.b));
+    const QString minusD = numberText(mpq_class(-e.d));
     const QString rightSide = QStringLiteral("(1+x^2)(1-X^2)");
 
     line(box, kCreditLine.toString());
     line(box, QStringLiteral("--> Solving for the roots of the sinosodial(trig) equation "));
-    if (e.b != 0 && e.c != 0) {
-        const QString s1 = e.b > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
-        const QString s2 = e.c > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
+    if (sgn(e.b) != 0 && sgn(e.c) != 0) {
+        const QString s1 = sgn(e.b) > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
+        const QString s2 = sgn(e.c) > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
         line(box, QStringLiteral("--> ") + a + names.tangent + names.angle + s1 + b + names.sine + names.angle + s2 + c
                       + names.cosine + names.angle + QStringLiteral(" = ") + d + QStringLiteral(" ,         Eq(1)"));
     }
@@ -97,13 +99,13 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
     line(box, QStringLiteral("--> ") + quarticText(q) + QStringLiteral(" "));
     line(box, QStringLiteral("--> Solve for the zero(s)/roots of the equation using the fourth power system of "
                              "equation. "));
-    const bool anyTerm = q.x4 != 0 || q.x3 != 0 || q.x2 != 0 || q.x1 != 0 || q.x0 != 0;
+    const bool anyTerm = !q.isZero();
     if (anyTerm && hasSubstitutionRoots(q)) {
         line(box, QStringLiteral("--> With No Tan Term (a = 0), Multiplying By (1-X^2) Brought In The Roots X = 1 "
                                  "And X = -1 Of F(X): The Root Stages Count Them Only Where The Equation Itself "
                                  "Holds At A = 90 Or -90 Degree."));
     }
-    if (anyTerm && q.x4 == 0) {
+    if (anyTerm && sgn(q.x4) == 0) {
         // Named as this screen measures angles, so that Check of the angle shown confirms it.
         line(box, QStringLiteral("--> The X^4 Term Is 0 (c = -d): A = %1 Degree (180 Degree, Measured Here With Pi = "
                                  "22/7) Satisfies The Equation (Tan A = Sin A = 0 And Cos A = -1, So c Cos A = -c = "

@@ -4,14 +4,16 @@
 
 #include <QString>
 
-#include <cmath>
-#include <limits>
+#include <gmpxx.h>
+
+#include <vector>
 
 namespace meshora {
 
-// a·tan A + b·sin A + c·cos A = d.
+// a·tan A + b·sin A + c·cos A = d, its coefficients the exact decimals typed.
 struct TrigEquation {
-    double a = 0, b = 0, c = 0, d = 0;
+    mpq_class a, b, c, d;
+    bool operator==(const TrigEquation&) const = default;
 };
 
 // How a line, written or heard, names a box of this screen: as the student sees or hears it,
@@ -35,29 +37,29 @@ struct TrigFunctionNames {
     QString cosine;  // T8
 };
 
-// x4·X^4 + x3·X^3 + x2·X^2 + x1·X + x0 = 0 with X = tan(A/2).
+// x4·X^4 + x3·X^3 + x2·X^2 + x1·X + x0 = 0 with X = tan(A/2), worked out exactly.
 struct Quartic {
-    double x4 = 0, x3 = 0, x2 = 0, x1 = 0, x0 = 0;
+    mpq_class x4, x3, x2, x1, x0;
+    // x4 down to x0.
+    std::vector<mpq_class> coefficients() const { return {x4, x3, x2, x1, x0}; }
+    bool isZero() const { return sgn(x4) == 0 && sgn(x3) == 0 && sgn(x2) == 0 && sgn(x1) == 0 && sgn(x0) == 0; }
 };
 
-// The quartic of the tangent-half-angle substitution; a coefficient beyond the 64-bit range
-// throws a WorkedFailure that says so.
+// The quartic of the tangent-half-angle substitution; a coefficient beyond the range of a
+// double throws a WorkedFailure that says so.
 Quartic quarticOf(const TrigEquation& equation);
 
 // With no tan term (a = 0) the quartic is (X^2 - 1) times a quadratic: multiplying by (1 - X^2)
 // brought in the roots X = 1 and X = -1, which solve the equation only where the quadratic is 0.
-// Judged on the quartic itself (X^1 + X^3 = 4a), so a quartic kept from an earlier run tells too.
+// Judged on the quartic itself (X^1 + X^3 = 4a).
 bool hasSubstitutionRoots(const Quartic& quartic);
 
-// A root slot (HalfTanRoot) that holds no real root: emptied by CALCULATE, or a root that is
-// not real or no solution. It gives no angle.
-inline constexpr double kNoRoot = std::numeric_limits<double>::quiet_NaN();
-inline bool holdsRoot(double slot) { return !std::isnan(slot); }
-
-// This screen turns radians into degrees with pi taken as 22/7: a half turn (pi radians)
-// measures 179.93 degrees on it.
+// This screen turns radians into degrees with pi taken as 22/7: an angle A in its degrees is
+// 11 A / 630 radians, and a half turn (pi radians) measures 179.93 degrees on it.
 inline constexpr double kScreenPi = 22.0 / 7.0;
 inline constexpr double kHalfTurnAsMeasured = 180 / kScreenPi * 3.14159265358979323846;
+// 180 / (22/7): the screen's degrees in a radian.
+inline const mpq_class kScreenDegreesPerRadian{630, 11};
 
 // The quartic as the reduction ends with it: "F(X) = 1X^4 + 2X^3 + 6X^2 + 10X + -7 = 0".
 QString quarticText(const Quartic& quartic);

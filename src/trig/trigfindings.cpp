@@ -26,7 +26,7 @@ Findings trigFindings(TrigCommand command, const TrigStep& step, const TrigSessi
         if (step.quartic) {
             const Quartic& q = *step.quartic;
             texts.append(quarticText(q));
-            if (q.x4 == 0 && (q.x3 != 0 || q.x2 != 0 || q.x1 != 0 || q.x0 != 0)) {
+            if (sgn(q.x4) == 0 && !q.isZero()) {
                 texts.append(QStringLiteral("A = %1 Degree Satisfies The Equation")
                                  .arg(formatStandard(kHalfTurnAsMeasured)));
             }

@@ -3,6 +3,8 @@
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
+#include <algorithm>
+
 namespace meshora {
 
 namespace {
@@ -11,15 +13,13 @@ const QString kQuarticStage = QStringLiteral("Fourth Zero()/Root (F11)");
 const QString kCubicStage = QStringLiteral("Third Zero/root (F9)");
 const QString kQuadraticStage = QStringLiteral("Last Roots/Zeros (F12)");
 
-bool isZero(const Quartic& q) { return q.x4 == 0 && q.x3 == 0 && q.x2 == 0 && q.x1 == 0 && q.x0 == 0; }
-
-// a, b, c and d read leniently from T1, T4, T7 and T10.
+// a, b, c and d read leniently from T1, T4, T7 and T10, exactly as typed.
 TrigEquation equationOf(const StripTexts& strip)
 {
-    return TrigEquation{lenientNumberOf(kCoefficientCaptions[0], strip[0]),
-                        lenientNumberOf(kCoefficientCaptions[1], strip[3]),
-                        lenientNumberOf(kCoefficientCaptions[2], strip[6]),
-                        lenientNumberOf(kCoefficientCaptions[3], strip[9])};
+    return TrigEquation{lenientExactOf(kCoefficientCaptions[0], strip[0]),
+                        lenientExactOf(kCoefficientCaptions[1], strip[3]),
+                        lenientExactOf(kCoefficientCaptions[2], strip[6]),
+                        lenientExactOf(kCoefficientCaptions[3], strip[9])};
 }
 
 // The line the command ended with, without its CR LF pairs.
@@ -79,12 +79,14 @@ TrigStep TrigSession::calculate(WorkedText& box, const StripTexts& strip)
         const Quartic quartic = quarticOf(e);
         writeQuarticReduction(box, e, TrigFunctionNames{strip[1], strip[2], strip[4], strip[7]}, quartic);
         m_quartic = quartic;
+        m_quarticInput.reset();
         m_calculated = Calculated::Done;
         step.quartic = quartic;
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         // The quartic of the previous equation is no result of the equation in the strip.
         m_quartic = Quartic{};
+        m_quarticInput.reset();
         m_calculated = Calculated::Stopped;
         noteStop(step, box, mark);
     }
@@ -112,7 +114,7 @@ std::optional<MissingStep> TrigSession::missingCubic() const
 {
     if (m_calculated == Calculated::Stopped)
         return MissingStep::CalculateStopped;
-    if (isZero(m_quartic))
+    if (m_quartic.isZero())
         return MissingStep::Calculate;
     return missingAfter(m_quarticRun, MissingStep::QuarticStage, MissingStep::QuarticNoRoot,
                         MissingStep::QuarticStopped);
@@ -125,6 +127,13 @@ std::optional<MissingStep> TrigSession::missingQuadratic() const
     return missingAfter(m_cubicRun, MissingStep::CubicStage, MissingStep::CubicNoRoot, MissingStep::CubicStopped);
 }
 
+const StageInput& TrigSession::quarticInput()
+{
+    if (!m_quarticInput)
+        m_quarticInput = stageInputOf(m_quartic);
+    return *m_quarticInput;
+}
+
 TrigStep TrigSession::quarticStage(WorkedText& box, const RangeTexts& range)
 {
     const WorkedText::Mark mark = box.mark();
@@ -132,13 +141,12 @@ TrigStep TrigSession::quarticStage(WorkedText& box, const RangeTexts& range)
         appendRunFirst(box, QStringLiteral("Quartic To Scan"), MissingStep::CalculateStopped);
         return stoppedStep(box, mark);
     }
-    const Quartic& quartic = m_quartic;
     // 0 = 0 before any equation is calculated: the stage says so and runs nothing.
-    if (isZero(quartic)) {
-        runQuarticStage(box, quartic, range);
+    if (m_quartic.isZero()) {
+        runQuarticStage(box, quarticInput(), range);
         return stoppedStep(box, mark);
     }
-    const auto outcome = runQuarticStage(box, quartic, range);
+    const auto outcome = runQuarticStage(box, quarticInput(), range);
     m_cubicRun = m_quadraticRun = Run::NotRun;
     TrigStep step;
     emptyAnswersFrom(step, 0);
@@ -146,7 +154,7 @@ TrigStep TrigSession::quarticStage(WorkedText& box, const RangeTexts& range)
         m_quarticRun = Run::Found;
         m_quarticRoot = outcome->root;
         m_cubic = outcome->cubic;
-        step.answers[0] = numberText(outcome->root);
+        step.answers[0] = CertifiedReal(outcome->root).text();
         step.roots[0] = outcome->root;
     } else if (outcome.noRootInRange) {
         m_quarticRun = Run::NoRoot;
@@ -172,7 +180,7 @@ TrigStep TrigSession::cubicStage(WorkedText& box, const RangeTexts& range)
         m_cubicRun = Run::Found;
         m_cubicRoot = outcome->root;
         m_quadratic = outcome->quadratic;
-        step.answers[1] = outcome->answerText;
+        step.answers[1] = CertifiedReal(outcome->root).text();
         step.roots[1] = outcome->root;
     } else if (outcome.noRootInRange) {
         m_cubicRun = Run::NoRoot;
@@ -195,10 +203,8 @@ TrigStep TrigSession::quadraticStage(WorkedText& box)
     if (roots) {
         m_quadraticRun = Run::Found;
         m_lastRoots = *roots;
-        for (int i = 0; i < 2; ++i) {
-            if (holdsRoot(m_lastRoots[i]))
-                step.roots[2 + i] = m_lastRoots[i];
-        }
+        for (int i = 0; i < 2; ++i)
+            step.roots[2 + i] = m_lastRoots[i];
     } else {
         m_quadraticRun = Run::Stopped;
         noteStop(step, box, mark);
@@ -232,9 +238,9 @@ QString TrigSession::whyEmpty(int slotIndex) const
         return brokenAt(m_cubicRun, kCubicStage, kQuarticStage, QStringLiteral(" Found No Further Root In The Range"));
     if (m_quadraticRun != Run::Found)
         return brokenAt(m_quadraticRun, kQuadraticStage, kCubicStage, QString());
-    if (m_quadratic.coefficients[0] == 0)
+    if (sgn(m_quadratic.polynomial.front()) == 0)
         return QStringLiteral("The Quadratic Is Linear (No X^2 Term) And Has One Root Only");
-    if (m_quadratic.substitutionRoots)
+    if (std::any_of(m_quadratic.left.begin(), m_quadratic.left.end(), [](const RootCopy& c) { return c.substitution; }))
         return QStringLiteral("Its Root Came In By Multiplying By (1-X^2) (a = 0), Not From The Equation");
     return QStringLiteral("No Real Root");
 }
@@ -244,16 +250,16 @@ RootSlot TrigSession::slot(int index) const
     // Nothing run since the window opened: the roots held from before.
     if (m_calculated == Calculated::Before && m_quarticRun == Run::NotRun)
         return RootSlot{m_heldSlots[index], QStringLiteral("No Root Is Held For It")};
-    double root = kNoRoot;
+    std::optional<RealRoot> root;
     if (index == 0 && m_quarticRun == Run::Found)
         root = m_quarticRoot;
     else if (index == 1 && m_quarticRun == Run::Found && m_cubicRun == Run::Found)
         root = m_cubicRoot;
     else if (index >= 2 && m_quarticRun == Run::Found && m_cubicRun == Run::Found && m_quadraticRun == Run::Found)
         root = m_lastRoots[index - 2];
-    if (holdsRoot(root))
+    if (root)
         return RootSlot{root, QString()};
-    return RootSlot{kNoRoot, whyEmpty(index)};
+    return RootSlot{std::nullopt, whyEmpty(index)};
 }
 
 TrigStep TrigSession::deriveAngles(WorkedText& box)
@@ -262,8 +268,8 @@ TrigStep TrigSession::deriveAngles(WorkedText& box)
     TrigStep step;
     for (int i = 0; i < 4; ++i) {
         rootSlots[i] = slot(i);
-        if (holdsRoot(rootSlots[i].root))
-            step.angles[i] = halfTanAngle(rootSlots[i].root);
+        if (rootSlots[i].root)
+            step.angles[i] = halfTanAngle(*rootSlots[i].root);
     }
     const std::array<QString, 4> answers = writeSlotAngles(box, rootSlots);
     for (int i = 0; i < 4; ++i)
@@ -277,7 +283,9 @@ TrigStep TrigSession::check(WorkedText& box, const StripTexts& strip, const QStr
     try {
         const TrigEquation e = equationOf(strip);
         const CheckTexts texts{strip[1], strip[3], strip[4], strip[7], angle1, angle2};
-        const auto verdicts = writeAngleCheck(box, e, texts);
+        if (!m_checked || m_checked->equation() != e)
+            m_checked.emplace(e);
+        const auto verdicts = writeAngleCheck(box, *m_checked, texts);
         if (!verdicts)
             return stoppedStep(box, mark);
         TrigStep step;

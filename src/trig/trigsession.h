@@ -27,8 +27,8 @@ struct TrigStep {
     std::array<std::optional<QString>, 4> answers;
     // What the command worked out, by slot: the roots X a stage found, the angles Derive
     // Angle(s) gave. nullopt where it worked out none.
-    std::array<std::optional<double>, 4> roots;
-    std::array<std::optional<double>, 4> angles;
+    std::array<std::optional<RealRoot>, 4> roots;
+    std::array<std::optional<CertifiedReal>, 4> angles;
     // Check: whether the angles of TA1 and TA2 satisfy the equation (nullopt: an empty box).
     AngleVerdicts checks;
 };
@@ -69,6 +69,8 @@ private:
     enum class Run { NotRun, Found, NoRoot, Stopped };
     enum class Calculated { Before, Done, Stopped }; // Before: held from an earlier window, or none yet
 
+    // The quartic stage's input: the quartic's roots, found once for each quartic.
+    const StageInput& quarticInput();
     // What a stage's latest run leaves the next stage without: nothing once it found a root.
     static std::optional<MissingStep> missingAfter(Run run, MissingStep notRun, MissingStep noRoot,
                                                    MissingStep stopped);
@@ -79,16 +81,19 @@ private:
 
     Calculated m_calculated = Calculated::Before;
     Quartic m_quartic;
+    std::optional<StageInput> m_quarticInput; // of m_quartic, once a stage needed it
     // The slots as an earlier window left them; all 0 when the program starts.
-    std::array<double, 4> m_heldSlots{};
+    std::array<std::optional<RealRoot>, 4> m_heldSlots{RealRoot(mpq_class(0)), RealRoot(mpq_class(0)), RealRoot(mpq_class(0)), RealRoot(mpq_class(0))};
     Run m_quarticRun = Run::NotRun;
-    double m_quarticRoot = kNoRoot;
-    StagePolynomial m_cubic;
+    std::optional<RealRoot> m_quarticRoot;
+    StageInput m_cubic;
     Run m_cubicRun = Run::NotRun;
-    double m_cubicRoot = kNoRoot;
-    StagePolynomial m_quadratic;
+    std::optional<RealRoot> m_cubicRoot;
+    StageInput m_quadratic;
     Run m_quadraticRun = Run::NotRun;
-    std::array<double, 2> m_lastRoots{kNoRoot, kNoRoot};
+    std::array<std::optional<RealRoot>, 2> m_lastRoots;
+    // The solutions of the equation Check looked at last.
+    std::optional<EquationSolutions> m_checked;
 };
 
 // The session of the trigonometric screen for the whole run.

@@ -1,16 +1,13 @@
 #include "support/textsupport.h"
 #include "trig/anglecheck.h"
+#include "trig/realroots.h"
 #include "worked/numbertext.h"
 
 #include <QTest>
 
-#include <cmath>
-
 using namespace meshora;
 
 namespace {
-
-const double kDegreesPerRadian = 180 / (22.0 / 7.0);
 
 CheckTexts designCheckTexts(const QString& angle1, const QString& angle2)
 {
@@ -18,56 +15,80 @@ CheckTexts designCheckTexts(const QString& angle1, const QString& angle2)
                       angle1, angle2};
 }
 
+mpq_class decimal(const QString& text) { return strictExact(text); }
+
+// The design quartic's two real roots, from its census.
+std::array<std::optional<RealRoot>, 4> designRoots()
+{
+    const RootCensus census = rootCensus({1, 2, 6, 10, -7});
+    return {census.real[1].root, census.real[0].root, std::nullopt, std::nullopt};
+}
+
+// The verdict of the check of one typed angle: "Is" or "Is Not".
+QString verdictOf(const TrigEquation& e, const QString& typed)
+{
+    WorkedText box;
+    writeAngleCheck(box, e, CheckTexts{QStringLiteral("Tan"), numberText(e.b), QStringLiteral("Sin"), QStringLiteral("Cos"),
+                                       typed, QString()});
+    const QString verdict = box.text().split(QStringLiteral("\r\n\r\n")).at(6);
+    if (verdict.startsWith(QStringLiteral("-->  The Required Angle Is Not = ")))
+        return QStringLiteral("Is Not");
+    return verdict.startsWith(QStringLiteral("-->  The Required Angle Is = ")) ? QStringLiteral("Is") : verdict;
+}
+
+// An equation with b as given whose quartic has X0 as a double root: c and d solve F(X0) = 0
+// and F'(X0) = 0, which are linear in them.
+TrigEquation touchingAt(const mpq_class& x, const mpq_class& a, const mpq_class& b)
+{
+    // F = c (X^4 - 2X^2 + 1) + d (X^4 - 1) + (2a - 2b) X^3 + (2a + 2b) X.
+    const mpq_class c1 = x * x * x * x - 2 * x * x + 1, d1 = x * x * x * x - 1;
+    const mpq_class r1 = -((2 * a - 2 * b) * x * x * x + (2 * a + 2 * b) * x);
+    const mpq_class c2 = 4 * x * x * x - 4 * x, d2 = 4 * x * x * x;
+    const mpq_class r2 = -(3 * (2 * a - 2 * b) * x * x + (2 * a + 2 * b));
+    const mpq_class det = c1 * d2 - d1 * c2;
+    return TrigEquation{a, b, (r1 * d2 - d1 * r2) / det, (c1 * r2 - r1 * c2) / det};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(meshora::TrigEquation)
 
 class AngleCheckTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Inside -1 < X < 1 the angle is the arc tangent of 2X / (1 - X^2), to the last digit.
-    void angleInsideTheUnitRange_data()
+    // A = 2 atan(X) in the screen's degrees (pi as 22/7), correctly rounded: X = 1 is a right
+    // angle, not a division by zero, and beyond it the angle goes on into the second quadrant.
+    // The expected texts come from 40-digit arithmetic apart from this program.
+    void angleOfAHalfTangent_data()
     {
-        QTest::addColumn<double>("x");
-        QTest::newRow("zero") << 0.0;
-        QTest::newRow("a half") << 0.5;
-        QTest::newRow("design root") << 0.510400000001866;
-        QTest::newRow("negative") << -0.75;
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("shown"); // two decimals
+        QTest::newRow("zero") << "0" << "0" << "0.00";
+        QTest::newRow("a half") << "0.5" << "53.1087261219105" << "53.11";
+        QTest::newRow("a design root's neighbour") << "0.5104" << "54.0577744553134" << "54.06";
+        QTest::newRow("negative") << "-0.75" << "-73.7101270072308" << "-73.71";
+        QTest::newRow("X = 1 is a right angle") << "1" << "89.9637896255259" << "89.96";
+        QTest::newRow("X = -1") << "-1" << "-89.9637896255259" << "-89.96";
+        QTest::newRow("X = 2") << "2" << "126.818853129141" << "126.82";
+        QTest::newRow("beyond -1") << "-2.1234" << "-129.512362263013" << "-129.51";
     }
-    void angleInsideTheUnitRange()
+    void angleOfAHalfTangent()
     {
-        QFETCH(double, x);
-        QCOMPARE(halfTanAngle(x), kDegreesPerRadian * std::atan((x + x) / (1 - std::pow(x, 2))));
-    }
-
-    // Beyond it the angle is still 2·atan(X), in the second or third quadrant.
-    void angleBeyondTheUnitRange_data()
-    {
-        QTest::addColumn<double>("x");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("X = 1 is a right angle") << 1.0 << "89.96";
-        QTest::newRow("X = -1") << -1.0 << "-89.96";
-        QTest::newRow("X = 2") << 2.0 << "126.82";
-        QTest::newRow("design cubic root") << -2.12339999999815 << "-129.51";
-    }
-    void angleBeyondTheUnitRange()
-    {
-        QFETCH(double, x);
+        QFETCH(QString, x);
+        QFETCH(QString, angle);
         QFETCH(QString, shown);
-        const double angle = halfTanAngle(x);
-        QVERIFY(std::abs(angle - kDegreesPerRadian * 2 * std::atan(x)) < 1e-12);
-        QCOMPARE(formatStandard(angle), shown);
-    }
-
-    void halfOfAnAngleGivesFiftyThreeDegrees()
-    {
-        QCOMPARE(formatStandard(halfTanAngle(0.5)), QStringLiteral("53.11"));
+        const CertifiedReal degrees = halfTanAngle(CertifiedReal(decimal(x)));
+        QCOMPARE(degrees.text(), angle);
+        QCOMPARE(degrees.standardText(), shown);
     }
 
     // The design quadratic's roots are complex: their slots hold no root and give no angle.
     void designAnglesAreWorkedLineByLine()
     {
         WorkedText box;
-        const auto answers = writeDerivedAngles(box, {0.51035388433183437, -2.1233849405617664, kNoRoot, kNoRoot});
+        const auto answers = writeDerivedAngles(box, designRoots());
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/angles-design.txt"));
         QCOMPARE(answers, (std::array<QString, 4>{"54.0535837336856", "-129.512049129194", "", ""}));
     }
@@ -75,20 +96,19 @@ private slots:
     void emptySlotsGiveNoAngle()
     {
         WorkedText box;
-        const auto answers = writeDerivedAngles(box, {kNoRoot, 0.5, kNoRoot, kNoRoot});
-        QCOMPARE(answers[0], QString());
-        QVERIFY(answers[1].startsWith(QStringLiteral("53.")));
-        QCOMPARE(answers[3], QString());
+        const auto answers = writeDerivedAngles(box, {std::nullopt, RealRoot(mpq_class(1, 2)), std::nullopt, std::nullopt});
+        QCOMPARE(answers, (std::array<QString, 4>{"", "53.1087261219105", "", ""}));
         const QStringList lines = box.text().split(QStringLiteral("\r\n\r\n"));
         QCOMPARE(lines.at(1), QStringLiteral(" --> The first answer: No Real Root, So No Angle."));
-        QVERIFY(lines.at(2).startsWith(QStringLiteral(" --> The Result Of The Angle Is = 53.")));
+        QCOMPARE(lines.at(2), QStringLiteral(" --> The Result Of The Angle Is = 53.1087261219105"));
         QCOMPARE(lines.at(5), QStringLiteral(" --> The fourth answer: No Real Root, So No Angle."));
     }
 
     void zeroRootsGiveZeroAngles()
     {
         WorkedText box;
-        const auto answers = writeDerivedAngles(box, {0, 0, 0, 0});
+        const RealRoot zero(mpq_class(0));
+        const auto answers = writeDerivedAngles(box, {zero, zero, zero, zero});
         QCOMPARE(answers, (std::array<QString, 4>{"0", "0", "0", "0"}));
         const QString text = box.text();
         QCOMPARE(text.count(QStringLiteral(" --> The Result Of The Angle Is = 0\r\n")), 4);
@@ -102,80 +122,99 @@ private slots:
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/check-design.txt"));
     }
 
-    // The verdict: S equal to d to within the rounding of the equation's terms, or of the
-    // angle's last shown digit; a sum that only rounds to d to two decimals is not enough.
+    // "Is" exactly when a true solution lies within half a unit of the typed angle's last digit,
+    // and never more than 0.005 degree away. The design equation's solution is
+    // 54.053583733685557992... degrees as this screen measures; the other equations have one at
+    // the angle their name gives, d typed to 25 digits.
     void verdict_data()
     {
-        QTest::addColumn<double>("scale");
+        QTest::addColumn<TrigEquation>("equation");
         QTest::addColumn<QString>("angle");
-        QTest::addColumn<double>("d");
         QTest::addColumn<QString>("verdict");
-        const QString is = QStringLiteral("-->  The Required Angle Is = %1 Angle (A)  =  %2");
-        const QString isNot = QStringLiteral("-->  The Required Angle Is Not = %1 Angle (A) Is Not [<>] =  %2");
-        QTest::newRow("design angle") << 1.0 << "54.0535837336856" << 4.0 << is.arg("54.05", "4.00");
-        QTest::newRow("design angle, coefficients x 100") << 100.0 << "54.0535837336856" << 400.0
-                                                          << is.arg("54.05", "400.00");
-        QTest::newRow("design angle, coefficients x 1/1000") << 0.001 << "54.0535837336856" << 0.004
-                                                             << is.arg("54.05", "0.00");
-        QTest::newRow("sum rounds to d, angle 0.004 degree off") << 1.0 << "54.057774455483" << 4.0
-                                                                  << isNot.arg("54.06", "4.00");
-        QTest::newRow("d equals that angle's sum") << 1.0 << "54.057774455483" << 4.0009013616474
-                                                   << is.arg("54.06", "4.00");
-        QTest::newRow("d differs") << 1.0 << "54.0535837336856" << 5.0 << isNot.arg("54.05", "4.00");
-        // The design angle as the worked text shows it, 0.0036 degree from the root: its last digit
-        // stands for 54.045 to 54.055.
-        QTest::newRow("two decimals of the design angle, 0.0036 degree off") << 1.0 << "54.05" << 4.0
-                                                                              << is.arg("54.05", "4.00");
-        QTest::newRow("two decimals of the design angle, coefficients x 1000") << 1000.0 << "54.05" << 4000.0
-                                                                                << is.arg("54.05", "3,999.23");
-        QTest::newRow("the same digits with an exponent") << 1.0 << "5.405E+01" << 4.0 << is.arg("54.05", "4.00");
-        QTest::newRow("the angle to within its last digit (0.0006 degree)") << 1.0 << "54.054" << 4.0
-                                                                             << is.arg("54.05", "4.00");
-        // Half a unit of a whole number would be half a degree: never more than 0.005 degree is allowed.
-        QTest::newRow("a whole number 0.054 degree off") << 1.0 << "54" << 4.0 << isNot.arg("54.00", "3.99");
-        QTest::newRow("two decimals 0.0064 degree off") << 1.0 << "54.06" << 4.0 << isNot.arg("54.06", "4.00");
-        QTest::newRow("two decimals 0.0136 degree off") << 1.0 << "54.04" << 4.0 << isNot.arg("54.04", "4.00");
+        const TrigEquation design{3, 2, -3, 4};
+        QTest::newRow("15 digits, 4.2E-14 from the solution") << design << "54.0535837336856" << "Is";
+        QTest::newRow("14 digits, 4.4E-13 from it") << design << "54.053583733686" << "Is";
+        QTest::newRow("13 digits, 5.6E-12 from it: half a unit is 5E-12") << design << "54.05358373368" << "Is Not";
+        QTest::newRow("coefficients times 100") << TrigEquation{300, 200, -300, 400} << "54.0535837336856" << "Is";
+        QTest::newRow("coefficients times 1E-300")
+            << TrigEquation{3 * decimal("1E-300"), 2 * decimal("1E-300"), -3 * decimal("1E-300"), 4 * decimal("1E-300")}
+            << "54.05" << "Is";
+        QTest::newRow("two decimals, 0.0036 from it") << design << "54.05" << "Is";
+        QTest::newRow("the same digits with an exponent") << design << "5.405E+01" << "Is";
+        QTest::newRow("three decimals, 0.0004 from it") << design << "54.054" << "Is";
+        QTest::newRow("three decimals, 0.0044 from it") << design << "54.058" << "Is Not";
+        QTest::newRow("two decimals, 0.0064 from it") << design << "54.06" << "Is Not";
+        QTest::newRow("two decimals, 0.0136 from it") << design << "54.04" << "Is Not";
+        QTest::newRow("a whole number 0.054 from it") << design << "54" << "Is Not";
+        QTest::newRow("the other solution, two decimals") << design << "-129.51" << "Is";
+        QTest::newRow("a whole turn on") << design << "414.05" << "Is Not";
+        // A whole turn as this screen measures it is 2 pi (630/11) = 359.86 degrees.
+        QTest::newRow("a turn as the screen measures it on") << design << "413.8" << "Is Not";
+        QTest::newRow("a turn as the screen measures it on, to 13 digits") << design << "413.9087422358" << "Is";
+
+        const auto solvedAt = [](const char* d) { return TrigEquation{3, 2, -3, decimal(QString::fromLatin1(d))}; };
+        QTest::newRow("two decimals, solution 0.0049 above") << solvedAt("4.000283095261447126561829") << "54.05" << "Is";
+        QTest::newRow("two decimals, solution 0.0051 above") << solvedAt("4.000326111271228376417049") << "54.05" << "Is Not";
+        QTest::newRow("two decimals, solution 0.0049 below") << solvedAt("3.998175672185776207979043") << "54.05" << "Is";
+        QTest::newRow("two decimals, solution 0.0051 below") << solvedAt("3.998132670925110618046328") << "54.05" << "Is Not";
+        QTest::newRow("a whole number, solution 0.0049 above") << solvedAt("3.98953833903539937951252") << "54" << "Is";
+        QTest::newRow("a whole number, solution 0.0051 above") << solvedAt("3.989581281420108068233621") << "54" << "Is Not";
+
+        // No tan term: cos A = 0 holds at 90 and -90 degrees (89.96 here), no pole is assumed.
+        const TrigEquation cosine{0, 0, 3, 0};
+        QTest::newRow("no tan term: the right angle as shown") << cosine << "89.96" << "Is";
+        QTest::newRow("no tan term: the right angle to 15 digits") << cosine << "89.9637896255259" << "Is";
+        QTest::newRow("no tan term: minus the right angle") << cosine << "-89.96" << "Is";
+        QTest::newRow("no tan term: 0.01 beside it") << cosine << "89.95" << "Is Not";
+        // 1E-250 tan A + cos A = 0: two solutions 1E-125 radian on either side of -90 degrees,
+        // none next to +90.
+        const TrigEquation tiny{decimal("1E-250"), 0, 1, 0};
+        QTest::newRow("a tan term of 1E-250, beside -90") << tiny << "-89.9637896255259" << "Is";
+        QTest::newRow("a tan term of 1E-250, beside +90") << tiny << "89.9637896255259" << "Is Not";
+        QTest::newRow("a tan term of 1E-250, 90 as shown") << tiny << "89.96" << "Is Not";
+        // 1E-17 tan A + sin A = 0.5: solutions near 30 and 150 degrees, and just past 90 and -90.
+        const TrigEquation small{decimal("1E-17"), 1, 0, decimal("0.5")};
+        QTest::newRow("a tan term of 1E-17, 30 degrees") << small << "29.99" << "Is";
+        QTest::newRow("a tan term of 1E-17, just past 90") << small << "89.96" << "Is";
+        QTest::newRow("a tan term of 1E-17, just past -90") << small << "-89.96" << "Is";
+        QTest::newRow("a tan term of 1E-17, 60 degrees") << small << "59.97" << "Is Not";
+        // sin A + cos A = 1.4142135623732 is above the square root of 2: no solution at all;
+        // just below it, two solutions 0.0000287 degree either side of 44.98.
+        QTest::newRow("just above tangency") << TrigEquation{0, 1, 1, decimal("1.4142135623732")} << "44.98" << "Is Not";
+        QTest::newRow("just below tangency") << TrigEquation{0, 1, 1, decimal("1.414213562373")} << "44.98" << "Is";
+        QTest::newRow("0 = 0: every angle") << TrigEquation{0, 0, 0, 0} << "12.34" << "Is";
+        QTest::newRow("no solution anywhere") << TrigEquation{0, 0, 0, 1} << "12.34" << "Is Not";
+        QTest::newRow("the half turn when c = -d") << TrigEquation{decimal("6.97"), decimal("3.33"), decimal("6.62"),
+                                                                   decimal("-6.62")}
+                                                   << "179.93" << "Is";
     }
     void verdict()
     {
-        QFETCH(double, scale);
+        QFETCH(TrigEquation, equation);
         QFETCH(QString, angle);
-        QFETCH(double, d);
         QFETCH(QString, verdict);
-        WorkedText box;
-        writeAngleCheck(box, TrigEquation{3 * scale, 2 * scale, -3 * scale, d}, designCheckTexts(angle, angle));
-        const QStringList lines = box.text().split(QStringLiteral("\r\n\r\n"));
-        QCOMPARE(lines.at(6), verdict);
-        QCOMPARE(lines.at(15), verdict);
+        QCOMPARE(verdictOf(equation, angle), verdict);
     }
 
-    // Where S - d only touches 0 (a double root at 50.01 degrees), S hardly moves across a
-    // digit: what the digits allow is an angle that satisfies the equation within their span,
-    // not a change of S as large as the angle's distance from d.
+    // Where the quartic has a double root, F only touches 0 there: the check confirms the angle
+    // within the digits typed and no farther. tan A + 0 sin A + c cos A = d touches 0 at X = 0.4,
+    // 43.585275923779977886... degrees here.
     void touchingRootIsConfirmedOnlyWithinTheShownDigits_data()
     {
         QTest::addColumn<QString>("angle");
-        QTest::addColumn<bool>("confirmed");
-        QTest::newRow("the touching angle's two decimals") << "50.01" << true;
-        QTest::newRow("0.004 degree off, three decimals") << "50.014" << false;
-        QTest::newRow("0.006 degree off, three decimals") << "50.016" << false;
-        QTest::newRow("0.01 degree above, two decimals") << "50.02" << false;
-        QTest::newRow("0.01 degree below, two decimals") << "50.00" << false;
-        QTest::newRow("0.01 degree below, one decimal") << "50.0" << false;
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("to 15 digits") << "43.58527592378" << "Is";
+        QTest::newRow("two decimals, 0.0047 from it") << "43.59" << "Is";
+        QTest::newRow("three decimals, 0.0003 from it") << "43.585" << "Is";
+        QTest::newRow("three decimals, 0.0037 from it") << "43.589" << "Is Not";
+        QTest::newRow("two decimals, 0.0053 from it") << "43.58" << "Is Not";
+        QTest::newRow("one decimal, 0.015 from it") << "43.6" << "Is Not";
     }
     void touchingRootIsConfirmedOnlyWithinTheShownDigits()
     {
         QFETCH(QString, angle);
-        QFETCH(bool, confirmed);
-        // tan A + c cos A = d with its derivative sec^2 A - c sin A also 0 at A0.
-        const double rad = (22.0 / 7.0) * 50.01 / 180;
-        const double c = 1 / (std::cos(rad) * std::cos(rad) * std::sin(rad));
-        const TrigEquation e{1, 0, c, std::tan(rad) + c * std::cos(rad)};
-        WorkedText box;
-        writeAngleCheck(box, e, CheckTexts{QStringLiteral("Tan"), QStringLiteral("0"), QStringLiteral("Sin"),
-                                           QStringLiteral("Cos"), angle, QString()});
-        const QString verdict = box.text().split(QStringLiteral("\r\n\r\n")).at(6);
-        QCOMPARE(verdict.startsWith(QStringLiteral("-->  The Required Angle Is = ")), confirmed);
+        QFETCH(QString, verdict);
+        QCOMPARE(verdictOf(touchingAt(mpq_class(2, 5), 1, 0), angle), verdict);
     }
 
     // An empty angle box (none of the second solution in the range, say) gets one line; the other is checked.
@@ -237,33 +276,6 @@ private slots:
         writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts("1", "1E+308"));
         MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("--> Stopped: The Check Of The Angle 1E+308 Gives Numbers Too Large "
                                                         "To Work With. \r\n\r\n"));
-    }
-    // The sum's tolerance: d within 1e-9 of the size of the terms from S is confirmed, d beyond
-    // it is not (the angle's 15 digits stand for far less than either).
-    void sumToleranceBoundary_data()
-    {
-        QTest::addColumn<double>("offset"); // d - S, in units of 1e-9 of the terms
-        QTest::addColumn<bool>("confirmed");
-        QTest::newRow("d above S by half the tolerance") << 0.5 << true;
-        QTest::newRow("d below S by half the tolerance") << -0.5 << true;
-        QTest::newRow("d above S by twice the tolerance") << 2.0 << false;
-        QTest::newRow("d below S by twice the tolerance") << -2.0 << false;
-    }
-    void sumToleranceBoundary()
-    {
-        QFETCH(double, offset);
-        QFETCH(bool, confirmed);
-        const QString angle = QStringLiteral("54.0535837336856");
-        const double rad = kScreenPi * angle.toDouble() / 180;
-        const double sum = 3 * std::tan(rad) + 2 * std::sin(rad) - 3 * std::cos(rad);
-        const double terms = std::abs(3 * std::tan(rad)) + std::abs(2 * std::sin(rad)) + std::abs(3 * std::cos(rad))
-                             + std::abs(sum);
-        WorkedText box;
-        writeAngleCheck(box, TrigEquation{3, 2, -3, sum + offset * 1e-9 * terms}, designCheckTexts(angle, angle));
-        const QString verdict = box.text().split(QStringLiteral("\r\n\r\n")).at(6);
-        QVERIFY2(verdict.startsWith(confirmed ? QStringLiteral("-->  The Required Angle Is = ")
-                                              : QStringLiteral("-->  The Required Angle Is Not = ")),
-                 qPrintable(verdict));
     }
 };
 

@@ -170,7 +170,7 @@ private slots:
         box(screen, "T10")->setFocus();
         QTest::keyClick(box(screen, "T10"), Qt::Key_Return);
         MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("trig/calculate-design.txt"));
-        QCOMPARE(quarticNow(), (std::array<double, 5>{1, 2, 6, 10, -7}));
+        QCOMPARE(quarticNow(), (std::vector<mpq_class>{1, 2, 6, 10, -7}));
 
         test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
         QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510353884331834"));
@@ -288,10 +288,12 @@ private slots:
 
         const double tanHalf = std::tan(angle / 2);
         const Quartic& q = screenSession().quartic();
-        const auto f = [&q](double x) { return (((q.x4 * x + q.x3) * x + q.x2) * x + q.x1) * x + q.x0; };
+        const auto f = [&q](double x) {
+            return (((q.x4.get_d() * x + q.x3.get_d()) * x + q.x2.get_d()) * x + q.x1.get_d()) * x + q.x0.get_d();
+        };
         QVERIFY2(std::abs(f(tanHalf)) < 1e-9, "the chosen angle's half tangent is a root of the derived quartic");
         for (int slot = 0; slot < 2; ++slot) {
-            const double root = screenSession().slot(slot).root;
+            const double root = CertifiedReal(*screenSession().slot(slot).root).value();
             const double around = 2e-4;
             const bool bracketed = std::abs(f(root)) <= 0.001 || (f(root - around) < 0) != (f(root + around) < 0);
             QVERIFY2(bracketed, qPrintable(QStringLiteral("slot %1 holds %2, no root of the quartic")
@@ -360,9 +362,10 @@ private slots:
         }
     }
 
-    // The command orders that showed a stale or unexplained result, each with the lines the last
-    // command now writes among its own and the answer boxes after it.
-    void mendedCommandOrders_data()
+    // Whatever ran before, the last command of an order writes its own lines and the answer boxes
+    // show only what the current chain found: each order that once showed a stale or unexplained
+    // result, with the lines its last command writes and the answer boxes after it.
+    void lastCommandShowsOnlyTheCurrentChain_data()
     {
         QTest::addColumn<QStringList>("equation"); // T1, T4, T7, T10
         QTest::addColumn<QStringList>("commands"); // keys, or "BOX=text" to type into a box
@@ -434,7 +437,7 @@ private slots:
                            "-->  The second answer Is Empty, So It Holds No Angle To Check."}
             << QStringList{"179.93", "", "", ""};
     }
-    void mendedCommandOrders()
+    void lastCommandShowsOnlyTheCurrentChain()
     {
         QFETCH(QStringList, equation);
         QFETCH(QStringList, commands);
@@ -710,8 +713,7 @@ private slots:
                                             "--> Stopped: The X^2 And X Terms Of The Quadratic Are Both 0, So No Root "
                                             "Is Left To Find. \r\n\r\n"));
         // -4X^2 + 4X + 4 = 0: X = (1 + Sqrt(5)) / 2 and (1 - Sqrt(5)) / 2.
-        QVERIFY(std::abs(screenSession().slot(0).root - (1 + std::sqrt(5.0)) / 2) < 1e-14);
-        QVERIFY(std::abs(screenSession().slot(1).root - (1 - std::sqrt(5.0)) / 2) < 1e-14);
+        QCOMPARE(rootSlots().mid(0, 2), (QStringList{"1.61803398874989", "-0.618033988749895"}));
     }
 
     // One solution in the range: TA2 stays empty, and the check confirms TA1 and says TA2 holds no angle.
@@ -761,7 +763,7 @@ private slots:
         TrigEquationScreen* screen = openScreen();
         typeInto(box(screen, "T4"), typed);
         test::control<QPushButton>(screen, "Command1")->click();
-        QCOMPARE(quarticNow()[1], x3);
+        QCOMPARE(quarticNow()[1], mpq_class(x3));
     }
 
     void coefficientTooLargeToReadStops()
@@ -771,7 +773,7 @@ private slots:
         test::control<QPushButton>(screen, "Command1")->click();
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
                              QStringLiteral("--> Stopped: Coefficient c Holds \"1E+999\", Which Is Too Large To Work With. \r\n\r\n"));
-        QCOMPARE(quarticNow(), (std::array<double, 5>{}));
+        QCOMPARE(quarticNow(), (std::vector<mpq_class>(5)));
     }
 
     void calculateWithACoefficientBeyondRangeStops_data()
@@ -798,7 +800,7 @@ private slots:
         MESHORA_COMPARE_TEXT(solution(screen)->text(), stop);
         // The quartic of the equation calculated before is gone: the quartic stage does not
         // scan it as if it were the one now in the strip.
-        QCOMPARE(quarticNow(), (std::array<double, 5>{}));
+        QCOMPARE(quarticNow(), (std::vector<mpq_class>(5)));
         // Each stage says that CALCULATE stopped, not that F(X) is 0 or that no equation was calculated.
         const QString stopped = QStringLiteral("--> Stopped: The Last CALCULATE Stopped, So There Is No %1: CALCULATE "
                                                "Again With Values It Can Use. \r\n\r\n");
@@ -825,7 +827,7 @@ private slots:
         QVERIFY(solution(screen)->text().isEmpty());
         QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0.510353884331834"));
         QCOMPARE(strip(screen), kStripDesign);
-        QCOMPARE(quarticNow(), (std::array<double, 5>{1, 2, 6, 10, -7}));
+        QCOMPARE(quarticNow(), (std::vector<mpq_class>{1, 2, 6, 10, -7}));
     }
 
     // The quartic outlives the screen whole: a reopened screen scans the last derived one.
@@ -863,7 +865,7 @@ private slots:
         TrigEquationScreen* fresh = openScreen();
         QCOMPARE(strip(fresh), kStripDesign);
         QVERIFY(solution(fresh)->text().isEmpty());
-        QCOMPARE(quarticNow(), (std::array<double, 5>{1, 14, 6, 22, -7}));
+        QCOMPARE(quarticNow(), (std::vector<mpq_class>{1, 14, 6, 22, -7}));
     }
 
     void itemsWithoutActionChangeNothing()
@@ -928,17 +930,13 @@ private:
     {
         QStringList all;
         for (int slot = 0; slot < 4; ++slot) {
-            const double root = screenSession().slot(slot).root;
-            all << (holdsRoot(root) ? numberText(root) : QStringLiteral("none"));
+            const std::optional<RealRoot> root = screenSession().slot(slot).root;
+            all << (root ? CertifiedReal(*root).text() : QStringLiteral("none"));
         }
         return all;
     }
     // The quartic the session holds, X^4 down to X^0.
-    static std::array<double, 5> quarticNow()
-    {
-        const Quartic& q = screenSession().quartic();
-        return {q.x4, q.x3, q.x2, q.x1, q.x0};
-    }
+    static std::vector<mpq_class> quarticNow() { return screenSession().quartic().coefficients(); }
     static WorkedTextBox* solution(QWidget* screen) { return test::control<WorkedTextBox>(screen, "TSOL"); }
     static QStringList texts(QWidget* screen, const QStringList& names)
     {

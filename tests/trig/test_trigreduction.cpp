@@ -36,11 +36,7 @@ private slots:
     void designQuartic()
     {
         const Quartic q = quarticOf(TrigEquation{3, 2, -3, 4});
-        QCOMPARE(q.x4, 1.0);
-        QCOMPARE(q.x3, 2.0);
-        QCOMPARE(q.x2, 6.0);
-        QCOMPARE(q.x1, 10.0);
-        QCOMPARE(q.x0, -7.0);
+        QCOMPARE(q.coefficients(), (std::vector<mpq_class>{1, 2, 6, 10, -7}));
     }
 
     // The quartic must vanish where the equation holds: X = tan(A/2) of a chosen angle.
@@ -64,7 +60,7 @@ private slots:
         const double d = a * std::tan(angle) + b * std::sin(angle) + c * std::cos(angle);
         const Quartic q = quarticOf(TrigEquation{a, b, c, d});
         const double x = std::tan(angle / 2);
-        const double f = (((q.x4 * x + q.x3) * x + q.x2) * x + q.x1) * x + q.x0;
+        const double f = (((q.x4.get_d() * x + q.x3.get_d()) * x + q.x2.get_d()) * x + q.x1.get_d()) * x + q.x0.get_d();
         QVERIFY2(std::abs(f) < 1e-9, qPrintable(QString::number(f)));
     }
 

@@ -98,7 +98,11 @@ QList<Command> currentChain(const QList<Command>& history)
     return chain;
 }
 
-QString describe(const std::optional<double>& value) { return value ? numberText(*value) : QStringLiteral("-"); }
+QString describe(const std::optional<CertifiedReal>& value) { return value ? value->text() : QStringLiteral("-"); }
+QString describe(const std::optional<RealRoot>& root)
+{
+    return describe(root ? std::optional<CertifiedReal>(*root) : std::nullopt);
+}
 
 QString describe(const TrigStep& step)
 {
@@ -185,7 +189,7 @@ private slots:
             QCOMPARE(describe(actual.step), describe(expected.step));
             for (int i = 0; i < 4; ++i) {
                 QCOMPARE(session.slot(i).whyEmpty, fresh.slot(i).whyEmpty);
-                QCOMPARE(numberText(session.slot(i).root), numberText(fresh.slot(i).root));
+                QCOMPARE(describe(session.slot(i).root), describe(fresh.slot(i).root));
             }
         }
     }
@@ -197,20 +201,19 @@ private slots:
         WorkedText box;
         QVERIFY(!session.calculate(box, kFourRoots).stopped);
         const TrigStep first = session.quarticStage(box, kWhole);
-        QVERIFY(first.roots[0] && std::abs(*first.roots[0] - 1.3669562012098) < 1e-12);
-        QCOMPARE(first.answers[0], std::optional<QString>(numberText(*first.roots[0])));
+        QCOMPARE(describe(first.roots[0]), QStringLiteral("1.3669562012098"));
+        QCOMPARE(first.answers[0], std::optional<QString>(QStringLiteral("1.3669562012098")));
         const TrigStep second = session.cubicStage(box, kWhole);
-        QVERIFY(second.roots[1] && std::abs(*second.roots[1] - 0.79051449970763) < 1e-12);
+        QCOMPARE(describe(second.roots[1]), QStringLiteral("0.79051449970763"));
         const TrigStep last = session.quadraticStage(box);
         QVERIFY(last.roots[2] && last.roots[3]);
         const TrigStep angles = session.deriveAngles(box);
-        QCOMPARE(formatStandard(*angles.angles[0]), QStringLiteral("107.58"));
-        QCOMPARE(formatStandard(*angles.angles[3]), QStringLiteral("-97.46"));
-        const TrigStep check =
-            session.check(box, kFourRoots, numberText(*angles.angles[0]), QStringLiteral("12"));
+        QCOMPARE(angles.angles[0]->standardText(), QStringLiteral("107.58"));
+        QCOMPARE(angles.angles[3]->standardText(), QStringLiteral("-97.46"));
+        const TrigStep check = session.check(box, kFourRoots, angles.angles[0]->text(), QStringLiteral("12"));
         QVERIFY(check.checks[0] && check.checks[0]->satisfies);
         QVERIFY(check.checks[1] && !check.checks[1]->satisfies);
-        QCOMPARE(check.checks[1]->angle, 12.0);
+        QCOMPARE(check.checks[1]->angle, QStringLiteral("12.00"));
 
         const TrigStep stop = session.quarticStage(box, kStops);
         QVERIFY(stop.stopped);
@@ -229,25 +232,25 @@ private slots:
         TrigSession session;
         WorkedText box;
         // The slots start at 0, as the program starts.
-        QCOMPARE(session.slot(0).root, 0.0);
+        QCOMPARE(describe(session.slot(0).root), QStringLiteral("0"));
         QCOMPARE(session.deriveAngles(box).answers[0], std::optional<QString>(QStringLiteral("0")));
         session.calculate(box, kFourRoots);
-        QVERIFY(!holdsRoot(session.slot(0).root));
-        const double first = *session.quarticStage(box, kWhole).roots[0];
+        QVERIFY(!session.slot(0).root);
+        const RealRoot first = *session.quarticStage(box, kWhole).roots[0];
         session.cubicStage(box, kWhole);
-        const double second = session.slot(1).root;
+        const RealRoot second = *session.slot(1).root;
 
         session.reopened();
-        QCOMPARE(session.slot(0).root, first);
-        QCOMPARE(session.slot(1).root, second);
+        QVERIFY(session.slot(0).root == first);
+        QVERIFY(session.slot(1).root == second);
         QCOMPARE(session.slot(2).whyEmpty, QStringLiteral("No Root Is Held For It"));
         const TrigStep refused = session.cubicStage(box, kWhole);
         QVERIFY(refused.stopLine.contains(QStringLiteral("Run Fourth Zero()/Root (F11) First")));
-        QCOMPARE(session.slot(1).root, second);
-        QCOMPARE(*session.quarticStage(box, kWhole).roots[0], first);
+        QVERIFY(session.slot(1).root == second);
+        QVERIFY(*session.quarticStage(box, kWhole).roots[0] == first);
         QCOMPARE(session.slot(1).whyEmpty, QStringLiteral("Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root (F11)"));
         session.quarticStage(box, kRootless);
-        QVERIFY(!holdsRoot(session.slot(0).root));
+        QVERIFY(!session.slot(0).root);
         QCOMPARE(session.slot(0).whyEmpty, QStringLiteral("Fourth Zero()/Root (F11) Found No Root In The Range"));
     }
 };

@@ -1,13 +1,11 @@
-// Equations built from chosen angles, solved here without the screen's code: the quartic of the
-// half-angle tangent multiplied out term by term, its roots by Durand-Kerner in long double, and
-// every root kept only where the equation itself holds at its angle. The screen must put every
-// real solution of its range into an answer box, no angle that is none, and its check must tell
-// the two apart.
-#include "records/records.h"
+// The screen against the truth, decided apart from its code by the oracle in the test support
+// (the half-angle polynomial multiplied out in exact rationals, Sturm sequences, MPFR angles):
+// every root and angle it shows is a true one to its last digit, every solution in the range is
+// shown, and Check says "Is" exactly when a solution lies within what the typed digits stand for.
 #include "support/testsupport.h"
-#include "trig/anglecheck.h"
-#include "trig/rootstages.h"
+#include "support/trigoracle.h"
 #include "trig/trigequationscreen.h"
+#include "trig/trigsession.h"
 #include "widgets/lifecycle.h"
 #include "worked/numbertext.h"
 #include "worked/workedtextbox.h"
@@ -16,179 +14,61 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <algorithm>
 #include <cmath>
-#include <complex>
-#include <vector>
+#include <set>
 
 using namespace meshora;
 
 namespace {
 
 using Real = long double;
-using Complex = std::complex<Real>;
-// Coefficients from the constant up.
-using Series = std::vector<Real>;
-
 const Real kPiL = 3.141592653589793238462643383279502884L;
-// The screen takes pi as 22/7 both ways: its degrees are radians times 180 / (22/7).
-const double kScreenDegreesPerRadian = 180 / (22.0 / 7.0);
 
-Series times(const Series& p, const Series& q)
-{
-    Series product(p.size() + q.size() - 1, 0);
-    for (size_t i = 0; i < p.size(); ++i)
-        for (size_t j = 0; j < q.size(); ++j)
-            product[i + j] += p[i] * q[j];
-    return product;
-}
-
-Series plus(Series p, const Series& q, Real factor)
-{
-    p.resize(std::max(p.size(), q.size()), 0);
-    for (size_t i = 0; i < q.size(); ++i)
-        p[i] += factor * q[i];
-    return p;
-}
-
-// a·tan A + b·sin A + c·cos A - d with tan A = 2X/(1-X^2), sin A = 2X/(1+X^2),
-// cos A = (1-X^2)/(1+X^2), multiplied by (1+X^2)(1-X^2).
-Series halfTangentPolynomial(Real a, Real b, Real c, Real d)
-{
-    const Series twoX{0, 2};
-    const Series onePlus{1, 0, 1};
-    const Series oneMinus{1, 0, -1};
-    Series p;
-    p = plus(p, times(twoX, onePlus), a);
-    p = plus(p, times(twoX, oneMinus), b);
-    p = plus(p, times(oneMinus, oneMinus), c);
-    p = plus(p, times(onePlus, oneMinus), -d);
-    return p;
-}
-
-Complex valueAt(const Series& p, Complex x)
-{
-    Complex sum = 0;
-    for (size_t i = p.size(); i-- > 0;)
-        sum = sum * x + p[i];
-    return sum;
-}
-
-// Every root of p (its true degree), by Durand-Kerner, then Newton steps on p itself.
-std::vector<Complex> rootsOf(Series p)
-{
-    while (!p.empty() && p.back() == 0)
-        p.pop_back();
-    const int degree = int(p.size()) - 1;
-    std::vector<Complex> roots;
-    if (degree < 1)
-        return roots;
-    Series monic = p;
-    for (Real& c : monic)
-        c /= p.back();
-    for (int k = 0; k < degree; ++k)
-        roots.push_back(std::pow(Complex(0.4L, 0.9L), k));
-    for (int round = 0; round < 2000; ++round) {
-        for (int k = 0; k < degree; ++k) {
-            Complex denominator = 1;
-            for (int j = 0; j < degree; ++j)
-                if (j != k)
-                    denominator *= roots[k] - roots[j];
-            roots[k] -= valueAt(monic, roots[k]) / denominator;
-        }
-    }
-    Series slope;
-    for (size_t i = 1; i < p.size(); ++i)
-        slope.push_back(Real(i) * p[i]);
-    for (Complex& root : roots) {
-        for (int step = 0; step < 20; ++step) {
-            const Complex s = valueAt(slope, root);
-            if (std::abs(s) == 0)
-                break;
-            const Complex next = root - valueAt(p, root) / s;
-            if (!(std::abs(valueAt(p, next)) < std::abs(valueAt(p, root))))
-                break;
-            root = next;
-        }
-    }
-    return roots;
-}
-
+// The four coefficients as typed: texts of T1, T4, T7 and T10.
 struct Equation {
-    double a = 0, b = 0, c = 0, d = 0;
+    QString a, b, c, d;
 };
 
-Real residual(const Equation& e, Real angle)
+StripTexts stripOf(const Equation& e)
 {
-    return e.a * std::tan(angle) + e.b * std::sin(angle) + e.c * std::cos(angle) - e.d;
+    return StripTexts{e.a, QStringLiteral("Tan"), QStringLiteral("A"), e.b, QStringLiteral("Sin"), QStringLiteral("A"),
+                      e.c, QStringLiteral("Cos"), QStringLiteral("A"), e.d};
 }
 
-Real termsAt(const Equation& e, Real angle)
+mpq_class exactly(const QString& text) { return strictExact(text); }
+
+test::TrigOracle oracleOf(const Equation& e)
 {
-    return std::abs(e.a * std::tan(angle)) + std::abs(e.b * std::sin(angle)) + std::abs(e.c * std::cos(angle))
-           + std::abs(Real(e.d));
+    return test::TrigOracle(exactly(e.a), exactly(e.b), exactly(e.c), exactly(e.d));
 }
 
-struct Solution {
-    Real angle;       // radians, in (-pi, pi]
-    Real halfTangent; // X = tan(A/2); infinite at A = 180 degrees
-    double screenDegrees() const { return double(angle) * kScreenDegreesPerRadian; }
-};
-
-// Every solution in (-pi, pi]: each real root of the quartic whose angle satisfies the
-// equation, and A = 180 degrees, which no X stands for, when it does.
-std::vector<Solution> solutionsOf(const Equation& e)
-{
-    std::vector<Solution> solutions;
-    for (const Complex& root : rootsOf(halfTangentPolynomial(e.a, e.b, e.c, e.d))) {
-        if (std::abs(root.imag()) > 1e-9L * (1 + std::abs(root.real())))
-            continue;
-        const Real angle = 2 * std::atan(root.real());
-        if (std::abs(residual(e, angle)) <= 1e-9L * termsAt(e, angle))
-            solutions.push_back(Solution{angle, root.real()});
-    }
-    if (std::abs(residual(e, kPiL)) <= 1e-12L * termsAt(e, kPiL))
-        solutions.push_back(Solution{kPiL, INFINITY});
-    return solutions;
-}
-
-double nearestSolutionDistance(const std::vector<Solution>& solutions, double screenDegrees)
-{
-    double nearest = INFINITY;
-    for (const Solution& s : solutions)
-        nearest = std::min(nearest, std::abs(s.screenDegrees() - screenDegrees));
-    return nearest;
-}
-
-// Coefficients that make the chosen angles (degrees) solutions: the unknowns are solved from
-// one equation per angle, by Cramer's rule.
-Equation throughAngles(double a, double b0, const std::vector<double>& degrees, bool cIsMinusD = false)
+// Coefficients that make the chosen angles (true degrees) solutions, solved by Cramer's rule in
+// long double, then typed to fifteen digits: the typed equation has solutions next to them.
+Equation throughAngles(Real a, Real b0, const std::vector<Real>& degrees, bool cIsMinusD = false)
 {
     std::vector<Real> angles;
-    for (double deg : degrees)
-        angles.push_back(Real(deg) * kPiL / 180);
+    for (Real deg : degrees)
+        angles.push_back(deg * kPiL / 180);
     const auto det3 = [](Real m[3][3]) {
         return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
                + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
     };
-    Equation e;
-    e.a = a;
+    Real b = b0, c = 0, d = 0;
     if (cIsMinusD) {
         // b sin + c (cos + 1) = -a tan at two angles.
         const Real m00 = std::sin(angles[0]), m01 = std::cos(angles[0]) + 1, r0 = -a * std::tan(angles[0]);
         const Real m10 = std::sin(angles[1]), m11 = std::cos(angles[1]) + 1, r1 = -a * std::tan(angles[1]);
         const Real det = m00 * m11 - m01 * m10;
-        e.b = double((r0 * m11 - m01 * r1) / det);
-        e.c = double((m00 * r1 - r0 * m10) / det);
-        e.d = -e.c;
+        b = (r0 * m11 - m01 * r1) / det;
+        c = (m00 * r1 - r0 * m10) / det;
+        d = -c;
     } else if (degrees.size() == 2) {
         // c cos - d = -a tan - b sin at two angles, b given.
         const Real m00 = std::cos(angles[0]), r0 = -a * std::tan(angles[0]) - b0 * std::sin(angles[0]);
         const Real m10 = std::cos(angles[1]), r1 = -a * std::tan(angles[1]) - b0 * std::sin(angles[1]);
         const Real det = -m00 + m10;
-        e.b = b0;
-        e.c = double((-r0 + r1) / det);
-        e.d = double((m00 * r1 - r0 * m10) / det);
+        c = (-r0 + r1) / det;
+        d = (m00 * r1 - r0 * m10) / det;
     } else {
         // b sin + c cos - d = -a tan at three angles.
         Real m[3][3], r[3];
@@ -207,18 +87,114 @@ Equation throughAngles(double a, double b0, const std::vector<double>& degrees, 
                     mk[i][j] = j == k ? r[i] : m[i][j];
             unknowns[k] = det3(mk) / det;
         }
-        e.b = double(unknowns[0]);
-        e.c = double(unknowns[1]);
-        e.d = double(unknowns[2]);
+        b = unknowns[0];
+        c = unknowns[1];
+        d = unknowns[2];
     }
-    return e;
+    return Equation{numberText(double(a)), numberText(double(b)), numberText(double(c)), numberText(double(d))};
 }
 
-// As the user types it: fifteen significant digits, read back.
-Equation asTyped(const Equation& e)
+// An equation whose quartic has X0 as a double root, a and b given: c and d solve F(X0) = 0
+// and F'(X0) = 0, and all four are scaled to whole numbers, as a student can type them.
+Equation touchingAt(const mpq_class& x, const mpq_class& a, const mpq_class& b)
 {
-    return Equation{strictNumber(numberText(e.a)), strictNumber(numberText(e.b)), strictNumber(numberText(e.c)),
-                    strictNumber(numberText(e.d))};
+    const mpq_class c1 = x * x * x * x - 2 * x * x + 1, d1 = x * x * x * x - 1;
+    const mpq_class r1 = -((2 * a - 2 * b) * x * x * x + (2 * a + 2 * b) * x);
+    const mpq_class c2 = 4 * x * x * x - 4 * x, d2 = 4 * x * x * x;
+    const mpq_class r2 = -(3 * (2 * a - 2 * b) * x * x + (2 * a + 2 * b));
+    const mpq_class det = c1 * d2 - d1 * c2;
+    const mpq_class c = (r1 * d2 - d1 * r2) / det, d = (c1 * r2 - r1 * c2) / det;
+    mpz_class common = 1;
+    for (const mpq_class* q : {&a, &b, &c, &d})
+        mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), q->get_den_mpz_t());
+    const auto whole = [&common](const mpq_class& q) { return QString::fromStdString(mpq_class(q * common).get_str()); };
+    return Equation{whole(a), whole(b), whole(c), whole(d)};
+}
+
+// What the session showed for one equation through the whole chain.
+struct Chain {
+    std::array<QString, 4> rootTexts; // TA1 and TA2 after F11 and F9, the last slots after F12
+    std::array<QString, 4> angles;    // TA1 to TA4 after Derive Angle(s)
+    QStringList written;
+};
+
+Chain runChain(TrigSession& session, const Equation& e, const RangeTexts& range)
+{
+    Chain chain;
+    WorkedText box;
+    session.calculate(box, stripOf(e));
+    const TrigStep first = session.quarticStage(box, range);
+    if (first.answers[0])
+        chain.rootTexts[0] = *first.answers[0];
+    const TrigStep second = session.cubicStage(box, range);
+    if (second.answers[1])
+        chain.rootTexts[1] = *second.answers[1];
+    const TrigStep last = session.quadraticStage(box);
+    for (int slot = 2; slot < 4; ++slot) {
+        if (last.roots[slot])
+            chain.rootTexts[slot] = CertifiedReal(*last.roots[slot]).text();
+    }
+    const TrigStep angles = session.deriveAngles(box);
+    for (int slot = 0; slot < 4; ++slot)
+        chain.angles[slot] = angles.answers[slot].value_or(QString());
+    chain.written = box.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    return chain;
+}
+
+QString verdictOf(TrigSession& session, const Equation& e, const QString& typed)
+{
+    WorkedText box;
+    const TrigStep step = session.check(box, stripOf(e), typed, QString());
+    if (!step.checks[0])
+        return box.text();
+    return step.checks[0]->satisfies ? QStringLiteral("Is") : QStringLiteral("Is Not");
+}
+
+QString expected(bool confirmed) { return confirmed ? QStringLiteral("Is") : QStringLiteral("Is Not"); }
+
+// Everything the oracle can say of one chain: each root and angle shown is a true one to its
+// last digit, every solution between START and LAST is shown, and Check of each shown angle, and
+// of it rounded and moved, agrees with it. Gives why not, or nothing.
+QString disagreement(TrigSession& session, const Equation& e, const RangeTexts& range, const Chain& chain,
+                     bool everyRounding = true)
+{
+    const test::TrigOracle oracle = oracleOf(e);
+    const QString name = QStringLiteral("%1, %2, %3, %4: ").arg(e.a, e.b, e.c, e.d);
+    for (const QString& root : chain.rootTexts) {
+        if (!root.isEmpty() && !oracle.isRootText(root))
+            return name + QStringLiteral("%1 is no root to its last digit").arg(root);
+    }
+    std::set<QString> distinct;
+    for (const QString& angle : chain.angles) {
+        if (angle.isEmpty())
+            continue;
+        if (!oracle.confirms(angle))
+            return name + QStringLiteral("%1 is no solution to its last digit").arg(angle);
+        distinct.insert(angle);
+    }
+    const mpq_class start = exactly(range.start), last = exactly(range.last);
+    const mpq_class low = std::min(start, last), high = std::max(start, last);
+    int shown = 0;
+    for (const QString& angle : distinct)
+        shown += oracle.solutionsShownBy(angle, low, high);
+    const int solutions = oracle.solutionsWithTangentBetween(low, high);
+    if (shown < solutions)
+        return name + QStringLiteral("%1 solutions in the range, %2 shown").arg(solutions).arg(shown);
+    for (const QString& angle : distinct) {
+        const double value = strictNumber(angle);
+        QStringList typings{angle, QString::number(value, 'f', 2), QString::number(value + 0.004, 'f', 3),
+                            QString::number(value + 0.01, 'f', 2)};
+        if (everyRounding) {
+            typings << QString::number(value, 'f', 3) << QString::number(value - 0.006, 'f', 3)
+                    << QString::number(value, 'f', 0);
+        }
+        for (const QString& typed : typings) {
+            const QString verdict = verdictOf(session, e, typed);
+            if (verdict != expected(oracle.confirms(typed)))
+                return name + QStringLiteral("Check of %1 says %2").arg(typed, verdict);
+        }
+    }
+    return QString();
 }
 
 } // namespace
@@ -232,51 +208,141 @@ private slots:
     void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
-    // The reference itself: every chosen angle is among the solutions it finds.
-    void referenceFindsTheChosenAngles()
+    // The oracle itself, on what is known: the chosen angles of an equation built through them
+    // are solutions, X = 1 and -1 are none without a tan term unless the equation holds there,
+    // and a shown root stands for a root.
+    void oracleKnowsTheChosenAngles()
     {
-        const std::vector<double> chosen{-150, -40, 60};
-        const std::vector<Solution> solutions = solutionsOf(asTyped(throughAngles(1, 0, chosen)));
-        for (double deg : chosen) {
-            const double screen = deg * M_PI / 180 * kScreenDegreesPerRadian;
-            QVERIFY2(nearestSolutionDistance(solutions, screen) < 1e-9, qPrintable(QString::number(deg)));
+        const test::TrigOracle through = oracleOf(throughAngles(1, 0, {-150, -40, 60}));
+        for (const Real degrees : {-150.0L, -40.0L, 60.0L}) {
+            // True degrees to the screen's: radians times 180 / (22/7) = 630/11.
+            const mpq_class screen(double(degrees * kPiL / 180 * 630 / 11));
+            QVERIFY(through.solutionBetween(screen - mpq_class(1, 1000000), screen + mpq_class(1, 1000000)));
         }
-        // With a = 0, X = +-1 are roots of the quartic but no solutions: the reference drops them.
-        for (const Solution& s : solutionsOf(Equation{0, 3, 7, 0}))
-            QVERIFY(std::abs(std::abs(double(s.halfTangent)) - 1) > 1e-3);
+        QVERIFY(!through.solutionBetween(10, 11));
+        const test::TrigOracle unitRoots(0, 3, 7, 0);
+        QCOMPARE(unitRoots.quarticRootsBetween(mpq_class(99, 100), mpq_class(101, 100)), 1);
+        QCOMPARE(unitRoots.solutionsWithTangentBetween(mpq_class(99, 100), mpq_class(101, 100)), 0);
+        const test::TrigOracle rightAngle(0, 0, 3, 0);
+        QCOMPARE(rightAngle.solutionsWithTangentBetween(-2, 2), 2);
+        QVERIFY(rightAngle.confirms(QStringLiteral("89.96")));
+        QVERIFY(test::TrigOracle(3, 2, -3, 4).isRootText(QStringLiteral("0.510353884331834")));
+        QVERIFY(!test::TrigOracle(3, 2, -3, 4).isRootText(QStringLiteral("0.510353884331835")));
+        QVERIFY(test::TrigOracle(2, 3, 5, -5).confirms(QStringLiteral("179.93")));
     }
 
+    // Equations built from chosen roots, each against its known roots (40-digit arithmetic apart
+    // from the program) and the oracle: F11's and F9's roots, F12's, the angles, and Check of
+    // angles on both sides of what their digits allow.
+    void chosenRoots_data()
+    {
+        QTest::addColumn<Equation>("equation");
+        QTest::addColumn<QString>("last"); // START is -3, COUNTER 0.0001
+        QTest::addColumn<QStringList>("roots");  // TA1, TA2, the last two slots ("" for none)
+        QTest::addColumn<QStringList>("angles"); // TA1 to TA4 after Derive Angle(s)
+        QTest::addColumn<QStringList>("checks"); // "typed angle=verdict"
+        QTest::addColumn<QString>("line");       // a line the chain writes
+        // 54 tan A + 142 sin A - 81 cos A = 7: -2 (X + 2)^2 (37X^2 - 60X + 11).
+        const Equation doubled{"54", "142", "-81", "7"};
+        QTest::newRow("a double root at the last stage")
+            << doubled << "6" << QStringList{"1.41090819759931", "0.21071342402231", "-2", "-2"}
+            << QStringList{"109.300774517681", "23.7882715989923", "-126.818853129141", "-126.818853129141"}
+            << QStringList{"-126.82=Is", "-126.81=Is Not", "109.30=Is", "23.79=Is"} << "--> X = - -296 + Sqrt(0) / -148";
+        QTest::newRow("a double root at the quartic stage")
+            << doubled << "0" << QStringList{"-2", "-2", "0.21071342402231", "1.41090819759931"}
+            << QStringList{"-126.818853129141", "-126.818853129141", "23.7882715989923", "109.300774517681"}
+            << QStringList{"-126.82=Is"} << "--> Divide the first equation by X  + 2";
+        QTest::newRow("a double root at the cubic stage")
+            << doubled << "0.5" << QStringList{"0.21071342402231", "-2", "-2", "1.41090819759931"}
+            << QStringList{"23.7882715989923", "-126.818853129141", "-126.818853129141", "109.300774517681"}
+            << QStringList{"23.79=Is"} << "--> The second solution (3rd Power) exists at X = -2";
+        // -6.75 tan A + 28.75 sin A - 45 cos A = 59: 14 (X - 2)^3 (X + 13/14).
+        QTest::newRow("a triple root")
+            << Equation{"-6.75", "28.75", "-45", "59"} << "6" << QStringList{"2", "2", "2", "-0.928571428571429"}
+            << QStringList{"126.818853129141", "126.818853129141", "126.818853129141", "-85.7233036254212"}
+            << QStringList{"126.82=Is", "126.83=Is Not", "-85.72=Is"} << "&--> Solution exists at X = 2";
+        // 3 cos A = 0: A = 90 and -90 degrees (89.96 here), no tan term.
+        QTest::newRow("right angles without a tan term")
+            << Equation{"0", "0", "3", "0"} << "6" << QStringList{"1", "-1", "", ""}
+            << QStringList{"89.9637896255259", "-89.9637896255259", "", ""}
+            << QStringList{"89.96=Is", "89.9637896255259=Is", "-89.96=Is", "89.95=Is Not"}
+            << "--> These Roots X = 1 And X = -1 Came In By Multiplying By (1-X^2) (a = 0), Not From The Equation, So "
+               "They Give No Angle.";
+        // 1E-250 tan A + cos A = 0: two solutions 1E-125 radian about -90 degrees, none at +90.
+        QTest::newRow("a tan term of 1E-250")
+            << Equation{"1E-250", "0", "1", "0"} << "6" << QStringList{"-1", "-1", "", ""}
+            << QStringList{"-89.9637896255259", "-89.9637896255259", "", ""}
+            << QStringList{"-89.96=Is", "89.96=Is Not", "89.9637896255259=Is Not"}
+            << "--> X = - -2 + Sqrt(-4E-250) / 2";
+        // 1E-17 tan A + sin A = 0.5: 30 and 150 degrees, and just past 90 and -90.
+        QTest::newRow("a tan term of 1E-17")
+            << Equation{"1E-17", "1", "0", "0.5"} << "6" << QStringList{"3.73205080756888", "1", "0.267949192431123", "-1"}
+            << QStringList{"149.939649375876", "89.9637896255259", "29.9879298751753", "-89.9637896255259"}
+            << QStringList{"89.96=Is", "-89.96=Is", "29.99=Is"} << "&--> Solution exists at X = 3.73205080756888";
+        // sin A + cos A = d next to the square root of 2: no solution just above it, two close
+        // ones just below.
+        QTest::newRow("just above tangency")
+            << Equation{"0", "1", "1", "1.4142135623732"} << "6" << QStringList{"", "", "", ""} << QStringList{"", "", "", ""}
+            << QStringList{"44.98=Is Not", "44.99=Is Not"} << "--> No Root Was Found Between X = -3 And X = 6 ";
+        QTest::newRow("just below tangency")
+            << Equation{"0", "1", "1", "1.414213562373"} << "6" << QStringList{"0.414213777141389", "0.414213347604834", "", ""}
+            << QStringList{"44.9819158107994", "44.9818738147265", "", ""} << QStringList{"44.98=Is", "44.99=Is Not"}
+            << "--> The second solution (3rd Power) exists at X = 0.414213347604834";
+    }
+    void chosenRoots()
+    {
+        QFETCH(Equation, equation);
+        QFETCH(QString, last);
+        QFETCH(QStringList, roots);
+        QFETCH(QStringList, angles);
+        QFETCH(QStringList, checks);
+        QFETCH(QString, line);
+        const RangeTexts range{QStringLiteral("-3"), last, QStringLiteral("0.0001")};
+        TrigSession session;
+        const Chain chain = runChain(session, equation, range);
+        QCOMPARE(QStringList(chain.rootTexts.begin(), chain.rootTexts.end()), roots);
+        QCOMPARE(QStringList(chain.angles.begin(), chain.angles.end()), angles);
+        QVERIFY2(chain.written.contains(line), qPrintable(chain.written.join(u'\n')));
+        const test::TrigOracle oracle = oracleOf(equation);
+        for (const QString& check : checks) {
+            const QString typed = check.section(u'=', 0, 0);
+            QCOMPARE(verdictOf(session, equation, typed), check.section(u'=', 1));
+            QCOMPARE(expected(oracle.confirms(typed)), check.section(u'=', 1));
+        }
+        const QString wrong = disagreement(session, equation, range, chain);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // Equations typed into the screen itself, the keys pressed as a student does: every angle in
+    // the answer boxes is a solution, every solution of the range reaches one, and Check agrees.
     void everySolutionAndNothingElse_data()
     {
         QTest::addColumn<Equation>("equation");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("step");
-        const auto row = [](const char* name, Equation e, const char* start = "-6", const char* last = "6",
+        const auto row = [](const char* name, const Equation& e, const char* start = "-6", const char* last = "6",
                             const char* step = "0.0001") {
-            QTest::newRow(name) << asTyped(e) << QString::fromLatin1(start) << QString::fromLatin1(last)
-                                << QString::fromLatin1(step);
+            QTest::newRow(name) << e << QString::fromLatin1(start) << QString::fromLatin1(last) << QString::fromLatin1(step);
         };
-        row("design equation", Equation{3, 2, -3, 4}, "-3.00", "6.00");
-        row("design equation x 1000", Equation{3000, 2000, -3000, 4000}, "-3.00", "6.00");
-        row("design equation x 1/1000", Equation{0.003, 0.002, -0.003, 0.004}, "-3.00", "6.00");
-        row("design equation x 1/100", Equation{0.03, 0.02, -0.03, 0.04}, "-3.00", "6.00");
-        row("design equation, a finer step", Equation{3, 2, -3, 4}, "-3.00", "6.00", "0.00001");
-        row("a = 0: 3 sin A + 7 cos A = 0", Equation{0, 3, 7, 0}, "-3.00", "6.00");
-        row("a = 0: sin A + cos A = 1.4142, two close solutions", Equation{0, 1, 1, 1.4142});
+        row("design equation", Equation{"3", "+2", "-3", "4"}, "-3.00", "6.00");
+        row("design equation x 1000", Equation{"3000", "2000", "-3000", "4000"}, "-3.00", "6.00");
+        row("design equation x 1/1000", Equation{"0.003", "0.002", "-0.003", "0.004"}, "-3.00", "6.00");
+        row("design equation, a finer step", Equation{"3", "2", "-3", "4"}, "-3.00", "6.00", "0.00001");
+        row("a = 0: 3 sin A + 7 cos A = 0", Equation{"0", "3", "7", "0"}, "-3.00", "6.00");
+        row("a = 0: sin A + cos A = 1.4142, two close solutions", Equation{"0", "1", "1", "1.4142"});
         row("a = 0 through 30 and 100 degrees", throughAngles(0, 1, {30, 100}));
         row("a = 0, A = 90 degrees a solution", throughAngles(0, 2, {90, -30}));
-        row("c = -d: 2, 3, 5, -5", Equation{2, 3, 5, -5});
+        row("c = -d: 2, 3, 5, -5", Equation{"2", "3", "5", "-5"});
         row("c = -d through 70 and -100 degrees", throughAngles(1, 0, {70, -100}, true));
-        row("c = -d and a = b: 1, 1, 2, -2", Equation{1, 1, 2, -2});
-        row("roots near +-90 degrees: 1, 2, -327708.3, 3", Equation{1, 2, -327708.3, 3});
-        row("near 90 and -90 degrees through chosen angles", throughAngles(1, 0, {89.9, -89.95, 20}));
+        row("c = -d and a = b: 1, 1, 2, -2", Equation{"1", "1", "2", "-2"});
+        row("roots near +-90 degrees: 1, 2, -327708.3, 3", Equation{"1", "2", "-327708.3", "3"});
+        row("near 90 and -90 degrees through chosen angles", throughAngles(1, 0, {89.9L, -89.95L, 20}));
         row("several roots: -150, -40 and 60 degrees", throughAngles(1, 0, {-150, -40, 60}));
-        row("near-double root: 50 and 50.3 degrees", throughAngles(1, 0, {50, 50.3, -120}));
-        row("rounded square root moved a root: 1, -1.9, 0, 0.05", Equation{1, -1.9, 0, 0.05}, "-3.00", "6.00");
-        row("rounded square root moved a root: 1, 1, -2.0012, 2", Equation{1, 1, -2.0012, 2}, "-3.00", "6.00");
-        row("complex pair stays complex: 1, 2, -327708.3, 3 over the design range",
-            Equation{1, 2, -327708.3, 3}, "-3.00", "6.00");
+        row("near-double root: 50 and 50.3 degrees", throughAngles(1, 0, {50, 50.3L, -120}));
+        row("1, -1.9, 0, 0.05", Equation{"1", "-1.9", "0", "0.05"}, "-3.00", "6.00");
+        row("1, 1, -2.0012, 2", Equation{"1", "1", "-2.0012", "2"}, "-3.00", "6.00");
+        row("complex pair: 1, 2, -327708.3, 3 over the design range", Equation{"1", "2", "-327708.3", "3"}, "-3.00", "6.00");
     }
     void everySolutionAndNothingElse()
     {
@@ -284,13 +350,11 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, last);
         QFETCH(QString, step);
-        const std::vector<Solution> solutions = solutionsOf(equation);
-
         TrigEquationScreen* screen = lifecycle::open<TrigEquationScreen>();
-        test::typeInto(box(screen, "T1"), numberText(equation.a));
-        test::typeInto(box(screen, "T4"), numberText(equation.b));
-        test::typeInto(box(screen, "T7"), numberText(equation.c));
-        test::typeInto(box(screen, "T10"), numberText(equation.d));
+        test::typeInto(box(screen, "T1"), equation.a);
+        test::typeInto(box(screen, "T4"), equation.b);
+        test::typeInto(box(screen, "T7"), equation.c);
+        test::typeInto(box(screen, "T10"), equation.d);
         test::typeInto(box(screen, "TS"), start);
         test::typeInto(box(screen, "TL"), last);
         test::typeInto(box(screen, "TCT"), step);
@@ -299,169 +363,62 @@ private slots:
             test::pressShortcut(screen, QKeySequence(key));
         test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_A));
 
-        std::vector<double> shown;
-        for (const char* name : {"TA1", "TA2", "TA3", "TA4"}) {
-            const QString text = box(screen, name)->text();
-            if (text.isEmpty())
-                continue;
-            const double angle = strictNumber(text);
-            QVERIFY2(nearestSolutionDistance(solutions, angle) <= 1e-6,
-                     qPrintable(QStringLiteral("%1 shows %2, no solution").arg(QLatin1String(name), text)));
-            shown.push_back(angle);
+        Chain chain;
+        for (int slot = 0; slot < 4; ++slot) {
+            chain.angles[slot] = box(screen, kBoxes[slot])->text();
+            if (const std::optional<RealRoot> root = screenSession().slot(slot).root)
+                chain.rootTexts[slot] = CertifiedReal(*root).text();
         }
-        const double from = strictNumber(start);
-        const double to = strictNumber(last);
-        for (const Solution& s : solutions) {
-            if (!(s.halfTangent >= from && s.halfTangent <= to))
-                continue;
-            const bool reached = std::any_of(shown.begin(), shown.end(),
-                                             [&s](double angle) { return std::abs(angle - s.screenDegrees()) <= 1e-6; });
-            QVERIFY2(reached, qPrintable(QStringLiteral("the solution %1 (X = %2) reaches no answer box")
-                                             .arg(s.screenDegrees(), 0, 'g', 15)
-                                             .arg(double(s.halfTangent), 0, 'g', 15)));
-        }
-
-        // Both angles the check reads are solutions: it confirms them, and refuses each moved by
-        // 0.01 degree away from the nearest other solution.
-        QVERIFY(!box(screen, "TA1")->text().isEmpty() && !box(screen, "TA2")->text().isEmpty());
-        QCOMPARE(verdicts(screen), (QStringList{"Is", "Is"}));
-        for (const char* name : {"TA1", "TA2"}) {
-            const double angle = strictNumber(box(screen, name)->text());
-            double away = 0.01;
-            double nearestOther = INFINITY;
-            for (const Solution& s : solutions) {
-                const double gap = s.screenDegrees() - angle;
-                if (std::abs(gap) > 1e-6 && std::abs(gap) < std::abs(nearestOther))
-                    nearestOther = gap;
-            }
-            if (nearestOther > 0)
-                away = -0.01;
-            test::typeInto(box(screen, name), numberText(angle + away));
-        }
-        QCOMPARE(verdicts(screen), (QStringList{"Is Not", "Is Not"}));
-    }
-
-    // Many random equations through the stages themselves, against the reference: every slot
-    // that holds a root holds a solution's half tangent, and every solution of the range is in one.
-    void randomEquationsAgainstTheReference()
-    {
-        QRandomGenerator random(20240611);
-        const RangeTexts range{QStringLiteral("-12"), QStringLiteral("12"), QStringLiteral("0.001")};
-        int withSolutions = 0;
-        for (int round = 0; round < 300; ++round) {
-            const auto coefficient = [&random] { return std::round((random.generateDouble() * 10 - 5) * 1000) / 1000; };
-            const Equation e{coefficient(), coefficient(), coefficient(), coefficient()};
-            const std::vector<Solution> solutions = solutionsOf(e);
-            const QString name = QStringLiteral("%1, %2, %3, %4").arg(e.a).arg(e.b).arg(e.c).arg(e.d);
-
-            WorkedText box;
-            std::array<double, 4> found{kNoRoot, kNoRoot, kNoRoot, kNoRoot};
-            if (const auto first = runQuarticStage(box, quarticOf(TrigEquation{e.a, e.b, e.c, e.d}), range)) {
-                found[0] = first->root;
-                if (const auto second = runCubicStage(box, first->cubic, range)) {
-                    found[1] = second->root;
-                    if (const auto last = runQuadraticStage(box, second->quadratic)) {
-                        found[2] = (*last)[0];
-                        found[3] = (*last)[1];
-                    }
-                }
-            }
-            std::vector<double> angles;
-            for (double root : found) {
-                if (!holdsRoot(root))
-                    continue;
-                const double angle = halfTanAngle(root);
-                QVERIFY2(nearestSolutionDistance(solutions, angle) <= 1e-6,
-                         qPrintable(name + QStringLiteral(": X = %1 is no solution").arg(root, 0, 'g', 17)));
-                angles.push_back(angle);
-            }
-            for (const Solution& s : solutions) {
-                if (!(s.halfTangent >= -12 && s.halfTangent <= 12))
-                    continue;
-                ++withSolutions;
-                QVERIFY2(std::any_of(angles.begin(), angles.end(),
-                                     [&s](double angle) { return std::abs(angle - s.screenDegrees()) <= 1e-6; }),
-                         qPrintable(name + QStringLiteral(": the solution X = %1 is missing")
-                                               .arg(double(s.halfTangent), 0, 'g', 17)));
-            }
-        }
-        QVERIFY(withSolutions > 300);
-    }
-
-    // The check against the reference over random equations: a solution typed to two or three
-    // decimals is confirmed, and an angle typed 0.01 degree or more from every solution never is,
-    // whatever its digits.
-    void checkAllowsWhatTheShownDigitsAllowAndNoMore()
-    {
-        QRandomGenerator random(20240917);
-        int confirmedChecks = 0, refusedChecks = 0;
-        for (int round = 0; round < 200; ++round) {
-            const auto coefficient = [&random] { return std::round((random.generateDouble() * 10 - 5) * 1000) / 1000; };
-            const Equation e{coefficient(), coefficient(), coefficient(), coefficient()};
-            const std::vector<Solution> solutions = solutionsOf(e);
-            const QString name = QStringLiteral("%1, %2, %3, %4").arg(e.a).arg(e.b).arg(e.c).arg(e.d);
-            for (const Solution& s : solutions) {
-                const double angle = s.screenDegrees();
-                for (const QString& typed : {QString::number(angle, 'f', 2), QString::number(angle, 'f', 3)}) {
-                    QVERIFY2(verdictOf(e, typed) == QStringLiteral("Is"),
-                             qPrintable(name + QStringLiteral(": the solution %1 typed as %2 is refused")
-                                                   .arg(angle, 0, 'g', 15)
-                                                   .arg(typed)));
-                    ++confirmedChecks;
-                }
-                for (double away : {-0.05, -0.02, -0.013, -0.01, 0.01, 0.013, 0.02, 0.05}) {
-                    const double moved = angle + away;
-                    for (const QString& typed : {QString::number(moved, 'f', 2), QString::number(moved, 'f', 3),
-                                                 numberText(moved), QString::number(moved, 'f', 0)}) {
-                        const double distance = nearestSolutionDistance(solutions, strictNumber(typed));
-                        if (distance < 0.01)
-                            continue;
-                        QVERIFY2(verdictOf(e, typed) == QStringLiteral("Is Not"),
-                                 qPrintable(name + QStringLiteral(": %1 is confirmed, %2 degree from every solution")
-                                                       .arg(typed)
-                                                       .arg(distance)));
-                        ++refusedChecks;
-                    }
-                }
-            }
-        }
-        QVERIFY(confirmedChecks > 300);
-        QVERIFY(refusedChecks > 1000);
-    }
-
-private:
-    static QLineEdit* box(QWidget* screen, const char* name)
-    {
-        return test::control<QLineEdit>(screen, QString::fromLatin1(name));
-    }
-
-    // The verdict of the check of one typed angle: "Is" or "Is Not".
-    static QString verdictOf(const Equation& e, const QString& typed)
-    {
-        WorkedText box;
-        writeAngleCheck(box, TrigEquation{e.a, e.b, e.c, e.d},
-                        CheckTexts{QStringLiteral("Tan"), numberText(e.b), QStringLiteral("Sin"), QStringLiteral("Cos"),
-                                   typed, QString()});
-        const QString verdict = box.text().split(QStringLiteral("\r\n\r\n")).at(6);
-        if (verdict.startsWith(QStringLiteral("-->  The Required Angle Is Not = ")))
-            return QStringLiteral("Is Not");
-        return verdict.startsWith(QStringLiteral("-->  The Required Angle Is = ")) ? QStringLiteral("Is") : verdict;
-    }
-
-    // The two verdicts of one F3: "Is" or "Is Not".
-    static QStringList verdicts(QWidget* screen)
-    {
+        const QString wrong = disagreement(screenSession(), equation, RangeTexts{start, last, step}, chain);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // Check (F3) of the two angles shown confirms both.
+        QVERIFY(!chain.angles[0].isEmpty() && !chain.angles[1].isEmpty());
         auto* solution = test::control<WorkedTextBox>(screen, QStringLiteral("TSOL"));
         const qsizetype before = solution->text().size();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
-        QStringList found;
-        for (const QString& line : solution->text().mid(before).split(QStringLiteral("\r\n\r\n"))) {
-            if (line.startsWith(QStringLiteral("-->  The Required Angle Is Not = ")))
-                found << QStringLiteral("Is Not");
-            else if (line.startsWith(QStringLiteral("-->  The Required Angle Is = ")))
-                found << QStringLiteral("Is");
+        QCOMPARE(solution->text().mid(before).count(QStringLiteral("-->  The Required Angle Is = ")), 2);
+    }
+
+    // 2,000 equations through the session: integer and decimal coefficients, a third built with a
+    // double root; every root and angle shown, every solution of the range, and every Check of a
+    // shown angle and of it moved, against the oracle.
+    void randomEquationsAgainstTheOracle()
+    {
+        QRandomGenerator random(20241113);
+        const RangeTexts range{QStringLiteral("-12"), QStringLiteral("12"), QStringLiteral("0.001")};
+        TrigSession session;
+        int withSolutions = 0, doubled = 0;
+        for (int round = 0; round < 2000; ++round) {
+            const auto whole = [&random] { return QString::number(random.bounded(-20, 21)); };
+            const auto decimals = [&random] { return QString::number(random.bounded(-5000, 5001) / 1000.0, 'f', 3); };
+            Equation e;
+            if (round % 3 == 2) {
+                // A double root at X0 = k/4 (not 1 or -1), a and b small whole numbers.
+                int quarter = 0;
+                while (quarter == 0 || std::abs(quarter) == 4)
+                    quarter = random.bounded(-12, 13);
+                e = touchingAt(mpq_class(quarter, 4), random.bounded(-9, 10), random.bounded(-9, 10));
+                ++doubled;
+            } else if (round % 3 == 1) {
+                e = Equation{decimals(), decimals(), decimals(), decimals()};
+            } else {
+                e = Equation{whole(), whole(), whole(), whole()};
+            }
+            const Chain chain = runChain(session, e, range);
+            const QString wrong = disagreement(session, e, range, chain, false);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            if (!chain.angles[0].isEmpty())
+                ++withSolutions;
         }
-        return found;
+        QVERIFY(withSolutions > 1000);
+        QCOMPARE(doubled, 666);
+    }
+
+private:
+    static constexpr const char* kBoxes[4] = {"TA1", "TA2", "TA3", "TA4"};
+    static QLineEdit* box(QWidget* screen, const char* name)
+    {
+        return test::control<QLineEdit>(screen, QString::fromLatin1(name));
     }
 
     std::unique_ptr<test::TestServices> services;
