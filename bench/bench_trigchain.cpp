@@ -3,6 +3,7 @@
 // whose roots are ordinary, double, or next to each other at the scale of tiny coefficients.
 // Each chain is timed whole (median of the runs) and each command in it.
 // Run: build/bench_trigchain [runs]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "trigbenchsupport.h"
 #include "trig/trigequationscreen.h"
 #include "widgets/lifecycle.h"
 
@@ -18,6 +19,8 @@
 #include <vector>
 
 using namespace meshora;
+using bench::box;
+using bench::median;
 
 namespace {
 
@@ -38,22 +41,13 @@ const Equation kEquations[] = {
     {"a = 1E-2000", "1E-2000", "0", "1", "0"},
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-QLineEdit* box(QWidget* screen, const char* name) { return screen->findChild<QLineEdit*>(QLatin1String(name)); }
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int runs = bench::runsAsked(argc, argv, 9);
     auto* screen = lifecycle::open<TrigEquationScreen>();
     QApplication::processEvents();
 

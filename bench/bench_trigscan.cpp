@@ -6,6 +6,7 @@
 // Run: build/bench_trigscan [runs]   (offscreen unless QT_QPA_PLATFORM says otherwise; for a
 // real display run it under a desktop or `xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench_trigscan`)
 #include "trig/rootstages.h"
+#include "trigbenchsupport.h"
 #include "trig/trigequationscreen.h"
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
@@ -22,6 +23,8 @@
 #include <vector>
 
 using namespace meshora;
+using bench::box;
+using bench::median;
 
 namespace {
 
@@ -37,22 +40,13 @@ double threadMicroseconds()
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1000.0;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-QLineEdit* box(QWidget* screen, const char* name) { return screen->findChild<QLineEdit*>(QLatin1String(name)); }
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = bench::runsAsked(argc, argv, 5);
 
     // The scan alone.
     const Quartic design{1, 2, 6, 10, -7};

@@ -227,20 +227,32 @@ CertifiedReal operator/(const CertifiedReal& a, const CertifiedReal& b)
     return combined(a, b, arb_div, irrationalWith(a, b));
 }
 
+namespace {
+
+using Function = void (*)(arb_t result, const arb_t x, slong prec);
+
+// A number worked out by a function of another, enclosed to a little more.
+CertifiedReal applied(const CertifiedReal& x, Function function, bool irrational)
+{
+    return CertifiedReal(
+        [x, function](long bits) {
+            Ball ball, result;
+            const slong prec = precisionFor(bits);
+            setBall(ball.value, x.enclose(bits + 16), prec);
+            function(result.value, ball.value, prec);
+            return intervalOf(result.value);
+        },
+        irrational);
+}
+
+} // namespace
+
 CertifiedReal squareRoot(const CertifiedReal& a)
 {
     if (isZero(a))
         return CertifiedReal(0);
-    return CertifiedReal(
-        [a](long bits) {
-            Ball x, result;
-            const slong prec = precisionFor(bits);
-            setBall(x.value, a.enclose(bits + 16), prec);
-            // A ball reaching below 0 around a number that is not: only its part from 0 counts.
-            arb_sqrtpos(result.value, x.value, prec);
-            return intervalOf(result.value);
-        },
-        false);
+    // A ball reaching below 0 around a number that is not: only its part from 0 counts.
+    return applied(a, arb_sqrtpos, false);
 }
 
 CertifiedReal twiceArcTangent(const CertifiedReal& x)
@@ -248,14 +260,11 @@ CertifiedReal twiceArcTangent(const CertifiedReal& x)
     if (isZero(x))
         return CertifiedReal(0);
     // The arc tangent of a number other than 0 that is a root of a polynomial is no fraction.
-    return CertifiedReal(
-        [x](long bits) {
-            Ball t, result;
-            const slong prec = precisionFor(bits);
-            setBall(t.value, x.enclose(bits + 16), prec);
-            arb_atan(result.value, t.value, prec);
-            arb_mul_2exp_si(result.value, result.value, 1);
-            return intervalOf(result.value);
+    return applied(
+        x,
+        [](arb_t result, const arb_t t, slong prec) {
+            arb_atan(result, t, prec);
+            arb_mul_2exp_si(result, result, 1);
         },
         true);
 }

@@ -75,14 +75,6 @@ Poly gcdOf(Poly a, Poly b)
     return a;
 }
 
-mpq_class valueAt(const Poly& p, const mpq_class& x)
-{
-    mpq_class sum = 0;
-    for (std::size_t i = p.size(); i-- > 0;)
-        sum = sum * x + p[i];
-    return sum;
-}
-
 // The Sturm sequence of a square-free polynomial.
 std::vector<Poly> sturmOf(const Poly& p)
 {
@@ -198,6 +190,17 @@ struct Real {
 } // namespace
 
 mpq_class halfUnitOf(const QString& text) { return std::min(readDecimal(text).second, mpq_class(1, 200)); }
+
+std::array<mpq_class, 4> touchingAt(const mpq_class& x, const mpq_class& a, const mpq_class& b)
+{
+    // F = c (X^4 - 2X^2 + 1) + d (X^4 - 1) + (2a - 2b) X^3 + (2a + 2b) X, and F'.
+    const mpq_class c1 = x * x * x * x - 2 * x * x + 1, d1 = x * x * x * x - 1;
+    const mpq_class r1 = -((2 * a - 2 * b) * x * x * x + (2 * a + 2 * b) * x);
+    const mpq_class c2 = 4 * x * x * x - 4 * x, d2 = 4 * x * x * x;
+    const mpq_class r2 = -(3 * (2 * a - 2 * b) * x * x + (2 * a + 2 * b));
+    const mpq_class det = c1 * d2 - d1 * c2;
+    return {a, b, (r1 * d2 - d1 * r2) / det, (c1 * r2 - r1 * c2) / det};
+}
 
 TrigOracle::TrigOracle(const mpq_class& a, const mpq_class& b, const mpq_class& c, const mpq_class& d)
 {

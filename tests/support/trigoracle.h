@@ -9,6 +9,7 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <vector>
 
 namespace meshora::test {
@@ -62,5 +63,9 @@ private:
 
 // Half a unit of a number text's last digit, never more than 0.005 (the screen's check).
 mpq_class halfUnitOf(const QString& text);
+
+// a, b, c and d of an equation whose half-angle polynomial has x as a double root, a and b
+// given: c and d solve F(x) = 0 and F'(x) = 0, which are linear in them.
+std::array<mpq_class, 4> touchingAt(const mpq_class& x, const mpq_class& a, const mpq_class& b);
 
 } // namespace meshora::test

@@ -1,4 +1,5 @@
 #include "support/textsupport.h"
+#include "support/trigoracle.h"
 #include "trig/anglecheck.h"
 #include "trig/realroots.h"
 #include "worked/numbertext.h"
@@ -36,17 +37,11 @@ QString verdictOf(const TrigEquation& e, const QString& typed)
     return verdict.startsWith(QStringLiteral("-->  The Required Angle Is = ")) ? QStringLiteral("Is") : verdict;
 }
 
-// An equation with b as given whose quartic has X0 as a double root: c and d solve F(X0) = 0
-// and F'(X0) = 0, which are linear in them.
+// An equation with b as given whose quartic has X0 as a double root.
 TrigEquation touchingAt(const mpq_class& x, const mpq_class& a, const mpq_class& b)
 {
-    // F = c (X^4 - 2X^2 + 1) + d (X^4 - 1) + (2a - 2b) X^3 + (2a + 2b) X.
-    const mpq_class c1 = x * x * x * x - 2 * x * x + 1, d1 = x * x * x * x - 1;
-    const mpq_class r1 = -((2 * a - 2 * b) * x * x * x + (2 * a + 2 * b) * x);
-    const mpq_class c2 = 4 * x * x * x - 4 * x, d2 = 4 * x * x * x;
-    const mpq_class r2 = -(3 * (2 * a - 2 * b) * x * x + (2 * a + 2 * b));
-    const mpq_class det = c1 * d2 - d1 * c2;
-    return TrigEquation{a, b, (r1 * d2 - d1 * r2) / det, (c1 * r2 - r1 * c2) / det};
+    const auto [ea, eb, ec, ed] = test::touchingAt(x, a, b);
+    return TrigEquation{ea, eb, ec, ed};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // root is where its own factor changes sign across the bracket given for it, is counted as often
 // as the factor divides, and the roots that are not real are counted too; however close two
 // roots lie, and however small or large the coefficients.
+#include "polynomials.h"
 #include "trig/realroots.h"
 #include "worked/numbertext.h"
 
@@ -13,17 +14,9 @@ using namespace meshora;
 
 namespace {
 
-// Coefficients from the highest power down.
-using Coefficients = std::vector<mpq_class>;
-
-Coefficients times(const Coefficients& p, const Coefficients& q)
-{
-    Coefficients product(p.size() + q.size() - 1, mpq_class(0));
-    for (std::size_t i = 0; i < p.size(); ++i)
-        for (std::size_t j = 0; j < q.size(); ++j)
-            product[i + j] += p[i] * q[j];
-    return product;
-}
+using test::Coefficients;
+using test::tenTo;
+using test::times;
 
 mpq_class valueAt(const Coefficients& p, const mpq_class& x)
 {
@@ -35,14 +28,6 @@ mpq_class valueAt(const Coefficients& p, const mpq_class& x)
 
 // A decimal read exactly.
 mpq_class q(const char* text) { return strictExact(QString::fromLatin1(text)); }
-
-// 10^-exponent exactly.
-mpq_class tenToMinus(unsigned long exponent)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
-    return mpq_class(mpz_class(1), power);
-}
 
 // A root the census must find: the factor it is a root of (a linear one for a rational root),
 // about where it lies, and how often the polynomial has it.
@@ -92,14 +77,14 @@ private slots:
         // X^4 + 2e X^3 - 2X^2 + 2e X + 1 = (X^2 - 1)^2 + 2e X (X^2 + 1): two real roots about
         // sqrt(e) on either side of -1, a complex pair next to 1.
         for (const unsigned long exponent : {17UL, 250UL, 5000UL}) {
-            const mpq_class e = tenToMinus(exponent);
+            const mpq_class e = tenTo(-long(exponent));
             const Coefficients cluster{1, 2 * e, -2, 2 * e, 1};
             const double apart = std::sqrt(e.get_d());
             QTest::addRow("two roots 2E-%lu apart beside -1", exponent / 2)
                 << Case{cluster, {{cluster, -1 - apart, 1}, {cluster, -1 + apart, 1}}, 2};
         }
         // (X - 1E-300)(X - 3)(X^2 + 1): a root far smaller than the others.
-        const mpq_class tiny = tenToMinus(300);
+        const mpq_class tiny = tenTo(-300);
         QTest::newRow("a root of 1E-300 beside one of 3")
             << Case{times(times(Coefficients{1, -tiny}, Coefficients{1, -3}), xSquaredPlus1),
                     {{Coefficients{1, -tiny}, 1e-300, 1}, {{1, -3}, 3, 1}}, 2};
@@ -141,11 +126,11 @@ private slots:
         const RootCensus half = rootCensus({2, -1});
         QCOMPARE(half.real[0].root.compare(mpq_class(1, 2)), 0);
         // Beside -1 the cluster's roots lie on either side of it.
-        const mpq_class e = tenToMinus(250);
+        const mpq_class e = tenTo(-250);
         const RootCensus cluster = rootCensus({1, 2 * e, -2, 2 * e, 1});
         QCOMPARE(cluster.real[0].root.compare(-1), -1);
         QCOMPARE(cluster.real[1].root.compare(-1), 1);
-        QCOMPARE(cluster.real[1].root.compare(-1 + tenToMinus(124)), -1);
+        QCOMPARE(cluster.real[1].root.compare(-1 + tenTo(-124)), -1);
     }
 };
 

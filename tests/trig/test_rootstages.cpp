@@ -1,3 +1,4 @@
+#include "polynomials.h"
 #include "scanstops.h"
 #include "support/textsupport.h"
 #include "trig/rootstages.h"
@@ -11,20 +12,12 @@ using namespace meshora;
 
 namespace {
 
-// Coefficients from the highest power down.
-using Coefficients = std::vector<mpq_class>;
+using test::Coefficients;
+using test::tenTo;
+using test::times;
 
 const RangeTexts kDesignRange{QStringLiteral("-3.00"), QStringLiteral("6.00"), QStringLiteral("0.0001")};
 const Quartic kDesignQuartic{1, 2, 6, 10, -7};
-
-Coefficients times(const Coefficients& p, const Coefficients& q)
-{
-    Coefficients product(p.size() + q.size() - 1, mpq_class(0));
-    for (std::size_t i = 0; i < p.size(); ++i)
-        for (std::size_t j = 0; j < q.size(); ++j)
-            product[i + j] += p[i] * q[j];
-    return product;
-}
 
 Coefficients scaled(const Coefficients& p, const mpq_class& factor)
 {
@@ -35,14 +28,6 @@ Coefficients scaled(const Coefficients& p, const mpq_class& factor)
 }
 
 mpq_class decimal(const char* text) { return strictExact(QString::fromLatin1(text)); }
-
-// 10^exponent exactly.
-mpq_class tenTo(long exponent)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, (unsigned long)std::labs(exponent));
-    return exponent >= 0 ? mpq_class(power) : mpq_class(mpz_class(1), power);
-}
 
 QString text(const RealRoot& root) { return CertifiedReal(root).text(); }
 

@@ -450,14 +450,7 @@ private slots:
         qsizetype before = 0;
         for (const QString& command : commands) {
             before = solution(screen)->text().size();
-            if (command.contains(u'=')) {
-                typeInto(box(screen, command.section(u'=', 0, 0)), command.section(u'=', 1));
-            } else if (command == QStringLiteral("Enter")) {
-                box(screen, "T1")->setFocus();
-                QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
-            } else {
-                test::pressShortcut(screen, QKeySequence(command));
-            }
+            run(screen, command);
         }
         const QStringList written =
             solution(screen)->text().mid(before).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -523,14 +516,7 @@ private slots:
         for (const QString& command : commands) {
             before = solution(screen)->text().size();
             test::NotificationSpy spy;
-            if (command.contains(u'=')) {
-                typeInto(box(screen, command.section(u'=', 0, 0)), command.section(u'=', 1));
-            } else if (command == QStringLiteral("Enter")) {
-                box(screen, "T1")->setFocus();
-                QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
-            } else {
-                test::pressShortcut(screen, QKeySequence(command));
-            }
+            run(screen, command);
             heard = spy.notifications;
         }
         const QString written = solution(screen)->text().mid(before);
@@ -960,6 +946,19 @@ private:
         return all;
     }
     static void typeInto(QLineEdit* box, const QString& text) { test::typeInto(box, text); }
+    // One command as a user gives it: "BOX=text" types into a box, "Enter" presses Enter in the
+    // first coefficient's box, anything else is a shortcut.
+    static void run(TrigEquationScreen* screen, const QString& command)
+    {
+        if (command.contains(u'=')) {
+            typeInto(box(screen, command.section(u'=', 0, 0)), command.section(u'=', 1));
+        } else if (command == QStringLiteral("Enter")) {
+            box(screen, "T1")->setFocus();
+            QTest::keyClick(box(screen, "T1"), Qt::Key_Return);
+        } else {
+            test::pressShortcut(screen, QKeySequence(command));
+        }
+    }
 
     std::unique_ptr<test::TestServices> services;
 };

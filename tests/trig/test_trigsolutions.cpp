@@ -94,21 +94,16 @@ Equation throughAngles(Real a, Real b0, const std::vector<Real>& degrees, bool c
     return Equation{numberText(double(a)), numberText(double(b)), numberText(double(c)), numberText(double(d))};
 }
 
-// An equation whose quartic has X0 as a double root, a and b given: c and d solve F(X0) = 0
-// and F'(X0) = 0, and all four are scaled to whole numbers, as a student can type them.
+// An equation whose quartic has X0 as a double root, a and b given, scaled to whole numbers,
+// as a student can type them.
 Equation touchingAt(const mpq_class& x, const mpq_class& a, const mpq_class& b)
 {
-    const mpq_class c1 = x * x * x * x - 2 * x * x + 1, d1 = x * x * x * x - 1;
-    const mpq_class r1 = -((2 * a - 2 * b) * x * x * x + (2 * a + 2 * b) * x);
-    const mpq_class c2 = 4 * x * x * x - 4 * x, d2 = 4 * x * x * x;
-    const mpq_class r2 = -(3 * (2 * a - 2 * b) * x * x + (2 * a + 2 * b));
-    const mpq_class det = c1 * d2 - d1 * c2;
-    const mpq_class c = (r1 * d2 - d1 * r2) / det, d = (c1 * r2 - r1 * c2) / det;
+    const std::array<mpq_class, 4> e = test::touchingAt(x, a, b);
     mpz_class common = 1;
-    for (const mpq_class* q : {&a, &b, &c, &d})
-        mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), q->get_den_mpz_t());
+    for (const mpq_class& q : e)
+        mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), q.get_den_mpz_t());
     const auto whole = [&common](const mpq_class& q) { return QString::fromStdString(mpq_class(q * common).get_str()); };
-    return Equation{whole(a), whole(b), whole(c), whole(d)};
+    return Equation{whole(e[0]), whole(e[1]), whole(e[2]), whole(e[3])};
 }
 
 // What the session showed for one equation through the whole chain.
