@@ -74,29 +74,35 @@ mpq_class spreadOf(const QString& text)
 
 EquationSolutions::EquationSolutions(const TrigEquation& e) : m_equation(e)
 {
-    // The quartic of CALCULATE, without its limit to the range of a double.
-    const std::vector<mpq_class> quartic{e.c + e.d, 2 * e.a - 2 * e.b, -2 * e.c, 2 * e.a + 2 * e.b, e.c - e.d};
-    if (std::all_of(quartic.begin(), quartic.end(), [](const mpq_class& x) { return sgn(x) == 0; })) {
-        m_everyAngle = true;
-        return;
-    }
-    const std::vector<mpq_class> polynomial =
-        sgn(e.a) == 0 ? std::vector<mpq_class>{e.c + e.d, -2 * e.b, e.d - e.c} : quartic;
-    for (const RootCensus::Root& root : rootCensus(polynomial).real)
-        m_halfTangents.push_back(root.root);
+    // 0 = 0 when the quartic of CALCULATE is: a = b = c = d = 0.
+    m_everyAngle = sgn(e.a) == 0 && sgn(e.b) == 0 && sgn(e.c) == 0 && sgn(e.d) == 0;
     m_halfTurn = sgn(e.c + e.d) == 0;
+}
+
+void EquationSolutions::find() const
+{
+    const TrigEquation& e = m_equation;
+    // The quartic of CALCULATE, without its limit to the range of a double.
+    const std::vector<mpq_class> polynomial =
+        sgn(e.a) == 0 ? std::vector<mpq_class>{e.c + e.d, -2 * e.b, e.d - e.c}
+                      : std::vector<mpq_class>{e.c + e.d, 2 * e.a - 2 * e.b, -2 * e.c, 2 * e.a + 2 * e.b, e.c - e.d};
+    m_halfTangents.emplace();
+    for (const RootCensus::Root& root : rootCensus(polynomial).real)
+        m_halfTangents->push_back(root.root);
 }
 
 bool EquationSolutions::within(const mpq_class& angle, const mpq_class& spread) const
 {
     if (m_everyAngle)
         return true;
+    if (!m_halfTangents)
+        find();
     // The span in radians, as the lesson converts: A degrees are A (22/7) / 180 radians.
     const mpq_class low = (angle - spread) / kScreenDegreesPerRadian;
     const mpq_class high = (angle + spread) / kScreenDegreesPerRadian;
     const mpq_class middle = (low + high) / 2;
     std::vector<CertifiedReal> bases;
-    for (const RealRoot& x : m_halfTangents)
+    for (const RealRoot& x : *m_halfTangents)
         bases.push_back(twiceArcTangent(x));
     if (m_halfTurn)
         bases.push_back(pi());

@@ -72,7 +72,8 @@ std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation
 // 0.005, "1.5E-03": 0.00005), never more than 0.005 degree.
 mpq_class spreadOf(const QString& text);
 
-// The solutions of an equation, found once for every check that asks about them: in radians,
+// The solutions of an equation, found once (when a check first asks) for every check that asks
+// about them: in radians,
 // 2 atan(X) + 2 pi k for each real root X of the polynomial whose roots are its half-angle
 // tangents, and pi + 2 pi k (X beyond every number) when c = -d. With no tan term that
 // polynomial is the quartic over (X^2 - 1): X = 1 and -1 stay only where the equation holds at a
@@ -86,8 +87,10 @@ public:
     bool within(const mpq_class& angle, const mpq_class& spread) const;
 
 private:
+    void find() const;
+
     TrigEquation m_equation;
-    std::vector<RealRoot> m_halfTangents;
+    mutable std::optional<std::vector<RealRoot>> m_halfTangents;
     bool m_halfTurn = false;
     bool m_everyAngle = false; // 0 = 0
 };

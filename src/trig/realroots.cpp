@@ -184,7 +184,7 @@ public:
         endProbes();
         if (m_hi - m_lo <= before / 2)
             return;
-        probe((m_lo + m_hi) / 2);
+        probe(onGrid((m_lo + m_hi) / 2, (m_hi - m_lo) / 8));
     }
 
 private:
@@ -246,16 +246,19 @@ private:
         return false;
     }
 
+    // Probes a step in from each end, the step doubling in bits while the root keeps next to an
+    // end. The points are put on a grid of a quarter step, so they stay short however long the
+    // bracket's ends have grown.
     void endProbes()
     {
         const mpq_class width = m_hi - m_lo;
         const mpq_class step = width * twoTo(-m_endBits);
-        probe(m_lo + step);
-        probe(m_hi - step);
-        if (m_hi - m_lo <= step)
+        probe(onGrid(m_lo + step + step / 4, step / 4));
+        probe(onGrid(m_hi - step, step / 4));
+        if (m_hi - m_lo <= 2 * step)
             m_endBits = std::min(2 * m_endBits, 1L << 22);
         else
-            m_endBits = 1;
+            m_endBits = std::max(1L, m_endBits / 2);
     }
 
     IntPoly m_p, m_dp;
