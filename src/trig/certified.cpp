@@ -251,6 +251,18 @@ CertifiedReal squareRoot(const CertifiedReal& a)
 {
     if (isZero(a))
         return CertifiedReal(0);
+    if (a.exact()) {
+        // The root of a fraction is a fraction when its numerator and denominator are squares,
+        // and otherwise no fraction at all.
+        const mpq_class& q = *a.exact();
+        if (mpz_perfect_square_p(q.get_num_mpz_t()) && mpz_perfect_square_p(q.get_den_mpz_t())) {
+            mpq_class root;
+            mpz_sqrt(root.get_num_mpz_t(), q.get_num_mpz_t());
+            mpz_sqrt(root.get_den_mpz_t(), q.get_den_mpz_t());
+            return CertifiedReal(root);
+        }
+        return applied(a, arb_sqrtpos, true);
+    }
     // A ball reaching below 0 around a number that is not: only its part from 0 counts.
     return applied(a, arb_sqrtpos, false);
 }

@@ -266,7 +266,10 @@ struct QuadraticWork {
 QuadraticWork workQuadratic(const StageInput& stage)
 {
     const std::vector<CertifiedReal> k = stage.coefficients();
-    QuadraticWork w{k[0], k[1], k[2]};
+    QuadraticWork w;
+    w.a = k[0];
+    w.b = k[1];
+    w.c = k[2];
     w.bSquared = w.b * w.b;
     w.ac = w.c * w.a;
     w.fourAc = w.ac * CertifiedReal(4);
@@ -282,6 +285,11 @@ QuadraticWork workQuadratic(const StageInput& stage)
         if (lower == upper) {
             w.disc = CertifiedReal(0);
             w.sq = CertifiedReal(0);
+        } else if (w.a.exact() && w.b.exact() && w.c.exact()) {
+            // Fractions as coefficients: b^2 - 4ac is a fraction, worked out exactly, so its text
+            // is settled at once, also where it lies halfway between two texts.
+            w.disc = w.bSquared - w.fourAc;
+            w.sq = squareRoot(w.disc);
         } else {
             // b^2 - 4ac = a^2 (x1 - x2)^2 and its root |a| (upper - lower), from the roots
             // themselves: however close they lie, never 0.

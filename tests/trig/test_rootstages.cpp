@@ -302,6 +302,14 @@ private slots:
         QTest::newRow("complex pair by 4E-40") << Coefficients{1, decimal("-0.2"), decimal("0.01") + tenTo(-40)} << "none"
                                                << "-4E-40";
         QTest::newRow("double root of a third") << Coefficients{9, -6, 1} << "0.333333333333333 0.333333333333333" << "0";
+        // b^2 - 4ac exactly halfway between two 15-digit texts: the even digit, as every exact
+        // number is written (1234567890123445 and 1234567890123455).
+        QTest::newRow("discriminant halfway, down to the even digit")
+            << Coefficients{1, 1, mpq_class(-308641972530861)} << "17568208.6441006 -17568209.6441006"
+            << "1.23456789012344E+15";
+        QTest::newRow("discriminant halfway, up to the even digit")
+            << Coefficients{1, 1, mpq_class(-617283945061727, 2)} << "17568208.6441007 -17568209.6441007"
+            << "1.23456789012346E+15";
     }
     void quadraticRootsAreExact()
     {
