@@ -144,6 +144,11 @@ TrigStep TrigSession::quarticStage(WorkedText& box, const RangeTexts& range)
     // 0 = 0 before any equation is calculated: the stage says so and runs nothing.
     if (m_quartic.isZero()) {
         runQuarticStage(box, quarticInput(), range);
+        // 0 = 0 calculated: the stage ran and stopped. Before any CALCULATE the held slots stay.
+        if (m_calculated == Calculated::Done) {
+            m_quarticRun = Run::Stopped;
+            m_cubicRun = m_quadraticRun = Run::NotRun;
+        }
         return stoppedStep(box, mark);
     }
     const auto outcome = runQuarticStage(box, quarticInput(), range);

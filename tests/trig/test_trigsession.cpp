@@ -225,6 +225,22 @@ private slots:
         QCOMPARE(refused.answers, (std::array<std::optional<QString>, 4>{}));
     }
 
+    // 0 = 0 calculated: F11 stops, and an empty slot says it stopped, not that it never ran.
+    void stageStoppedOnZeroEquationIsSaidToHaveStopped()
+    {
+        TrigSession session;
+        WorkedText box;
+        session.calculate(box, kFourRoots);
+        session.quarticStage(box, kWhole);
+        session.cubicStage(box, kWhole);
+        QVERIFY(!session.calculate(box, strip("0", "0", "0", "0")).stopped);
+        QVERIFY(session.quarticStage(box, kWhole).stopped);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!session.slot(i).root);
+            QCOMPARE(session.slot(i).whyEmpty, QStringLiteral("Fourth Zero()/Root (F11) Stopped"));
+        }
+    }
+
     // A window opened again shows none of the earlier worked text: the session holds the quartic
     // and the slots as they were, no stage counts as run since, and F11 scans the held quartic.
     void reopenedSessionHoldsTheQuarticAndTheSlots()
