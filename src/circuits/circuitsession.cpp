@@ -159,6 +159,17 @@ void CircuitSession::voidMatrices(CircuitOutcome& outcome)
 void CircuitSession::voidSolve(const ValueTexts& shown, CircuitOutcome& outcome)
 {
     voidMatrices(outcome);
+    voidResults(shown, outcome);
+}
+
+void CircuitSession::voidSolveOfAStoppedTabulation(const ValueTexts& shown, CircuitOutcome& outcome)
+{
+    if (!m_tabulated && !solveIsOf(shown))
+        voidResults(shown, outcome);
+}
+
+void CircuitSession::voidResults(const ValueTexts& shown, CircuitOutcome& outcome)
+{
     for (int k = 1; k <= 3; ++k) {
         m_factors[std::size_t(k - 1)].clear();
         outcome.factorWritten[std::size_t(k - 1)] = true;
@@ -245,6 +256,7 @@ CircuitOutcome CircuitSession::generate(const CircuitBoxTexts& read, WorkedText&
         // that is not this one. No matrices, so F3 and F4 ask for F1 too.
         appendStopLine(solution, kSolutionStop, WorkedFailure(WorkedFailure::Kind::TypeMismatch, equationsMissing()));
         voidMatrices(outcome);
+        voidSolveOfAStoppedTabulation(read.values, outcome);
         outcome.stopLine = stopLineSince(solution, mark);
         return outcome;
     }
@@ -283,6 +295,8 @@ CircuitOutcome CircuitSession::seek(const CircuitBoxTexts& read, WorkedText& sol
         workDeterminant(boxes, OpeningMode::Append);
     }
     outcome.stopLine = stopLineSince(solution, mark);
+    if (outcome.stopped())
+        voidSolveOfAStoppedTabulation(read.values, outcome);
     return outcome;
 }
 

@@ -145,6 +145,12 @@ private:
     // Every result of F2 onwards emptied, and the diagram told: the values they were worked out
     // for are no longer those in the boxes.
     void voidSolve(const ValueTexts& shown, CircuitOutcome& outcome);
+    // After an F1 that stopped on the values in the boxes, what F4 to F9 made of the values
+    // before emptied, and the diagram told: an F2 or F3 that then stops leaves no result of them,
+    // as it would had F1 not been run on the values since.
+    void voidSolveOfAStoppedTabulation(const ValueTexts& shown, CircuitOutcome& outcome);
+    // The factors, mesh currents, branch values and checks emptied, and the diagram told.
+    void voidResults(const ValueTexts& shown, CircuitOutcome& outcome);
     // Why F2 to F4 cannot go on: the boxes no longer hold the values F1 read. Empty when they do,
     // or when F1 has read none.
     QString changedSinceTabulated(const ValueTexts& values) const;

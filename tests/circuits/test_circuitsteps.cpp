@@ -256,6 +256,49 @@ private slots:
         QCOMPARE(test::individualValues(session, equations)->size(), 7);
     }
 
+    // After F1 stopped on values typed anew, F2 and F3 stop as they do on values changed since
+    // F1, and leave no result of the values solved before either.
+    void secondAndThirdStopsLeaveNoResultOfOtherValues_data()
+    {
+        QTest::addColumn<QString>("typed"); // "box=text" after the solve, before F1
+        QTest::addColumn<QList<int>>("stages"); // run after F1, the last one stops
+        QTest::addColumn<QString>("reason");
+        const QString incomplete = QStringLiteral("The Equations Are Not Complete: Run Tabulate Circuit (F1) First.");
+        QTest::newRow("R3 beyond the range, then F2") << "3=1e400" << QList<int>{2} << incomplete;
+        QTest::newRow("R3 beyond the range, then F3") << "3=1e400" << QList<int>{3} << incomplete;
+        QTest::newRow("E and R8 beyond the range, then F2 and F3")
+            << "1=-1e999,8=1e-100000" << QList<int>{2, 3} << incomplete;
+        QTest::newRow("coefficients beyond the range, then F2")
+            << "2=1e308,3=1e308,4=1e308" << QList<int>{2} << incomplete;
+    }
+    void secondAndThirdStopsLeaveNoResultOfOtherValues()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, stages);
+        QFETCH(QString, reason);
+        CircuitSession session(CircuitCatalogue::row(1));
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(session, equations, solution));
+        QCOMPARE(test::individualValues(session, equations)->size(), 7);
+        for (const QString& pair : typed.split(u','))
+            session.setValue(pair.section(u'=', 0, 0).toInt(), pair.section(u'=', 1));
+        session.tabulate(equations);
+        CircuitOutcome outcome;
+        for (int stage : stages)
+            outcome = stage == 2 ? session.generate(solution) : session.seek(solution);
+        QVERIFY2(outcome.stopLine.startsWith(QStringLiteral("--> Stopped: ") + reason), qPrintable(outcome.stopLine));
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(session.meshCaption(k), QString());
+            QCOMPARE(session.factorText(k), QString());
+            QVERIFY(outcome.meshWritten[std::size_t(k - 1)]);
+        }
+        QVERIFY(!session.meshCurrents());
+        QCOMPARE(session.branchCaptions(), QStringList());
+        QVERIFY(outcome.diagram);
+        QCOMPARE(outcome.diagram->meshCaptions, (std::array<QString, 3>{}));
+        QCOMPARE(outcome.diagram->branchCaptions, (std::array<QString, 7>{}));
+    }
+
     // Every stage works on the values F1 read: a source F1 reads leniently as 2 is 2 for the
     // checks too, which confirm the circuit solved.
     void everyStageWorksOnTheValuesTabulateRead_data()
