@@ -19,17 +19,16 @@ QString captionFirst(const QString& caption)
 
 Quartic quarticOf(const TrigEquation& e)
 {
-    return explained(QStringLiteral("The Coefficients Of The Quartic Are Too Large To Work With."), [&e] {
-        Quartic q;
-        const mpq_class twoA = add(e.a, e.a);
-        const mpq_class twoB = add(e.b, e.b);
-        q.x4 = add(e.d, e.c);
-        q.x3 = subtract(twoA, twoB);
-        q.x2 = multiply(mpq_class(-2), e.c);
-        q.x1 = add(twoA, twoB);
-        q.x0 = subtract(e.c, e.d);
-        return q;
-    });
+    // A coefficient beyond the range of a double stops naming its step and the number it grew to.
+    Quartic q;
+    const mpq_class twoA = sum(QStringLiteral("Working Out 2a"), e.a, e.a);
+    const mpq_class twoB = sum(QStringLiteral("Working Out 2b"), e.b, e.b);
+    q.x4 = sum(QStringLiteral("Working Out The X^4 Coefficient, d + c,"), e.d, e.c);
+    q.x3 = difference(QStringLiteral("Working Out The X^3 Coefficient, 2a - 2b,"), twoA, twoB);
+    q.x2 = product(QStringLiteral("Working Out The X^2 Coefficient, -2 x c,"), mpq_class(-2), e.c);
+    q.x1 = sum(QStringLiteral("Working Out The X Coefficient, 2a + 2b,"), twoA, twoB);
+    q.x0 = difference(QStringLiteral("Working Out The Constant, c - d,"), e.c, e.d);
+    return q;
 }
 
 bool hasSubstitutionRoots(const Quartic& q)

@@ -209,7 +209,7 @@ std::vector<CommandRow> commandRows()
          "CALCULATE: F(X) = 0X^4 + 2X^3 + 8X^2 + 10X + -8 = 0. A = 179.93 Degree Satisfies The Equation.", "T7"},
         {"trigonometric screen, CALCULATE stops", trigScreenWith({{"T1", "1e308"}, {"T4", "1e308"}}, false, {}),
          calculating,
-         "CALCULATE: Stopped: The Coefficients Of The Quartic Are Too Large To Work With.", "T4"},
+         "CALCULATE: Stopped: Working Out 2a Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large To Work With.", "T4"},
         {"trigonometric screen, Fourth Zero (F11)", trigScreenAfter({}), pressing(F11),
          "Fourth Zero()/Root: Solution exists at X = 0.510353884331834.", "TQST"},
         {"trigonometric screen, Third Zero (F9)", trigScreenAfter({F11}), pressing(F9),

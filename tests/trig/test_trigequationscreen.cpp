@@ -768,8 +768,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stop");
         QTest::newRow("quartic beyond range") << "T4" << "1E+308"
-                                              << "--> Stopped: The Coefficients Of The Quartic Are Too Large To "
-                                                 "Work With. \r\n\r\n";
+                                              << "--> Stopped: Working Out 2b Gives 1E+308 + 1E+308 = 2E+308, Which Is "
+                                                 "Too Large To Work With. \r\n\r\n";
         QTest::newRow("coefficient beyond range")
             << "T1" << "1E+400" << "--> Stopped: Coefficient a Holds \"1E+400\", Which Is Too Large To Work With. \r\n\r\n";
     }

@@ -1,6 +1,7 @@
 #include "support/textsupport.h"
 #include "trig/trigequation.h"
 #include "worked/failure.h"
+#include "worked/numbertext.h"
 
 #include <QTest>
 
@@ -28,6 +29,8 @@ QStringList lines(const QString& text)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TrigEquation)
 
 class TrigReductionTest : public QObject {
     Q_OBJECT
@@ -147,14 +150,42 @@ private slots:
         QCOMPARE(lines(reduction(TrigEquation{3, 2, -3, 4}, names)), expected);
     }
 
+    // A coefficient of the quartic beyond the range of a double: the stop names the step and the
+    // number that grew too large.
+    void quarticBeyondTheRangeOfNumbersStops_data()
+    {
+        QTest::addColumn<TrigEquation>("equation");
+        QTest::addColumn<QString>("reason");
+        const mpq_class big(strictExact(QStringLiteral("1e308")));
+        QTest::newRow("2a") << TrigEquation{big, 0, 0, 0}
+                            << "Working Out 2a Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large To Work With.";
+        QTest::newRow("2b") << TrigEquation{0, -big, 0, 0}
+                            << "Working Out 2b Gives -1E+308 + -1E+308 = -2E+308, Which Is Too Large To Work With.";
+        QTest::newRow("X^4") << TrigEquation{0, 0, big, big}
+                             << "Working Out The X^4 Coefficient, d + c, Gives 1E+308 + 1E+308 = 2E+308, Which Is Too "
+                                "Large To Work With.";
+        QTest::newRow("X^3") << TrigEquation{big / 2 + big / 4, -big / 2 - big / 4, 0, 0}
+                             << "Working Out The X^3 Coefficient, 2a - 2b, Gives 1.5E+308 - -1.5E+308 = 3E+308, Which Is "
+                                "Too Large To Work With.";
+        QTest::newRow("X^2") << TrigEquation{0, 0, big, 0}
+                             << "Working Out The X^2 Coefficient, -2 x c, Gives -2 x 1E+308 = -2E+308, Which Is Too "
+                                "Large To Work With.";
+        QTest::newRow("X") << TrigEquation{big / 2 + big / 4, big / 2 + big / 4, 0, 0}
+                           << "Working Out The X Coefficient, 2a + 2b, Gives 1.5E+308 + 1.5E+308 = 3E+308, Which Is Too "
+                              "Large To Work With.";
+        QTest::newRow("constant") << TrigEquation{0, 0, big * 85 / 100, -big * 95 / 100}
+                                  << "Working Out The Constant, c - d, Gives 8.5E+307 - -9.5E+307 = 1.8E+308, Which Is "
+                                     "Too Large To Work With.";
+    }
     void quarticBeyondTheRangeOfNumbersStops()
     {
+        QFETCH(TrigEquation, equation);
+        QFETCH(QString, reason);
         try {
-            quarticOf(TrigEquation{1e308, 0, 0, 0});
+            quarticOf(equation);
             QFAIL("no stop");
         } catch (const WorkedFailure& failure) {
-            QCOMPARE(stopLine(kSolutionStop, failure),
-                     QStringLiteral("--> Stopped: The Coefficients Of The Quartic Are Too Large To Work With. "));
+            QCOMPARE(stopLine(kSolutionStop, failure), QStringLiteral("--> Stopped: ") + reason + u' ');
         }
     }
 };
