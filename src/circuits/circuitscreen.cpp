@@ -164,7 +164,7 @@ void CircuitScreen::buildDrawing(QWidget* client)
     for (int box = 1; box <= 8; ++box) {
         const QString spoken = m_definition.boxRoles[box - 1] == BoxRole::SourceVoltage
                                    ? (box == 1 ? QStringLiteral("source voltage E")
-                                               : QStringLiteral("second source voltage"))
+                                               : QStringLiteral("second source voltage V2"))
                                    : QStringLiteral("resistance R%1").arg(box);
         m_values[box - 1] = addBox(m_drawing, QStringLiteral("TXT%1").arg(box), spoken, circuit.valueBoxes[box - 1],
                                    {.text = m_definition.sampleValues[box - 1], .background = kCyan});

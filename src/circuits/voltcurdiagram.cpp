@@ -140,7 +140,7 @@ QString boxName(int box, BoxRole role)
 {
     if (box == 1)
         return QStringLiteral("source voltage E");
-    return role == BoxRole::SourceVoltage ? QStringLiteral("second source voltage") : QStringLiteral("resistance R%1").arg(box);
+    return role == BoxRole::SourceVoltage ? QStringLiteral("second source voltage V2") : QStringLiteral("resistance R%1").arg(box);
 }
 
 QString elementName(int box, BoxRole role)

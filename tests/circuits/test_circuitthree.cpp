@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(caption->text(), QStringLiteral("Voltage Souce:"));
         QVERIFY(unit->isVisible() && caption->isVisible());
         QLineEdit* source = window->valueBox(6);
-        QCOMPARE(source->accessibleName(), QStringLiteral("second source voltage"));
+        QCOMPARE(source->accessibleName(), QStringLiteral("second source voltage V2"));
         // Where the catalogue row draws them: the box on the right side, "+" below "-".
         const DrawnCircuit& drawn = window->definition().drawnCircuit;
         const QRect unitPlace = drawn.secondSourceUnitPlace;

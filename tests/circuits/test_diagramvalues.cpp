@@ -230,7 +230,7 @@ private slots:
         run(road);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         auto* box = test::control<QLineEdit>(diagram, QStringLiteral("TXT6"));
-        QCOMPARE(box->accessibleName(), source ? QStringLiteral("second source voltage") : QStringLiteral("resistance R6"));
+        QCOMPARE(box->accessibleName(), source ? QStringLiteral("second source voltage V2") : QStringLiteral("resistance R6"));
         QCOMPARE(box->accessibleDescription(), QStringLiteral("TXT6"));
         const QString element = source ? QStringLiteral("V2") : QStringLiteral("R6");
         QLabel* plus = markHeardAs(diagram, QStringLiteral("positive side of ") + element);
