@@ -282,7 +282,7 @@ private slots:
         QTest::newRow("one beyond the capacity") << "32768" << "5" << 0 << 0;
         QTest::newRow("32767.5 rounds beyond the capacity") << "32767.5" << "5" << 0 << 0;
         QTest::newRow("beyond a 32-bit integer") << "5" << "4294967296" << 0 << 0;
-        QTest::newRow("beyond the 64-bit range") << "1E400" << "5" << 0 << 0;
+        QTest::newRow("beyond the range of a double") << "1E400" << "5" << 0 << 0;
     }
     void resetSizeRoundsHalvesToEvenAndRefusesWhatTheSheetCannotTake()
     {
