@@ -119,14 +119,20 @@ QString spokenResult(QStringView command, const QList<WrittenText>& written, con
     QStringList lines;
     for (const WrittenText& box : written)
         lines += spokenLines(box.added);
-    QString stop;
+    // A command that stopped is heard by its stop lines alone, each once: the Cramer steps can
+    // each stop on their own.
+    QStringList stops;
     for (const QString& line : lines) {
-        if (line.startsWith(QStringLiteral("Stopped:")))
-            stop = line;
+        if (line.startsWith(QStringLiteral("Stopped:")) && !stops.contains(line))
+            stops.append(line);
     }
     const QString opening = command.toString().simplified() + QStringLiteral(": ");
-    if (!stop.isEmpty())
-        return opening + sentence(stop);
+    if (!stops.isEmpty()) {
+        QStringList heard;
+        for (const QString& stop : stops)
+            heard.append(sentence(stop));
+        return opening + heard.join(u' ');
+    }
     QStringList found;
     for (const QString& text : findings.texts) {
         if (!text.isEmpty())

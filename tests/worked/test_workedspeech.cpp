@@ -122,6 +122,13 @@ private slots:
                                    false}}
             << QStringList{"X = 0.05"} << QStringList{"value of the matrix"}
             << "Check: Stopped: Run Determinant (F2) First.";
+        QTest::newRow("two stops are both heard, in the order written")
+            << QList<WrittenText>{{"solution steps",
+                                   "--> Stopped: Dividing The X Factor Gives 1E+600. \r\n--> Y of the matrix = 4\r\n"
+                                   "--> Stopped: Dividing The Y Factor Gives 1E+599. \r\n",
+                                   false}}
+            << QStringList{"X = 0.05"} << QStringList{"of the matrix"}
+            << "Check: Stopped: Dividing The X Factor Gives 1E+600. Stopped: Dividing The Y Factor Gives 1E+599.";
         QTest::newRow("a line said twice at once is heard once")
             << QList<WrittenText>{{"solution", "--> IMAGINARY.\r\n--> IMAGINARY.\r\n--> x\r\n--> IMAGINARY.", false}}
             << QStringList() << QStringList{"IMAGINARY"} << "Check: IMAGINARY. IMAGINARY.";
