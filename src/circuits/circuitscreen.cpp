@@ -12,6 +12,7 @@
 #include "widgets/screenhelpers.h"
 #include "widgets/spokencommand.h"
 #include "widgets/windowrequests.h"
+#include "worked/boxnames.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/workedtextbox.h"
 
@@ -115,7 +116,7 @@ void CircuitScreen::buildGrid(QWidget* client)
         for (int col = 0; col < 4; ++col) {
             const int cell = row * 4 + col;
             m_grid[cell] = addBox(panel, QStringLiteral("T%1").arg(cell + 1),
-                                  QStringLiteral("equation %1, %2").arg(row + 1).arg(columns[col]),
+                                  equationBoxName(columns[col], row + 1),
                                   QRect(col * 720, 360 + row * 360, 735, 375),
                                   {.text = QStringLiteral("0"), .locked = true});
         }

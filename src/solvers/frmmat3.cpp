@@ -66,10 +66,8 @@ void FrmMat3::buildEquations(QWidget* client)
     for (int i = 0; i < 12; ++i) {
         const int row = i / 4;
         const int column = i % 4;
-        const QString meaning = column < 3 ? QStringLiteral("%1 coefficient").arg(kUnknowns[column])
-                                           : QStringLiteral("right-hand side");
-        m_equations[i] = addBox(client, QStringLiteral("T%1").arg(i + 1),
-                                QStringLiteral("equation %1, %2").arg(row + 1).arg(meaning),
+        // Heard by the name a stop line gives the box.
+        m_equations[i] = addBox(client, QStringLiteral("T%1").arg(i + 1), MatrixSession::equationName(i + 1),
                                 QRect(kGridColumns[column], 480 + 360 * row, 975, 375),
                                 {.text = designTexts[i], .background = kWhite});
     }

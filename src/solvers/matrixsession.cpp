@@ -1,5 +1,6 @@
 #include "solvers/matrixsession.h"
 
+#include "worked/boxnames.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
@@ -81,12 +82,16 @@ private:
     MatrixOutcome& m_outcome;
 };
 
+QString MatrixSession::equationName(int box)
+{
+    static constexpr QStringView kColumns[4] = {u"X coefficient", u"Y coefficient", u"Z coefficient",
+                                                u"right-hand side"};
+    return equationBoxName(kColumns[(box - 1) % 4], (box - 1) / 4 + 1);
+}
+
 QString MatrixSession::equationCaption(int box)
 {
-    static const QString kRows[3] = {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")};
-    static const QString kColumns[4] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"),
-                                        QStringLiteral("Right-Hand Side")};
-    return QStringLiteral("The %1 Equation's %2").arg(kRows[(box - 1) / 4], kColumns[(box - 1) % 4]);
+    return stopLineName(equationName(box));
 }
 
 QString MatrixSession::answerText(int k) const

@@ -37,7 +37,9 @@ struct MatrixOutcome {
 // for as long as it holds a text other than the one Set Values wrote there.
 class MatrixSession {
 public:
-    // Box 1..12 of the equations as a stop line names it: "The Second Equation's Z".
+    // Box 1..12 of the equations as a screen reader hears it, "Z coefficient of equation 2", and
+    // as a stop line names it, "Z Coefficient Of Equation 2".
+    static QString equationName(int box);
     static QString equationCaption(int box);
 
     // "Set Values" (F1): the equations read leniently and laid out as the four matrices.

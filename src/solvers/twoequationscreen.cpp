@@ -7,6 +7,7 @@
 #include "widgets/pictures.h"
 #include "widgets/screenhelpers.h"
 #include "widgets/spokencommand.h"
+#include "worked/boxnames.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedspeech.h"
@@ -24,6 +25,14 @@
 namespace meshora {
 
 namespace {
+
+// Box i (0..5, row by row) as a screen reader hears it and, capitalised, as a stop line names it:
+// "X coefficient of equation 1".
+QString coefficientName(int i)
+{
+    static constexpr QStringView kColumns[3] = {u"X coefficient", u"Y coefficient", u"right-hand side"};
+    return equationBoxName(kColumns[i % 3], i / 3 + 1);
+}
 
 // Every label here has a single-line border; the spoken name says what the label heads.
 LabelLook labelLook(const QColor& colour, double points, const QString& spoken)
@@ -70,13 +79,9 @@ void TwoEquationScreen::buildEquations(QWidget* client)
 
     const QString designValues[6] = {QStringLiteral("2"), QStringLiteral("-3"), QStringLiteral("-4"),
                                      QStringLiteral("3"), QStringLiteral("4"),  QStringLiteral("3")};
-    const QString spoken[6] = {
-        QStringLiteral("equation 1, X coefficient"),  QStringLiteral("equation 1, Y coefficient"),
-        QStringLiteral("equation 1, right-hand side"), QStringLiteral("equation 2, X coefficient"),
-        QStringLiteral("equation 2, Y coefficient"), QStringLiteral("equation 2, right-hand side")};
     const int lefts[3] = {120, 1440, 2760};
     for (int i = 0; i < 6; ++i) {
-        m_coefficients[i] = addBox(client, QStringLiteral("T%1").arg(i + 1), spoken[i],
+        m_coefficients[i] = addBox(client, QStringLiteral("T%1").arg(i + 1), coefficientName(i),
                                    QRect(lefts[i % 3], i < 3 ? 600 : 1080, 1230, 405), {.text = designValues[i]});
     }
 }
@@ -148,15 +153,10 @@ void TwoEquationScreen::solve()
 {
     // Read all six boxes before writing, so a box that is not a number adds only why, below the
     // worked text already there.
-    // A stop line names a box as the student sees it: by its equation's row and its column's heading.
-    static const QString kCaptions[6] = {
-        QStringLiteral("The First Equation's X"),  QStringLiteral("The First Equation's Y"),
-        QStringLiteral("The First Equation's Right-Hand Side"), QStringLiteral("The Second Equation's X"),
-        QStringLiteral("The Second Equation's Y"), QStringLiteral("The Second Equation's Right-Hand Side")};
     mpq_class values[6];
     for (int i = 0; i < 6; ++i) {
         try {
-            values[i] = strictExactOf(kCaptions[i], m_coefficients[i]->text());
+            values[i] = strictExactOf(stopLineName(coefficientName(i)), m_coefficients[i]->text());
         } catch (const WorkedFailure& failure) {
             appendStopLine(m_solution->model(), kSolutionStop, failure);
             m_answerX->clear();

@@ -30,9 +30,6 @@ FactorFrames::FactorFrames(QWidget* parent, const FactorFramesDesign& design)
     const QString resultCaptions[4] = {QStringLiteral(" DET = "), QStringLiteral("     X = "),
                                        QStringLiteral("     Y = "), QStringLiteral("    Z = ")};
     const QString signs[3] = {QStringLiteral("     +"), QStringLiteral("      -"), QStringLiteral("     +")};
-    // Heard alike on every screen, whose boxes stand for the same quantities.
-    const QString matrixNames[4] = {QStringLiteral("determinant"), QStringLiteral("X factors"),
-                                    QStringLiteral("Y factors"), QStringLiteral("Z factors")};
     const QString unknowns[3] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
 
     const Qt::Alignment alignment = design.boxedCaptions ? Qt::Alignment(Qt::AlignCenter) : Qt::Alignment();
@@ -52,7 +49,7 @@ FactorFrames::FactorFrames(QWidget* parent, const FactorFramesDesign& design)
             const bool locked = !(m == DeterminantBoxes::Y && box == 3);
             factors[m][box] = addBox(
                 frame, QStringLiteral("T%1%2").arg(letters[m]).arg(box + 1),
-                QStringLiteral("%1, row %2, column %3").arg(matrixNames[m]).arg(box / 3 + 1).arg(box % 3 + 1),
+                factorBoxName(DeterminantBoxes::Matrix(m), box + 1),
                 QRect(first + QPoint((box % 3) * kColumnStep, (box / 3) * kRowStep), QSize(kBoxWidth, kBoxHeight)),
                 {.locked = locked, .background = boxColour});
         }

@@ -1,5 +1,6 @@
 #include "worked/determinantwalkthrough.h"
 
+#include "worked/boxnames.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
@@ -365,10 +366,15 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
 
 } // namespace
 
+QString factorBoxName(DeterminantBoxes::Matrix matrix, int box)
+{
+    static constexpr QStringView kFrames[] = {u"determinant", u"X factors", u"Y factors", u"Z factors"};
+    return QStringLiteral("row %1, column %2 of the %3").arg((box - 1) / 3 + 1).arg((box - 1) % 3 + 1).arg(kFrames[matrix]);
+}
+
 QString DeterminantBoxes::boxCaption(Matrix matrix, int box) const
 {
-    static constexpr QStringView kFrames[] = {u"Determinant", u"X Factors", u"Y Factors", u"Z Factors"};
-    return QStringLiteral("Row %1, Column %2 Of The %3").arg((box - 1) / 3 + 1).arg((box - 1) % 3 + 1).arg(kFrames[matrix]);
+    return stopLineName(factorBoxName(matrix, box));
 }
 
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)

@@ -54,8 +54,8 @@ public:
         Q_UNUSED(box);
         return true;
     }
-    // Box 1..9 of a matrix as a stop line names it, by where the student sees it: "Row 2,
-    // Column 1 Of The Y Factors".
+    // Box 1..9 of a matrix as a stop line names it: its factorBoxName, "Row 2, Column 1 Of The Y
+    // Factors".
     virtual QString boxCaption(Matrix matrix, int box) const;
     // Why the matrices cannot be read yet, naming the command to run first.
     virtual QString matricesMissing() const { return QStringLiteral("The Matrices Have Not Been Set Yet."); }
@@ -73,6 +73,10 @@ public:
     // After a failed Z step: the matrix screen still focuses TSOL, a circuit screen does not.
     virtual void focusAfterFailedZ() {}
 };
+
+// Box 1..9 (row by row) of a factor frame, by where the student sees it, as a screen reader
+// hears it: "row 2, column 1 of the Y factors", "row 1, column 3 of the determinant".
+QString factorBoxName(DeterminantBoxes::Matrix matrix, int box);
 
 // The boxes as plain texts, for callers without a window (and for tests).
 class PlainDeterminantBoxes : public DeterminantBoxes {

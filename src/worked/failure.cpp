@@ -13,7 +13,7 @@ namespace meshora {
 namespace {
 
 // A box's caption at the start of a reason: its first letter capital, as a sentence begins ("the
-// first equation's X" -> "The first equation's X"); the rest as the student sees it.
+// first answer" -> "The first answer"); the rest as the student sees it.
 QString sentenceStart(QStringView box)
 {
     QString start = box.toString();

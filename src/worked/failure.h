@@ -20,9 +20,9 @@ class WorkedText;
 //  1. Where the failure is thrown or first understood, give it a reason: one sentence in
 //     the program's own words, capitalised like the worked lines and ending in ".", e.g.
 //     "The Determinant Is 0, So The Equations Have No Single Solution."
-//       - reading a box: strictNumberOf(u"R5", text) / lenientExactOf(u"the first equation's X",
-//         text) fail with "R5 Holds \"abc\", Which Is Not A Number.", "The first equation's X
-//         Holds \"1e400\", Which Is Too Large To Work With." and the like. The box is named by its
+//       - reading a box: strictNumberOf(u"R5", text) / lenientExactOf(u"the first answer", text)
+//         fail with "R5 Holds \"abc\", Which Is Not A Number.", "The first answer Holds
+//         \"1e400\", Which Is Too Large To Work With." and the like. The box is named by its
 //         caption as the student sees it on the screen (E, R5, START, the first answer), never
 //         by its code name; a circuit screen's eight value boxes at once: readValueBoxes in
 //         circuits/valueboxes.h;
@@ -70,7 +70,7 @@ decltype(auto) explained(const QString& reason, Step&& step)
 }
 
 // The conversions of a box's text whose failure names the box, by the caption given (as the
-// student sees it: "E", "R5", "the first equation's X"), and quotes what it holds: "E Holds
+// student sees it: "E", "R5", "the first answer"), and quotes what it holds: "E Holds
 // \"2x\", Which Is Not A Number."; "R5 Is Empty, So It Holds No Number."; "E Holds \"1e400\",
 // Which Is Too Large To Work With."; "E Holds \"1e-999999999\", Which Is Too Small To Work
 // With." (see the range in numbertext.h); a caption that begins

@@ -316,18 +316,18 @@ private slots:
         QTest::newRow("a resistance") << in(circuitWindows, "TXT2") << "resistance R2";
 
         QTest::newRow("a grid's right-hand side")
-            << in(matrices, "T4") + QStringList{"FrmSim/T3"} << "equation 1, right-hand side";
+            << in(matrices, "T4") + QStringList{"FrmSim/T3"} << "right-hand side of equation 1";
         QTest::newRow("the matrix screens' X coefficient")
-            << QStringList{"FrmMat3/T5", "FrmSim/T4"} << "equation 2, X coefficient";
-        QTest::newRow("the circuit grid's I2 coefficient") << in(screens, "T10") << "equation 3, I2 coefficient";
+            << QStringList{"FrmMat3/T5", "FrmSim/T4"} << "X coefficient of equation 2";
+        QTest::newRow("the circuit grid's I2 coefficient") << in(screens, "T10") << "I2 coefficient of equation 3";
         QTest::newRow("the heading of the right-hand sides")
             << in(screens, "Label5") + QStringList{"FrmMat3/Label4", "FrmSim/Label3"} << "right-hand sides";
         QTest::newRow("the heading of the X coefficients")
             << QStringList{"FrmMat3/Label1", "FrmSim/Label1"} << "X coefficients";
         QTest::newRow("the heading of the I1 coefficients") << in(screens, "Label8") << "I1 coefficients, I1 = X";
 
-        QTest::newRow("a determinant factor") << in(matrices, "TD3") << "determinant, row 1, column 3";
-        QTest::newRow("a Z factor") << in(matrices, "TZ8") << "Z factors, row 3, column 2";
+        QTest::newRow("a determinant factor") << in(matrices, "TD3") << "row 1, column 3 of the determinant";
+        QTest::newRow("a Z factor") << in(matrices, "TZ8") << "row 3, column 2 of the Z factors";
         QTest::newRow("a column sign") << in(screens, "TDSign2") + QStringList{"FrmMat3/LabelSignD2"} << "minus";
         QTest::newRow("the determinant and its caption")
             << in(matrices, "TDANS") + in(matrices, "Label22") << "determinant";

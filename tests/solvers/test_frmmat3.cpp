@@ -162,10 +162,10 @@ private slots:
         QTest::addColumn<int>("equationBox");
         QTest::addColumn<QString>("caption");
         const char* captions[12] = {
-            "The First Equation's X",  "The First Equation's Y",  "The First Equation's Z",
-            "The First Equation's Right-Hand Side",  "The Second Equation's X", "The Second Equation's Y",
-            "The Second Equation's Z", "The Second Equation's Right-Hand Side", "The Third Equation's X",
-            "The Third Equation's Y",  "The Third Equation's Z",  "The Third Equation's Right-Hand Side"};
+            "X Coefficient Of Equation 1",  "Y Coefficient Of Equation 1",  "Z Coefficient Of Equation 1",
+            "Right-Hand Side Of Equation 1",  "X Coefficient Of Equation 2", "Y Coefficient Of Equation 2",
+            "Z Coefficient Of Equation 2", "Right-Hand Side Of Equation 2", "X Coefficient Of Equation 3",
+            "Y Coefficient Of Equation 3",  "Z Coefficient Of Equation 3",  "Right-Hand Side Of Equation 3"};
         for (int i = 1; i <= 12; ++i)
             QTest::addRow("T%d holds 1e309", i) << i << QString::fromLatin1(captions[i - 1]);
     }
@@ -347,7 +347,7 @@ private slots:
         typeInto(box(screen, "T7"), QStringLiteral("1E400"));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
         QVERIFY(solution(screen)->text().endsWith(
-            QStringLiteral("--> Stopped: The Second Equation's Z Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
+            QStringLiteral("--> Stopped: Z Coefficient Of Equation 2 Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
     }
 
     // Three equations with no single solution: the text stops at each division, nothing crashes.

@@ -9,6 +9,8 @@
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -118,13 +120,13 @@ private slots:
             << "--> Stopped: Row 2, Column 1 Of The Y Factors Holds \"\\n\", Which Is Not A Number. ";
         QTest::newRow("FrmSim, T1 only a tab, F1")
             << "FrmSim" << Keys{} << "T1" << "\t" << Keys{Qt::Key_F1} << "TSOL"
-            << "--> Stopped: The First Equation's X Holds \"\\t\", Which Is Not A Number. ";
+            << "--> Stopped: X Coefficient Of Equation 1 Holds \"\\t\", Which Is Not A Number. ";
         QTest::newRow("FrmSim, T6 only a line feed, F1")
             << "FrmSim" << Keys{} << "T6" << "\n" << Keys{Qt::Key_F1} << "TSOL"
-            << "--> Stopped: The Second Equation's Right-Hand Side Holds \"\\n\", Which Is Not A Number. ";
+            << "--> Stopped: Right-Hand Side Of Equation 2 Holds \"\\n\", Which Is Not A Number. ";
         QTest::newRow("FrmSim, T3 a tab and a line feed around 4, F1")
             << "FrmSim" << Keys{} << "T3" << "\t4\n" << Keys{Qt::Key_F1} << "TSOL"
-            << "--> Stopped: The First Equation's Right-Hand Side Holds \"\\t4\\n\", Which Is Not A Number. ";
+            << "--> Stopped: Right-Hand Side Of Equation 1 Holds \"\\t4\\n\", Which Is Not A Number. ";
         QTest::newRow("trig screen, TA1 only a tab, F3")
             << "FrmSinO5" << Keys{} << "TA1" << "\t" << Keys{Qt::Key_F3} << "TSOL"
             << "--> Stopped: The first answer Holds \"\\t\", Which Is Not A Number. ";
@@ -269,17 +271,17 @@ private slots:
         const auto simRow = [&](const char* name, const Typed& typed, const char* reason) {
             QTest::newRow(name) << sim << Keys{} << typed << Keys{f1} << solveXY << QString::fromUtf8(reason);
         };
-        simRow("FrmSim: the first equation's X empty", {"T1="}, "The First Equation's X Is Empty, So It Holds No Number.");
-        simRow("FrmSim: the first equation's Y not a number", {"T2=abc"},
-               "The First Equation's Y Holds \"abc\", Which Is Not A Number.");
-        simRow("FrmSim: the first equation's right-hand side a tab", {"T3=\t"},
-               "The First Equation's Right-Hand Side Holds \"\\t\", Which Is Not A Number.");
-        simRow("FrmSim: the second equation's X too large", {"T4=1e400"},
-               "The Second Equation's X Holds \"1e400\", Which Is Too Large To Work With.");
-        simRow("FrmSim: the second equation's Y a number and letters", {"T5=4x"},
-               "The Second Equation's Y Holds \"4x\", Which Is Not A Number.");
-        simRow("FrmSim: the second equation's right-hand side blanks", {"T6=   "},
-               "The Second Equation's Right-Hand Side Is Empty, So It Holds No Number.");
+        simRow("FrmSim: the X coefficient of equation 1 empty", {"T1="}, "X Coefficient Of Equation 1 Is Empty, So It Holds No Number.");
+        simRow("FrmSim: the Y coefficient of equation 1 not a number", {"T2=abc"},
+               "Y Coefficient Of Equation 1 Holds \"abc\", Which Is Not A Number.");
+        simRow("FrmSim: the right-hand side of equation 1 a tab", {"T3=\t"},
+               "Right-Hand Side Of Equation 1 Holds \"\\t\", Which Is Not A Number.");
+        simRow("FrmSim: the X coefficient of equation 2 too large", {"T4=1e400"},
+               "X Coefficient Of Equation 2 Holds \"1e400\", Which Is Too Large To Work With.");
+        simRow("FrmSim: the Y coefficient of equation 2 a number and letters", {"T5=4x"},
+               "Y Coefficient Of Equation 2 Holds \"4x\", Which Is Not A Number.");
+        simRow("FrmSim: the right-hand side of equation 2 blanks", {"T6=   "},
+               "Right-Hand Side Of Equation 2 Is Empty, So It Holds No Number.");
         simRow("FrmSim: X + Y = 2, 2X + 2Y = 4", equations({"1", "1", "2", "2", "2", "4"}),
                "The Second Equation Is The First Times 2, So They Are One Equation And Have No Single Solution.");
         simRow("FrmSim: X + Y = 2, 2X + 2Y = 5", equations({"1", "1", "2", "2", "2", "5"}),
@@ -293,15 +295,15 @@ private slots:
                "Dividing By 1E-300 Gives 1E+300 / 1E-300 = 1E+600, Which Is Too Large To Work With.");
 
         const QString mat = QStringLiteral("FrmMat3");
-        QTest::newRow("FrmMat3: Set Values, the first equation's X too large")
+        QTest::newRow("FrmMat3: Set Values, the X coefficient of equation 1 too large")
             << mat << Keys{} << Typed{"T1=1e400"} << Keys{f1} << "Set Values"
-            << "The First Equation's X Holds \"1e400\", Which Is Too Large To Work With.";
-        QTest::newRow("FrmMat3: Set Values, the second equation's right-hand side too large")
+            << "X Coefficient Of Equation 1 Holds \"1e400\", Which Is Too Large To Work With.";
+        QTest::newRow("FrmMat3: Set Values, the right-hand side of equation 2 too large")
             << mat << Keys{} << Typed{"T8=-2E+999"} << Keys{f1} << "Set Values"
-            << "The Second Equation's Right-Hand Side Holds \"-2E+999\", Which Is Too Large To Work With.";
-        QTest::newRow("FrmMat3: Set Values, the third equation's Z too large")
+            << "Right-Hand Side Of Equation 2 Holds \"-2E+999\", Which Is Too Large To Work With.";
+        QTest::newRow("FrmMat3: Set Values, the Z coefficient of equation 3 too large")
             << mat << Keys{} << Typed{"T11=1e309"} << Keys{f1} << "Set Values"
-            << "The Third Equation's Z Holds \"1e309\", Which Is Too Large To Work With.";
+            << "Z Coefficient Of Equation 3 Holds \"1e309\", Which Is Too Large To Work With.";
         const QString setFirst = QStringLiteral("The Matrices Have Not Been Set Yet: Run Set Values (F1) First.");
         QTest::newRow("FrmMat3: Determinant before Set Values")
             << mat << Keys{} << Typed{} << Keys{f2} << "Determinant" << setFirst;
@@ -351,6 +353,68 @@ private slots:
         QCOMPARE(heard, command + QStringLiteral(": Stopped: ") + reason);
         QVERIFY2(!line.contains(kSolverCodeName), qPrintable(line));
         QVERIFY2(!heard.contains(kSolverCodeName), qPrintable(heard));
+    }
+
+    // A box has one name: what a screen reader says as the focus arrives in it is what a stop line
+    // calls it, capitalised as the worked lines are.
+    void aStopLineNamesABoxAsItIsHeard_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Keys>("before");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Keys>("after");
+        QTest::addColumn<QString>("named"); // the box as the stop line names it
+        QTest::addColumn<QString>("why");
+        const int f1 = Qt::Key_F1, f2 = Qt::Key_F2, f3 = Qt::Key_F3;
+        const QString tooLarge = QStringLiteral("Holds \"1e400\", Which Is Too Large To Work With.");
+        const QString notANumber = QStringLiteral("Holds \"abc\", Which Is Not A Number.");
+        const QStringList quantities{"X Coefficient", "Y Coefficient", "Z Coefficient", "Right-Hand Side"};
+        // Set Values reads leniently: only a number beyond the range stops it.
+        for (int box = 1; box <= 12; ++box) {
+            const QString named = quantities[(box - 1) % 4] + QStringLiteral(" Of Equation %1").arg((box - 1) / 4 + 1);
+            QTest::addRow("FrmMat3 T%d", box)
+                << "FrmMat3" << Keys{} << QStringLiteral("T%1").arg(box) << "1e400" << Keys{f1} << named << tooLarge;
+        }
+        const QStringList twoQuantities{"X Coefficient", "Y Coefficient", "Right-Hand Side"};
+        for (int box = 1; box <= 6; ++box) {
+            const QString named = twoQuantities[(box - 1) % 3] + QStringLiteral(" Of Equation %1").arg((box - 1) / 3 + 1);
+            QTest::addRow("FrmSim T%d", box)
+                << "FrmSim" << Keys{} << QStringLiteral("T%1").arg(box) << "abc" << Keys{f1} << named << notANumber;
+        }
+        QTest::newRow("FrmMat3 TY4, the factor box that takes typing")
+            << "FrmMat3" << Keys{f1, f2} << "TY4" << "abc" << Keys{f3} << "Row 2, Column 1 Of The Y Factors" << notANumber;
+    }
+    void aStopLineNamesABoxAsItIsHeard()
+    {
+        QFETCH(QString, window);
+        QFETCH(Keys, before);
+        QFETCH(QString, boxName);
+        QFETCH(QString, typed);
+        QFETCH(Keys, after);
+        QFETCH(QString, named);
+        QFETCH(QString, why);
+        QMainWindow* screen = openWindow(window);
+        press(screen, before);
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QLineEdit* typedInto = box(screen, boxName);
+        QTest::mouseClick(typedInto, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), typedInto);
+        const QString heard = QAccessible::queryAccessibleInterface(typedInto)->text(QAccessible::Name);
+        typedInto->selectAll();
+        QTest::keyClicks(typedInto, typed);
+        test::NotificationSpy spy;
+        press(screen, after);
+        const QString reason = named + u' ' + why;
+        const QString text = workedText(screen, QStringLiteral("TSOL"));
+        QVERIFY2(text.endsWith(QStringLiteral("--> Stopped: ") + reason + QStringLiteral(" \r\n\r\n")),
+                 qPrintable(text.right(300)));
+        QVERIFY(!spy.notifications.isEmpty());
+        QVERIFY2(spy.notifications.last().endsWith(QStringLiteral(": Stopped: ") + reason),
+                 qPrintable(spy.notifications.last()));
+        // The same words, only capitalised as a worked line is.
+        QCOMPARE(heard.toLower(), named.toLower());
     }
 
 private:

@@ -262,15 +262,15 @@ private slots:
         QTest::addColumn<QString>("focusBox");   // the box the focus moves to, if any
 
         QTest::newRow("empty first box") << QStringList{"", "-3", "-4", "3", "4", "3"} << ""
-                                         << "The First Equation's X Is Empty, So It Holds No Number." << "T1";
+                                         << "X Coefficient Of Equation 1 Is Empty, So It Holds No Number." << "T1";
         QTest::newRow("empty last box") << QStringList{"2", "-3", "-4", "3", "4", ""} << ""
-                                        << "The Second Equation's Right-Hand Side Is Empty, So It Holds No Number." << "T6";
+                                        << "Right-Hand Side Of Equation 2 Is Empty, So It Holds No Number." << "T6";
         QTest::newRow("blanks only") << QStringList{"2", "-3", "-4", "  ", "4", "3"} << ""
-                                     << "The Second Equation's X Is Empty, So It Holds No Number." << "T4";
+                                     << "X Coefficient Of Equation 2 Is Empty, So It Holds No Number." << "T4";
         QTest::newRow("non-numeric Y coefficient") << QStringList{"2", "abc", "-4", "3", "4", "3"} << ""
-                                                   << "The First Equation's Y Holds \"abc\", Which Is Not A Number." << "T2";
+                                                   << "Y Coefficient Of Equation 1 Holds \"abc\", Which Is Not A Number." << "T2";
         QTest::newRow("number followed by letters") << QStringList{"2", "-3", "-4", "3", "4x", "3"} << ""
-                                                    << "The Second Equation's Y Holds \"4x\", Which Is Not A Number." << "T5";
+                                                    << "Y Coefficient Of Equation 2 Holds \"4x\", Which Is Not A Number." << "T5";
         QTest::newRow("zero denominator, negative first Y")
             << QStringList{"2", "-3", "-4", "4", "-6", "1"} << "--> Y = 18 / 0"
             << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not -8, So No X "
@@ -425,7 +425,7 @@ private slots:
         // With every box empty the solve says so, and the answers of the old system go.
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
         QCOMPARE(test::control<WorkedTextBox>(window, "TSOL")->text(),
-                 solved + QStringLiteral("--> Stopped: The First Equation's X Is Empty, So It Holds No Number. \r\n\r\n"));
+                 solved + QStringLiteral("--> Stopped: X Coefficient Of Equation 1 Is Empty, So It Holds No Number. \r\n\r\n"));
         QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QString());
     }
 

@@ -186,7 +186,7 @@ private slots:
         QTest::newRow("matrix screen, 1e999999999")
             << "FrmMat3" << "1e999999999" << matrixX + " Holds \"1e999999999\", Which Is Too Large To Work With.";
         QTest::newRow("two-equation screen, 1e-999999999")
-            << "FrmSim" << "1e-999999999" << "The First Equation's X Holds \"1e-999999999\", Which Is Too Small To Work With.";
+            << "FrmSim" << "1e-999999999" << "X Coefficient Of Equation 1 Holds \"1e-999999999\", Which Is Too Small To Work With.";
     }
     void numbersBeyondTheRangeAreRefusedByName()
     {

@@ -1,0 +1,21 @@
+#include "worked/boxnames.h"
+
+namespace meshora {
+
+QString stopLineName(QStringView spokenName)
+{
+    QString name = spokenName.toString();
+    // Every word begins with a capital, each part of a hyphenated one too ("Right-Hand Side").
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (i == 0 || name[i - 1] == u' ' || name[i - 1] == u'-')
+            name[i] = name[i].toUpper();
+    }
+    return name;
+}
+
+QString equationBoxName(QStringView quantity, int equation)
+{
+    return quantity.toString() + QStringLiteral(" of equation ") + QString::number(equation);
+}
+
+} // namespace meshora
