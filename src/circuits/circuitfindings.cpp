@@ -56,6 +56,9 @@ Findings circuitFindings(const CircuitSession& session, const CircuitOutcome& ou
         return findings;
     if (outcome.equationsTabulated)
         findings.texts.append(meshEquations(session.grid()));
+    // The labels a sighted student sees emptied.
+    if (outcome.resultsEmptied)
+        findings.texts.append(QStringLiteral("The mesh currents and every result of the values before are emptied"));
     if (outcome.matricesGenerated)
         findings.texts.append(QStringLiteral("The determinant, X, Y and Z factors are set from the equations"));
     if (std::all_of(outcome.meshWritten.begin(), outcome.meshWritten.end(), [](bool written) { return written; })) {

@@ -176,9 +176,28 @@ void CircuitSession::voidResults(const ValueTexts& shown, CircuitOutcome& outcom
         withdrawMeshCurrent(k, outcome);
     }
     m_solvedFor.reset();
+    m_resultsOf.reset();
     m_derived.reset();
     m_checks = {};
+    outcome.resultsEmptied = true;
     outcome.diagram = diagramView(shown);
+}
+
+bool CircuitSession::holdsResults() const
+{
+    return std::any_of(m_factors.begin(), m_factors.end(), [](const QString& text) { return !text.isEmpty(); })
+           || std::any_of(m_meshCurrents.begin(), m_meshCurrents.end(), [](const auto& current) { return current.has_value(); })
+           || m_derived.has_value();
+}
+
+void CircuitSession::voidResultsOfOtherValues(const ValueTexts& shown, CircuitOutcome& outcome)
+{
+    if (!holdsResults())
+        return;
+    const std::optional<ValueNumbers> numbers = numbersOf(shown);
+    if (m_resultsOf && numbers && *numbers == m_resultsOf->numbers)
+        return;
+    voidResults(shown, outcome);
 }
 
 QString CircuitSession::changedSinceTabulated(const ValueTexts& values) const
@@ -237,6 +256,9 @@ CircuitOutcome CircuitSession::tabulate(const CircuitBoxTexts& read, WorkedText&
     // The same equations of other texts (19 ohms typed as 19.0, R6 and R7 swapped) keep their
     // matrices, which F4 then finds are also those of the values just tabulated.
     m_tabulated = stopped ? std::nullopt : std::optional<CircuitReading>(CircuitReading{read.values, numbers});
+    // What F4 and F5 worked out stays only for the same values (in any words); the currents of
+    // R6 and R7 swapped are not theirs.
+    voidResultsOfOtherValues(read.values, outcome);
     // The matrices and the determinant were generated from the equations now replaced: F3 and
     // F4 ask for F2 again instead of solving the previous circuit.
     if (outcome.gridWritten)
@@ -345,6 +367,7 @@ CircuitOutcome CircuitSession::solve(const CircuitBoxTexts& read, WorkedText& so
     // The solve is being replaced: until all three currents are handed on there is none, and
     // nothing F5 and the checks made of the previous one stands.
     m_solvedFor.reset();
+    m_resultsOf = solvedFor;
     m_derived.reset();
     m_checks = {};
     Boxes boxes(*this, solution, outcome);
@@ -442,6 +465,7 @@ CircuitOutcome CircuitSession::individualValues(const CircuitBoxTexts& read, Wor
     const WorkedText::Mark mark = equations.mark();
     if (const std::optional<QString> why = currentsNotFor(read.values)) {
         appendStop(equations, kEquationStop, *why);
+        voidResultsOfOtherValues(read.values, outcome);
         outcome.stopLine = stopLineSince(equations, mark);
         outcome.diagram = solveView(read.values);
         return outcome;
@@ -467,6 +491,7 @@ CircuitOutcome CircuitSession::runCheck(const CircuitBoxTexts& read, WorkedText&
     const WorkedText::Mark mark = equations.mark();
     if (const std::optional<QString> why = voltagesNotFor(read.values)) {
         appendStop(equations, kEquationStop, *why);
+        voidResultsOfOtherValues(read.values, outcome);
     } else if (alternative) {
         // The source as F1 read it: the value its currents were solved for.
         const mpq_class& source = m_solvedFor->numbers[0];

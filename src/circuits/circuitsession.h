@@ -46,6 +46,8 @@ struct CircuitOutcome {
     std::array<bool, 3> factorWritten{};    // TXANS, TYANS, TZANS: factorText(k)
     std::array<bool, 3> meshWritten{};      // LI1..LI3: meshCaption(k)
     bool branchesWritten = false;           // F5's results: branchCaptions()
+    // Every result of F4 onwards was emptied: it belonged to values the boxes no longer hold.
+    bool resultsEmptied = false;
     // What the diagram window is to show now that the solve changed; created for it when the
     // command handed it a result.
     std::optional<DiagramView> diagram;
@@ -151,6 +153,10 @@ private:
     void voidSolveOfAStoppedTabulation(const ValueTexts& shown, CircuitOutcome& outcome);
     // The factors, mesh currents, branch values and checks emptied, and the diagram told.
     void voidResults(const ValueTexts& shown, CircuitOutcome& outcome);
+    // The same, where they stand and belong to other values than these: a command that finds
+    // the boxes changed since the solve leaves no result of the values before on the screen.
+    void voidResultsOfOtherValues(const ValueTexts& shown, CircuitOutcome& outcome);
+    bool holdsResults() const;
     // Why F2 to F4 cannot go on: the boxes no longer hold the values F1 read. Empty when they do,
     // or when F1 has read none.
     QString changedSinceTabulated(const ValueTexts& values) const;
@@ -191,6 +197,10 @@ private:
     std::array<std::optional<mpq_class>, 3> m_meshCurrents;
     std::array<QString, 3> m_meshCaptions;
     std::optional<CircuitReading> m_solvedFor;
+    // The reading whose matrices the last F4 solved, whether or not every step ran through: what
+    // its factors, currents and F5's branch values belong to. Nothing when they belong to no
+    // values (a factor box typed into).
+    std::optional<CircuitReading> m_resultsOf;
     std::optional<BranchValues> m_derived;
     MeshCheckState m_checks;
 };

@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(test::meshCheckResiduals(window->session()), (Residuals{0, 0, 0}));
     }
 
-    // The step-down sample solved, then R2 typed anew: F5 and F7 say to run F1 to F4 again, and
-    // nothing is confirmed.
+    // The step-down sample solved, then R2 typed anew: F5 says to run F1 to F4 again and empties
+    // the currents of the values before, F7 then finds none, and nothing is confirmed.
     void aValueChangedAfterSolvingIsNotChecked()
     {
         CircuitScreen* window = CircuitScreen::open(2);
@@ -132,7 +132,9 @@ private slots:
         const QString stop = QStringLiteral(" --> Stopped: The Values In The Boxes Are Not Those The Mesh Currents "
                                             "Were Solved For: Run F1 To F4 Again. \r\n\r\n");
         MESHORA_COMPARE_TEXT(appendedBy(window, {Qt::Key_F5}), stop);
-        MESHORA_COMPARE_TEXT(appendedBy(window, {Qt::Key_F7}), stop);
+        MESHORA_COMPARE_TEXT(appendedBy(window, {Qt::Key_F7}),
+                             QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run "
+                                            "F1 To F4 First. \r\n\r\n"));
         QVERIFY(services->messages.shown.isEmpty());
     }
 

@@ -229,8 +229,9 @@ private slots:
     }
 
     // F1 with other values replaces the equations the matrices were generated from: F3 and
-    // F4 then stop and ask for F2 instead of solving the previous circuit behind the new grid.
-    // F1 again with the same values keeps the matrices and the determinant.
+    // F4 then stop and ask for F2 instead of solving the previous circuit behind the new grid,
+    // and no current of the previous circuit stays. F1 again with the same values keeps the
+    // matrices, the determinant and the currents.
     void newEquationsLeaveNoMatricesOfThePreviousOnes_data()
     {
         QTest::addColumn<QString>("r3");
@@ -262,8 +263,7 @@ private slots:
         const bool kept = r3.isEmpty();
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")).isEmpty(), !kept);
         QCOMPARE(test::controlText(window, QStringLiteral("TD5")).isEmpty(), !kept);
-        // A stopped F4 leaves no current of the previous circuit; F3 alone leaves the labels be.
-        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LI3"))->text().isEmpty(), !kept && key == Qt::Key_F4);
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LI3"))->text().isEmpty(), !kept);
     }
 
     // F1 stopping in mesh 2 keeps the mesh-1 row it wrote for these values and empties the

@@ -141,6 +141,27 @@ void verifyViewIsOneSolve(const CircuitSession& session, const DiagramView& view
     }
 }
 
+// The screen's mesh labels (LI1 to LI3) and factor answers (TXANS to TZANS) each are empty or
+// show what a fresh screen's F1 to F4 show for the values in the boxes: no command leaves a
+// result of the values before beside them.
+void verifyScreenShowsOnlyItsValues(const CircuitSession& session, const QString& what)
+{
+    CircuitSession fresh(session.row());
+    fresh.setValues(session.boxes().values);
+    WorkedText equations, solution;
+    test::solveAll(fresh, equations, solution);
+    for (int k = 1; k <= 3; ++k) {
+        QVERIFY2(session.meshCaption(k).isEmpty() || session.meshCaption(k) == fresh.meshCaption(k),
+                 qPrintable(what + QStringLiteral(": LI%1 shows \"%2\", a solve of the values in the boxes \"%3\"")
+                                       .arg(k)
+                                       .arg(session.meshCaption(k), fresh.meshCaption(k))));
+        QVERIFY2(session.factorText(k).isEmpty() || session.factorText(k) == fresh.factorText(k),
+                 qPrintable(what + QStringLiteral(": factor %1 shows \"%2\", a solve of the values in the boxes \"%3\"")
+                                       .arg(k)
+                                       .arg(session.factorText(k), fresh.factorText(k))));
+    }
+}
+
 void setResistances(CircuitSession& session, const QString& text)
 {
     for (int box = 2; box <= 8; ++box) {
@@ -249,7 +270,8 @@ private slots:
     }
 
     // After the same orders, what the diagram is shown is one solve: the view the last command
-    // handed it, and the view F12 shows for the values in the boxes.
+    // handed it, and the view F12 shows for the values in the boxes; and the screen's own labels
+    // show nothing of other values than those in its boxes.
     void theDiagramShowsOneSolve_data() { noStageUsesAResultOfAnEarlierRun_data(); }
     void theDiagramShowsOneSolve()
     {
@@ -268,11 +290,13 @@ private slots:
         QVERIFY(std::none_of(lastHanded->branchCaptions.begin(), lastHanded->branchCaptions.end(),
                              [](const QString& caption) { return caption.isEmpty(); }));
         runAgain(session, earlier, again, equations, solution);
+        verifyScreenShowsOnlyItsValues(session, stageName(earlier) + QStringLiteral(" again"));
         if (fromF1) {
             for (int n = 1; n < std::min(later, 6); ++n)
                 runStage(session, n, equations, solution);
         }
         runStage(session, later, equations, solution);
+        verifyScreenShowsOnlyItsValues(session, stageName(later));
         verifyViewIsOneSolve(session, *lastHanded, QStringLiteral("the view handed on"));
         verifyViewIsOneSolve(session, session.diagramView(session.boxes().values), QStringLiteral("F12"));
     }
@@ -287,12 +311,11 @@ private slots:
             << 3 << "--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. ";
         QTest::newRow("F4 after F1 on new values")
             << 4 << "--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. ";
+        // F1 emptied the currents of the values before.
         QTest::newRow("F5 after F1 on new values")
-            << 5 << " --> Stopped: The Values In The Boxes Are Not Those The Mesh Currents Were Solved For: Run F1 To "
-                    "F4 Again. ";
+            << 5 << " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. ";
         QTest::newRow("F6 after F1 on new values")
-            << 6 << " --> Stopped: The Values In The Boxes Are Not Those The Mesh Currents Were Solved For: Run F1 To "
-                    "F4 Again. ";
+            << 6 << " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. ";
     }
     void aStageAfterNewEquationsAsksForTheStagesBetween()
     {

@@ -68,7 +68,9 @@ class CircuitStepsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A command that stops writes its one line and changes none of the session's results.
+    // A command that stops writes its one line and changes none of the session's results of
+    // the values in the boxes; F5 that finds currents of other values empties them, so the
+    // checks after it find none.
     void commandsStopOnResultsOfOtherValues_data()
     {
         QTest::addColumn<int>("screen");
@@ -77,11 +79,11 @@ private slots:
         QTest::addColumn<QString>("check"); // the line of F6 and of F7 to F9
         QTest::newRow("before any F4") << 1 << Before::Nothing << kNotSolved << kNotSolved;
         QTest::newRow("the step-down sample with R2 changed from 3 to 6 after F4")
-            << 2 << Before::SolvedThenValueChanged << kValuesChanged << kValuesChanged;
+            << 2 << Before::SolvedThenValueChanged << kValuesChanged << kNotSolved;
         QTest::newRow("R2 typed after F2: F3 and F4 stop, nothing is solved")
             << 1 << Before::ValueChangedBeforeSolve << kNotSolved << kNotSolved;
         QTest::newRow("a factor box typed into before F4") << 3 << Before::MatrixBoxTypedInto << kValuesChanged
-                                                             << kValuesChanged;
+                                                             << kNotSolved;
         QTest::newRow("after an F4 that stopped") << 1 << Before::SolveStopped << kNotSolved << kNotSolved;
         QTest::newRow("the same values solved on circuit screen 1 only")
             << 4 << Before::SolvedOnAnotherScreen << kNotSolved << kNotSolved;
@@ -152,8 +154,10 @@ private slots:
             const qsizetype length = equations.text().size();
             QVERIFY(!test::individualValues(session, equations));
             MESHORA_COMPARE_TEXT(equations.text().mid(length), f5 + QStringLiteral("\r\n\r\n"));
-            // F5 takes back what the last F5 derived, and derives nothing.
-            QCOMPARE(resultsOf(session).currents, kept.currents);
+            // F5 takes back what the last F5 derived, and derives nothing; currents it finds
+            // are not of the values in the boxes go too.
+            QCOMPARE(resultsOf(session).currents,
+                     f5 == kValuesChanged ? decltype(kept.currents){} : kept.currents);
             QCOMPARE(session.branchCaptions(), QStringList());
         }
         const Results beforeChecks = resultsOf(session);

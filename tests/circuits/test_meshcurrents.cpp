@@ -5,6 +5,7 @@
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -29,6 +30,27 @@ void setDiagonal(QWidget* window, const QString& prefix, const QString& first, c
     setBox(window, prefix + QStringLiteral("1"), first);
     setBox(window, prefix + QStringLiteral("5"), second);
     setBox(window, prefix + QStringLiteral("9"), third);
+}
+
+using Keys = QList<int>;
+
+// What a solved screen and its diagram show of the solve: LI1 to LI3, TXANS to TZANS, and the
+// diagram's mesh and branch labels.
+QStringList resultsShown(CircuitScreen* window, VoltCurDiagram* diagram)
+{
+    QStringList shown = test::meshLabelTexts(window);
+    for (const char* name : {"TXANS", "TYANS", "TZANS"})
+        shown << test::controlText(window, QString::fromLatin1(name));
+    for (int k = 1; k <= 3; ++k)
+        shown << diagram->meshCaption(k);
+    for (int k = 1; k <= 7; ++k)
+        shown << diagram->branchCaption(k);
+    return shown;
+}
+
+QString heard(QWidget* window, const QString& name)
+{
+    return QAccessible::queryAccessibleInterface(test::findControl(window, name))->text(QAccessible::Name);
 }
 
 } // namespace
@@ -266,6 +288,74 @@ private slots:
             " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. \r\n\r\n")));
         for (int branch = 1; branch <= 7; ++branch)
             QCOMPARE(diagram->branchCaption(branch), QString());
+    }
+
+    // After F1 to F5 and F12, a value typed anew: the command that finds the boxes no longer
+    // hold the values solved (F1 tabulating them, F5 to F9 stopping) empties every result of the
+    // values before, on the screen and on the diagram, whose labels are then heard to be not
+    // worked out; F1 on the same values, in other words, keeps them all.
+    void aCommandThatFindsTheValuesChangedEmptiesTheirResults_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("typed"); // "TXT3=16" after the solve
+        QTest::addColumn<Keys>("keys");     // then pressed
+        QTest::addColumn<bool>("kept");
+        const int f1 = Qt::Key_F1, f2 = Qt::Key_F2, f3 = Qt::Key_F3, f5 = Qt::Key_F5, f6 = Qt::Key_F6,
+                  f8 = Qt::Key_F8;
+        QTest::newRow("R3 changed, F1 runs through on it, then F2") << 1 << "TXT3=16" << Keys{f1, f2} << false;
+        QTest::newRow("R3 changed, F1 runs through on it, then F3") << 1 << "TXT3=16" << Keys{f1, f3} << false;
+        QTest::newRow("R3 changed, F1 alone") << 1 << "TXT3=16" << Keys{f1} << false;
+        QTest::newRow("R3 beyond the range of a double: F1 stops") << 1 << "TXT3=1e400" << Keys{f1} << false;
+        QTest::newRow("R3 changed: F5 stops") << 1 << "TXT3=16" << Keys{f5} << false;
+        QTest::newRow("E changed: F6 stops") << 1 << "TXT1=24" << Keys{f6} << false;
+        QTest::newRow("R7 changed: F8 stops") << 1 << "TXT7=1" << Keys{f8} << false;
+        QTest::newRow("the step-down circuit's R2 changed, F1, then F2") << 2 << "TXT2=6" << Keys{f1, f2} << false;
+        QTest::newRow("the second source changed: F5 stops") << 3 << "TXT6=-13" << Keys{f5} << false;
+        QTest::newRow("R3 in other words for the same value, F1, then F2 and F3")
+            << 1 << "TXT3=10.0" << Keys{f1, f2, f3} << true;
+        QTest::newRow("the step-down circuit's F1 on the same values") << 2 << "TXT2=3" << Keys{f1} << true;
+    }
+    void aCommandThatFindsTheValuesChangedEmptiesTheirResults()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, typed);
+        QFETCH(Keys, keys);
+        QFETCH(bool, kept);
+        CircuitScreen* window = CircuitScreen::open(screen);
+        test::triggerItem(window, "mnuinput");
+        for (int key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F12})
+            test::pressShortcut(window, QKeySequence(key));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
+        QVERIFY(diagram && diagram->isVisible());
+        const QStringList solved = resultsShown(window, diagram);
+        QVERIFY(!solved.contains(QString()));
+
+        const int box = typed.section(u'=', 0, 0).mid(3).toInt();
+        test::typeInto(window->valueBox(box), typed.section(u'=', 1));
+        test::NotificationSpy spy;
+        for (int key : keys)
+            test::pressShortcut(window, QKeySequence(key));
+        if (kept) {
+            QCOMPARE(resultsShown(window, diagram), solved);
+            QVERIFY(!spy.notifications.join(u' ').contains(QStringLiteral("emptied")));
+            return;
+        }
+        QCOMPARE(resultsShown(window, diagram), QStringList(solved.size(), QString()));
+        QVERIFY(!window->session().meshCurrents());
+        // The diagram shows the values in the boxes, with nothing worked out for them.
+        QCOMPARE(diagram->boxText(box), typed.section(u'=', 1));
+        QCOMPARE(heard(diagram, QStringLiteral("LI1")), QStringLiteral("current of mesh 1: not worked out for these values"));
+        QCOMPARE(heard(diagram, screen == 2 ? QStringLiteral("LR1") : QStringLiteral("I1")),
+                 QStringLiteral("current and voltage of R2: not worked out for these values"));
+        QCOMPARE(heard(window, QStringLiteral("LI2")), QStringLiteral("current of mesh 2: not worked out for these values"));
+        // F1 that ran through says so beside the equations; a command that stopped is heard by its stop line.
+        const QString first = spy.notifications.value(0);
+        if (keys.first() == Qt::Key_F1 && !typed.contains(QStringLiteral("e400")))
+            QVERIFY2(first.endsWith(QStringLiteral("The mesh currents and every result of the values before are "
+                                                   "emptied.")),
+                     qPrintable(first));
+        else
+            QVERIFY2(first.contains(QStringLiteral(": Stopped: ")), qPrintable(first));
     }
 
     void onlyTheFinishedChainMovesTheFocus()
