@@ -1,5 +1,6 @@
 #include "shell/calculator.h"
 
+#include "worked/boxnames.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
@@ -7,26 +8,27 @@ namespace meshora {
 
 CalculatorEntry calculate(CalculatorOperation operation, QStringView left, QStringView right)
 {
-    const mpq_class a = strictExact(left);
-    const mpq_class b = strictExact(right);
-    const QString at = numberText(a), bt = numberText(b);
+    const mpq_class a = strictExactOf(stopLineName(kLeftOperand), left);
+    const mpq_class b = strictExactOf(stopLineName(kRightOperand), right);
     mpq_class r;
-    QString line;
+    QString sign;
+    QString closing;
     switch (operation) {
     case CalculatorOperation::Plus:
-        r = add(a, b);
-        line = QStringLiteral(" + %1 + %2 = %3 + ").arg(at, bt, numberText(r));
+        r = sum(QStringLiteral("Adding The Operands"), a, b);
+        sign = closing = QStringLiteral(" + ");
         break;
     case CalculatorOperation::Subtract:
-        r = subtract(a, b);
-        line = QStringLiteral(" + %1 - %2 = %3 - ").arg(at, bt, numberText(r));
+        r = difference(QStringLiteral("Subtracting The Operands"), a, b);
+        sign = closing = QStringLiteral(" - ");
         break;
     case CalculatorOperation::Multiply:
-        r = multiply(a, b);
-        line = QStringLiteral(" + ") + at + kTimesSign.toString() + bt + QStringLiteral(" = ") + numberText(r);
+        r = product(QStringLiteral("Multiplying The Operands"), a, b);
+        sign = kTimesSign.toString();
         break;
     }
-    return CalculatorEntry{numberText(r), line};
+    const QString spoken = numberText(a) + sign + numberText(b) + QStringLiteral(" = ") + numberText(r);
+    return CalculatorEntry{numberText(r), QStringLiteral(" + ") + spoken + closing, spoken};
 }
 
 } // namespace meshora

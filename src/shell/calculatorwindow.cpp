@@ -3,6 +3,7 @@
 #include "widgets/builders.h"
 #include "widgets/controls.h"
 #include "widgets/pictures.h"
+#include "widgets/spokencommand.h"
 #include "worked/failure.h"
 #include "worked/workedtextbox.h"
 
@@ -46,10 +47,10 @@ CalculatorWindow::CalculatorWindow()
     setFixedSize(twips(8205), twips(8310));
     centreOnOwner(this);
 
-    m_left = addBox(this, QStringLiteral("TXT1"), QStringLiteral("left operand"), QRect(240, 240, 3615, 375),
+    m_left = addBox(this, QStringLiteral("TXT1"), kLeftOperand.toString(), QRect(240, 240, 3615, 375),
                     kOperandBox);
     m_plusMark = addMark(this, QStringLiteral("PICP"), QStringLiteral("plus mark"), '+', 3840, 240, 410, 410, true);
-    m_right = addBox(this, QStringLiteral("TXT2"), QStringLiteral("right operand"), QRect(4250, 240, 3510, 375),
+    m_right = addBox(this, QStringLiteral("TXT2"), kRightOperand.toString(), QRect(4250, 240, 3510, 375),
                      kOperandBox);
 
     auto* plus =
@@ -104,9 +105,9 @@ CalculatorWindow::CalculatorWindow()
         }
     }
 
-    connect(plus, &QPushButton::clicked, this, [this] { operate(CalculatorOperation::Plus); });
-    connect(subtract, &QPushButton::clicked, this, [this] { operate(CalculatorOperation::Subtract); });
-    connect(multiply, &QPushButton::clicked, this, [this] { operate(CalculatorOperation::Multiply); });
+    connect(plus, &QPushButton::clicked, this, [this, plus] { operate(CalculatorOperation::Plus, plus); });
+    connect(subtract, &QPushButton::clicked, this, [this, subtract] { operate(CalculatorOperation::Subtract, subtract); });
+    connect(multiply, &QPushButton::clicked, this, [this, multiply] { operate(CalculatorOperation::Multiply, multiply); });
     connect(close, &QPushButton::clicked, this, [this] { lifecycle::closeScreen(this); });
     connect(copyLeft, &QPushButton::clicked, this, [this] { copySelectionInto(m_left); });
     connect(copyRight, &QPushButton::clicked, this, [this] { copySelectionInto(m_right); });
@@ -126,8 +127,10 @@ void CalculatorWindow::showMark(QLabel* mark)
         each->setVisible(each == mark);
 }
 
-void CalculatorWindow::operate(CalculatorOperation operation)
+void CalculatorWindow::operate(CalculatorOperation operation, const QPushButton* button)
 {
+    // Heard by the button's caption, as a menu command is by its item's.
+    const SpokenCommand command(this, button->text().remove(u'&'));
     switch (operation) {
     case CalculatorOperation::Plus:
         showMark(m_plusMark);
@@ -144,12 +147,18 @@ void CalculatorWindow::operate(CalculatorOperation operation)
     CalculatorEntry entry;
     try {
         entry = calculate(operation, m_left->text(), m_right->text());
-    } catch (const WorkedFailure&) {
+    } catch (const WorkedFailure& failure) {
+        // The tape keeps only operations worked out, and the focus stays; the answer box says
+        // why, so no answer of other operands passes for these ones.
+        const QString stopped = QStringLiteral("Stopped: ") + failure.reason();
+        showFromStart(m_answer, stopped);
+        tellFound(this, stopped);
         return;
     }
-    m_answer->setText(entry.result);
+    showFromStart(m_answer, entry.result);
     appendWorkedLine(m_tape->model(), entry.tapeLine, 2);
     m_left->setFocus();
+    tellFound(this, entry.spoken);
 }
 
 void CalculatorWindow::copySelectionInto(QLineEdit* operand)

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace meshora {
 
@@ -25,7 +26,7 @@ public:
     void reject() override;
 
 private:
-    void operate(CalculatorOperation operation);
+    void operate(CalculatorOperation operation, const QPushButton* button);
     void showMark(QLabel* mark);
     void copySelectionInto(QLineEdit* operand);
 

@@ -67,20 +67,30 @@ private slots:
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("tapeLine");
-        QTest::newRow("subtraction below zero") << 1 << "7" << "10" << "-3" << " + 7 - 10 = -3 - ";
-        QTest::newRow("operands as numbers, not as typed") << 0 << "2.50" << "1" << "3.5" << " + 2.5 + 1 = 3.5 + ";
-        QTest::newRow("multiplication has nothing after the result") << 2 << "3" << "-4" << "-12" << " + 3 x -4 = -12";
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("subtraction below zero")
+            << 1 << "7" << "10" << "-3" << " + 7 - 10 = -3 - " << "SUBTRACT: 7 - 10 = -3.";
+        QTest::newRow("operands as numbers, not as typed")
+            << 0 << "2.50" << "1" << "3.5" << " + 2.5 + 1 = 3.5 + " << "PLUS: 2.5 + 1 = 3.5.";
+        QTest::newRow("multiplication has nothing after the result")
+            << 2 << "3" << "-4" << "-12" << " + 3 x -4 = -12" << "MULTIPLICATION: 3 x -4 = -12.";
         QTest::newRow("thousands separators and blanks read strictly")
-            << 0 << " 1,234.50 " << "0.5" << "1235" << " + 1234.5 + 0.5 = 1235 + ";
-        QTest::newRow("exponent texts") << 2 << "1E+20" << "10" << "1E+21" << " + 1E+20 x 10 = 1E+21";
-        QTest::newRow("negative zero shows as 0") << 2 << "0" << "-5" << "0" << " + 0 x -5 = 0";
-        QTest::newRow("fifteen significant digits") << 0 << "0.1" << "0.2" << "0.3" << " + 0.1 + 0.2 = 0.3 + ";
-        QTest::newRow("subtracting a negative") << 1 << "-1.5" << "-2" << "0.5" << " + -1.5 - -2 = 0.5 - ";
+            << 0 << " 1,234.50 " << "0.5" << "1235" << " + 1234.5 + 0.5 = 1235 + " << "PLUS: 1234.5 + 0.5 = 1235.";
+        QTest::newRow("exponent texts")
+            << 2 << "1E+20" << "10" << "1E+21" << " + 1E+20 x 10 = 1E+21" << "MULTIPLICATION: 1E+20 x 10 = 1E+21.";
+        QTest::newRow("negative zero shows as 0")
+            << 2 << "0" << "-5" << "0" << " + 0 x -5 = 0" << "MULTIPLICATION: 0 x -5 = 0.";
+        QTest::newRow("fifteen significant digits")
+            << 0 << "0.1" << "0.2" << "0.3" << " + 0.1 + 0.2 = 0.3 + " << "PLUS: 0.1 + 0.2 = 0.3.";
+        QTest::newRow("subtracting a negative")
+            << 1 << "-1.5" << "-2" << "0.5" << " + -1.5 - -2 = 0.5 - " << "SUBTRACT: -1.5 - -2 = 0.5.";
         QTest::newRow("numbers below the range of a double, as typed")
-            << 0 << "1e-400" << "1e-400" << "2E-400" << " + 1E-400 + 1E-400 = 2E-400 + ";
+            << 0 << "1e-400" << "1e-400" << "2E-400" << " + 1E-400 + 1E-400 = 2E-400 + "
+            << "PLUS: 1E-400 + 1E-400 = 2E-400.";
         QTest::newRow("every typed digit counts, beyond a double's")
             << 1 << "1234567890123456.7" << "1234567890123456" << "0.7"
-            << " + 1.23456789012346E+15 - 1.23456789012346E+15 = 0.7 - ";
+            << " + 1.23456789012346E+15 - 1.23456789012346E+15 = 0.7 - "
+            << "SUBTRACT: 1.23456789012346E+15 - 1.23456789012346E+15 = 0.7.";
     }
     void operationsWriteTheAnswerAndTheTape()
     {
@@ -89,13 +99,16 @@ private slots:
         QFETCH(QString, right);
         QFETCH(QString, answer);
         QFETCH(QString, tapeLine);
+        QFETCH(QString, heard);
         QTest::keyClicks(box("TXT1"), left);
         QTest::keyClicks(box("TXT2"), right);
         box("TXT2")->setFocus();
+        test::NotificationSpy spy;
         QTest::mouseClick(button(kOperationButton[operation]), Qt::LeftButton);
         QCOMPARE(box("TXT3")->text(), answer);
         MESHORA_COMPARE_TEXT(window->tape(), tapeLine + QStringLiteral("\r\n\r\n"));
         QVERIFY(box("TXT1")->hasFocus());
+        QCOMPARE(spy.notifications, QStringList{heard});
     }
 
     void tapeKeepsEveryEntryOldestFirst()
@@ -111,42 +124,75 @@ private slots:
         QCOMPARE(box("TXT3")->text(), QStringLiteral("70"));
     }
 
-    void failuresLeaveAnswerTapeAndFocus_data()
+    // An operation that cannot be worked out says why in the answer box, naming the operand as
+    // a screen reader names its box, and is heard saying it; the old answer is not left to pass
+    // for the new operands' one. The marks change first, the tape and the focus stay.
+    void failuresSayWhyInTheAnswerBox_data()
     {
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
-        QTest::newRow("empty right operand") << 0 << "2" << "";
-        QTest::newRow("empty left operand") << 1 << "" << "2";
-        QTest::newRow("blanks only") << 0 << "   " << "2";
-        QTest::newRow("letters") << 2 << "abc" << "2";
-        QTest::newRow("a number followed by letters") << 0 << "12abc" << "2";
-        QTest::newRow("two signs") << 1 << "--3" << "2";
-        QTest::newRow("hexadecimal is not strict") << 0 << "&H10" << "2";
-        QTest::newRow("product beyond the range of a double") << 2 << "1E+300" << "1E+300";
-        QTest::newRow("sum beyond the range of a double") << 0 << "1.7976931348623157E+308" << "1.7976931348623157E+308";
-        QTest::newRow("difference beyond the range of a double") << 1 << "-1.7976931348623157E+308" << "1.7976931348623157E+308";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty right operand") << 0 << "2" << "" << "Right Operand Is Empty, So It Holds No Number.";
+        QTest::newRow("empty left operand") << 1 << "" << "2" << "Left Operand Is Empty, So It Holds No Number.";
+        QTest::newRow("blanks only") << 0 << "   " << "2" << "Left Operand Is Empty, So It Holds No Number.";
+        QTest::newRow("letters") << 2 << "abc" << "2" << "Left Operand Holds \"abc\", Which Is Not A Number.";
+        QTest::newRow("a number followed by letters")
+            << 0 << "12abc" << "2" << "Left Operand Holds \"12abc\", Which Is Not A Number.";
+        QTest::newRow("two signs") << 1 << "--3" << "2" << "Left Operand Holds \"--3\", Which Is Not A Number.";
+        QTest::newRow("hexadecimal is not strict")
+            << 0 << "&H10" << "2" << "Left Operand Holds \"&H10\", Which Is Not A Number.";
+        QTest::newRow("both wrong: the left one is read first")
+            << 2 << "x" << "y" << "Left Operand Holds \"x\", Which Is Not A Number.";
+        QTest::newRow("a right operand too large to read")
+            << 0 << "1" << "1e400" << "Right Operand Holds \"1e400\", Which Is Too Large To Work With.";
+        QTest::newRow("a left operand too small to read")
+            << 1 << "1e-100000" << "1" << "Left Operand Holds \"1e-100000\", Which Is Too Small To Work With.";
+        QTest::newRow("product beyond the range of a double")
+            << 2 << "1E+300" << "1E+300"
+            << "Multiplying The Operands Gives 1E+300 x 1E+300 = 1E+600, Which Is Too Large To Work With.";
+        QTest::newRow("sum beyond the range of a double")
+            << 0 << "1.7976931348623157E+308" << "1.7976931348623157E+308"
+            << "Adding The Operands Gives 1.79769313486232E+308 + 1.79769313486232E+308 = 3.59538626972463E+308, "
+               "Which Is Too Large To Work With.";
+        QTest::newRow("difference beyond the range of a double")
+            << 1 << "-1.7976931348623157E+308" << "1.7976931348623157E+308"
+            << "Subtracting The Operands Gives -1.79769313486232E+308 - 1.79769313486232E+308 = "
+               "-3.59538626972463E+308, Which Is Too Large To Work With.";
     }
-    void failuresLeaveAnswerTapeAndFocus()
+    void failuresSayWhyInTheAnswerBox()
     {
         QFETCH(int, operation);
         QFETCH(QString, left);
         QFETCH(QString, right);
+        QFETCH(QString, reason);
         QTest::keyClicks(box("TXT1"), "1");
         QTest::keyClicks(box("TXT2"), "2");
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        const QString tape = window->tape();
-        box("TXT1")->setText(left);
-        box("TXT2")->setText(right);
-        box("TXT2")->setFocus();
-        QTest::mouseClick(button(kOperationButton[operation]), Qt::LeftButton);
         QCOMPARE(box("TXT3")->text(), QStringLiteral("3"));
+        const QString tape = window->tape();
+        test::typeInto(box("TXT1"), left);
+        test::typeInto(box("TXT2"), right);
+        test::NotificationSpy spy;
+        QTest::mouseClick(button(kOperationButton[operation]), Qt::LeftButton);
+        QCOMPARE(box("TXT3")->text(), QStringLiteral("Stopped: ") + reason);
+        // Shown from its start, where the reason begins.
+        QCOMPARE(box("TXT3")->cursorPosition(), 0);
+        const QString command = button(kOperationButton[operation])->text().remove(u'&');
+        QCOMPARE(spy.notifications, QStringList{command + QStringLiteral(": Stopped: ") + reason});
         MESHORA_COMPARE_TEXT(window->tape(), tape);
         QVERIFY(!box("TXT1")->hasFocus());
         // The marks change before the operands are read.
         const QString shown[] = {"PICP", "PICM", "PICMT"};
         for (int i = 0; i < 3; ++i)
             QCOMPARE(mark(shown[i])->isVisible(), i == operation);
+
+        // Mended operands are worked out as ever.
+        test::typeInto(box("TXT1"), QStringLiteral("6"));
+        test::typeInto(box("TXT2"), QStringLiteral("2"));
+        QTest::mouseClick(button(kOperationButton[operation]), Qt::LeftButton);
+        QCOMPARE(box("TXT3")->text(), (QStringList{"8", "4", "12"}[operation]));
+        QCOMPARE(window->tape().count(QStringLiteral("\r\n\r\n")), 2);
     }
 
     void marksShowTheLastOperation_data()

@@ -1,5 +1,6 @@
 #include "circuits/circuitscreen.h"
 #include "frames/framesdesigner.h"
+#include "shell/calculatorwindow.h"
 #include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
@@ -81,6 +82,19 @@ std::vector<CommandRow> commandRows()
     const auto twoEquationScreen = [] {
         navigation::openTwoEquationScreen();
         return static_cast<QWidget*>(lifecycle::loaded<TwoEquationScreen>());
+    };
+    // The calculator with both operands typed, the right one last.
+    const auto calculatorWith = [](const char* left, const char* right) {
+        return [left, right] {
+            navigation::openCalculator();
+            QWidget* window = lifecycle::loaded<CalculatorWindow>();
+            test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT1")), QString::fromLatin1(left));
+            test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), QString::fromLatin1(right));
+            return window;
+        };
+    };
+    const auto clicking = [](const char* button) {
+        return [button](QWidget* window) { test::control<QPushButton>(window, QString::fromLatin1(button))->click(); };
     };
     return {
         // The three mesh equations as the grid shows them.
@@ -254,6 +268,13 @@ std::vector<CommandRow> commandRows()
          "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. The Required Angle Is "
          "= -129.51 Angle (A) = 4.00.",
          "TQST"},
+        // The focus goes back to the left operand, and the operation is heard there.
+        {"calculator, PLUS", calculatorWith("7", "10"), clicking("Command1"), "PLUS: 7 + 10 = 17.", "TXT1"},
+        {"calculator, MULTIPLICATION", calculatorWith("3", "-4"), clicking("Command4"),
+         "MULTIPLICATION: 3 x -4 = -12.", "TXT1"},
+        // A stop leaves the focus where it was.
+        {"calculator, SUBTRACT stops", calculatorWith("7", "ten"), clicking("Command2"),
+         "SUBTRACT: Stopped: Right Operand Holds \"ten\", Which Is Not A Number.", "TXT2"},
     };
 }
 
