@@ -23,6 +23,15 @@ QString equationsMissing()
     return QStringLiteral("The Equations Are Not Complete: Run %1 First.").arg(kTabulate);
 }
 
+// A box's text as the solve's results are shown and recorded beside it: as typed where it is
+// the number F1 read, else that number written out ("2" for "2x"), so a record never states a
+// value its currents are not of.
+QString textAsRead(const QString& typed, const mpq_class& read)
+{
+    const std::optional<mpq_class> strict = tryStrictExact(typed);
+    return strict && *strict == read ? typed : exactNumberText(read);
+}
+
 bool isWhole(const EquationGrid& grid)
 {
     return std::none_of(grid.begin(), grid.end(), [](const QString& cell) { return cell.isEmpty(); });
@@ -433,11 +442,14 @@ DiagramView CircuitSession::diagramView(const ValueTexts& shown) const
 DiagramView CircuitSession::viewOfTheSolve(const ValueTexts& shown) const
 {
     DiagramView view{{&m_row, shown}, {}, {}};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        view.values.texts[i] = textAsRead(shown[i], m_solvedFor->numbers[i]);
     for (int k = 1; k <= 3; ++k)
         view.meshCaptions[std::size_t(k - 1)] = diagramMeshCaption(k);
     if (m_derived) {
         for (qsizetype i = 0; i < m_derived->captions.size(); ++i)
             view.branchCaptions[std::size_t(i)] = m_derived->captions[i];
+        view.derivationStopped = !m_derived->complete();
     }
     return view;
 }

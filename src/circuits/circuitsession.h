@@ -172,7 +172,7 @@ private:
     bool solveIsOf(const ValueTexts& values) const;
     // The diagram's view of the solve just made or undone: the values solved, or those read.
     DiagramView solveView(const ValueTexts& read) const;
-    // These values (the solve's) with every result of the solve.
+    // These values (the solve's, each as F1 read it) with every result of the solve.
     DiagramView viewOfTheSolve(const ValueTexts& shown) const;
     void handOffMeshCurrent(int k, const mpq_class& value, CircuitOutcome& outcome);
     void withdrawMeshCurrent(int k, CircuitOutcome& outcome);

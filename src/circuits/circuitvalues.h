@@ -22,6 +22,9 @@ struct DiagramView {
     CircuitValues values;
     std::array<QString, 3> meshCaptions;   // LI1..LI3
     std::array<QString, 7> branchCaptions; // R2..R8: I1..I7, or LR1..LR7
+    // F5 ran on these values and stopped part way: it would stop on them again, so only other
+    // values give the labels it left empty.
+    bool derivationStopped = false;
 };
 
 // What an empty result label (a mesh current, a branch's current and voltage) is heard to say.

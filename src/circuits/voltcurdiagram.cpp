@@ -506,6 +506,7 @@ QString VoltCurDiagram::missingFromRecord() const
     // Nothing solved: a record of the values alone.
     if (std::all_of(meshes.begin(), meshes.end(), empty) && std::all_of(branches.begin(), branches.end(), empty))
         return {};
+    const QString runAgain = QStringLiteral(" on the circuit screen for these values, then save again.");
     QStringList missing;
     for (int k = 1; k <= 3; ++k) {
         if (empty(meshes[std::size_t(k - 1)]))
@@ -514,7 +515,8 @@ QString VoltCurDiagram::missingFromRecord() const
     if (!missing.isEmpty()) {
         return QStringLiteral("the current of %1. Run Solve Circuit Completely (F4) and Individual Voltage And "
                               "Current (F5)")
-            .arg(joinedWithAnd(missing));
+                   .arg(joinedWithAnd(missing))
+            + runAgain;
     }
     for (int box = 2; box <= 8; ++box) {
         if (empty(branches[std::size_t(box - 2)]))
@@ -522,18 +524,18 @@ QString VoltCurDiagram::missingFromRecord() const
     }
     if (missing.isEmpty())
         return {};
-    return QStringLiteral("the current and voltage of %1. Run Individual Voltage And Current (F5)")
-        .arg(joinedWithAnd(missing));
+    const QString what = QStringLiteral("the current and voltage of %1. ").arg(joinedWithAnd(missing));
+    // F5 again would stop where it stopped: the advice is other values, not the same command.
+    if (m_view.derivationStopped)
+        return what + QStringLiteral("Individual Voltage And Current (F5) Stopped On These Values: Change The Values.");
+    return what + QStringLiteral("Run Individual Voltage And Current (F5)") + runAgain;
 }
 
 void VoltCurDiagram::saveValues()
 {
     if (const QString missing = missingFromRecord(); !missing.isEmpty()) {
-        platform::messages().warn(
-            QStringLiteral("Values Not Saved"),
-            QStringLiteral("The values were not saved: the diagram does not show %1 on the circuit screen for "
-                           "these values, then save again.")
-                .arg(missing));
+        platform::messages().warn(QStringLiteral("Values Not Saved"),
+                                  QStringLiteral("The values were not saved: the diagram does not show ") + missing);
         return;
     }
     DiagramValues values;

@@ -56,8 +56,9 @@ private:
     void addArrowPictures(QWidget* drawing);
     void showArrowPictures();
 
-    // What a record of the window would lack; empty when it shows the values alone, or with
-    // every result of their solve.
+    // What a record of the window would lack and how to get it, as the refusal to save goes on
+    // after "the diagram does not show "; empty when it shows the values alone, or with every
+    // result of their solve.
     QString missingFromRecord() const;
     // What TXT1..TXT8 stand for: as on the screen whose values the boxes hold, else a source
     // and seven resistances.

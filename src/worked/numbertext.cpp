@@ -459,15 +459,14 @@ const mpq_class& largestMagnitude()
     return largestMagnitudeValue();
 }
 
-QString numberText(const mpq_class& value)
+namespace {
+
+// Significant digits (no trailing zeros, the first not 0) whose first digit stands for
+// 10^exponent, laid out as the default number text lays out its digits: plain notation for
+// exponents -4 to 14, "1.5E+15" / "1E-05" beyond.
+QString laidOutNumber(bool negative, const std::string& digits, long exponent)
 {
-    if (sgn(value) == 0)
-        return QStringLiteral("0");
-    const auto [digitValue, exponent] = fifteenDigits(abs(value));
-    std::string digits = digitValue.get_str();
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    std::string text = sgn(value) < 0 ? "-" : "";
+    std::string text = negative ? "-" : "";
     if (exponent < -4 || exponent >= 15) {
         text += digits.substr(0, 1);
         if (digits.size() > 1) {
@@ -494,6 +493,43 @@ QString numberText(const mpq_class& value)
         text += digits;
     }
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+std::string withoutTrailingZeros(std::string digits)
+{
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return digits;
+}
+
+} // namespace
+
+QString numberText(const mpq_class& value)
+{
+    if (sgn(value) == 0)
+        return QStringLiteral("0");
+    const auto [digitValue, exponent] = fifteenDigits(abs(value));
+    return laidOutNumber(sgn(value) < 0, withoutTrailingZeros(digitValue.get_str()), exponent);
+}
+
+QString exactNumberText(const mpq_class& value)
+{
+    if (sgn(value) == 0)
+        return QStringLiteral("0");
+    // value = numerator / (2^twos x 5^fives) = numerator x 10^scale / denominator x 10^-scale.
+    mpz_class rest = value.get_den();
+    const auto twos = static_cast<unsigned long>(mpz_scan1(rest.get_mpz_t(), 0));
+    mpz_tdiv_q_2exp(rest.get_mpz_t(), rest.get_mpz_t(), twos);
+    const mpz_class five = 5;
+    const auto fives = static_cast<unsigned long>(mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t()));
+    if (rest != 1)
+        return numberText(value); // no finite decimal: the rounded text is the nearest one can write
+    const unsigned long scale = std::max(twos, fives);
+    mpz_class scaled = abs(value.get_num()) * tenTo(scale);
+    mpz_divexact(scaled.get_mpz_t(), scaled.get_mpz_t(), value.get_den().get_mpz_t());
+    const std::string all = scaled.get_str();
+    const long exponent = static_cast<long>(all.size()) - 1 - static_cast<long>(scale);
+    return laidOutNumber(sgn(value) < 0, withoutTrailingZeros(all), exponent);
 }
 
 QString formatStandard(const mpq_class& value)

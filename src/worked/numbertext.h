@@ -56,6 +56,11 @@ mpq_class strictExact(QStringView text);
 QString numberText(const mpq_class& value);
 QString formatStandard(const mpq_class& value);
 
+// A value a typed decimal holds, written with every digit it has (laid out as the default number
+// text), so that the strict conversion reads it back as exactly that value: "2" for what "2x"
+// was read as. A value no decimal writes (a third) is the default number text.
+QString exactNumberText(const mpq_class& value);
+
 // Nearest whole number, halves to even; outside -32768..32767 throws an overflow.
 qint16 round16(double value);
 // 16-bit rounding of a text: the strict conversion, read exactly, then 16-bit rounding.

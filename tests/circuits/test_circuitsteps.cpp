@@ -304,32 +304,34 @@ private slots:
     }
 
     // Every stage works on the values F1 read: a source F1 reads leniently as 2 is 2 for the
-    // checks too, which confirm the circuit solved.
+    // checks too, which confirm the circuit solved, and the diagram shows 2 beside its results.
     void everyStageWorksOnTheValuesTabulateRead_data()
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("E typed \"2x\"") << 1 << 1 << "2x";
-        QTest::newRow("E typed \"30 volts\" on circuit screen 4") << 4 << 1 << "30 volts";
-        QTest::newRow("R5 typed \"25 ohms\"") << 1 << 5 << "25 ohms";
-        QTest::newRow("V2 typed \"13V\" on circuit screen 3") << 3 << 6 << "13V";
-        QTest::newRow("the step-down circuit's E typed \"20.0.0\"") << 2 << 1 << "20.0.0";
+        QTest::addColumn<QString>("read");
+        QTest::newRow("E typed \"2x\"") << 1 << 1 << "2x" << "2";
+        QTest::newRow("E typed \"30 volts\" on circuit screen 4") << 4 << 1 << "30 volts" << "30";
+        QTest::newRow("R5 typed \"25 ohms\"") << 1 << 5 << "25 ohms" << "25";
+        QTest::newRow("V2 typed \"13V\" on circuit screen 3") << 3 << 6 << "13V" << "13";
+        QTest::newRow("the step-down circuit's E typed \"20.0.0\"") << 2 << 1 << "20.0.0" << "20";
     }
     void everyStageWorksOnTheValuesTabulateRead()
     {
         QFETCH(int, screen);
         QFETCH(int, box);
         QFETCH(QString, typed);
+        QFETCH(QString, read);
         CircuitSession session(CircuitCatalogue::row(screen));
         session.setValue(box, typed);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::checkingStageConfirms(session, equations));
         QVERIFY2(!equations.text().contains(QStringLiteral("Stopped")), qPrintable(equations.text().right(400)));
-        // The same text's values throughout: the diagram shows them with every result.
+        // The same values throughout: the diagram shows them, as read, with every result.
         const DiagramView view = session.diagramView(session.boxes().values);
-        QCOMPARE(view.values.texts[std::size_t(box - 1)], typed);
+        QCOMPARE(view.values.texts[std::size_t(box - 1)], read);
         for (const QString& caption : view.branchCaptions)
             QVERIFY(!caption.isEmpty());
     }

@@ -181,6 +181,93 @@ private slots:
         QCOMPARE(lines[11] == "\" I1 = \"\r", !meshes);
     }
 
+    // F5 that stops part way on values (a voltage beyond the range of a double) would stop on
+    // them again: "Save Values" says so and asks for other values, not for F5; with other
+    // values solved through, it saves.
+    void aDerivationStoppedOnTheseValuesAsksForOtherValues_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("missing"); // the branches the diagram does not show
+        QTest::newRow("circuit screen 1, R3's voltage beyond the range")
+            << "1 TXT1=1E299 TXT2=0 TXT3=10 TXT4=9990 TXT5=0 TXT6=-9.989999999999 TXT7=0 TXT8=1"
+            << "R3, R4, R5, R6, R7 and R8";
+        QTest::newRow("the step-down circuit, its F5 stopped at R2")
+            << "2 TXT1=1E298 TXT2=100 TXT3=1 TXT4=-91 TXT5=-0.89999999999 TXT6=0 TXT7=1 TXT8=1"
+            << "R2, R3, R4, R5, R6, R7 and R8";
+        QTest::newRow("the two-source circuit")
+            << "3 TXT1=1E299 TXT2=0 TXT3=10 TXT4=9990 TXT5=0 TXT6=0 TXT7=-9.989999999999 TXT8=1"
+            << "R3, R4, R5, V2, R7 and R8";
+    }
+    void aDerivationStoppedOnTheseValuesAsksForOtherValues()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, missing);
+        CircuitScreen* window = run({road + QStringLiteral(" F1 F2 F3 F4 F5 F12")});
+        QVERIFY2(window->equationBox()->text().endsWith(QStringLiteral(" Is Too Large To Work With. \r\n\r\n")),
+                 qPrintable(window->equationBox()->text().right(200)));
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
+        QVERIFY(diagram && !diagram->meshCaption(3).isEmpty());
+        auto* save = test::control<QPushButton>(diagram, QStringLiteral("Command1"));
+        const QString message = QStringLiteral("The values were not saved: the diagram does not show the current and "
+                                               "voltage of %1. Individual Voltage And Current (F5) Stopped On These "
+                                               "Values: Change The Values.")
+                                    .arg(missing);
+        save->click();
+        QCOMPARE(services->messages.shown, QStringList{message});
+        // F5 again on the same values stops again, and the advice stands.
+        run({road.section(u' ', 0, 0) + QStringLiteral(" F5")});
+        save->click();
+        QCOMPARE(services->messages.shown, (QStringList{message, message}));
+        QVERIFY(!QFile::exists(services->folder.folder + QStringLiteral("/Data/Values.dat")));
+
+        // Other values, solved through: the record is saved.
+        run({road.section(u' ', 0, 0) + QStringLiteral(" TXT1=2 F1 F2 F3 F4 F5 F12")});
+        save->click();
+        QCOMPARE(services->messages.shown.size(), 2);
+        QCOMPARE(readAll(services->folder.folder + QStringLiteral("/Data/Values.dat")).count('\n'), 16);
+    }
+
+    // The record states the values its currents are of: a box as typed where that is the number
+    // F1 read, else the number F1 read, every digit of it, in both layouts of the record.
+    void theRecordStatesTheValuesRead_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("e");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("eRecorded");
+        QTest::addColumn<QString>("r2Recorded");
+        QTest::newRow("a letter after the number") << 1 << "2x" << "19" << "2" << "19";
+        QTest::newRow("the step-down record likewise") << 2 << "2x" << "4x" << "2" << "4";
+        QTest::newRow("other words for the same number kept as typed") << 1 << "2.0" << "1,019" << "2.0" << "1,019";
+        QTest::newRow("every digit read, not 15") << 1 << "1.23456789012345678V" << "19 Ohm" << "1.23456789012345678"
+                                                  << "19";
+        QTest::newRow("a tiny value in the program's own form") << 2 << "1e-400 V" << "4" << "1E-400" << "4";
+        QTest::newRow("hexadecimal") << 1 << "&H0C" << "19" << "12" << "19";
+    }
+    void theRecordStatesTheValuesRead()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, e);
+        QFETCH(QString, r2);
+        QFETCH(QString, eRecorded);
+        QFETCH(QString, r2Recorded);
+        CircuitScreen* window = run({QString::number(screen)});
+        test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT1")), e);
+        test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), r2);
+        run({QString::number(screen) + QStringLiteral(" F1 F2 F3 F4 F5 F12")});
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
+        QVERIFY(diagram && !diagram->branchCaption(7).isEmpty());
+        QCOMPARE(diagram->boxText(1), eRecorded);
+        test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
+        QVERIFY2(services->messages.shown.isEmpty(), qPrintable(services->messages.shown.join(u'\n')));
+        const QList<QByteArray> lines = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat")).split('\n');
+        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines[3], "\" Voltage Source  = " + eRecorded.toLatin1() + " Volts\"\r");
+        QVERIFY2(lines[4].startsWith("\"I1-R1 = \",\"" + r2Recorded.toLatin1() + " Ohms\","), lines[4].constData());
+        // The typed texts stay in the screen's boxes.
+        QCOMPARE(window->valueText(1), e);
+    }
+
     // The labels' results are the session's that worked them out, which stays with the diagram
     // when its screen is closed: the record is still of one circuit.
     void aClosedScreensLabelsStillRecordOneCircuit()

@@ -471,33 +471,45 @@ private slots:
 
     // "Save Values" records the values alone, or with every result of their solve; with the mesh
     // currents but not every branch's current and voltage it saves nothing and names what is
-    // missing and the command that works it out.
+    // missing and the command that works it out, or, where F5 stopped on these values, that
+    // only other values give it.
     void saveValuesRefusalNamesWhatIsMissing_data()
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("meshes");   // mesh labels kept from the solve, from the first
         QTest::addColumn<int>("branches"); // branch labels kept, from R2 on
+        QTest::addColumn<bool>("stopped"); // F5 stopped on these values
         QTest::addColumn<QString>("message"); // empty: saved
         const QString f5 = QStringLiteral(". Run Individual Voltage And Current (F5) on the circuit screen for these "
                                           "values, then save again.");
-        QTest::newRow("the values alone") << 1 << 0 << 0 << "";
-        QTest::newRow("every result of the solve") << 1 << 3 << 7 << "";
+        const QString change =
+            QStringLiteral(". Individual Voltage And Current (F5) Stopped On These Values: Change The Values.");
+        QTest::newRow("the values alone") << 1 << 0 << 0 << false << "";
+        QTest::newRow("every result of the solve") << 1 << 3 << 7 << false << "";
         QTest::newRow("the mesh currents without F5")
-            << 1 << 3 << 0
+            << 1 << 3 << 0 << false
             << "The values were not saved: the diagram does not show the current and voltage of R2, R3, R4, R5, R6, R7 "
                "and R8" + f5;
         QTest::newRow("an F5 that stopped after R2 and R3")
-            << 1 << 3 << 2
+            << 1 << 3 << 2 << true
             << "The values were not saved: the diagram does not show the current and voltage of R4, R5, R6, R7 and R8"
-                   + f5;
+                   + change;
+        QTest::newRow("an F5 that stopped before R2")
+            << 1 << 3 << 0 << true
+            << "The values were not saved: the diagram does not show the current and voltage of R2, R3, R4, R5, R6, R7 "
+               "and R8" + change;
         QTest::newRow("the two-source circuit without F5: its second source named V2")
-            << 3 << 3 << 0
+            << 3 << 3 << 0 << false
             << "The values were not saved: the diagram does not show the current and voltage of R2, R3, R4, R5, V2, R7 "
                "and R8" + f5;
         QTest::newRow("the step-down circuit without R8's")
-            << 2 << 3 << 6 << "The values were not saved: the diagram does not show the current and voltage of R8" + f5;
+            << 2 << 3 << 6 << false
+            << "The values were not saved: the diagram does not show the current and voltage of R8" + f5;
+        QTest::newRow("the step-down circuit's F5 stopped before R8")
+            << 2 << 3 << 6 << true
+            << "The values were not saved: the diagram does not show the current and voltage of R8" + change;
         QTest::newRow("a mesh current missing")
-            << 1 << 2 << 0
+            << 1 << 2 << 0 << false
             << "The values were not saved: the diagram does not show the current of mesh 3. Run Solve Circuit "
                "Completely (F4) and Individual Voltage And Current (F5) on the circuit screen for these values, then "
                "save again.";
@@ -507,6 +519,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(int, meshes);
         QFETCH(int, branches);
+        QFETCH(bool, stopped);
         QFETCH(QString, message);
         const QString windowName = screen == 2 ? kStepDown : kBuildUp;
         DiagramView values = valuesOf(windowName, test::sampleValues(screen));
@@ -516,6 +529,7 @@ private slots:
             view.meshCaptions[std::size_t(k)].clear();
         for (int k = branches; k < 7; ++k)
             view.branchCaptions[std::size_t(k)].clear();
+        view.derivationStopped = stopped;
         VoltCurDiagram* window = VoltCurDiagram::display(windowName, view, false);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
         if (message.isEmpty()) {

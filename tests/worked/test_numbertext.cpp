@@ -547,6 +547,50 @@ private slots:
         }
     }
 
+    // A typed decimal's value written with every digit it has, laid out as the default text.
+    void everyDigitText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two") << "2" << "2";
+        QTest::newRow("zero") << "0" << "0";
+        QTest::newRow("18 digits kept") << "123456789012345678/100000000000000000" << "1.23456789012345678";
+        QTest::newRow("negative, plain at exponent -4") << "-12345/100000000" << "-0.00012345";
+        QTest::newRow("exponent -5 switches") << "-3/100000" << "-3E-05";
+        QTest::newRow("exponent 15 switches, digits kept") << "1234567890123456" << "1.234567890123456E+15";
+        QTest::newRow("exponent 14 plain") << "123456789012345" << "123456789012345";
+        QTest::newRow("far below the range of a double") << "7/1" + QString(400, u'0') << "7E-400";
+        QTest::newRow("an eighth") << "1/8" << "0.125";
+        QTest::newRow("no decimal writes a third: its rounded text") << "1/3" << "0.333333333333333";
+    }
+    void everyDigitText()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        const mpq_class v(value.toStdString());
+        QCOMPARE(exactNumberText(v), text);
+    }
+
+    // Whatever decimal is typed, the text of the value read reads back, strictly, as that value.
+    void everyDigitTextReadsBack()
+    {
+        QRandomGenerator random(77);
+        for (int i = 0; i < 300; ++i) {
+            QString typed = random.bounded(2) ? QStringLiteral("-") : QString();
+            const int whole = random.bounded(0, 25);
+            const int fraction = random.bounded(0, 25);
+            for (int k = 0; k < whole; ++k)
+                typed.append(QChar(u'0' + random.bounded(10)));
+            typed.append(u'.');
+            for (int k = 0; k < fraction; ++k)
+                typed.append(QChar(u'0' + random.bounded(10)));
+            typed += QStringLiteral("E%1x").arg(random.bounded(-500, 250));
+            const mpq_class read = lenientExact(typed);
+            const QString text = exactNumberText(read);
+            QCOMPARE(strictExact(text), read);
+        }
+    }
+
     // A double's exact value shows as the double itself does: the same correctly rounded digits.
     void exactTextAgreesWithDoubles()
     {
