@@ -65,12 +65,12 @@ QStringList SystemProgramLauncher::resolve(const QString& commandLine)
     return path.isEmpty() ? QStringList{} : QStringList{path};
 }
 
-bool SystemProgramLauncher::start(const QString& commandLine, WindowStyle)
+LaunchResult SystemProgramLauncher::start(const QString& commandLine, WindowStyle)
 {
     const QStringList program = resolve(commandLine);
     if (program.isEmpty())
-        return false;
-    return QProcess::startDetached(program.first(), program.mid(1));
+        return {};
+    return {QProcess::startDetached(program.first(), program.mid(1)), program.first()};
 }
 
 } // namespace meshora::platform

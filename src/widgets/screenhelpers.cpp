@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/messagetext.h"
 #include "platform/printer.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
@@ -30,7 +31,7 @@ QTimer* startScreenClock(QWidget* window, QLabel* label, int blanks)
 
 bool launchExternalProgram(const QString& commandLine, platform::WindowStyle style)
 {
-    return platform::programLauncher().start(commandLine, style);
+    return platform::programLauncher().start(commandLine, style).started;
 }
 
 bool launchSystemCalculator()
@@ -40,12 +41,17 @@ bool launchSystemCalculator()
 
 void launchFromMenu(const QString& commandLine, const QString& programDescription)
 {
-    if (!launchExternalProgram(commandLine, platform::WindowStyle::MinimisedWithFocus)) {
-        platform::messages().warn(
-            QStringLiteral("Program Not Started"),
-            QStringLiteral("%1 could not be started: no such program is installed on this computer.")
-                .arg(programDescription));
-    }
+    const platform::LaunchResult launched =
+        platform::programLauncher().start(commandLine, platform::WindowStyle::MinimisedWithFocus);
+    if (launched)
+        return;
+    // Not installed, or installed and refused by the system: the user acts differently on each.
+    const QString why = launched.found.isEmpty()
+                            ? QStringLiteral("no such program is installed on this computer.")
+                            : QStringLiteral("%1 is installed, but the system would not start it.")
+                                  .arg(platform::quotedPath(launched.found));
+    platform::messages().warn(QStringLiteral("Program Not Started"),
+                              QStringLiteral("%1 could not be started: %2").arg(programDescription, why));
 }
 
 void launchSystemCalculatorFromMenu()

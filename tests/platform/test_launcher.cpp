@@ -81,6 +81,23 @@ private slots:
         QVERIFY(!launcher.start(QStringLiteral("C:\\Windows\\nothing.exe"), WindowStyle::NormalWithFocus));
         QVERIFY(!launcher.start(QString(), WindowStyle::NormalWithFocus));
         QVERIFY(SystemProgramLauncher::resolve(QStringLiteral("/no/such/file")).isEmpty());
+        QCOMPARE(launcher.start(QStringLiteral("no-such-program-here-xyz"), WindowStyle::NormalWithFocus).found,
+                 QString());
+    }
+
+    // A program that is there but that the system will not run is found and not started.
+    void aProgramTheSystemWillNotRunIsFoundButNotStarted()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("broken"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/no/such/interpreter\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const LaunchResult launched = SystemProgramLauncher().start(path, WindowStyle::NormalWithFocus);
+        QVERIFY(!launched);
+        QCOMPARE(launched.found, path);
     }
 
     void anInstalledProgramResolvesToItsPath()

@@ -26,15 +26,17 @@ public:
 // Test double: records each command line and answers with a set result.
 class FakeProgramLauncher : public ProgramLauncher {
 public:
-    bool start(const QString& commandLine, WindowStyle style) override
+    LaunchResult start(const QString& commandLine, WindowStyle style) override
     {
         started.append(commandLine);
         styles.append(style);
-        return result;
+        return {result, found};
     }
     QStringList started;
     QList<WindowStyle> styles;
     bool result = true;
+    QString found; // the program the command line finds; empty: none installed
+
 };
 
 // An in-memory registry: keys by name (case-insensitive, like the real one), raw values.

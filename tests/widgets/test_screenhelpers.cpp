@@ -92,8 +92,15 @@ private slots:
         QVERIFY(!launchExternalProgram(QStringLiteral("nothing"), platform::WindowStyle::NormalWithFocus));
         QVERIFY(services->messages.shown.isEmpty()); // callers decide what to say
         launchSystemCalculatorFromMenu();
-        QCOMPARE(services->messages.shown.size(), 1);
-        QVERIFY(services->messages.shown.first().startsWith(QStringLiteral("The calculator could not be started")));
+        QCOMPARE(services->messages.shown,
+                 QStringList{"The calculator could not be started: no such program is installed on this computer."});
+        // Installed but refused by the system: the message says so, not that it is missing.
+        services->launcher.found = QStringLiteral("/usr/bin/galculator");
+        launchSystemCalculatorFromMenu();
+        QCOMPARE(services->messages.shown.size(), 2);
+        QCOMPARE(services->messages.shown.last(),
+                 QStringLiteral("The calculator could not be started: \"/usr/bin/galculator\" is installed, but the "
+                                "system would not start it."));
     }
 
 private:
