@@ -22,7 +22,7 @@ struct KeptValues {
 
 KeptValues writeResistorBranch(WorkedText& equationBox, std::size_t k, const mpq_class& r, const mpq_class& c)
 {
-    const mpq_class v = multiply(r, c);
+    const mpq_class v = multiply(c, r); // as the line before it writes it, current x resistance
     // R2, R3 and R4 show their voltage with its sign; the others show its magnitude.
     const mpq_class shown = k < 3 ? v : mpq_class(abs(v));
     const QString ohms = numberText(r);
@@ -60,8 +60,8 @@ BranchValues writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const s
             const mpq_class& r = resistance[k];
             const QString element = numberText(r)
                 + (currents[k].source ? QStringLiteral(" Volts Source") : QStringLiteral(" Ohms Resistor"));
-            const mpq_class c = explained(QStringLiteral("The Current At The %1 Is Too Large To Work With.").arg(element),
-                                       [&] { return branchCurrent(currents[k], mesh); });
+            const mpq_class c = workedOut(QStringLiteral("Working Out The Current At The %1").arg(element),
+                                          [&] { return branchCurrent(currents[k], mesh); });
             if (currents[k].bothCurrentsFirst) {
                 appendWorkedLine(equationBox,
                                  QStringLiteral(" --> The Current At The ") + numberText(r)
@@ -71,7 +71,7 @@ BranchValues writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const s
                                  2);
             }
             const auto [keptCurrent, keptVoltage] =
-                explained(QStringLiteral("The Voltage At The %1 Is Too Large To Work With.").arg(element), [&] {
+                workedOut(QStringLiteral("Working Out The Voltage At The %1").arg(element), [&] {
                     return currents[k].source ? writeSourceBranch(equationBox, r, c)
                                               : writeResistorBranch(equationBox, k, r, c);
                 });

@@ -177,12 +177,11 @@ void appendMeshThreeLines(WorkedText& tval, const MeshCheckSum& sum, const mpq_c
     append(tval, {kSecondCircuitI3, formatStandard(r), u" Volts "});
 }
 
-// A sum of the mesh that overflows stops the check naming the mesh.
+// A sum of the mesh that overflows stops the check naming the mesh and the number that grew.
 template <class Sum>
 decltype(auto) meshSum(int mesh, Sum&& sum)
 {
-    return explained(QStringLiteral("A Voltage Sum Of Mesh %1 Is Too Large To Work With.").arg(mesh),
-                     std::forward<Sum>(sum));
+    return workedOut(QStringLiteral("Working Out A Voltage Sum Of Mesh %1").arg(mesh), std::forward<Sum>(sum));
 }
 
 // "Mesh 1", "Mesh 1 And Mesh 3", "Mesh 1, Mesh 2 And Mesh 3".

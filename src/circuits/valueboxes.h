@@ -22,11 +22,13 @@ void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& 
 // three mesh currents.
 void openTabulation(WorkedText& equationBox, const mpq_class& source);
 
-// A coefficient's sum; one too large to hold stops F1 naming the coefficient it was for.
+// A coefficient's sum; one too large to hold stops F1 naming the coefficient it was for and
+// the number that grew ("Working Out The Coefficient Of I1 In Eqn. (1) Gives 1E+308 + 1E+308 =
+// 2E+308, Which Is Too Large To Work With.").
 template <class Sum>
 mpq_class equationCoefficient(QStringView which, Sum&& sum)
 {
-    return explained(which.toString() + QStringLiteral(" Is Too Large To Work With."), std::forward<Sum>(sum));
+    return workedOut(QStringLiteral("Working Out ") + which.toString(), std::forward<Sum>(sum));
 }
 
 } // namespace meshora

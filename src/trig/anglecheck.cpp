@@ -31,20 +31,22 @@ struct CheckedAngle {
 
 CheckedAngle checkAngle(const TrigEquation& e, const mpq_class& angle)
 {
-    const QString reason =
-        QStringLiteral("The Check Of The Angle %1 Gives Numbers Too Large To Work With.").arg(numberText(angle));
-    return explained(reason, [&] {
+    const QString step = QStringLiteral("The Check Of The Angle %1").arg(numberText(angle));
+    return explained(step + QStringLiteral(" Gives Numbers Too Large To Work With."), [&] {
         CheckedAngle k;
         k.angle = angle;
         const double rad = multiply(kPi, nearestDouble(angle)) / 180;
         k.t = checked(std::tan(rad));
         k.sn = checked(std::sin(rad));
         k.cs = checked(std::cos(rad));
-        k.p1 = multiply(mpq_class(k.t), e.a);
-        k.p2 = multiply(e.b, mpq_class(k.sn));
-        k.p3 = multiply(e.c, mpq_class(k.cs));
-        k.sum = add(add(k.p1, k.p2), k.p3);
-        return k;
+        // The terms and their sum are exact: one too large names the number that grew.
+        return workedOut(step, [&] {
+            k.p1 = multiply(mpq_class(k.t), e.a);
+            k.p2 = multiply(e.b, mpq_class(k.sn));
+            k.p3 = multiply(e.c, mpq_class(k.cs));
+            k.sum = add(add(k.p1, k.p2), k.p3);
+            return k;
+        });
     });
 }
 

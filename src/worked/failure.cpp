@@ -146,56 +146,63 @@ mpq_class checked(const mpq_class& value)
     return value;
 }
 
-mpq_class add(const mpq_class& a, const mpq_class& b) { return checked(a + b); }
-mpq_class subtract(const mpq_class& a, const mpq_class& b) { return checked(a - b); }
-mpq_class multiply(const mpq_class& a, const mpq_class& b) { return checked(a * b); }
+namespace {
+
+// The result of a op b, or an overflow that says what grew.
+mpq_class grown(const mpq_class& a, QStringView operation, const mpq_class& b, const mpq_class& value)
+{
+    if (abs(value) <= largestMagnitude())
+        return value;
+    WorkedFailure failure(WorkedFailure::Kind::Overflow);
+    failure.setGrowth(numberText(a) + operation.toString() + numberText(b) + QStringLiteral(" = ") + numberText(value));
+    throw failure;
+}
+
+} // namespace
+
+mpq_class add(const mpq_class& a, const mpq_class& b) { return grown(a, u" + ", b, a + b); }
+mpq_class subtract(const mpq_class& a, const mpq_class& b) { return grown(a, u" - ", b, a - b); }
+mpq_class multiply(const mpq_class& a, const mpq_class& b) { return grown(a, u" x ", b, a * b); }
 
 mpq_class divide(const mpq_class& a, const mpq_class& b)
 {
     if (sgn(b) == 0)
         throw WorkedFailure(sgn(a) == 0 ? WorkedFailure::Kind::InvalidOperation : WorkedFailure::Kind::DivisionByZero);
-    return checked(a / b);
+    return grown(a, u" / ", b, a / b);
 }
 
 } // namespace meshora
 
 namespace meshora {
 
-namespace {
-
-mpq_class grown(const QString& step, const mpq_class& a, QStringView operation, const mpq_class& b,
-                const mpq_class& value)
+void WorkedFailure::giveStep(const QString& step)
 {
-    try {
-        return checked(value);
-    } catch (WorkedFailure& failure) {
-        failure.giveReason(step + QStringLiteral(" Gives ") + numberText(a) + operation.toString() + numberText(b)
-                           + QStringLiteral(" = ") + numberText(value)
-                           + QStringLiteral(", Which Is Too Large To Work With."));
-        throw;
-    }
+    if (m_kind != Kind::Overflow)
+        return;
+    if (m_growth.isEmpty())
+        giveReason(step + QStringLiteral(" Gives A Number Too Large To Work With."));
+    else
+        giveReason(step + QStringLiteral(" Gives ") + m_growth + QStringLiteral(", Which Is Too Large To Work With."));
 }
-
-} // namespace
 
 mpq_class product(const QString& step, const mpq_class& a, const mpq_class& b)
 {
-    return grown(step, a, u" x ", b, a * b);
+    return workedOut(step, [&] { return multiply(a, b); });
 }
 
 mpq_class sum(const QString& step, const mpq_class& a, const mpq_class& b)
 {
-    return grown(step, a, u" + ", b, a + b);
+    return workedOut(step, [&] { return add(a, b); });
 }
 
 mpq_class difference(const QString& step, const mpq_class& a, const mpq_class& b)
 {
-    return grown(step, a, u" - ", b, a - b);
+    return workedOut(step, [&] { return subtract(a, b); });
 }
 
 mpq_class quotient(const QString& step, const mpq_class& a, const mpq_class& b)
 {
-    return grown(step, a, u" / ", b, a / b);
+    return workedOut(step, [&] { return divide(a, b); });
 }
 
 } // namespace meshora

@@ -28,6 +28,9 @@ class WorkedText;
 //         circuits/valueboxes.h;
 //       - around a step: explained(reason, [&] { return add(a, b); }) gives a failure from
 //         the step that reason unless an inner step already gave one;
+//       - around a step of exact arithmetic: workedOut(u"Working Out The Coefficient Of I1",
+//         [&] { return add(add(r3, r2), r4); }) names the step and the number that grew too
+//         large, "... Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large To Work With.";
 //       - by hand: catch (WorkedFailure& f) { f.giveReason(...); throw; }.
 //     A failure nobody explained still reads sensibly: reason() then names its kind.
 //  2. Where the command catches it, append the stop line to the command's own box:
@@ -45,16 +48,23 @@ public:
     // Why the command stopped: the reason given, or a general sentence for the kind.
     QString reason() const;
     bool hasReason() const { return !m_reason.isEmpty(); }
+    // What grew too large where exact arithmetic overflowed: "1E+308 + 1E+308 = 2E+308".
+    const QString& growth() const { return m_growth; }
+    void setGrowth(QString growth) { m_growth = std::move(growth); }
     // Sets the reason unless the failure already has one (the innermost reason is the most exact).
     void giveReason(const QString& reason)
     {
         if (m_reason.isEmpty())
             m_reason = reason;
     }
+    // An overflow without a reason is given one that names the step and what grew in it,
+    // "{step} Gives {growth}, Which Is Too Large To Work With."; other failures keep theirs.
+    void giveStep(const QString& step);
 
 private:
     Kind m_kind;
     QString m_reason;
+    QString m_growth;
 };
 
 // Runs step; a WorkedFailure leaving it without a reason leaves with this one.
@@ -65,6 +75,19 @@ decltype(auto) explained(const QString& reason, Step&& step)
         return std::forward<Step>(step)();
     } catch (WorkedFailure& failure) {
         failure.giveReason(reason);
+        throw;
+    }
+}
+
+// Runs step, a step of exact arithmetic; a WorkedFailure leaving it without a reason leaves
+// naming the step and what grew too large in it (see WorkedFailure::giveStep).
+template <class Step>
+decltype(auto) workedOut(const QString& step, Step&& work)
+{
+    try {
+        return std::forward<Step>(work)();
+    } catch (WorkedFailure& failure) {
+        failure.giveStep(step);
         throw;
     }
 }
@@ -101,7 +124,8 @@ double divide(double a, double b);
 
 // Exact arithmetic: a result of a magnitude beyond 1.79769313486232E+308 (the largest double as
 // it is written) is an overflow, so no value is worked with that could not be shown and read
-// back; nothing is lost below the range, however small a result grows.
+// back; nothing is lost below the range, however small a result grows. The overflow of an
+// operation carries what grew ("1E+308 + 1E+308 = 2E+308") for workedOut to name.
 mpq_class checked(const mpq_class& value);
 mpq_class add(const mpq_class& a, const mpq_class& b);
 mpq_class subtract(const mpq_class& a, const mpq_class& b);

@@ -141,7 +141,8 @@ private slots:
         const BranchValues derived =
             derive(box, {"19", "10", "22", "1E308", "13", "14", "23"}, meshCurrentsOf({4.3, 2.07, -2.3}));
         const QString expected = golden(QStringLiteral("f5_overflow_at_r5.txt"))
-            + QStringLiteral(" --> Stopped: The Voltage At The 1E+308 Ohms Resistor Is Too Large To Work With. \r\n\r\n");
+            + QStringLiteral(" --> Stopped: Working Out The Voltage At The 1E+308 Ohms Resistor Gives 4.37 x 1E+308 = "
+                             "4.37E+308, Which Is Too Large To Work With. \r\n\r\n");
         MESHORA_COMPARE_TEXT(box.text(), expected);
         QCOMPARE(derived.captions, (QStringList{"6.60 Amps, 125.40 V", "2.23 Amps, 22.30 V", "4.30 Amps, 94.60 V"}));
         QVERIFY(!derived.complete());
@@ -160,8 +161,8 @@ private slots:
         const BranchValues derived = derive(box, sampleResistances(), meshCurrentsOf({1e308, 5, -1e308}));
         QVERIFY(derived.captions.isEmpty());
         QCOMPARE(box.text(), QStringLiteral(" --> Produced by ZYN-TELSARO Program \r\n\r\n"
-                                            " --> Stopped: The Current At The 19 Ohms Resistor Is Too Large To Work "
-                                            "With. \r\n\r\n"));
+                                            " --> Stopped: Working Out The Current At The 19 Ohms Resistor Gives "
+                                            "1E+308 - -1E+308 = 2E+308, Which Is Too Large To Work With. \r\n\r\n"));
         for (std::size_t k = 0; k < 7; ++k) {
             QCOMPARE(derived.currents[k], mpq_class(0));
             QCOMPARE(derived.voltages[k], mpq_class(0));

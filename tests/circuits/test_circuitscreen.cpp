@@ -280,7 +280,8 @@ private slots:
         }
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
         QVERIFY(window->equationBox()->text().endsWith(
-            QStringLiteral(" --> Stopped: The Coefficient Of I2 In Eqn(2) Is Too Large To Work With. \r\n\r\n")));
+            QStringLiteral(" --> Stopped: Working Out The Coefficient Of I2 In Eqn(2) Gives 1.7E+308 + 1.7E+308 = "
+                           "3.4E+308, Which Is Too Large To Work With. \r\n\r\n")));
         QCOMPARE(test::gridTexts(window), (QStringList{"51", "-10", "-19", "2", "", "", "", "", "", "", "", ""}));
         // F2 does not read the emptied cells as zeros: it and F3, F4 after it ask for F1.
         const QString before = window->solutionBox()->text();

@@ -81,6 +81,10 @@ private slots:
             row("F1, the sixth box beyond the range of a double")
                 << screen << Keys{} << Typed{"TXT6=1e309"} << Keys{f1}
                 << sixth + " Holds \"1e309\", Which Is Too Large To Work With.";
+            row("F1, a coefficient growing beyond the range of a double")
+                << screen << Keys{} << Typed{"TXT2=1e308", "TXT3=1e308"} << Keys{f1}
+                << "Working Out The Coefficient Of I1 In Eqn. (1) Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large "
+                   "To Work With.";
             row("F2 after the sixth box changed since F1")
                 << screen << Keys{f1} << Typed{"TXT6=77"} << Keys{f2} << sixth + " Has" + changed;
             row("F3 after R3 changed since F1") << screen << Keys{f1, f2} << Typed{"TXT3=77"} << Keys{f3}

@@ -44,7 +44,8 @@ private slots:
         const QStringList lines = window->equationBox()->text().split(QStringLiteral("\r\n\r\n"));
         QCOMPARE(lines.size(), 13); // nine lines, the two lines of mesh 2, the stop line, then ""
         QCOMPARE(lines[11],
-                 QStringLiteral(" --> Stopped: The Coefficient Of I2 In Eqn(2) Is Too Large To Work With. "));
+                 QStringLiteral(" --> Stopped: Working Out The Coefficient Of I2 In Eqn(2) Gives 1E+308 + 1E+308 = "
+                                "2E+308, Which Is Too Large To Work With. "));
         QCOMPARE(test::gridTexts(window), (QStringList{"1E+308", "-1E+308", "-19", "2", "", "", "", "", "", "", "", ""}));
     }
 

@@ -356,9 +356,14 @@ private slots:
                                : routine == Routine::F7 ? "F7"
                                : routine == Routine::F8 ? "F8"
                                                         : "F9";
+            // The first sum of mesh 1 each arrangement works out adds two of the large voltages.
+            const char* grown = routine == Routine::F6   ? "1.5E+308 + 1E+308 = 2.5E+308"
+                                : routine == Routine::F9 ? "1E+308 + 1E+308 = 2E+308"
+                                                         : "1E+308 + 1.5E+308 = 2.5E+308";
             QTest::addRow("%s, overflowing sum", name)
                 << routine << "1E+308" << Voltages{1e308, 1.5e308, 1e308, 0, 0, 0, 0}
-                << "A Voltage Sum Of Mesh 1 Is Too Large To Work With.";
+                << QStringLiteral("Working Out A Voltage Sum Of Mesh 1 Gives %1, Which Is Too Large To Work With.")
+                       .arg(QLatin1String(grown));
         }
     }
     void failureKeepsTheHeaderOnly()
@@ -427,7 +432,8 @@ private slots:
             + lines({QStringLiteral(" --> Sum Of V(I1) = 0 "), p1 + QStringLiteral("0 - 0 - 0 - 0  =  0 "),
                      p1 + QStringLiteral("0 - 0"), p1 + QStringLiteral("0"),
                      p1 + QStringLiteral("0.00 Volts"),
-                     QStringLiteral(" --> Stopped: A Voltage Sum Of Mesh 2 Is Too Large To Work With. ")});
+                     QStringLiteral(" --> Stopped: Working Out A Voltage Sum Of Mesh 2 Gives 1E+308 + 1E+308 = "
+                                    "2E+308, Which Is Too Large To Work With. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
         QCOMPARE(test::meshCheckResiduals(state), (Residuals{0, 6, 7}));
     }
@@ -446,7 +452,9 @@ private slots:
                      p1 + QStringLiteral("1.5E+308 - 1.5E+308"),
                      p1 + QStringLiteral("0"),
                      p1 + QStringLiteral("0.00 Volts")})
-            + header() + lines({QStringLiteral(" --> Stopped: A Voltage Sum Of Mesh 2 Is Too Large To Work With. ")});
+            + header()
+            + lines({QStringLiteral(" --> Stopped: Working Out A Voltage Sum Of Mesh 2 Gives 1E+308 + 1.5E+308 = "
+                                    "2.5E+308, Which Is Too Large To Work With. ")});
         MESHORA_COMPARE_TEXT(tval.text(), expected);
         QCOMPARE(state.residuals[0], mpq_class(0));
         QCOMPARE(state.residuals[1], test::typed(5e307));

@@ -142,24 +142,24 @@ private slots:
             << "R5 Holds \"1E400\", Which Is Too Large To Work With.";
         QTest::newRow("circuit 1, mesh 1 sum beyond the range of a double")
             << 1 << QStringList{"2", "1E308", "1E308", "22", "25", "13", "14", "23"} << 7 << 0
-            << "The Coefficient Of I1 In Eqn. (1) Is Too Large To Work With.";
+            << "Working Out The Coefficient Of I1 In Eqn. (1) Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large To Work With.";
         QTest::newRow("circuit 1, mesh 2 sum beyond the range of a double")
             << 1 << QStringList{"2", "19", "10", "22", "25", "1.7E308", "1.7E308", "23"} << 11 << 4
-            << "The Coefficient Of I2 In Eqn(2) Is Too Large To Work With.";
+            << "Working Out The Coefficient Of I2 In Eqn(2) Gives 1.7E+308 + 1.7E+308 = 3.4E+308, Which Is Too Large To Work With.";
         QTest::newRow("circuit 1, mesh 3 sum beyond the range of a double")
             << 1 << QStringList{"2", "1.7E308", "10", "22", "25", "13", "14", "1.7E308"} << 14 << 8
-            << "The Coefficient Of I3 In Eqn(3) Is Too Large To Work With.";
+            << "Working Out The Coefficient Of I3 In Eqn(3) Gives 1.7E+308 + 1.7E+308 = 3.4E+308, Which Is Too Large To Work With.";
         QTest::newRow("circuit 1, sums at the top of the range of a double still tabulate")
             << 1 << QStringList{"2", "19", "10", "22", "25", "13", "14", "1.7E308"} << 17 << 12 << "";
         QTest::newRow("the step-down circuit, mesh 1 sum")
             << 2 << QStringList{"20", "1E308", "1E308", "0", "4", "5", "2", "5"} << 7 << 0
-            << "The Coefficient Of I1 In Eqn. (1) Is Too Large To Work With.";
+            << "Working Out The Coefficient Of I1 In Eqn. (1) Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large To Work With.";
         QTest::newRow("the step-down circuit, mesh 2 sum")
             << 2 << QStringList{"20", "3", "2", "0", "1E308", "1E308", "2", "5"} << 11 << 4
-            << "The Coefficient Of I2 In Eqn(2) Is Too Large To Work With.";
+            << "Working Out The Coefficient Of I2 In Eqn(2) Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large To Work With.";
         QTest::newRow("the step-down circuit, mesh 3 sum")
             << 2 << QStringList{"20", "3", "2", "0", "4", "1E308", "2", "1E308"} << 14 << 7
-            << "The Coefficient Of I3 In Eqn(3) Is Too Large To Work With.";
+            << "Working Out The Coefficient Of I3 In Eqn(3) Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large To Work With.";
     }
     void failureStopsWhereTheCoefficientFails()
     {

@@ -57,7 +57,9 @@ private slots:
             << " --> Stopped: R6 Holds \"1E400\", Which Is Too Large To Work With. " << none;
         QTest::newRow("the upper triangle's sum beyond range")
             << QStringList{"20", "3", "2", "0", "1E308", "1E308", "2", "5"}
-            << " --> Stopped: The Coefficient Of I2 In Eqn(2) Is Too Large To Work With. " << meshOne;
+            << " --> Stopped: Working Out The Coefficient Of I2 In Eqn(2) Gives 1E+308 + 1E+308 = 2E+308, Which Is "
+               "Too Large To Work With. "
+            << meshOne;
     }
     void stoppedTabulationSaysWhyAndLeavesNoOldEquation()
     {

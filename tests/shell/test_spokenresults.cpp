@@ -166,7 +166,9 @@ std::vector<CommandRow> commandRows()
              return window;
          },
          pressing(F1),
-         "Tabulate Circuit: Stopped: The Coefficient Of I1 In Eqn. (1) Is Too Large To Work With.", "TXT3"},
+         "Tabulate Circuit: Stopped: Working Out The Coefficient Of I1 In Eqn. (1) Gives 1E+308 + 1E+308 = 2E+308, "
+         "Which Is Too Large To Work With.",
+         "TXT3"},
         {"circuit screen 1, Delete", circuitAfter(1, {F1, F2}), pressing(CtrlD),
          "Delete: Solution steps emptied. Circuit equations emptied.", "T1"},
         // A command that writes no worked text but changes what is shown says what it shows.

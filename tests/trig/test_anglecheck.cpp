@@ -265,12 +265,29 @@ private slots:
         MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("before\r\n") + line + QStringLiteral("\r\n\r\n"));
     }
 
-    void angleBeyondTheRangeOfNumbersStops()
+    // A check that cannot be worked out stops naming the angle, and the number that grew where the
+    // exact terms grow beyond the range of a double.
+    void checkBeyondTheRangeOfNumbersStops_data()
     {
+        QTest::addColumn<TrigEquation>("equation");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("an angle whose radians are beyond the range")
+            << TrigEquation{3, 2, -3, 4} << "1E+308"
+            << "The Check Of The Angle 1E+308 Gives Numbers Too Large To Work With.";
+        QTest::newRow("a tan term beyond the range")
+            << TrigEquation{decimal("1.7E308"), 0, 0, 0} << "60"
+            << "The Check Of The Angle 60 Gives 1.73373802511719 x 1.7E+308 = 2.94735464269923E+308, Which Is Too "
+               "Large To Work With.";
+    }
+    void checkBeyondTheRangeOfNumbersStops()
+    {
+        QFETCH(TrigEquation, equation);
+        QFETCH(QString, angle);
+        QFETCH(QString, stop);
         WorkedText box;
-        writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts("1", "1E+308"));
-        MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("--> Stopped: The Check Of The Angle 1E+308 Gives Numbers Too Large "
-                                                        "To Work With. \r\n\r\n"));
+        writeAngleCheck(box, equation, designCheckTexts("1", angle));
+        MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("--> Stopped: ") + stop + QStringLiteral(" \r\n\r\n"));
     }
 };
 
