@@ -8,6 +8,7 @@
 // it let go: the optional second argument sets that limit in kilobytes, and with 0 the heap
 // stays flat from the first cycle.
 // Run: build/bench_screencycles [cycles] [pixmap cache KB]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+// Cycles: 50 unless told, and at least 10, so that a trend shows.
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "shell/navigation.h"
