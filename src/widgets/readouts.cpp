@@ -17,6 +17,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A label the keyboard reaches lays its new text out as it paints it, and that asks for a
+        // second paint of what it has just drawn; the one paint is enough.
+        if (event->type() == QEvent::UpdateLater)
+            return true;
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             auto* label = static_cast<QLabel*>(watched);
             QPalette palette = label->palette();

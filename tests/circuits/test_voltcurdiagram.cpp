@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <cerrno>
@@ -354,6 +355,30 @@ private slots:
         // Once shown, the arrows stay for a screen without them.
         VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, screenBoxes), false);
         QVERIFY(arrowsVisible(window, true));
+    }
+
+    // An open diagram shows on screen what it would draw afresh after every change of its labels:
+    // emptied, written, rewritten longer (a smaller type, then wrapped), and written back.
+    void openDiagramShowsEveryChangeOfItsLabels()
+    {
+        const DiagramView values = valuesOf(kBuildUp, test::sampleValues(1));
+        const QString longCaption = QStringLiteral("12,345,678,901.23 Amps, 98,765,432,109,876.54 V");
+        const QList<DiagramView> views{
+            values,
+            solved(values),
+            withLabels(values, {QStringLiteral("0.20 Amps")}, QStringList(7, longCaption)),
+            values,
+            solved(values),
+        };
+        VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, solved(values), false);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (qsizetype step = 0; step < views.size(); ++step) {
+            window->showView(views[step]);
+            QApplication::processEvents();
+            const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown == drawn, qPrintable(QStringLiteral("view %1: %2").arg(step).arg(window->branchCaption(1))));
+        }
     }
 
     // The results are in the keyboard's reach: Tab goes through the value boxes, then stops on the
