@@ -6,7 +6,9 @@
 // the default style's gradient bars are split by Qt's raster engine over its thread pool,
 // and waking those threads for every repaint once cost two thirds of the road.
 // Run: build/bench_circuitscreen [roads]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "median.h"
 #include "circuits/circuitcatalogue.h"
+#include "support/environmentdefaults.h"
 #include "circuits/circuitscreen.h"
 #include "worked/workedtextbox.h"
 
@@ -21,6 +23,7 @@
 #include <vector>
 
 using namespace meshora;
+using bench::median;
 
 namespace {
 
@@ -36,12 +39,6 @@ double threadMicroseconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1000.0;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 QString tenMegabytes()
@@ -76,8 +73,7 @@ std::vector<double> road(CircuitScreen* window)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::offscreenUnlessSet();
     QApplication app(argc, argv);
     const int roads = argc > 1 ? std::max(5, std::atoi(argv[1])) : 101;
 

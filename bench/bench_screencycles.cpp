@@ -12,6 +12,7 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "shell/navigation.h"
+#include "support/environmentdefaults.h"
 #include "widgets/lifecycle.h"
 
 #include <QAction>
@@ -76,8 +77,7 @@ void cycle()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::offscreenUnlessSet();
     QApplication app(argc, argv);
     const int cycles = argc > 1 ? std::max(10, std::atoi(argv[1])) : 50;
     if (argc > 2)

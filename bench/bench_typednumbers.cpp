@@ -5,7 +5,9 @@
 // road with 10,000-digit values in a few tens of milliseconds and with full boxes within a second,
 // a key into a full box within a frame or two.
 // Run: build/bench_typednumbers [repeats]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "median.h"
 #include "support/circuitsupport.h"
+#include "support/environmentdefaults.h"
 #include "widgets/builders.h"
 #include "worked/numbertext.h"
 
@@ -36,8 +38,7 @@ double medianMs(const std::function<void()>& step)
         step();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return bench::median(std::move(times));
 }
 
 QString digits(int count)
@@ -158,8 +159,7 @@ void boxes()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::offscreenUnlessSet();
     QApplication app(argc, argv);
     if (argc > 1)
         repeats = std::max(1, std::atoi(argv[1]));

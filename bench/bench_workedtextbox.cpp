@@ -1,6 +1,7 @@
 // Appending one line to a worked-text box that already holds a large text must cost about
 // what it costs on an empty box. Run: build/bench_workedtextbox   (offscreen unless QT_QPA_PLATFORM
 // says otherwise)
+#include "median.h"
 #include "support/environmentdefaults.h"
 #include "worked/workedtextbox.h"
 
@@ -12,16 +13,11 @@
 #include <vector>
 
 using meshora::WorkedTextBox;
+using meshora::bench::median;
 
 namespace {
 
 constexpr QStringView kLine = u"--> Det = 2 x [ 0 ]  +  , continue on the next line ";
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Microseconds for one command that writes `lines` lines, then lets the box repaint.
 double commandCost(WorkedTextBox& box, int lines, bool repaint)

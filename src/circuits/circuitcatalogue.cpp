@@ -193,12 +193,24 @@ const CircuitDefinition* rowForWindow(const QString& windowName)
 
 } // namespace CircuitCatalogue
 
-QString boxCaption(const CircuitDefinition& row, int box)
+QString boxCaption(int box, BoxRole role)
 {
     if (box == 1)
         return QStringLiteral("E");
-    return row.boxRoles[std::size_t(box - 1)] == BoxRole::SourceVoltage ? QStringLiteral("V2")
-                                                                          : QStringLiteral("R%1").arg(box);
+    return role == BoxRole::SourceVoltage ? QStringLiteral("V2") : QStringLiteral("R%1").arg(box);
+}
+
+QString boxSpokenName(int box, BoxRole role)
+{
+    if (box == 1)
+        return QStringLiteral("source voltage E");
+    return role == BoxRole::SourceVoltage ? QStringLiteral("second source voltage V2")
+                                          : QStringLiteral("resistance R%1").arg(box);
+}
+
+QString boxCaption(const CircuitDefinition& row, int box)
+{
+    return boxCaption(box, row.boxRoles[std::size_t(box - 1)]);
 }
 
 BoxCaptions boxCaptions(const CircuitDefinition& row)

@@ -119,8 +119,11 @@ struct CircuitDefinition {
     bool diagramArrows = false;
 };
 
-// The caption of value box n (1..8) on the row's screen: "E", "R2".."R8", or "V2" where the row
-// makes the box a second source.
+// The caption of value box n (1..8) in its role: "E", "R2".."R8", or "V2" for a second source;
+// and its spoken name: "source voltage E", "resistance R5", "second source voltage V2".
+QString boxCaption(int box, BoxRole role);
+QString boxSpokenName(int box, BoxRole role);
+// The caption of value box n on the row's screen.
 QString boxCaption(const CircuitDefinition& row, int box);
 BoxCaptions boxCaptions(const CircuitDefinition& row);
 

@@ -163,10 +163,7 @@ void CircuitScreen::buildDrawing(QWidget* client)
     note->setWordWrap(true);
 
     for (int box = 1; box <= 8; ++box) {
-        const QString spoken = m_definition.boxRoles[box - 1] == BoxRole::SourceVoltage
-                                   ? (box == 1 ? QStringLiteral("source voltage E")
-                                               : QStringLiteral("second source voltage V2"))
-                                   : QStringLiteral("resistance R%1").arg(box);
+        const QString spoken = boxSpokenName(box, m_definition.boxRoles[box - 1]);
         m_values[box - 1] = addBox(m_drawing, QStringLiteral("TXT%1").arg(box), spoken, circuit.valueBoxes[box - 1],
                                    {.text = m_definition.sampleValues[box - 1], .background = kCyan});
     }

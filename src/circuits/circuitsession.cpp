@@ -2,6 +2,7 @@
 
 #include "circuits/branchvalues.h"
 #include "circuits/valueboxes.h"
+#include "worked/boxnames.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
@@ -62,13 +63,6 @@ std::optional<ValueNumbers> numbersOf(const ValueTexts& values)
 }
 
 // "R3", "R3 And R5", "E, R3 And R5".
-QString joinedNames(const QStringList& names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" And ") + names.last();
-}
-
 void appendStop(WorkedText& box, QStringView opening, const QString& why)
 {
     appendStopLine(box, opening, WorkedFailure(WorkedFailure::Kind::InvalidOperation, why));
@@ -147,9 +141,21 @@ void CircuitSession::setMatrixText(DeterminantBoxes::Matrix matrix, int box, con
     m_boxes.matrices[std::size_t(matrix)][std::size_t(box - 1)] = text;
 }
 
+QString CircuitSession::meshCaption(int k) const
+{
+    const std::optional<mpq_class>& current = m_meshCurrents[std::size_t(k - 1)];
+    return current ? formatStandard(*current) + QStringLiteral(" Amps") : QString();
+}
+
+const CircuitReading* CircuitSession::solvedFor() const
+{
+    const bool all = m_meshCurrents[0] && m_meshCurrents[1] && m_meshCurrents[2];
+    return all && m_resultsOf ? &*m_resultsOf : nullptr;
+}
+
 QString CircuitSession::diagramMeshCaption(int k) const
 {
-    const QString& caption = m_meshCaptions[std::size_t(k - 1)];
+    const QString caption = meshCaption(k);
     if (caption.isEmpty())
         return {};
     // The labels show "0.05 Amps"; the diagram puts its prefix in front and a blank after.
@@ -184,7 +190,6 @@ void CircuitSession::voidResults(const ValueTexts& shown, CircuitOutcome& outcom
         outcome.factorWritten[std::size_t(k - 1)] = true;
         withdrawMeshCurrent(k, outcome);
     }
-    m_solvedFor.reset();
     m_resultsOf.reset();
     m_derived.reset();
     m_checks = {};
@@ -222,7 +227,7 @@ QString CircuitSession::changedSinceTabulated(const ValueTexts& values) const
     if (changed.isEmpty())
         return {};
     return QStringLiteral("%1 %2 Changed Since %3: Run F1 Again.")
-        .arg(joinedNames(changed), changed.size() == 1 ? QStringLiteral("Has") : QStringLiteral("Have"), kTabulate);
+        .arg(namesInASentence(changed, u"And"), changed.size() == 1 ? QStringLiteral("Has") : QStringLiteral("Have"), kTabulate);
 }
 
 QString CircuitSession::matricesMissing() const
@@ -348,7 +353,6 @@ void CircuitSession::handOffMeshCurrent(int k, const mpq_class& value, CircuitOu
 {
     const auto i = std::size_t(k - 1);
     m_meshCurrents[i] = value;
-    m_meshCaptions[i] = formatStandard(value) + QStringLiteral(" Amps");
     outcome.meshWritten[i] = true;
     outcome.diagramNeeded = true;
 }
@@ -357,7 +361,6 @@ void CircuitSession::withdrawMeshCurrent(int k, CircuitOutcome& outcome)
 {
     const auto i = std::size_t(k - 1);
     m_meshCurrents[i].reset();
-    m_meshCaptions[i].clear();
     outcome.meshWritten[i] = true;
 }
 
@@ -372,11 +375,9 @@ CircuitOutcome CircuitSession::solve(const CircuitBoxTexts& read, WorkedText& so
         outcome.stopLine = stopLineSince(solution, mark);
         return outcome;
     }
-    const std::optional<CircuitReading> solvedFor = readingOfTheMatrices();
-    // The solve is being replaced: until all three currents are handed on there is none, and
-    // nothing F5 and the checks made of the previous one stands.
-    m_solvedFor.reset();
-    m_resultsOf = solvedFor;
+    // The solve is being replaced: it is of these matrices' reading once all three currents are
+    // handed on, and nothing F5 and the checks made of the previous one stands.
+    m_resultsOf = readingOfTheMatrices();
     m_derived.reset();
     m_checks = {};
     Boxes boxes(*this, solution, outcome);
@@ -384,18 +385,17 @@ CircuitOutcome CircuitSession::solve(const CircuitBoxTexts& read, WorkedText& so
         boxes, OpeningMode::Append, [&](int k, const mpq_class& v) { handOffMeshCurrent(k, v, outcome); },
         [&](int k) { withdrawMeshCurrent(k, outcome); });
     outcome.stopLine = stopLineSince(solution, mark);
-    if (m_meshCurrents[0] && m_meshCurrents[1] && m_meshCurrents[2])
-        m_solvedFor = solvedFor;
     outcome.diagram = solveView(read.values);
     return outcome;
 }
 
 bool CircuitSession::solveIsOf(const ValueTexts& values) const
 {
-    if (!m_solvedFor)
+    const CircuitReading* solved = solvedFor();
+    if (!solved)
         return false;
     const std::optional<ValueNumbers> numbers = numbersOf(values);
-    return numbers && *numbers == m_solvedFor->numbers;
+    return numbers && *numbers == solved->numbers;
 }
 
 std::optional<QString> CircuitSession::currentsNotFor(const ValueTexts& values) const
@@ -443,7 +443,7 @@ DiagramView CircuitSession::viewOfTheSolve(const ValueTexts& shown) const
 {
     DiagramView view{{&m_row, shown}, {}, {}};
     for (std::size_t i = 0; i < shown.size(); ++i)
-        view.values.texts[i] = textAsRead(shown[i], m_solvedFor->numbers[i]);
+        view.values.texts[i] = textAsRead(shown[i], solvedFor()->numbers[i]);
     for (int k = 1; k <= 3; ++k)
         view.meshCaptions[std::size_t(k - 1)] = diagramMeshCaption(k);
     if (m_derived) {
@@ -458,8 +458,8 @@ DiagramView CircuitSession::solveView(const ValueTexts& read) const
 {
     // The values solved as F1 read them, so a record of the diagram states the values its
     // currents solve; with no solve, the values as they stand and no results.
-    if (m_solvedFor)
-        return viewOfTheSolve(m_solvedFor->texts);
+    if (const CircuitReading* solved = solvedFor())
+        return viewOfTheSolve(solved->texts);
     return {{&m_row, read}, {}, {}};
 }
 
@@ -483,7 +483,8 @@ CircuitOutcome CircuitSession::individualValues(const CircuitBoxTexts& read, Wor
         return outcome;
     }
     std::array<mpq_class, 7> resistances;
-    std::copy(m_solvedFor->numbers.begin() + 1, m_solvedFor->numbers.end(), resistances.begin());
+    const ValueNumbers& numbers = solvedFor()->numbers;
+    std::copy(numbers.begin() + 1, numbers.end(), resistances.begin());
     m_derived = writeIndividualVoltagesAndCurrents(
         equations, resistances, {*m_meshCurrents[0], *m_meshCurrents[1], *m_meshCurrents[2]}, *m_row.branchCurrents);
     m_checks.voltages = m_derived->voltages;
@@ -506,13 +507,13 @@ CircuitOutcome CircuitSession::runCheck(const CircuitBoxTexts& read, WorkedText&
         voidResultsOfOtherValues(read.values, outcome);
     } else if (alternative) {
         // The source as F1 read it: the value its currents were solved for.
-        const mpq_class& source = m_solvedFor->numbers[0];
+        const mpq_class& source = solvedFor()->numbers[0];
         if (checkFirstMeshAlternative(equations, source, *alternative, m_checks, *m_row.checks)) {
             outcome.alternative = alternative;
             outcome.alternativeSumsToZero = sgn(m_checks.residuals[0]) == 0;
         }
     } else {
-        checkSolutionStage(equations, m_solvedFor->numbers[0], m_checks, *m_row.checks);
+        checkSolutionStage(equations, solvedFor()->numbers[0], m_checks, *m_row.checks);
     }
     outcome.stopLine = stopLineSince(equations, mark);
     return outcome;

@@ -88,13 +88,13 @@ public:
     const std::optional<CircuitReading>& tabulated() const { return m_tabulated; }
     QString factorText(int k) const { return m_factors[std::size_t(k - 1)]; }
     // LI1..LI3 on the screen, and the diagram's mesh label k with its prefix.
-    QString meshCaption(int k) const { return m_meshCaptions[std::size_t(k - 1)]; }
+    QString meshCaption(int k) const;
     QString diagramMeshCaption(int k) const;
     // Mesh current k as the last F4 handed it on; nothing where its step stopped.
     const std::optional<mpq_class>& meshCurrent(int k) const { return m_meshCurrents[std::size_t(k - 1)]; }
     // The values the last F4's currents solve: those F1 read, when F4 handed on all three from
     // the matrices of those values; nothing otherwise (a factor box typed into, a step stopped).
-    const std::optional<CircuitReading>& solvedFor() const { return m_solvedFor; }
+    const CircuitReading* solvedFor() const;
     // What the last F5 derived from the last F4's currents (captions for fewer than seven branches
     // when it stopped part way); nothing since a later F4, or before any F5.
     const std::optional<BranchValues>& derived() const { return m_derived; }
@@ -195,11 +195,9 @@ private:
     mpq_class m_determinantValue;
     std::array<QString, 3> m_factors;
     std::array<std::optional<mpq_class>, 3> m_meshCurrents;
-    std::array<QString, 3> m_meshCaptions;
-    std::optional<CircuitReading> m_solvedFor;
     // The reading whose matrices the last F4 solved, whether or not every step ran through: what
-    // its factors, currents and F5's branch values belong to. Nothing when they belong to no
-    // values (a factor box typed into).
+    // its factors, currents and F5's branch values belong to, and what the solve is of once all
+    // three currents stand. Nothing when they belong to no values (a factor box typed into).
     std::optional<CircuitReading> m_resultsOf;
     std::optional<BranchValues> m_derived;
     MeshCheckState m_checks;

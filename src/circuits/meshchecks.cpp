@@ -1,5 +1,6 @@
 #include "circuits/meshchecks.h"
 
+#include "worked/boxnames.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
@@ -187,13 +188,10 @@ decltype(auto) meshSum(int mesh, Sum&& sum)
 // "Mesh 1", "Mesh 1 And Mesh 3", "Mesh 1, Mesh 2 And Mesh 3".
 QString meshNames(const QList<int>& meshes)
 {
-    QString names;
-    for (qsizetype k = 0; k < meshes.size(); ++k) {
-        if (k > 0)
-            names += k + 1 == meshes.size() ? QStringLiteral(" And ") : QStringLiteral(", ");
-        names += QStringLiteral("Mesh %1").arg(meshes[k]);
-    }
-    return names;
+    QStringList names;
+    for (int mesh : meshes)
+        names.append(QStringLiteral("Mesh %1").arg(mesh));
+    return namesInASentence(names, u"And");
 }
 
 // The line that names the meshes not confirmed since F5: those a check summed in every

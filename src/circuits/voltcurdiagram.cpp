@@ -7,6 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/readouts.h"
 #include "widgets/screenhelpers.h"
+#include "worked/boxnames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -135,33 +136,10 @@ QRect twipsPlace(Place place)
     return QRect(place.left, place.top, place.width, place.height);
 }
 
-// The spoken names of a value box and of its marks, as the circuit screens give them.
-QString boxName(int box, BoxRole role)
-{
-    if (box == 1)
-        return QStringLiteral("source voltage E");
-    return role == BoxRole::SourceVoltage ? QStringLiteral("second source voltage V2") : QStringLiteral("resistance R%1").arg(box);
-}
-
-QString elementName(int box, BoxRole role)
-{
-    if (box == 1)
-        return QStringLiteral("E");
-    return role == BoxRole::SourceVoltage ? QStringLiteral("V2") : QStringLiteral("R%1").arg(box);
-}
-
-// "R5", "R5 and R6", "R2, R3 and R4".
-QString joinedWithAnd(const QStringList& names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
-}
-
 QLineEdit* addValueBox(QWidget* parent, int number, const QString& designText, Place place)
 {
     return addBox(parent, QStringLiteral("TXT%1").arg(number),
-                  boxName(number, number == 1 ? BoxRole::SourceVoltage : BoxRole::Resistance), twipsPlace(place),
+                  boxSpokenName(number, number == 1 ? BoxRole::SourceVoltage : BoxRole::Resistance), twipsPlace(place),
                   {.text = designText, .locked = true, .background = kCyan});
 }
 
@@ -456,7 +434,7 @@ void VoltCurDiagram::nameByRoles()
 {
     for (int box = 1; box <= 8; ++box) {
         const BoxRole role = roleOf(box);
-        renameWholeBox(m_box[box - 1], boxName(box, role));
+        renameWholeBox(m_box[box - 1], boxSpokenName(box, role));
         // A second source aids the mesh current: its "+" where the current leaves it, which is
         // where a resistor in its place has its "-", as circuit screen 3 draws it.
         const bool swapped = box > 1 && role == BoxRole::SourceVoltage;
@@ -464,10 +442,10 @@ void VoltCurDiagram::nameByRoles()
         QLabel* minus = m_marks[box - 1][1];
         plus->move(m_markPlaces[box - 1][swapped ? 1 : 0]);
         minus->move(m_markPlaces[box - 1][swapped ? 0 : 1]);
-        nameMarks(plus, minus, elementName(box, role));
+        nameMarks(plus, minus, boxCaption(box, role));
         if (box > 1) {
             nameWrittenLabel(m_branch[box - 2], m_branch[box - 2]->objectName(),
-                             QStringLiteral("current and voltage of %1").arg(elementName(box, role)),
+                             QStringLiteral("current and voltage of %1").arg(boxCaption(box, role)),
                              kResultNotWorkedOut.toString());
         }
     }
@@ -515,16 +493,16 @@ QString VoltCurDiagram::missingFromRecord() const
     if (!missing.isEmpty()) {
         return QStringLiteral("the current of %1. Run Solve Circuit Completely (F4) and Individual Voltage And "
                               "Current (F5)")
-                   .arg(joinedWithAnd(missing))
+                   .arg(namesInASentence(missing, u"and"))
             + runAgain;
     }
     for (int box = 2; box <= 8; ++box) {
         if (empty(branches[std::size_t(box - 2)]))
-            missing.append(elementName(box, roleOf(box)));
+            missing.append(boxCaption(box, roleOf(box)));
     }
     if (missing.isEmpty())
         return {};
-    const QString what = QStringLiteral("the current and voltage of %1. ").arg(joinedWithAnd(missing));
+    const QString what = QStringLiteral("the current and voltage of %1. ").arg(namesInASentence(missing, u"and"));
     // F5 again would stop where it stopped: the advice is other values, not the same command.
     if (m_view.derivationStopped)
         return what + QStringLiteral("Individual Voltage And Current (F5) Stopped On These Values: Change The Values.");

@@ -7,6 +7,7 @@
 #include "frames/savequestion.h"
 #include "frames/tworowtabs.h"
 #include "platform/messages.h"
+#include "platform/messagetext.h"
 #include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
@@ -374,7 +375,7 @@ namespace {
 // "32,767 rows and 32,767 columns", as a screen reader hears a sheet's size.
 QString sheetSize(const GridSheet& sheet)
 {
-    return QStringLiteral("%1 rows and %2 columns").arg(sheetNumber(sheet.rowCount()), sheetNumber(sheet.columnCount()));
+    return QStringLiteral("%1 rows and %2 columns").arg(platform::groupedCount(sheet.rowCount()), platform::groupedCount(sheet.columnCount()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "frames/gridsheet.h"
+#include "platform/messagetext.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -79,7 +79,7 @@ const GridSheet::RowCells& GridSheet::rowCells(int row) const
 
 QString GridSheet::columnHeading(int column) const
 {
-    const QString heading = m_rows > kHeadingRow ? text(kHeadingRow, column) : QString();
+    const QString heading = text(kHeadingRow, column);
     return heading.trimmed().isEmpty() ? QString() : heading;
 }
 
@@ -160,18 +160,14 @@ void gridKeyEdit(GridSheet& sheet, QChar key)
     sheet.setCurrentText(sheet.currentText() + key);
 }
 
-QString sheetNumber(int number)
-{
-    return QLocale(QLocale::English).toString(number);
-}
 
 QString spokenCell(const GridSheet& sheet, int row, int column)
 {
     const QString columnHeading = row == GridSheet::kHeadingRow ? QString() : sheet.columnHeading(column).simplified();
     const QString rowHeading = column == GridSheet::kHeadingColumn ? QString() : sheet.rowHeading(row).simplified();
     const QString content = sheet.text(row, column).simplified();
-    return QStringList{columnHeading.isEmpty() ? QStringLiteral("column ") + sheetNumber(column) : columnHeading,
-                       rowHeading.isEmpty() ? QStringLiteral("row ") + sheetNumber(row) : rowHeading,
+    return QStringList{columnHeading.isEmpty() ? QStringLiteral("column ") + platform::groupedCount(column) : columnHeading,
+                       rowHeading.isEmpty() ? QStringLiteral("row ") + platform::groupedCount(row) : rowHeading,
                        content.isEmpty() ? QStringLiteral("blank") : content}
         .join(QStringLiteral(", "));
 }

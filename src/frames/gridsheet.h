@@ -79,9 +79,6 @@ private:
 // after the last row), and every other character, Enter and Esc included, is appended.
 void gridKeyEdit(GridSheet& sheet, QChar key);
 
-// A count or a row or column number as a person hears it: "32,767".
-QString sheetNumber(int number);
-
 // The cell as a screen reader says it when it becomes the current one: its column heading (or
 // "column N"), its row heading (or "row N") and its text ("blank" for none), blanks and line
 // breaks read as one blank: "Load-Type, row 12, blank". A cell of the heading row or column is

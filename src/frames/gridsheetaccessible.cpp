@@ -1,6 +1,7 @@
 #include "frames/gridsheetaccessible.h"
 
 #include "frames/gridsheetview.h"
+#include "platform/messagetext.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -278,7 +279,7 @@ QString GridSheetAccessible::text(QAccessible::Text t) const
         return own;
     // The table holds the columns in view; a person hears how large the sheet is.
     const GridSheet& sheet = view()->sheetModel()->sheet();
-    return QStringLiteral("%1 rows by %2 columns").arg(sheetNumber(sheet.rowCount()), sheetNumber(sheet.columnCount()));
+    return QStringLiteral("%1 rows by %2 columns").arg(platform::groupedCount(sheet.rowCount()), platform::groupedCount(sheet.columnCount()));
 }
 
 int GridSheetAccessible::selectedCellCount() const

@@ -64,7 +64,12 @@ QString quotedShort(QStringView text, qsizetype longest)
     if (characters <= longest)
         return quoted(text);
     return u'"' + visibleText(text.first(cut)) + QStringLiteral("...\" (")
-           + QLocale(QLocale::English, QLocale::UnitedStates).toString(characters) + QStringLiteral(" characters)");
+           + groupedCount(characters) + QStringLiteral(" characters)");
+}
+
+QString groupedCount(qint64 count)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
 }
 
 QString quotedPath(const QString& path)

@@ -19,6 +19,9 @@ QString quoted(QStringView text);
 // character made of two halves counts as one and is kept whole.
 QString quotedShort(QStringView text, qsizetype longest);
 
+// A count with "," between groups of three, whatever the regional settings: "100,000".
+QString groupedCount(qint64 count);
+
 // A path in the system's own separators, quoted visibly.
 QString quotedPath(const QString& path);
 

@@ -138,7 +138,7 @@ namespace detail {
 class IsolatedRoot {
 public:
     IsolatedRoot(IntPoly polynomial, mpq_class lo, mpq_class hi, int signLo)
-        : m_p(std::move(polynomial)), m_dp(derivativeOf(m_p)), m_lo(std::move(lo)), m_hi(std::move(hi)), m_signLo(signLo)
+        : m_p(std::move(polynomial)), m_lo(std::move(lo)), m_hi(std::move(hi)), m_signLo(signLo)
     {
     }
 
@@ -261,7 +261,7 @@ private:
             m_endBits = std::max(1L, m_endBits / 2);
     }
 
-    IntPoly m_p, m_dp;
+    IntPoly m_p;
     mpq_class m_lo, m_hi;
     int m_signLo;
     long m_newtonBits = 4;

@@ -162,7 +162,6 @@ StageInput stageInputOf(const std::vector<mpq_class>& polynomial)
         for (int i = 0; i < root.multiplicity; ++i)
             input.left.push_back(RootCopy{root.root, false});
     }
-    input.nonRealLeft = census.nonReal;
     return input;
 }
 
@@ -259,13 +258,11 @@ struct QuadraticWork {
     CertifiedReal bSquared, ac, fourAc, twoA, disc;
     CertifiedReal sq, sq2; // the square root of disc, whole and as its two-decimal text
     std::optional<RealRoot> x1, x2; // (-b + sq) / 2a and (-b - sq) / 2a, when real
-    bool real = false;
     bool fourAcNegative = false;
 };
 
-QuadraticWork workQuadratic(const StageInput& stage)
+QuadraticWork workQuadratic(const StageInput& stage, const std::vector<CertifiedReal>& k)
 {
-    const std::vector<CertifiedReal> k = stage.coefficients();
     QuadraticWork w;
     w.a = k[0];
     w.b = k[1];
@@ -274,8 +271,7 @@ QuadraticWork workQuadratic(const StageInput& stage)
     w.ac = w.c * w.a;
     w.fourAc = w.ac * CertifiedReal(4);
     w.twoA = w.a + w.a;
-    w.real = stage.left.size() == 2;
-    if (w.real) {
+    if (stage.left.size() == 2) {
         const RealRoot& lower = stage.left[0].root;
         const RealRoot& upper = stage.left[1].root;
         // (-b + sq) / 2a is the larger root when a is above 0.
@@ -303,7 +299,7 @@ QuadraticWork workQuadratic(const StageInput& stage)
         w.disc = (w.bSquared - w.fourAc).knownNonZero();
         w.fourAcNegative = false; // a complex pair's product |x|^2 is above 0
     }
-    w.sq2 = w.real ? CertifiedReal(strictExact(w.sq.standardText())) : CertifiedReal(0);
+    w.sq2 = w.x1 ? CertifiedReal(strictExact(w.sq.standardText())) : CertifiedReal(0);
     return w;
 }
 
@@ -382,7 +378,7 @@ private:
     // Decided by the roots left: real, or a complex pair.
     void firstBlock() const
     {
-        if (m_w.real)
+        if (m_w.x1)
             realRootLines();
         else
             imaginaryLine();
@@ -418,19 +414,15 @@ std::optional<std::array<std::optional<RealRoot>, 2>> runQuadraticStage(WorkedTe
             return std::nullopt;
         return std::array<std::optional<RealRoot>, 2>{x, std::nullopt};
     }
-    const QuadraticWork work = workQuadratic(quadratic);
+    const QuadraticWork work = workQuadratic(quadratic, k);
     QuadraticFormulaText(box, work).write();
-    const bool substitution = std::any_of(quadratic.left.begin(), quadratic.left.end(),
-                                          [](const RootCopy& copy) { return copy.substitution; });
-    if (substitution) {
+    if (quadratic.hasSubstitutionRoot()) {
         line(box, QStringLiteral("--> These Roots X = 1 And X = -1 Came In By Multiplying By (1-X^2) (a = 0), Not "
                                  "From The Equation, So They Give No Angle."));
         return std::array<std::optional<RealRoot>, 2>{};
     }
-    if (work.real)
-        return std::array<std::optional<RealRoot>, 2>{work.x1, work.x2};
     // A complex pair stays complex: no slot gets a real number for it.
-    return std::array<std::optional<RealRoot>, 2>{};
+    return std::array<std::optional<RealRoot>, 2>{work.x1, work.x2};
 }
 
 void appendRunFirst(WorkedText& box, const QString& missingInput, MissingStep step)

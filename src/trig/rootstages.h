@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -52,11 +53,15 @@ struct StageInput {
     std::vector<mpq_class> polynomial; // from the highest power down
     std::vector<RealRoot> divided;     // in the order they were divided out
     std::vector<RootCopy> left;        // the real roots not divided out yet, ascending
-    int nonRealLeft = 0;
     bool zero = false; // every coefficient 0: every X is a root
 
     // The coefficients of the stage's polynomial, from the highest power down.
     std::vector<CertifiedReal> coefficients() const;
+    // Whether a root left came in by multiplying by (1 - X^2) (a = 0).
+    bool hasSubstitutionRoot() const
+    {
+        return std::any_of(left.begin(), left.end(), [](const RootCopy& copy) { return copy.substitution; });
+    }
 };
 
 // A stage's input from a polynomial (the highest power first): its roots' census.

@@ -245,7 +245,7 @@ QString TrigSession::whyEmpty(int slotIndex) const
         return brokenAt(m_quadraticRun, kQuadraticStage, kCubicStage, QString());
     if (sgn(m_quadratic.polynomial.front()) == 0)
         return QStringLiteral("The Quadratic Is Linear (No X^2 Term) And Has One Root Only");
-    if (std::any_of(m_quadratic.left.begin(), m_quadratic.left.end(), [](const RootCopy& c) { return c.substitution; }))
+    if (m_quadratic.hasSubstitutionRoot())
         return QStringLiteral("Its Root Came In By Multiplying By (1-X^2) (a = 0), Not From The Equation");
     return QStringLiteral("No Real Root");
 }

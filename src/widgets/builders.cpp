@@ -1,5 +1,6 @@
 #include "widgets/builders.h"
 
+#include "platform/messagetext.h"
 #include "widgets/controls.h"
 #include "widgets/spokencommand.h"
 #include "worked/numbertext.h"
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPalette>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
@@ -49,7 +49,7 @@ void tellTooLong(QLineEdit* box, int longest)
             name = QStringLiteral("this box");
         name[0] = name[0].toUpper();
         const QString message = QStringLiteral("%1 holds at most %2 characters: the longer text was not put in.")
-                                    .arg(name, QLocale(QLocale::English, QLocale::UnitedStates).toString(longest));
+                                    .arg(name, platform::groupedCount(longest));
         QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box);
         announce(box, message);
     });

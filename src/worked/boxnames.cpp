@@ -18,4 +18,11 @@ QString equationBoxName(QStringView quantity, int equation)
     return quantity.toString() + QStringLiteral(" of equation ") + QString::number(equation);
 }
 
+QString namesInASentence(const QStringList& names, QStringView conjunction)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + u' ' + conjunction.toString() + u' ' + names.last();
+}
+
 } // namespace meshora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace meshora {
@@ -14,5 +15,8 @@ QString stopLineName(QStringView spokenName);
 // A box of an equation grid, by the quantity it holds ("X coefficient", "I2 coefficient",
 // "right-hand side") and its equation counted from 1: "X coefficient of equation 1".
 QString equationBoxName(QStringView quantity, int equation);
+
+// Names as a sentence lists them, the last two joined by the word given: "E, R5 And R8".
+QString namesInASentence(const QStringList& names, QStringView conjunction);
 
 } // namespace meshora

@@ -139,13 +139,6 @@ double divide(double a, double b)
 
 namespace meshora {
 
-mpq_class checked(const mpq_class& value)
-{
-    if (abs(value) > largestMagnitude())
-        throw WorkedFailure(WorkedFailure::Kind::Overflow);
-    return value;
-}
-
 namespace {
 
 // The result of a op b, or an overflow that says what grew.

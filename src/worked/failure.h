@@ -48,8 +48,7 @@ public:
     // Why the command stopped: the reason given, or a general sentence for the kind.
     QString reason() const;
     bool hasReason() const { return !m_reason.isEmpty(); }
-    // What grew too large where exact arithmetic overflowed: "1E+308 + 1E+308 = 2E+308".
-    const QString& growth() const { return m_growth; }
+    // Says what grew too large where exact arithmetic overflowed: "1E+308 + 1E+308 = 2E+308".
     void setGrowth(QString growth) { m_growth = std::move(growth); }
     // Sets the reason unless the failure already has one (the innermost reason is the most exact).
     void giveReason(const QString& reason)
@@ -126,7 +125,6 @@ double divide(double a, double b);
 // it is written) is an overflow, so no value is worked with that could not be shown and read
 // back; nothing is lost below the range, however small a result grows. The overflow of an
 // operation carries what grew ("1E+308 + 1E+308 = 2E+308") for workedOut to name.
-mpq_class checked(const mpq_class& value);
 mpq_class add(const mpq_class& a, const mpq_class& b);
 mpq_class subtract(const mpq_class& a, const mpq_class& b);
 mpq_class multiply(const mpq_class& a, const mpq_class& b);

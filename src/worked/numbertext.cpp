@@ -68,12 +68,6 @@ private:
     bool m_afterPoint = false;
 };
 
-// 1.79769313486232E+308 exactly: the largest double as the default number text writes it.
-const mpq_class& largestMagnitudeValue()
-{
-    static const mpq_class largest(mpz_class(179769313486232) * tenTo(294));
-    return largest;
-}
 
 // Refuses a decimal outside the range: above the largest magnitude an overflow, below the
 // smallest (and not 0) an underflow; the checks before building the value keep a huge exponent
@@ -99,7 +93,7 @@ mpq_class exactValue(const Decimal& d)
     mpq_class value = d.lastPower < 0 ? mpq_class(whole, tenTo(static_cast<unsigned long>(-d.lastPower)))
                                       : mpq_class(whole * tenTo(static_cast<unsigned long>(d.lastPower)));
     value.canonicalize();
-    if (value > largestMagnitudeValue())
+    if (value > largestMagnitude())
         throw WorkedFailure(WorkedFailure::Kind::Overflow);
     return d.negative ? mpq_class(-value) : value;
 }
@@ -418,7 +412,7 @@ mpq_class lenientExact(QStringView text)
         mpz_class value = 0;
         for (QChar c : reading.digits) {
             value = value * reading.radix + digitValue(c, reading.radix);
-            if (mpq_class(value) > largestMagnitudeValue())
+            if (mpq_class(value) > largestMagnitude())
                 throw WorkedFailure(WorkedFailure::Kind::Overflow);
         }
         return mpq_class(value);
@@ -456,7 +450,8 @@ std::optional<mpq_class> tryStrictExact(QStringView text)
 
 const mpq_class& largestMagnitude()
 {
-    return largestMagnitudeValue();
+    static const mpq_class largest(mpz_class(179769313486232) * tenTo(294));
+    return largest;
 }
 
 namespace {
