@@ -230,6 +230,16 @@ QString CircuitSession::changedSinceTabulated(const ValueTexts& values) const
         .arg(namesInASentence(changed, u"And"), changed.size() == 1 ? QStringLiteral("Has") : QStringLiteral("Have"), kTabulate);
 }
 
+bool CircuitSession::stopsOnChangedValues(const ValueTexts& values, WorkedText& solution, CircuitOutcome& outcome)
+{
+    const QString changed = changedSinceTabulated(values);
+    if (changed.isEmpty())
+        return false;
+    appendStop(solution, kSolutionStop, changed);
+    voidSolve(values, outcome);
+    return true;
+}
+
 QString CircuitSession::matricesMissing() const
 {
     if (!isWhole(m_boxes.grid))
@@ -296,9 +306,7 @@ CircuitOutcome CircuitSession::generate(const CircuitBoxTexts& read, WorkedText&
         outcome.stopLine = stopLineSince(solution, mark);
         return outcome;
     }
-    if (const QString changed = changedSinceTabulated(read.values); !changed.isEmpty()) {
-        appendStop(solution, kSolutionStop, changed);
-        voidSolve(read.values, outcome);
+    if (stopsOnChangedValues(read.values, solution, outcome)) {
         outcome.stopLine = stopLineSince(solution, mark);
         return outcome;
     }
@@ -323,10 +331,7 @@ CircuitOutcome CircuitSession::seek(const CircuitBoxTexts& read, WorkedText& sol
     CircuitOutcome outcome;
     m_boxes = read;
     const WorkedText::Mark mark = solution.mark();
-    if (const QString changed = changedSinceTabulated(read.values); !changed.isEmpty()) {
-        appendStop(solution, kSolutionStop, changed);
-        voidSolve(read.values, outcome);
-    } else {
+    if (!stopsOnChangedValues(read.values, solution, outcome)) {
         Boxes boxes(*this, solution, outcome);
         workDeterminant(boxes, OpeningMode::Append);
     }
@@ -369,9 +374,7 @@ CircuitOutcome CircuitSession::solve(const CircuitBoxTexts& read, WorkedText& so
     CircuitOutcome outcome;
     m_boxes = read;
     const WorkedText::Mark mark = solution.mark();
-    if (const QString changed = changedSinceTabulated(read.values); !changed.isEmpty()) {
-        appendStop(solution, kSolutionStop, changed);
-        voidSolve(read.values, outcome);
+    if (stopsOnChangedValues(read.values, solution, outcome)) {
         outcome.stopLine = stopLineSince(solution, mark);
         return outcome;
     }

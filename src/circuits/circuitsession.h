@@ -160,6 +160,9 @@ private:
     // Why F2 to F4 cannot go on: the boxes no longer hold the values F1 read. Empty when they do,
     // or when F1 has read none.
     QString changedSinceTabulated(const ValueTexts& values) const;
+    // F2 to F4 on values changed since F1: the stop line saying so, and every result of F2
+    // onwards emptied. False, writing nothing, when the boxes hold the values F1 read.
+    bool stopsOnChangedValues(const ValueTexts& values, WorkedText& solution, CircuitOutcome& outcome);
     // The reading whose matrices the boxes hold: F1's, unless F2 has not run on it since or a
     // matrix box was typed into.
     std::optional<CircuitReading> readingOfTheMatrices() const;
