@@ -203,91 +203,86 @@ mpq_class writeDivisionForY(Lines& line, const TwoEquationSystem& s, const mpq_c
     return y;
 }
 
-// X = S / a, from EQ(3) (a = a1) or EQ(2) (a = a2); it fails when that equation has no X.
-mpq_class divideForX(const mpq_class& sValue, const mpq_class& a, bool second)
-{
-    if (sgn(a) == 0) {
-        throw WorkedFailure(WorkedFailure::Kind::DivisionByZero,
-                            second ? QStringLiteral("EQ(2) Has No X, So X Cannot Be Found From EQ(2).")
-                                   : QStringLiteral("EQ(1) Has No X, So X Cannot Be Found From EQ(3)."));
-    }
-    return quotient(QStringLiteral("Dividing By ") + numberText(a), sValue, a);
-}
-
-// X from Y: through EQ(3), the first equation solved for X as the lesson does, or through
-// EQ(2) where EQ(3) would divide by a first X coefficient of exactly 0.
-struct XRoad {
-    bool throughSecond = false;
-    mpq_class minusB; // -b1 or -b2
-    mpq_class m;      // -b Y
-    mpq_class sValue; // c + m
-    mpq_class x;
-};
-
-XRoad xThrough(bool second, const TwoEquationSystem& s, const mpq_class& y)
-{
-    XRoad road;
-    road.throughSecond = second;
-    const QString step = second ? QStringLiteral("Substituting Y Into EQ(2)") : QStringLiteral("Substituting Y Into EQ(3)");
-    road.minusB = -(second ? s.b2 : s.b1);
-    road.m = product(step, road.minusB, y);
-    road.sValue = sum(step, second ? s.c2 : s.c1, road.m);
-    road.x = divideForX(road.sValue, second ? s.a2 : s.a1, second);
-    return road;
-}
-
-// The lesson's road, EQ(3), wherever it divides by a first X coefficient that is not 0; EQ(2)
-// where it is exactly 0 and EQ(2) has an X of its own.
-XRoad chooseXRoad(const TwoEquationSystem& s, const mpq_class& y)
-{
-    return xThrough(sgn(s.a1) == 0 && sgn(s.a2) != 0, s, y);
-}
-
 // Where the credit line stands among the lines that give X.
 enum class XCredit { BeforeSum, BeforeTwoDecimals };
 
-// X through EQ(2): the lines of the lesson's substitution back, with EQ(2) in place of EQ(3).
-void writeXThroughSecond(Lines& line, const TwoEquationSystem& s, const mpq_class& y, const XRoad& road,
-                         XCredit credit)
+// X from Y through the equation solved for X: EQ(3), the first equation as the lesson solves it
+// (tail "  EQ(3) ", divisor a1), or EQ(2) (tail "  EQ(2) ", divisor a2). The divisor is not 0.
+struct XBack {
+    mpq_class x;
+    mpq_class m;      // -b Y
+    mpq_class sValue; // c + m
+};
+
+XBack xThrough(bool second, const TwoEquationSystem& s, const mpq_class& y)
 {
-    const QString tail = QStringLiteral(" ) / ") + numberText(s.a2) + QStringLiteral("  EQ(2) ");
-    line(QStringLiteral("--> EQ(1) has no X, so X is found from EQ(2) instead"));
-    line(QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  "));
-    line(QStringLiteral("--> X = ( ") + numberText(s.c2) + QStringLiteral(" + ") + numberText(road.minusB) + QStringLiteral("Y") + tail);
-    line(QStringLiteral("--> X = ( ") + numberText(s.c2) + QStringLiteral(" + ") + numberText(road.minusB) + QStringLiteral(" x ")
-         + numberText(y) + tail);
-    line(QStringLiteral("--> X = ( ") + numberText(s.c2) + QStringLiteral(" + ") + numberText(road.m) + tail);
-    if (credit == XCredit::BeforeSum)
-        line.credit();
-    line(QStringLiteral("--> X = ( ") + numberText(road.sValue) + tail);
-    line(QStringLiteral("--> X = ") + numberText(road.x));
-    if (credit == XCredit::BeforeTwoDecimals)
-        line.credit();
-    line(QStringLiteral("--> X = ") + f(road.x));
+    XBack back;
+    const QString step = second ? QStringLiteral("Substituting Y Into EQ(2)") : QStringLiteral("Substituting Y Into EQ(3)");
+    back.m = product(step, mpq_class(-(second ? s.b2 : s.b1)), y);
+    back.sValue = sum(step, second ? s.c2 : s.c1, back.m);
+    const mpq_class& a = second ? s.a2 : s.a1;
+    back.x = quotient(QStringLiteral("Dividing By ") + numberText(a), back.sValue, a);
+    return back;
 }
 
-// X by the road chosen: the lesson's substitution back into EQ(3) (eq3 is its first line,
-// rightSide the text of c1 - b1 Y), or through EQ(2) where that would lose X.
-void writeX(Lines& line, const TwoEquationSystem& s, const mpq_class& y, const XRoad& road, const QString& eq3,
-            const QString& rightSide, XCredit credit)
+// The lines from the heading to X in two decimals, all worked out before the first is written:
+// firstLine is the equation solved for X, rightSide the text of c - b Y before its "Y".
+mpq_class writeXBack(Lines& line, const TwoEquationSystem& s, const mpq_class& y, bool second, const QString& heading,
+                     const QString& firstLine, const QString& rightSide, XCredit credit)
 {
-    if (road.throughSecond) {
-        writeXThroughSecond(line, s, y, road, credit);
-        return;
-    }
-    line(QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "));
-    line(eq3);
-    line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + numberText(y) + QStringLiteral(" ) / ") + numberText(s.a1)
-         + kEq3);
-    line(QStringLiteral("--> X = ( ") + numberText(s.c1) + QStringLiteral(" + ") + numberText(road.m) + QStringLiteral(" ) / ") + numberText(s.a1)
-         + kEq3);
+    const XBack back = xThrough(second, s, y);
+    const QString tail = QStringLiteral(" ) / ") + numberText(second ? s.a2 : s.a1) + (second ? QStringLiteral("  EQ(2) ") : kEq3);
+    line(heading);
+    line(firstLine);
+    line(QStringLiteral("--> X = ( ") + rightSide + QStringLiteral(" x ") + numberText(y) + tail);
+    line(QStringLiteral("--> X = ( ") + numberText(second ? s.c2 : s.c1) + QStringLiteral(" + ") + numberText(back.m) + tail);
     if (credit == XCredit::BeforeSum)
         line.credit();
-    line(QStringLiteral("--> X = ( ") + numberText(road.sValue) + QStringLiteral(" ) / ") + numberText(s.a1) + kEq3);
-    line(QStringLiteral("--> X = ") + numberText(road.x));
+    line(QStringLiteral("--> X = ( ") + numberText(back.sValue) + tail);
+    line(QStringLiteral("--> X = ") + numberText(back.x));
     if (credit == XCredit::BeforeTwoDecimals)
         line.credit();
-    line(QStringLiteral("--> X = ") + f(road.x));
+    line(QStringLiteral("--> X = ") + f(back.x));
+    return back.x;
+}
+
+// The lesson's substitution back into EQ(3) (eq3 is its first line, rightSide the text of
+// c1 - b1 Y before its "Y").
+mpq_class writeX(Lines& line, const TwoEquationSystem& s, const mpq_class& y, const QString& eq3,
+                 const QString& rightSide, XCredit credit)
+{
+    return writeXBack(line, s, y, false, QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "),
+                      eq3, rightSide, credit);
+}
+
+// EQ(1) has no X but a Y, and EQ(2) an X: Y from EQ(1), X from EQ(2).
+bool hasNoFirstXRoad(const TwoEquationSystem& s)
+{
+    return sgn(s.a1) == 0 && sgn(s.b1) != 0 && sgn(s.a2) != 0;
+}
+
+// EQ(1) without an X: the lesson's EQ(3) would divide by its X coefficient of 0. Y comes from
+// EQ(1) alone and X from EQ(2), so every line is true of the equations typed; where EQ(2) has no
+// X either, or EQ(1) no Y, the two have no single solution and the walk says why at once.
+void writeNoFirstXWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers,
+                       XCredit credit, bool creditBeforeCheckedEquations)
+{
+    if (!hasNoFirstXRoad(s))
+        throw WorkedFailure(WorkedFailure::Kind::DivisionByZero, whyNoSingleSolution(s));
+    Lines line(box);
+    const mpq_class y = writeDivisionForY(line, s, s.b1, s.c1);
+    line.credit();
+    const QString rightSide = numberText(s.c2) + QStringLiteral(" + ") + numberText(mpq_class(-s.b2));
+    const mpq_class x = writeXBack(line, s, y, true,
+                                   QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  "),
+                                   QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a2)
+                                       + QStringLiteral("  EQ(2) "),
+                                   rightSide, credit);
+    const Solution solution{x, y};
+    writeCheckHead(line, s, solution, creditBeforeCheckedEquations);
+    if (answers)
+        answers(f(x), f(y));
+    writeCheckTail(line, s, solution, !creditBeforeCheckedEquations);
 }
 
 } // namespace
@@ -295,7 +290,10 @@ void writeX(Lines& line, const TwoEquationSystem& s, const mpq_class& y, const X
 void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const SubstitutionAnswers& answers)
 {
     writeSubstitutionOpening(box, system);
-    if (sgn(system.b1) >= 0)
+    if (sgn(system.a1) == 0) {
+        const bool negative = sgn(system.b1) < 0;
+        writeNoFirstXWalk(box, system, answers, negative ? XCredit::BeforeSum : XCredit::BeforeTwoDecimals, negative);
+    } else if (sgn(system.b1) >= 0)
         writeNonNegativeFirstYWalk(box, system, answers);
     else
         writeNegativeFirstYWalk(box, system, answers);
@@ -312,7 +310,11 @@ void writeSubstitutionOpening(WorkedText& box, const TwoEquationSystem& s)
     line(firstEquation(s) + kEq1);
     line(secondEquation(s) + kEq2);
     line.credit();
-    line(QStringLiteral("--> Solve for X in EQ(1)"));
+    // Where EQ(1) has no X the walk solves it for Y instead, when it can.
+    if (hasNoFirstXRoad(s))
+        line(QStringLiteral("--> EQ(1) has no X, so solve EQ(1) for Y and EQ(2) for X"));
+    else
+        line(QStringLiteral("--> Solve for X in EQ(1)"));
 }
 
 void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
@@ -358,9 +360,7 @@ void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const 
     line.credit();
     const mpq_class y = writeDivisionForY(line, s, d, nValue);
 
-    const XRoad road = chooseXRoad(s, y);
-    writeX(line, s, y, road, eq3, rightSide, XCredit::BeforeSum);
-    const mpq_class x = road.x;
+    const mpq_class x = writeX(line, s, y, eq3, rightSide, XCredit::BeforeSum);
 
     const Solution solution{x, y};
     writeCheckHead(line, s, solution, true);
@@ -424,9 +424,7 @@ void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, con
     const mpq_class y = writeDivisionForY(line, s, d, nValue);
     line.credit();
 
-    const XRoad road = chooseXRoad(s, y);
-    writeX(line, s, y, road, eq3, rightSide, XCredit::BeforeTwoDecimals);
-    const mpq_class x = road.x;
+    const mpq_class x = writeX(line, s, y, eq3, rightSide, XCredit::BeforeTwoDecimals);
 
     const Solution solution{x, y};
     writeCheckHead(line, s, solution, false);

@@ -21,9 +21,10 @@ using SubstitutionAnswers = std::function<void(const QString& x, const QString& 
 
 // The whole worked substitution: the opening replaces the box's text, then the walk for a
 // negative or a non-negative first Y coefficient, every value exact and rounded only where it
-// is written. X comes back from Y through EQ(3) as the lesson has it, or through EQ(2) where
-// EQ(1) has no X; the check's verdict says whether both equations hold exactly with the answers. A failing step throws a WorkedFailure; the lines
-// before it stay in the box, and the answers are handed over only when reached.
+// is written. Where EQ(1) has no X, Y comes from EQ(1) and X from EQ(2) instead, so no line
+// divides by 0. The check's verdict says whether both equations hold exactly with the answers.
+// A failing step throws a WorkedFailure; the lines before it stay in the box, and the answers
+// are handed over only when reached.
 void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const SubstitutionAnswers& answers);
 
 // The parts of it, each continuing the box from where the previous one left it.

@@ -89,6 +89,13 @@ QString described(const TwoEquationSystem& s)
              numberText(s.c2));
 }
 
+// A line that divides by 0 or says to: "/ 0", "/ -0", "by 0", "by  0".
+bool dividesByZero(const QString& text)
+{
+    static const QRegularExpression byZero(QStringLiteral("(/|by) +-?0(?![0-9.E])"));
+    return byZero.match(text).hasMatch();
+}
+
 double answerValue(const QString& text)
 {
     QString plain = text;
@@ -114,6 +121,10 @@ private slots:
             << sys(2, -3, -4, 3, 4, 3) << "solvers/substitution-design-example.txt" << "-0.41" << "1.06";
         QTest::newRow("2X + 3Y = 8, 3X - 4Y = -5: non-negative first Y coefficient")
             << sys(2, 3, 8, 3, -4, -5) << "solvers/substitution-nonnegative-first-y.txt" << "1.00" << "2.00";
+        QTest::newRow("0X + 2Y = 4, 3X + 1Y = 5: no X in EQ(1), Y from EQ(1) and X from EQ(2)")
+            << sys(0, 2, 4, 3, 1, 5) << "solvers/substitution-no-first-x.txt" << "1.00" << "2.00";
+        QTest::newRow("0X - 2Y = 4, 3X + 1Y = 5: no X in EQ(1), negative first Y coefficient")
+            << sys(0, -2, 4, 3, 1, 5) << "solvers/substitution-no-first-x-negative-first-y.txt" << "2.33" << "-2.00";
     }
     void wholeTexts()
     {
@@ -267,8 +278,8 @@ private slots:
             << sys(2, 3, 8, 4, 6, 1) << byZero << "--> Y = -30 / 0" << 25
             << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not 16, So No X "
                "And Y Solve Both Equations.";
-        QTest::newRow("b1 = 0, zero first X coefficient and zero denominator stop at Y")
-            << sys(0, 0, 4, 3, 4, 10) << byZero << "--> Y = -12 / 0" << 22
+        QTest::newRow("no X and no Y in EQ(1) stops after the opening, dividing by nothing")
+            << sys(0, 0, 4, 3, 4, 10) << byZero << "--> Solve for X in EQ(1)" << 9
             << "The First Equation Has No X And No Y, So It Says 0 = 4, Which Never Holds, So No X And Y Solve Both "
                "Equations.";
         QTest::newRow("overflow of the cleared denominator stops before the EQ(4) lines")
@@ -380,15 +391,21 @@ private slots:
         QVERIFY(run.failure);
         QCOMPARE(run.reason, reason);
         QCOMPARE(run.answerCalls, 0);
-        // The worked text up to the division stays the lesson's.
+        // The worked text up to the division stays the lesson's; where EQ(1) has no X it stops
+        // after the opening, with no line that divides by 0.
         const QStringList lines = workedLines(run.text);
-        QVERIFY2(lines.last().startsWith(QStringLiteral("--> Y = ")) && lines.last().endsWith(QStringLiteral(" / 0")),
-                 qPrintable(lines.last()));
+        if (sgn(system.a1) == 0) {
+            QCOMPARE(lines.size(), 9);
+            QCOMPARE(lines.last(), QStringLiteral("--> Solve for X in EQ(1)"));
+        } else {
+            QVERIFY2(lines.last().startsWith(QStringLiteral("--> Y = ")) && lines.last().endsWith(QStringLiteral(" / 0")),
+                     qPrintable(lines.last()));
+        }
     }
 
-    // Where EQ(1) has no X, X comes from EQ(2) instead, in the lines of the substitution back;
-    // wherever EQ(3) divides by a first X coefficient that is not 0, however small, the
-    // lesson's road stays and gives X exactly.
+    // Where EQ(1) has no X, the lesson's EQ(3) would divide by 0: Y comes from EQ(1) alone and X
+    // from EQ(2), and no line divides by 0; wherever EQ(3) divides by a first X coefficient that is
+    // not 0, however small, the lesson's road stays and gives X exactly.
     void xFromEq2OnlyWhereEq1HasNoX_data()
     {
         QTest::addColumn<TwoEquationSystem>("system");
@@ -397,6 +414,7 @@ private slots:
         QTest::addColumn<QString>("y");
         const QString byEq3 = QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  ");
         const QString byEq2 = QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  ");
+        const QString noX = QStringLiteral("--> EQ(1) has no X, so solve EQ(1) for Y and EQ(2) for X");
         QTest::newRow("first X coefficient 1e-15, non-negative first Y: EQ(3), exactly")
             << sys(1e-15, 3, 4, 2, 5, 7)
             << QStringList{kCredit, byEq3, "--> X = ( 4 -3Y ) / 1E-15  EQ(3) ",
@@ -407,18 +425,29 @@ private slots:
             << "0.17" << "1.33";
         QTest::newRow("no X in EQ(1), negative first Y")
             << sys(0, -3, -6, 3, 4, 3)
-            << QStringList{"--> Y = 2.00", "--> EQ(1) has no X, so X is found from EQ(2) instead", byEq2,
+            << QStringList{kCredit, noX, "--> -3Y = -6",
+                           "--> Solve for Y by dividing both sides of the equation by  -3", "--> -3Y / -3 = -6 / -3",
+                           "--> Y = -6 / -3", "--> Y = 2", "--> Y = 2.00", kCredit, byEq2,
                            "--> X = ( 3 + -4Y ) / 3  EQ(2) ", "--> X = ( 3 + -4 x 2 ) / 3  EQ(2) ",
                            "--> X = ( 3 + -8 ) / 3  EQ(2) ", kCredit, "--> X = ( -5 ) / 3  EQ(2) ",
                            "--> X = -1.66666666666667", "--> X = -1.67"}
             << "-1.67" << "2.00";
         QTest::newRow("no X in EQ(1), non-negative first Y")
             << sys(0, 2, 4, 3, 4, 10)
-            << QStringList{"--> EQ(1) has no X, so X is found from EQ(2) instead", byEq2,
+            << QStringList{kCredit, noX, "--> 2Y = 4", "--> Solve for Y by dividing both sides of the equation by  2",
+                           "--> 2Y / 2 = 4 / 2", "--> Y = 4 / 2", "--> Y = 2", "--> Y = 2.00", kCredit, byEq2,
                            "--> X = ( 10 + -4Y ) / 3  EQ(2) ", "--> X = ( 10 + -4 x 2 ) / 3  EQ(2) ",
                            "--> X = ( 10 + -8 ) / 3  EQ(2) ", "--> X = ( 2 ) / 3  EQ(2) ",
                            "--> X = 0.666666666666667", kCredit, "--> X = 0.67"}
             << "0.67" << "2.00";
+        QTest::newRow("no X in EQ(1), a negative second X coefficient and decimals")
+            << sys(0, 0.5, -1.5, -4, 2, 10)
+            << QStringList{noX, "--> 0.5Y = -1.5", "--> Solve for Y by dividing both sides of the equation by  0.5",
+                           "--> 0.5Y / 0.5 = -1.5 / 0.5", "--> Y = -1.5 / 0.5", "--> Y = -3", "--> Y = -3.00", kCredit,
+                           byEq2, "--> X = ( 10 + -2Y ) / -4  EQ(2) ", "--> X = ( 10 + -2 x -3 ) / -4  EQ(2) ",
+                           "--> X = ( 10 + 6 ) / -4  EQ(2) ", "--> X = ( 16 ) / -4  EQ(2) ", "--> X = -4", kCredit,
+                           "--> X = -4.00"}
+            << "-4.00" << "-3.00";
         QTest::newRow("a first X coefficient of 1e-15 where EQ(3) is sound keeps the lesson's road")
             << sys(1e-15, 1, 1, 1e-15, 2, 1)
             << QStringList{byEq3, "--> X = ( 1 -1Y ) / 1E-15  EQ(3) ", "--> X = ( 1 -1 x 0 ) / 1E-15  EQ(3) ",
@@ -439,8 +468,9 @@ private slots:
         const QStringList lines = workedLines(result.text);
         QCOMPARE(lines[lines.size() - 2],
                  QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side"));
-        QCOMPARE(result.text.contains(QStringLiteral("found from EQ(2) instead")), sgn(system.a1) == 0);
-        QVERIFY(!result.text.contains(QStringLiteral("would lose")));
+        QCOMPARE(result.text.contains(QStringLiteral("EQ(1) has no X")), sgn(system.a1) == 0);
+        QCOMPARE(result.text.contains(QStringLiteral("EQ(3)")), sgn(system.a1) != 0);
+        QVERIFY(!dividesByZero(result.text));
     }
 
     // The check writes "correct" only when both equations hold with the answers to within their
@@ -514,7 +544,8 @@ private slots:
             QCOMPARE(run.x, formatStandard(x));
             QCOMPARE(run.y, formatStandard(y));
             QVERIFY2(lines[lines.size() - 2].contains(QStringLiteral(" are correct ")), qPrintable(name));
-            if (run.text.contains(QStringLiteral("found from EQ(2) instead"))) {
+            QVERIFY2(!dividesByZero(run.text), qPrintable(name));
+            if (run.text.contains(QStringLiteral("EQ(1) has no X"))) {
                 QVERIFY2(sgn(s.a1) == 0, qPrintable(name));
                 ++throughSecond;
             }

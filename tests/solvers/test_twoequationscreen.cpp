@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace meshora;
@@ -353,6 +354,10 @@ private slots:
             << QStringList{"0", "-3", "-6", "3", "4", "3"} << "-1.67" << "2.00" << true << correct;
         QTest::newRow("no X in EQ(1), non-negative first Y")
             << QStringList{"0", "2", "4", "3", "4", "10"} << "0.67" << "2.00" << true << correct;
+        QTest::newRow("0X + 2Y = 4, 3X + 1Y = 5: no X in EQ(1), no division by 0")
+            << QStringList{"0", "2", "4", "3", "1", "5"} << "1.00" << "2.00" << true << correct;
+        QTest::newRow("0X - 2Y = 4, 3X + 1Y = 5: no X in EQ(1), negative first Y, no division by 0")
+            << QStringList{"0", "-2", "4", "3", "1", "5"} << "2.33" << "-2.00" << true << correct;
         QTest::newRow("design values keep the lesson's road")
             << QStringList{"2", "-3", "-4", "3", "4", "3"} << "-0.41" << "1.06" << false << correct;
         QTest::newRow("a Y below the smallest double is kept exactly: both equations hold")
@@ -387,6 +392,8 @@ private slots:
         QCOMPARE(worked.contains(QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  ")),
                  throughSecond);
         QVERIFY(!worked.contains(QStringLiteral("Stopped")));
+        static const QRegularExpression byZero(QStringLiteral("(/|by) +-?0(?![0-9.E])"));
+        QVERIFY2(!byZero.match(worked).hasMatch(), qPrintable(worked));
     }
 
     void secondSolveReplacesTheFirst()
