@@ -24,6 +24,12 @@ QString equationsMissing()
     return QStringLiteral("The Equations Are Not Complete: Run %1 First.").arg(kTabulate);
 }
 
+// Before any F1 the grid holds the design zeros, which are no equations of the values in the boxes.
+QString notTabulated()
+{
+    return QStringLiteral("The Circuit Has Not Been Tabulated Yet: Run %1 First.").arg(kTabulate);
+}
+
 // A box's text as the solve's results are shown and recorded beside it: as typed where it is
 // the number F1 read, else that number written out ("2" for "2x"), so a record never states a
 // value its currents are not of.
@@ -230,8 +236,18 @@ QString CircuitSession::changedSinceTabulated(const ValueTexts& values) const
         .arg(namesInASentence(changed, u"And"), changed.size() == 1 ? QStringLiteral("Has") : QStringLiteral("Have"), kTabulate);
 }
 
-bool CircuitSession::stopsOnChangedValues(const ValueTexts& values, WorkedText& solution, CircuitOutcome& outcome)
+bool CircuitSession::stopsOnValuesNotTabulated(const ValueTexts& values, WorkedText& solution,
+                                               CircuitOutcome& outcome)
 {
+    if (!m_tabulated || !isWhole(m_boxes.grid)) {
+        // No equations of these values to lay out (F1 not run, or stopped and emptied cells): the
+        // zeros of an untouched grid would give a determinant of 0 for any circuit. No matrices,
+        // so the later stages ask for F1 too.
+        appendStop(solution, kSolutionStop, isWhole(m_boxes.grid) ? notTabulated() : equationsMissing());
+        voidMatrices(outcome);
+        voidSolveOfAStoppedTabulation(values, outcome);
+        return true;
+    }
     const QString changed = changedSinceTabulated(values);
     if (changed.isEmpty())
         return false;
@@ -242,8 +258,7 @@ bool CircuitSession::stopsOnChangedValues(const ValueTexts& values, WorkedText& 
 
 QString CircuitSession::matricesMissing() const
 {
-    if (!isWhole(m_boxes.grid))
-        return equationsMissing();
+    // F3 and F4 ask for F1 before they read a matrix where the grid is not whole.
     return QStringLiteral("The Matrices Have Not Been Generated Yet: Run %1 First.").arg(kGenerate);
 }
 
@@ -297,16 +312,7 @@ CircuitOutcome CircuitSession::generate(const CircuitBoxTexts& read, WorkedText&
     CircuitOutcome outcome;
     m_boxes = read;
     const WorkedText::Mark mark = solution.mark();
-    if (!isWhole(read.grid)) {
-        // A stopped F1 emptied cells: generating would read them as zeros and solve a circuit
-        // that is not this one. No matrices, so F3 and F4 ask for F1 too.
-        appendStopLine(solution, kSolutionStop, WorkedFailure(WorkedFailure::Kind::TypeMismatch, equationsMissing()));
-        voidMatrices(outcome);
-        voidSolveOfAStoppedTabulation(read.values, outcome);
-        outcome.stopLine = stopLineSince(solution, mark);
-        return outcome;
-    }
-    if (stopsOnChangedValues(read.values, solution, outcome)) {
+    if (stopsOnValuesNotTabulated(read.values, solution, outcome)) {
         outcome.stopLine = stopLineSince(solution, mark);
         return outcome;
     }
@@ -331,13 +337,11 @@ CircuitOutcome CircuitSession::seek(const CircuitBoxTexts& read, WorkedText& sol
     CircuitOutcome outcome;
     m_boxes = read;
     const WorkedText::Mark mark = solution.mark();
-    if (!stopsOnChangedValues(read.values, solution, outcome)) {
+    if (!stopsOnValuesNotTabulated(read.values, solution, outcome)) {
         Boxes boxes(*this, solution, outcome);
         workDeterminant(boxes, OpeningMode::Append);
     }
     outcome.stopLine = stopLineSince(solution, mark);
-    if (outcome.stopped())
-        voidSolveOfAStoppedTabulation(read.values, outcome);
     return outcome;
 }
 
@@ -374,7 +378,7 @@ CircuitOutcome CircuitSession::solve(const CircuitBoxTexts& read, WorkedText& so
     CircuitOutcome outcome;
     m_boxes = read;
     const WorkedText::Mark mark = solution.mark();
-    if (stopsOnChangedValues(read.values, solution, outcome)) {
+    if (stopsOnValuesNotTabulated(read.values, solution, outcome)) {
         outcome.stopLine = stopLineSince(solution, mark);
         return outcome;
     }

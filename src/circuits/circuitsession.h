@@ -148,7 +148,7 @@ private:
     // for are no longer those in the boxes.
     void voidSolve(const ValueTexts& shown, CircuitOutcome& outcome);
     // After an F1 that stopped on the values in the boxes, what F4 to F9 made of the values
-    // before emptied, and the diagram told: an F2 or F3 that then stops leaves no result of them,
+    // before emptied, and the diagram told: an F2, F3 or F4 that then stops leaves no result of them,
     // as it would had F1 not been run on the values since.
     void voidSolveOfAStoppedTabulation(const ValueTexts& shown, CircuitOutcome& outcome);
     // The factors, mesh currents, branch values and checks emptied, and the diagram told.
@@ -160,9 +160,11 @@ private:
     // Why F2 to F4 cannot go on: the boxes no longer hold the values F1 read. Empty when they do,
     // or when F1 has read none.
     QString changedSinceTabulated(const ValueTexts& values) const;
-    // F2 to F4 on values changed since F1: the stop line saying so, and every result of F2
-    // onwards emptied. False, writing nothing, when the boxes hold the values F1 read.
-    bool stopsOnChangedValues(const ValueTexts& values, WorkedText& solution, CircuitOutcome& outcome);
+    // F2 to F4 on values F1 has not tabulated: before any F1 or after one that stopped, the one
+    // line asking for F1, with the matrices and what a stopped F1 left of other values emptied;
+    // on values changed since F1, the line saying so, with every result of F2 onwards emptied.
+    // False, writing nothing, when the grid holds the equations of the values in the boxes.
+    bool stopsOnValuesNotTabulated(const ValueTexts& values, WorkedText& solution, CircuitOutcome& outcome);
     // The reading whose matrices the boxes hold: F1's, unless F2 has not run on it since or a
     // matrix box was typed into.
     std::optional<CircuitReading> readingOfTheMatrices() const;

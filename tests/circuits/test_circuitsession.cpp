@@ -301,6 +301,50 @@ private slots:
         verifyViewIsOneSolve(session, session.diagramView(session.boxes().values), QStringLiteral("F12"));
     }
 
+    // Before F1 the grid holds its design zeros, no equations of the values in the boxes: F2 to
+    // F4, alone or one after another, each stop in one line asking for F1 and lay out, work out
+    // and hand on nothing. F1 then starts the solve as on a fresh screen.
+    void aStageBeforeAnyTabulationAsksForF1_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QList<int>>("stages");
+        const QList<QList<int>> orders{{2}, {3}, {4}, {2, 3, 4}, {4, 3, 2}};
+        for (int screen = 1; screen <= CircuitCatalogue::kRowCount; ++screen) {
+            for (const QList<int>& stages : orders) {
+                QStringList names;
+                for (int stage : stages)
+                    names.append(stageName(stage));
+                QTest::addRow("screen %d: %s", screen, qPrintable(names.join(QStringLiteral(", ")))) << screen << stages;
+            }
+        }
+    }
+    void aStageBeforeAnyTabulationAsksForF1()
+    {
+        QFETCH(int, screen);
+        QFETCH(QList<int>, stages);
+        const CircuitDefinition& row = CircuitCatalogue::row(screen);
+        CircuitSession session(row);
+        WorkedText equations, solution;
+        const QString stopLine =
+            QStringLiteral("--> Stopped: The Circuit Has Not Been Tabulated Yet: Run Tabulate Circuit (F1) First. ");
+        for (int stage : stages) {
+            const StageRun run = runAndRecord(session, stage, equations, solution);
+            QCOMPARE(run.outcome.stopLine, stopLine);
+            MESHORA_COMPARE_TEXT(run.written, stopLine + QStringLiteral("\r\n\r\n"));
+            QVERIFY(!run.outcome.matricesGenerated && !run.outcome.diagramNeeded);
+            for (const QString& result : run.results)
+                QCOMPARE(result, QString());
+        }
+        QCOMPARE(equations.text(), QString());
+        for (int stage = 1; stage <= 5; ++stage) {
+            const StageRun run = runAndRecord(session, stage, equations, solution);
+            const StageRun expected = freshRun(row, row.sampleValues, stage);
+            MESHORA_COMPARE_TEXT(run.written, expected.written);
+            QCOMPARE(run.results, expected.results);
+            QVERIFY(!run.outcome.stopped());
+        }
+    }
+
     // Every stage whose inputs an earlier stage replaced stops, naming what to run first, and
     // never finds the previous run's results.
     void aStageAfterNewEquationsAsksForTheStagesBetween_data()

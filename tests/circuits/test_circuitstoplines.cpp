@@ -91,6 +91,11 @@ private slots:
                                                  << "R3 Has" + changed;
             row("F4 after E and R8 changed since F1")
                 << screen << Keys{f1, f2, f3} << Typed{"TXT1=99", "TXT8=1e400"} << Keys{f4} << "E And R8 Have" + changed;
+            for (int key : {f2, f3, f4}) {
+                row(QStringLiteral("F%1 before F1").arg(key - f1 + 1))
+                    << screen << Keys{} << Typed{} << Keys{key}
+                    << "The Circuit Has Not Been Tabulated Yet: Run Tabulate Circuit (F1) First.";
+            }
             row("F3 before F2") << screen << Keys{f1} << Typed{} << Keys{f3}
                                 << "The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First.";
             row("F4 before F3") << screen << Keys{f1, f2} << Typed{} << Keys{f4}

@@ -162,6 +162,8 @@ private slots:
         QFETCH(QString, factor);
         QFETCH(QString, determinant);
         CircuitScreen* window = CircuitScreen::reference(1);
+        // Tabulated first: F4 reads the factor boxes only for values F1 has tabulated.
+        window->tabulateCircuit();
         for (const char* prefix : {"TX", "TY", "TZ"})
             setDiagonal(window, QString::fromLatin1(prefix), factor);
         setBox(window, QStringLiteral("TDANS"), determinant);
@@ -378,6 +380,7 @@ private slots:
     void failedZStepKeepsTheFocus()
     {
         CircuitScreen* window = CircuitScreen::reference(1);
+        window->tabulateCircuit();
         setDiagonal(window, QStringLiteral("TX"), QStringLiteral("2"));
         setDiagonal(window, QStringLiteral("TY"), QStringLiteral("2"));
         setDiagonal(window, QStringLiteral("TZ"), QStringLiteral("1E300"), QStringLiteral("1E300"),

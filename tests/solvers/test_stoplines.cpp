@@ -187,8 +187,13 @@ private slots:
             << "circuit screen 1" << solved << stoppingValues << Keys{f1, f2, f4} << runF1 << 1;
         QTest::newRow("circuit: F4 after F2 without F3 asks for F3 in the X and the Y step")
             << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << QStringList{} << Keys{f1, f2, f4} << runF3 << 2;
-        QTest::newRow("circuit: F3 on a fresh screen asks for F2")
-            << "circuit screen 1" << Keys{} << QStringList{} << Keys{f3} << runF2 << 1;
+        // The grid's design zeros are no equations of the values in the boxes.
+        const QString notTabulated =
+            QStringLiteral("The Circuit Has Not Been Tabulated Yet: Run Tabulate Circuit (F1) First.");
+        for (const int key : {f2, f3, f4}) {
+            QTest::addRow("circuit: F%d on a fresh screen asks for F1 in one line", key - f1 + 1)
+                << "circuit screen 1" << Keys{} << QStringList{} << Keys{key} << notTabulated << 1;
+        }
 
         const QString setValues = QStringLiteral("The Matrices Have Not Been Set Yet: Run Set Values (F1) First.");
         QTest::newRow("matrix screen: Determinant on a fresh screen asks for Set Values")
