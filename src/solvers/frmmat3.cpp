@@ -150,12 +150,17 @@ void FrmMat3::buildMenus()
                 [this] { lifecycle::closeScreen(this); });
 }
 
-void FrmMat3::setValues()
+EquationTexts FrmMat3::equationTexts() const
 {
     EquationTexts equations;
     for (std::size_t i = 0; i < equations.size(); ++i)
         equations[i] = m_equations[i]->text();
-    const MatrixOutcome outcome = m_session.setValues(equations, m_solution->model());
+    return equations;
+}
+
+void FrmMat3::setValues()
+{
+    const MatrixOutcome outcome = m_session.setValues(equationTexts(), m_solution->model());
     showSession(outcome);
     if (!outcome.stopped())
         tellFound(this, QStringLiteral("The determinant, X, Y and Z factors are set from the equations"));
@@ -198,13 +203,13 @@ void FrmMat3::workDeterminant()
 {
     passTypedFactors();
     tellFoundLines(this, {determinantLine()});
-    showSession(m_session.workDeterminant(m_solution->model()));
+    showSession(m_session.workDeterminant(equationTexts(), m_solution->model()));
 }
 
 void FrmMat3::solve()
 {
     passTypedFactors();
-    showSession(m_session.solve(m_solution->model()));
+    showSession(m_session.solve(equationTexts(), m_solution->model()));
     tellFound(this, namedValues({{QStringLiteral("X"), m_session.answerText(1)},
                                  {QStringLiteral("Y"), m_session.answerText(2)},
                                  {QStringLiteral("Z"), m_session.answerText(3)}}));

@@ -29,6 +29,8 @@ private:
     void buildSolution(QWidget* client);
     void buildFactorFrames(QWidget* client);
     void buildMenus();
+    // T1..T12 as they stand.
+    EquationTexts equationTexts() const;
     void setValues();
     void workDeterminant();
     void solve();

@@ -18,6 +18,16 @@ QString matricesMissing()
     return QStringLiteral("The Matrices Have Not Been Set Yet: Run %1 First.").arg(kSetValues);
 }
 
+// The number Set Values reads from a box; none for a number beyond the range it reads.
+std::optional<mpq_class> valueOfBox(const QString& text)
+{
+    try {
+        return lenientExact(text);
+    } catch (const WorkedFailure&) {
+        return std::nullopt;
+    }
+}
+
 // The stop line a command wrote since the mark, the last if it wrote more than one.
 QString stopLineWritten(const WorkedText& box, const WorkedText::Mark& mark)
 {
@@ -139,6 +149,7 @@ MatrixOutcome MatrixSession::setValues(const EquationTexts& equations, WorkedTex
         return outcome;
     }
     m_laidOut = equations;
+    m_laidOutValues = values;
     m_matrices = layOutCramerMatrices(values);
     for (std::size_t m = 0; m < 4; ++m) {
         for (std::size_t i = 0; i < 9; ++i)
@@ -159,11 +170,37 @@ bool MatrixSession::stopsWithoutMatrices(WorkedText& solution, MatrixOutcome& ou
     return true;
 }
 
-MatrixOutcome MatrixSession::workDeterminant(WorkedText& solution)
+bool MatrixSession::stopsOnChangedEquations(const EquationTexts& equations, WorkedText& solution,
+                                            MatrixOutcome& outcome)
+{
+    if (!m_laidOut)
+        return false;
+    // The same number in other words ("2.0" for "2") is no change.
+    QStringList changed;
+    for (std::size_t i = 0; i < equations.size(); ++i) {
+        if (equations[i] == (*m_laidOut)[i])
+            continue;
+        const std::optional<mpq_class> value = valueOfBox(equations[i]);
+        if (!value || *value != m_laidOutValues[i])
+            changed.append(equationCaption(int(i) + 1));
+    }
+    if (changed.isEmpty())
+        return false;
+    const WorkedFailure failure(WorkedFailure::Kind::InvalidOperation,
+                                QStringLiteral("%1 %2 Changed Since %3: Run F1 Again.")
+                                    .arg(namesInASentence(changed, u"And"),
+                                         changed.size() == 1 ? QStringLiteral("Has") : QStringLiteral("Have"), kSetValues));
+    appendStopLine(solution, kSolutionStop, failure);
+    outcome.stopLine = stopLine(kSolutionStop, failure);
+    voidResults();
+    return true;
+}
+
+MatrixOutcome MatrixSession::workDeterminant(const EquationTexts& equations, WorkedText& solution)
 {
     MatrixOutcome outcome;
     const WorkedText::Mark mark = solution.mark();
-    if (stopsWithoutMatrices(solution, outcome))
+    if (stopsOnChangedEquations(equations, solution, outcome) || stopsWithoutMatrices(solution, outcome))
         return outcome;
     Boxes boxes(*this, solution, outcome);
     meshora::workDeterminant(boxes, OpeningMode::Replace);
@@ -171,12 +208,13 @@ MatrixOutcome MatrixSession::workDeterminant(WorkedText& solution)
     return outcome;
 }
 
-MatrixOutcome MatrixSession::solve(WorkedText& solution)
+MatrixOutcome MatrixSession::solve(const EquationTexts& equations, WorkedText& solution)
 {
     MatrixOutcome outcome;
     const WorkedText::Mark mark = solution.mark();
-    // Without matrices every step would stop for the same reason: one line says it.
-    if (stopsWithoutMatrices(solution, outcome))
+    // Without matrices, or with equations changed since they were laid out, every step would
+    // stop for the same reason: one line says it.
+    if (stopsOnChangedEquations(equations, solution, outcome) || stopsWithoutMatrices(solution, outcome))
         return outcome;
     Boxes boxes(*this, solution, outcome);
     solveByCramer(

@@ -30,8 +30,10 @@ struct MatrixOutcome {
 // and Z factors and the answers. Every command is one call here, and the session alone decides
 // what a command may use: Determinant works only on matrices Set Values laid out, Solve only on
 // those and on the determinant worked out from them; otherwise the command says which to run
-// first. A new Set Values, or one that stops, voids the determinant, the factors and the answers
-// of the matrices before. The window reads its boxes, calls, and shows the texts below.
+// first. Both stop, naming the boxes, while an equation box holds another number than Set Values
+// read from it, and void the determinant, the factors and the answers. A new Set Values, or one
+// that stops, voids the determinant, the factors and the answers of the matrices before. The
+// window reads its boxes, calls, and shows the texts below.
 //
 // A factor box the user types into (TY4 on the screen) counts by what it holds, read strictly,
 // for as long as it holds a text other than the one Set Values wrote there.
@@ -45,9 +47,10 @@ public:
     // "Set Values" (F1): the equations read leniently and laid out as the four matrices.
     MatrixOutcome setValues(const EquationTexts& equations, WorkedText& solution);
     // "Determinant" (F2): the worked determinant, its first line replacing the text of TSOL.
-    MatrixOutcome workDeterminant(WorkedText& solution);
+    // equations: T1..T12 as the boxes hold them now.
+    MatrixOutcome workDeterminant(const EquationTexts& equations, WorkedText& solution);
     // "Solve [XYZ]" (F3): the worked X, Y and Z by Cramer's rule.
-    MatrixOutcome solve(WorkedText& solution);
+    MatrixOutcome solve(const EquationTexts& equations, WorkedText& solution);
     // "Delete Factors": no matrices, determinant, factors or answers any more.
     void deleteFactors();
 
@@ -74,8 +77,12 @@ private:
     void voidResults();
     // Says in the solution that Set Values is to run first, when there are no matrices.
     bool stopsWithoutMatrices(WorkedText& solution, MatrixOutcome& outcome);
+    // Says in the solution which equation boxes hold another number than Set Values read from
+    // them, and voids every result, when any does.
+    bool stopsOnChangedEquations(const EquationTexts& equations, WorkedText& solution, MatrixOutcome& outcome);
 
     std::optional<EquationTexts> m_laidOut;
+    ThreeEquations m_laidOutValues; // the numbers Set Values read from m_laidOut
     std::optional<std::array<Matrix3, 4>> m_matrices;
     FactorTexts m_written; // the texts Set Values wrote for m_matrices
     FactorTexts m_shown;   // the texts the frames show: those written, or typed

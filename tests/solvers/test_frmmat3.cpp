@@ -350,6 +350,39 @@ private slots:
             QStringLiteral("--> Stopped: Z Coefficient Of Equation 2 Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
     }
 
+    // Determinant and Solve work only on the equations Set Values laid out: after one is typed
+    // anew they stop naming it and leave no answer of the equations before; typed back, they
+    // go on.
+    void changedEquationsStopDeterminantAndSolve()
+    {
+        FrmMat3* screen = openScreen();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        typeInto(box(screen, "T12"), QStringLiteral("5"));
+        const QString worked = solution(screen)->text();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        const QString stop = QStringLiteral("--> Stopped: Right-Hand Side Of Equation 3 Has Changed Since Set Values "
+                                            "(F1): Run F1 Again. \r\n\r\n");
+        QCOMPARE(solution(screen)->text(), worked + stop);
+        for (const QString& name : kResultBoxes)
+            QVERIFY2(box(screen, name)->text().isEmpty(), qPrintable(name));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        QCOMPARE(solution(screen)->text(), worked + stop + stop);
+        QCOMPARE(box(screen, "TDANS")->text(), QString());
+
+        typeInto(box(screen, "T12"), QStringLiteral("2.0"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("worked/cramer-design.txt"));
+
+        typeInto(box(screen, "T12"), QStringLiteral("5"));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
+        // 22/17, -6/17 and -7/17.
+        QCOMPARE(resultTexts(screen).mid(4, 3), (QStringList{"1.29", "-0.35", "-0.41"}));
+    }
+
     // Three equations with no single solution: the text stops at each division, nothing crashes.
     void singularSystemStopsAtTheDivision()
     {

@@ -26,6 +26,8 @@ enum class Event {
     TypeNumberInY4,    // the Y factor box the user can type into gets a number
     TypeTextInY4,      // ... or a text that is no number
     ClearEquations,    // F5: the equation boxes emptied
+    TypeNewRight3,     // the right-hand side of equation 3 typed from 2 to 5
+    TypeRight3Again,   // ... or as 2.0, the number Set Values read in other words
 };
 
 const std::pair<Event, const char*> kEvents[] = {
@@ -38,6 +40,8 @@ const std::pair<Event, const char*> kEvents[] = {
     {Event::TypeNumberInY4, "TY4 = 7"},
     {Event::TypeTextInY4, "TY4 = abc"},
     {Event::ClearEquations, "F5"},
+    {Event::TypeNewRight3, "T12 = 5"},
+    {Event::TypeRight3Again, "T12 = 2.0"},
 };
 
 // The screen as the test drives it: the equation boxes, the session and its worked text.
@@ -51,8 +55,8 @@ MatrixOutcome runCommand(Screen& screen, int command)
 {
     switch (command) {
     case 1: return screen.session.setValues(screen.equations, screen.solution);
-    case 2: return screen.session.workDeterminant(screen.solution);
-    default: return screen.session.solve(screen.solution);
+    case 2: return screen.session.workDeterminant(screen.equations, screen.solution);
+    default: return screen.session.solve(screen.equations, screen.solution);
     }
 }
 
@@ -74,6 +78,8 @@ void happen(Screen& screen, Event event)
     case Event::TypeNumberInY4: screen.session.typeFactor(DeterminantBoxes::Y, 4, QStringLiteral("7")); break;
     case Event::TypeTextInY4: screen.session.typeFactor(DeterminantBoxes::Y, 4, QStringLiteral("abc")); break;
     case Event::ClearEquations: screen.equations.fill(QString()); break;
+    case Event::TypeNewRight3: screen.equations[11] = QStringLiteral("5"); break;
+    case Event::TypeRight3Again: screen.equations[11] = QStringLiteral("2.0"); break;
     }
 }
 
@@ -126,7 +132,8 @@ CommandRun freshRun(const EquationTexts& equations, int command, const QString& 
 bool asksForACommandFirst(const QString& written)
 {
     return written.contains(QStringLiteral("Run Set Values (F1) First. \r\n"))
-           || written.contains(QStringLiteral("Run Determinant (F2) First. \r\n"));
+           || written.contains(QStringLiteral("Run Determinant (F2) First. \r\n"))
+           || written.contains(QStringLiteral("Changed Since Set Values (F1): Run F1 Again. \r\n"));
 }
 
 } // namespace
@@ -234,6 +241,59 @@ private slots:
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(screen.session.answer(k), std::nullopt);
             QCOMPARE(screen.session.answerText(k), QString());
+        }
+    }
+
+    // Determinant and Solve stop while an equation box holds another number than Set Values read
+    // from it, naming the boxes as the screen reader hears them, and leave no determinant, factor
+    // or answer; the same number in other words, or typed back, is no change.
+    void determinantAndSolveStopOnEquationsChangedSinceSetValues_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // "box=text" after F1, F2 and F3, box 1..12
+        QTest::addColumn<QString>("names");     // the boxes the stop line names; none: no stop
+        QTest::newRow("right-hand side of equation 3 from 2 to 5")
+            << QStringList{"12=5"} << "Right-Hand Side Of Equation 3 Has";
+        QTest::newRow("two boxes") << QStringList{"1=7", "12=5"}
+                                   << "X Coefficient Of Equation 1 And Right-Hand Side Of Equation 3 Have";
+        QTest::newRow("three boxes, one beyond the range of a double")
+            << QStringList{"2=1e400", "6=0", "12=5"}
+            << "Y Coefficient Of Equation 1, Y Coefficient Of Equation 2 And Right-Hand Side Of Equation 3 Have";
+        QTest::newRow("emptied, which reads as 0") << QStringList{"9="} << "X Coefficient Of Equation 3 Has";
+        QTest::newRow("the same numbers in other words") << QStringList{"12=2.0", "1= 2 ", "2=-3 ohms"} << "";
+        QTest::newRow("typed back") << QStringList{"12=5", "12=2"} << "";
+    }
+    void determinantAndSolveStopOnEquationsChangedSinceSetValues()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, names);
+        for (int command : {2, 3}) {
+            Screen screen;
+            for (int c = 1; c <= 3; ++c)
+                QVERIFY(!runCommand(screen, c).stopped());
+            for (const QString& pair : typed)
+                screen.equations[std::size_t(pair.section(u'=', 0, 0).toInt() - 1)] = pair.section(u'=', 1);
+            const CommandRun run = runAndRecord(screen, command);
+            if (names.isEmpty()) {
+                const CommandRun expected = freshRun(kDesign, command, QStringLiteral("3"));
+                QCOMPARE(run.outcome.stopLine, QString());
+                QCOMPARE(run.written, expected.written);
+                QCOMPARE(run.shown, expected.shown);
+                continue;
+            }
+            const QString line =
+                QStringLiteral("--> Stopped: %1 Changed Since Set Values (F1): Run F1 Again. ").arg(names);
+            QCOMPARE(run.outcome.stopLine, line);
+            QCOMPARE(run.written, line + QStringLiteral("\r\n\r\n"));
+            QCOMPARE(screen.session.determinantText(), QString());
+            for (int k = 1; k <= 3; ++k) {
+                QCOMPARE(screen.session.factorText(k), QString());
+                QCOMPARE(screen.session.answer(k), std::nullopt);
+            }
+            // Typed back, the matrices Set Values laid out are worked on again.
+            screen.equations = kDesign;
+            for (int c = 2; c <= 3; ++c)
+                QVERIFY(!runCommand(screen, c).stopped());
+            QCOMPARE(screen.session.answerText(1), QStringLiteral("0.94"));
         }
     }
 

@@ -330,6 +330,15 @@ private slots:
             << Keys{f1, f2, f3} << "Solve [XYZ]"
             << "Dividing The Z Factor By The Determinant Gives 1E+200 / 1E-200 = 1E+400, Which Is Too Large To Work "
                "With.";
+        const QString changed = QStringLiteral("Right-Hand Side Of Equation 3 Has Changed Since Set Values (F1): Run F1 Again.");
+        QTest::newRow("FrmMat3: Solve after the right-hand side of equation 3 changed")
+            << mat << Keys{f1, f2} << Typed{"T12=5"} << Keys{f3} << "Solve [XYZ]" << changed;
+        QTest::newRow("FrmMat3: Determinant after the right-hand side of equation 3 changed")
+            << mat << Keys{f1} << Typed{"T12=5"} << Keys{f2} << "Determinant" << changed;
+        QTest::newRow("FrmMat3: Determinant after two equation boxes changed")
+            << mat << Keys{f1} << Typed{"T1=1e400", "T7=-2.5"} << Keys{f2} << "Determinant"
+            << "X Coefficient Of Equation 1 And Z Coefficient Of Equation 2 Have Changed Since Set Values (F1): Run F1 "
+               "Again.";
         QTest::newRow("FrmMat3: Determinant of products beyond the range of a double")
             << mat << Keys{} << Typed{"T5=1E200", "T6=1E200", "T11=1E200"} << Keys{f1, f2} << "Determinant"
             << "Working Out The Determinant Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.";
