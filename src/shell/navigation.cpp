@@ -110,14 +110,10 @@ void startProgram(const QStringList& windows)
 }
 
 void openMatrixMenu() { openKnown(FrmMatX::kWindowName); }
-void openSimultaneousMenu() { openKnown(FrmSimul::kWindowName); }
-void openMatrixScreen() { openKnown(FrmMat3::kWindowName); }
-void openTwoEquationScreen() { openKnown(TwoEquationScreen::kWindowName); }
 void openTopics() { openKnown(TopicsScreen::kWindowName); }
 void openCircuitScreenOne() { CircuitScreen::open(1); }
 void openFramesDesigner() { openKnown(FramesDesigner::kWindowName); }
 void openSplash() { openKnown(SplashWindow::kWindowName); }
 void openPackageRequirements() { openKnown(PackageRequirementsWindow::kWindowName); }
-void openCalculator() { openKnown(CalculatorWindow::kWindowName); }
 
 } // namespace meshora::navigation

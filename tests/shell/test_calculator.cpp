@@ -1,5 +1,4 @@
 #include "shell/calculatorwindow.h"
-#include "shell/navigation.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
@@ -26,8 +25,7 @@ private slots:
     void init()
     {
         services = std::make_unique<test::TestServices>();
-        navigation::openCalculator();
-        window = lifecycle::loaded<CalculatorWindow>();
+        window = lifecycle::open<CalculatorWindow>();
         QVERIFY(window && window->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
@@ -294,7 +292,7 @@ private slots:
         QTest::keyClicks(box("TXT1"), "1");
         QTest::keyClicks(box("TXT2"), "1");
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        navigation::openCalculator();
+        lifecycle::open<CalculatorWindow>();
         QCOMPARE(lifecycle::loaded<CalculatorWindow>(), window);
         QCOMPARE(window->tape(), QStringLiteral(" + 1 + 1 = 2 + \r\n\r\n"));
     }
@@ -309,7 +307,7 @@ private slots:
         auto* fresh = lifecycle::loaded<CalculatorWindow>();
         QVERIFY(fresh && fresh != window.data() && !fresh->isVisible());
         QVERIFY(fresh->tape().isEmpty());
-        navigation::openCalculator();
+        lifecycle::open<CalculatorWindow>();
         QVERIFY(fresh->isVisible());
         window = fresh;
         QVERIFY(box("TXT1")->text().isEmpty());

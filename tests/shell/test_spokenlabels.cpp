@@ -115,20 +115,20 @@ std::vector<WindowWalk> windowWalks()
         {"electricity note", [] { return lifecycle::open<ElectricityNoteWindow>(); }, nothing, {"TN1"}},
         {"package requirements", [] { navigation::openPackageRequirements(); return lifecycle::loaded<PackageRequirementsWindow>(); },
          nothing, {}},
-        {"calculator", [] { navigation::openCalculator(); return lifecycle::loaded<CalculatorWindow>(); }, nothing, {}},
+        {"calculator", [] { return lifecycle::open<CalculatorWindow>(); }, nothing, {}},
         {"distance graph", [] { return lifecycle::open<DistanceGraphWindow>(); }, nothing, {}},
         {"velocity graph", [] { return lifecycle::open<VelocityGraphWindow>(); }, nothing, {}},
         {"car motion", [] { return lifecycle::open<CarMotionDialog>(); }, nothing, {}},
         {"matrix menu", [] { navigation::openMatrixMenu(); return lifecycle::loaded<FrmMatX>(); },
          clockTicks(QStringLiteral("LB3")), {"LB3"}},
-        {"simultaneous menu", [] { navigation::openSimultaneousMenu(); return lifecycle::loaded<FrmSimul>(); }, nothing, {}},
-        {"3x3 matrix screen", [] { navigation::openMatrixScreen(); return lifecycle::loaded<FrmMat3>(); },
+        {"simultaneous menu", [] { return lifecycle::open<FrmSimul>(); }, nothing, {}},
+        {"3x3 matrix screen", [] { return lifecycle::open<FrmMat3>(); },
          [](QWidget* window) {
              press(window, {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_F3)});
              clockTicks(QStringLiteral("LBTIME"))(window);
          },
          {"LBTIME"}},
-        {"two-equation screen", [] { navigation::openTwoEquationScreen(); return lifecycle::loaded<TwoEquationScreen>(); },
+        {"two-equation screen", [] { return lifecycle::open<TwoEquationScreen>(); },
          [](QWidget* window) {
              press(window, {QKeySequence(Qt::Key_F1)});
              clockTicks(QStringLiteral("LB3"))(window);

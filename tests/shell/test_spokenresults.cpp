@@ -1,7 +1,6 @@
 #include "circuits/circuitscreen.h"
 #include "frames/framesdesigner.h"
 #include "shell/calculatorwindow.h"
-#include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
 #include "support/circuitwindowsupport.h"
@@ -80,13 +79,13 @@ std::vector<CommandRow> commandRows()
         };
     };
     const auto twoEquationScreen = [] {
-        navigation::openTwoEquationScreen();
+        lifecycle::open<TwoEquationScreen>();
         return static_cast<QWidget*>(lifecycle::loaded<TwoEquationScreen>());
     };
     // The calculator with both operands typed, the right one last.
     const auto calculatorWith = [](const char* left, const char* right) {
         return [left, right] {
-            navigation::openCalculator();
+            lifecycle::open<CalculatorWindow>();
             QWidget* window = lifecycle::loaded<CalculatorWindow>();
             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT1")), QString::fromLatin1(left));
             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), QString::fromLatin1(right));

@@ -1,6 +1,5 @@
 #include "circuits/circuitscreen.h"
 #include "shell/calculatorwindow.h"
-#include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
 #include "support/circuitwindowsupport.h"
@@ -83,7 +82,7 @@ std::vector<CommandRow> commandRows()
         {"3x3 matrix screen, Solve (F3)", matrixScreenAfter({F1, F2}), pressing(F3), "TSOL", 2},
         {"two-equation screen, Solve (F1)",
          [] {
-             navigation::openTwoEquationScreen();
+             lifecycle::open<TwoEquationScreen>();
              return static_cast<QWidget*>(lifecycle::loaded<TwoEquationScreen>());
          },
          pressing(F1), "TSOL", 2},
@@ -98,7 +97,7 @@ std::vector<CommandRow> commandRows()
          pressing(F3), "TSOL", 1},
         {"calculator, +",
          [] {
-             navigation::openCalculator();
+             lifecycle::open<CalculatorWindow>();
              QWidget* window = lifecycle::loaded<CalculatorWindow>();
              test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT1")), QStringLiteral("2"));
              test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), QStringLiteral("3"));

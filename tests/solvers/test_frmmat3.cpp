@@ -548,8 +548,7 @@ private slots:
 private:
     FrmMat3* openScreen()
     {
-        navigation::openMatrixScreen();
-        return lifecycle::loaded<FrmMat3>();
+        return lifecycle::open<FrmMat3>();
     }
     static QLineEdit* box(QWidget* screen, const QString& name)
     {

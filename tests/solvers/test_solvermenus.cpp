@@ -104,7 +104,7 @@ private slots:
 
     void simultaneousMenuTable()
     {
-        navigation::openSimultaneousMenu();
+        lifecycle::open<FrmSimul>();
         auto* menu = lifecycle::loaded<FrmSimul>();
         QCOMPARE(menu->windowTitle(), QStringLiteral("Simultaneous Equation Screen:"));
         const QStringList expected{
@@ -153,7 +153,7 @@ private slots:
 
     void loadScreenTwoByTwoOpensTheTwoEquationScreen()
     {
-        navigation::openSimultaneousMenu();
+        lifecycle::open<FrmSimul>();
         auto* menu = lifecycle::loaded<FrmSimul>();
         test::pressShortcut(menu, QKeySequence(Qt::Key_F2));
         QWidget* twoEquations = lifecycle::loaded(QStringLiteral("FrmSim"));
@@ -170,7 +170,7 @@ private slots:
     {
         navigation::openMatrixMenu();
         auto* matrixMenu = lifecycle::loaded<FrmMatX>();
-        navigation::openSimultaneousMenu();
+        lifecycle::open<FrmSimul>();
         auto* simultaneousMenu = lifecycle::loaded<FrmSimul>();
         const QStringList before = visibleWindowNames();
         test::pressShortcut(matrixMenu, QKeySequence(Qt::Key_F2));

@@ -1,7 +1,6 @@
 // What the stop lines of the solving screens say: what a box holds, shown so it can be read,
 // and what the user can act on (a box on the screen, or the command to run first).
 #include "circuits/circuitscreen.h"
-#include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
 #include "support/testsupport.h"
@@ -27,14 +26,10 @@ QMainWindow* openWindow(const QString& window)
 {
     if (window == QStringLiteral("circuit screen 1"))
         return CircuitScreen::open(1);
-    if (window == QStringLiteral("FrmMat3")) {
-        navigation::openMatrixScreen();
-        return lifecycle::loaded<FrmMat3>();
-    }
-    if (window == QStringLiteral("FrmSim")) {
-        navigation::openTwoEquationScreen();
-        return lifecycle::loaded<TwoEquationScreen>();
-    }
+    if (window == QStringLiteral("FrmMat3"))
+        return lifecycle::open<FrmMat3>();
+    if (window == QStringLiteral("FrmSim"))
+        return lifecycle::open<TwoEquationScreen>();
     return lifecycle::open<TrigEquationScreen>();
 }
 

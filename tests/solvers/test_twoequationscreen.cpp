@@ -1,5 +1,4 @@
 #include "shell/mainwindow.h"
-#include "shell/navigation.h"
 #include "solvers/frmmatx.h"
 #include "solvers/frmsimul.h"
 #include "solvers/twoequationscreen.h"
@@ -48,7 +47,7 @@ private slots:
 
     void opensWithItsDesignValues()
     {
-        navigation::openTwoEquationScreen();
+        lifecycle::open<TwoEquationScreen>();
         auto* window = lifecycle::loaded<TwoEquationScreen>();
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -193,7 +192,7 @@ private slots:
 
     void f1SolvesTheDesignValuesAndKeepsTheFocus()
     {
-        navigation::openTwoEquationScreen();
+        lifecycle::open<TwoEquationScreen>();
         auto* window = lifecycle::loaded<TwoEquationScreen>();
         auto* t3 = test::control<QLineEdit>(window, "T3");
         window->activateWindow();
@@ -378,7 +377,7 @@ private slots:
         QFETCH(QString, y);
         QFETCH(bool, throughSecond);
         QFETCH(QString, verdict);
-        navigation::openTwoEquationScreen();
+        lifecycle::open<TwoEquationScreen>();
         auto* window = lifecycle::loaded<TwoEquationScreen>();
         for (int i = 0; i < 6; ++i)
             test::typeInto(test::control<QLineEdit>(window, kBoxes[i]), texts[i]);
@@ -474,7 +473,7 @@ private slots:
 
     void quitLeavesAFreshHiddenScreenWithTheDesignValues()
     {
-        navigation::openTwoEquationScreen();
+        lifecycle::open<TwoEquationScreen>();
         auto* window = lifecycle::loaded<TwoEquationScreen>();
         test::control<QLineEdit>(window, "T1")->setText(QStringLiteral("7"));
         test::menuItem(window, "MNUSOLVE")->trigger();
@@ -486,21 +485,21 @@ private slots:
         QCOMPARE(test::control<QLineEdit>(fresh, "T1")->text(), QStringLiteral("2"));
         QVERIFY(test::control<WorkedTextBox>(fresh, "TSOL")->text().isEmpty());
         QVERIFY(test::control<QLineEdit>(fresh, "TA1")->text().isEmpty());
-        navigation::openTwoEquationScreen();
+        lifecycle::open<TwoEquationScreen>();
         QCOMPARE(lifecycle::loaded<TwoEquationScreen>(), fresh);
         QVERIFY(fresh->isVisible());
     }
 
     void closeBoxUnloadsAndTheNextOpeningShowsTheDesignValues()
     {
-        navigation::openTwoEquationScreen();
+        lifecycle::open<TwoEquationScreen>();
         auto* window = lifecycle::loaded<TwoEquationScreen>();
         test::control<QLineEdit>(window, "T2")->setText(QStringLiteral("5"));
         test::menuItem(window, "MNUSOLVE")->trigger();
         window->close();
         test::flushDeletions();
         QVERIFY(!lifecycle::loaded<TwoEquationScreen>());
-        navigation::openTwoEquationScreen();
+        lifecycle::open<TwoEquationScreen>();
         auto* fresh = lifecycle::loaded<TwoEquationScreen>();
         QVERIFY(fresh);
         QVERIFY(fresh->isVisible());

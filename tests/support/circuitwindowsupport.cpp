@@ -1,7 +1,6 @@
 #include "support/circuitwindowsupport.h"
 
 #include "circuits/circuitscreen.h"
-#include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "support/testsupport.h"
 #include "trig/trigequationscreen.h"
@@ -66,8 +65,7 @@ std::function<QWidget*()> matrixScreenAfter(std::initializer_list<QKeySequence> 
 {
     return openedThenPressing(
         []() -> QWidget* {
-            navigation::openMatrixScreen();
-            return lifecycle::loaded<FrmMat3>();
+            return lifecycle::open<FrmMat3>();
         },
         keys);
 }

@@ -2,7 +2,6 @@
 // writes, however far below the range of a double and in the program's own written form
 // ("1,000"), and whole however long a paste; beyond the range its box is refused by name.
 #include "circuits/circuitscreen.h"
-#include "shell/navigation.h"
 #include "solvers/frmmat3.h"
 #include "solvers/matrixsession.h"
 #include "solvers/twoequationscreen.h"
@@ -28,14 +27,12 @@ QString writtenOut(int characters)
 
 FrmMat3* matrixScreen()
 {
-    navigation::openMatrixScreen();
-    return lifecycle::loaded<FrmMat3>();
+    return lifecycle::open<FrmMat3>();
 }
 
 TwoEquationScreen* twoEquationScreen()
 {
-    navigation::openTwoEquationScreen();
-    return lifecycle::loaded<TwoEquationScreen>();
+    return lifecycle::open<TwoEquationScreen>();
 }
 
 QLineEdit* box(QWidget* window, const QString& name)
