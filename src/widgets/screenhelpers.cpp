@@ -34,11 +34,6 @@ bool launchExternalProgram(const QString& commandLine, platform::WindowStyle sty
     return platform::programLauncher().start(commandLine, style).started;
 }
 
-bool launchSystemCalculator()
-{
-    return launchExternalProgram(QStringLiteral("CALC.EXE"), platform::WindowStyle::MinimisedWithFocus);
-}
-
 void launchFromMenu(const QString& commandLine, const QString& programDescription)
 {
     const platform::LaunchResult launched =

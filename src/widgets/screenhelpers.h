@@ -19,9 +19,9 @@ QTimer* startScreenClock(QWidget* window, QLabel* label, int blanks);
 
 // Starts a program and returns at once; false when it cannot be started.
 bool launchExternalProgram(const QString& commandLine, platform::WindowStyle style);
-bool launchSystemCalculator();
 // The same from a menu command: a program that cannot be started is reported to the user.
 void launchFromMenu(const QString& commandLine, const QString& programDescription);
+// The system's calculator, from a menu command.
 void launchSystemCalculatorFromMenu();
 
 // The one print job that every window shares: items accumulate until a caller ends it,

@@ -85,9 +85,10 @@ private slots:
 
     void launchReturnsAtOnceAndReportsFailure()
     {
-        QVERIFY(launchSystemCalculator());
+        launchSystemCalculatorFromMenu();
         QCOMPARE(services->launcher.started, QStringList{QStringLiteral("CALC.EXE")});
         QCOMPARE(services->launcher.styles.first(), platform::WindowStyle::MinimisedWithFocus);
+        QVERIFY(services->messages.shown.isEmpty()); // a program that starts is not talked about
         services->launcher.result = false;
         QVERIFY(!launchExternalProgram(QStringLiteral("nothing"), platform::WindowStyle::NormalWithFocus));
         QVERIFY(services->messages.shown.isEmpty()); // callers decide what to say
