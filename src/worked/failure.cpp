@@ -83,11 +83,6 @@ QString WorkedFailure::reason() const
     return QStringLiteral("A Step Of The Arithmetic Has No Result.");
 }
 
-double strictNumberOf(QStringView box, QStringView text)
-{
-    return naming(box, text, strictNumber);
-}
-
 mpq_class strictExactOf(QStringView box, QStringView text)
 {
     return naming(box, text, strictExact);
@@ -96,11 +91,6 @@ mpq_class strictExactOf(QStringView box, QStringView text)
 mpq_class lenientExactOf(QStringView box, QStringView text)
 {
     return naming(box, text, lenientExact);
-}
-
-double lenientNumberOf(QStringView box, QStringView text)
-{
-    return naming(box, text, lenientNumber);
 }
 
 QString stopLine(QStringView opening, const WorkedFailure& failure)
@@ -122,18 +112,7 @@ double checked(double value)
     return value;
 }
 
-double add(double a, double b) { return checked(a + b); }
-double subtract(double a, double b) { return checked(a - b); }
 double multiply(double a, double b) { return checked(a * b); }
-
-double divide(double a, double b)
-{
-    if (b == 0.0) {
-        throw WorkedFailure(a == 0.0 || std::isnan(a) ? WorkedFailure::Kind::InvalidOperation
-                                                      : WorkedFailure::Kind::DivisionByZero);
-    }
-    return checked(a / b);
-}
 
 } // namespace meshora
 

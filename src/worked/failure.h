@@ -20,7 +20,7 @@ class WorkedText;
 //  1. Where the failure is thrown or first understood, give it a reason: one sentence in
 //     the program's own words, capitalised like the worked lines and ending in ".", e.g.
 //     "The Determinant Is 0, So The Equations Have No Single Solution."
-//       - reading a box: strictNumberOf(u"R5", text) / lenientExactOf(u"the first answer", text)
+//       - reading a box: strictExactOf(u"R5", text) / lenientExactOf(u"the first answer", text)
 //         fail with "R5 Holds \"abc\", Which Is Not A Number.", "The first answer Holds
 //         \"1e400\", Which Is Too Large To Work With." and the like. The box is named by its
 //         caption as the student sees it on the screen (E, R5, START, the first answer), never
@@ -97,10 +97,7 @@ decltype(auto) workedOut(const QString& step, Step&& work)
 // Which Is Too Large To Work With."; "E Holds \"1e-999999999\", Which Is Too Small To Work
 // With." (see the range in numbertext.h); a caption that begins
 // in lower case begins the sentence with a capital. A text longer than 40 characters is quoted
-// cut, with its full length: "1234...\" (100,000 characters)".
-double strictNumberOf(QStringView box, QStringView text);
-double lenientNumberOf(QStringView box, QStringView text);
-// The same, read exactly.
+// cut, with its full length: "1234...\" (100,000 characters)". Both read exactly.
 mpq_class strictExactOf(QStringView box, QStringView text);
 mpq_class lenientExactOf(QStringView box, QStringView text);
 
@@ -115,16 +112,13 @@ void appendStopLine(WorkedText& box, QStringView opening, const WorkedFailure& f
 
 // Checked double arithmetic: an infinite result is an overflow, a NaN an invalid operation.
 double checked(double value);
-double add(double a, double b);
-double subtract(double a, double b);
 double multiply(double a, double b);
-// Division by zero fails; zero divided by zero is an invalid operation.
-double divide(double a, double b);
 
 // Exact arithmetic: a result of a magnitude beyond 1.79769313486232E+308 (the largest double as
 // it is written) is an overflow, so no value is worked with that could not be shown and read
 // back; nothing is lost below the range, however small a result grows. The overflow of an
-// operation carries what grew ("1E+308 + 1E+308 = 2E+308") for workedOut to name.
+// operation carries what grew ("1E+308 + 1E+308 = 2E+308") for workedOut to name. Division by
+// zero fails; zero divided by zero is an invalid operation.
 mpq_class add(const mpq_class& a, const mpq_class& b);
 mpq_class subtract(const mpq_class& a, const mpq_class& b);
 mpq_class multiply(const mpq_class& a, const mpq_class& b);

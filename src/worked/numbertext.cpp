@@ -420,20 +420,6 @@ mpq_class lenientExact(QStringView text)
     return reading.decimal ? exactValue(*reading.decimal) : mpq_class(0);
 }
 
-double strictNumber(QStringView text)
-{
-    return nearestDouble(strictDecimal(text));
-}
-
-std::optional<double> tryStrictNumber(QStringView text)
-{
-    try {
-        return strictNumber(text);
-    } catch (const WorkedFailure&) {
-        return std::nullopt;
-    }
-}
-
 mpq_class strictExact(QStringView text)
 {
     return exactValue(strictDecimal(text));
@@ -540,16 +526,6 @@ QString formatStandard(const mpq_class& value)
     return standardText(sgn(value) < 0, hundredths.get_str());
 }
 
-qint16 round16(double value)
-{
-    if (std::isnan(value))
-        throw WorkedFailure(WorkedFailure::Kind::Overflow);
-    const double rounded = std::nearbyint(value);
-    if (rounded < -32768.0 || rounded > 32767.0)
-        throw WorkedFailure(WorkedFailure::Kind::Overflow);
-    return qint16(rounded);
-}
-
 qint16 round16(QStringView text)
 {
     // Rounded from the exact decimal, so that no double's rounding or range decides it: 1e-400
@@ -563,11 +539,6 @@ qint16 round16(QStringView text)
     if (whole < -32768 || whole > 32767)
         throw WorkedFailure(WorkedFailure::Kind::Overflow);
     return qint16(whole.get_si());
-}
-
-double truncateValue(double value)
-{
-    return std::trunc(value);
 }
 
 } // namespace meshora

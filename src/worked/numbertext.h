@@ -37,15 +37,13 @@ const mpq_class& largestMagnitude();
 // a number between it and 1.79769313486232E+308).
 double lenientNumber(QStringView text);
 
-// Strict conversion: the whole text (outer blanks aside, but not tabs or line feeds) must be a
-// number; a text that is not one is a type mismatch, a number out of range as above.
-std::optional<double> tryStrictNumber(QStringView text);
-double strictNumber(QStringView text);
-
-// The same conversions read exactly: the part of the text each conversion reads (and what it
-// refuses as no number) is as above, and that decimal becomes the rational it writes, so "0.1" is
-// one tenth, "1e16" is 10^16 and "1E-400" is 10^-400. Beyond the range it is refused as above.
+// The same reading done exactly: the part of the text it reads (and what it refuses as no number)
+// is as above, and that decimal becomes the rational it writes, so "0.1" is one tenth, "1e16" is
+// 10^16 and "1E-400" is 10^-400. Beyond the range it is refused as above.
 mpq_class lenientExact(QStringView text);
+// Strict conversion, read exactly as above: the whole text (outer blanks aside, but not tabs or
+// line feeds) must be a number; a text that is not one is a type mismatch, a number out of range
+// as above.
 std::optional<mpq_class> tryStrictExact(QStringView text);
 mpq_class strictExact(QStringView text);
 
@@ -61,12 +59,8 @@ QString formatStandard(const mpq_class& value);
 // was read as. A value no decimal writes (a third) is the default number text.
 QString exactNumberText(const mpq_class& value);
 
-// Nearest whole number, halves to even; outside -32768..32767 throws an overflow.
-qint16 round16(double value);
-// 16-bit rounding of a text: the strict conversion, read exactly, then 16-bit rounding.
+// 16-bit rounding of a text: the strict conversion, read exactly, then the nearest whole number,
+// halves to even; outside -32768..32767 throws an overflow.
 qint16 round16(QStringView text);
-
-// The fractional part dropped toward zero.
-double truncateValue(double value);
 
 } // namespace meshora

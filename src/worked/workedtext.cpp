@@ -33,13 +33,6 @@ void deliverBeforeWaiting()
 
 } // namespace
 
-WorkedText& WorkedText::operator=(const WorkedText& other)
-{
-    if (this != &other)
-        setText(other.m_text);
-    return *this;
-}
-
 WorkedText::~WorkedText()
 {
     forgetHeld();
@@ -185,11 +178,6 @@ WorkedCommand::~WorkedCommand()
 {
     if (--commandDepth == 0)
         deliverAll();
-}
-
-bool WorkedCommand::running()
-{
-    return commandDepth > 0;
 }
 
 void WorkedCommand::deliverAll()

@@ -40,7 +40,7 @@ public:
     WorkedText() = default;
     // A copy takes the text only: its listener stays with the original.
     WorkedText(const WorkedText& other) : m_text(other.m_text) {}
-    WorkedText& operator=(const WorkedText& other);
+    WorkedText& operator=(const WorkedText& other) = delete;
     ~WorkedText();
 
     const QString& text() const { return m_text; }
@@ -108,7 +108,6 @@ public:
     WorkedCommand(const WorkedCommand&) = delete;
     WorkedCommand& operator=(const WorkedCommand&) = delete;
 
-    static bool running();
     // Hands every held change to its listener now.
     static void deliverAll();
 };

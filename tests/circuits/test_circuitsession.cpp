@@ -174,7 +174,7 @@ void setResistances(CircuitSession& session, const QString& text)
 void runAgain(CircuitSession& session, int earlier, Again again, WorkedText& equations, WorkedText& solution)
 {
     if (again == Again::ChangedValues)
-        session.setValue(3, numberText(strictNumber(session.boxes().values[2]) + 5));
+        session.setValue(3, numberText(mpq_class(strictExact(session.boxes().values[2]) + 5)));
     if (again == Again::Stopped) {
         switch (earlier) {
         case 1:

@@ -150,7 +150,7 @@ private slots:
                      qPrintable(QStringLiteral("not confirmed: ") + described(values)));
 
             const int box = random.bounded(2, 9);
-            session.setValue(box, numberText(strictNumber(values[box - 1]) + 1));
+            session.setValue(box, numberText(mpq_class(strictExact(values[box - 1]) + 1)));
             const qsizetype length = equations.text().size();
             QVERIFY(!test::individualValues(session, equations));
             QCOMPARE(equations.text().mid(length), kValuesChanged);

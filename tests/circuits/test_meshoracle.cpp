@@ -224,7 +224,7 @@ private slots:
         if (!throughWindow)
             return;
         const QString caption = formatStandard(i2) + QStringLiteral(" Amps, ")
-            + formatStandard(strictNumber(values[5])) + QStringLiteral(" V");
+            + formatStandard(strictExact(values[5])) + QStringLiteral(" V");
         QCOMPARE(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"))->branchCaption(5), caption);
         QVERIFY(CircuitScreen::reference(3)->equationBox()->text().contains(
             QStringLiteral(" --> The Current At The %1 Volts Source = %2 Amps").arg(values[5], numberText(solved.derived.currents[4]))));

@@ -68,11 +68,11 @@ QList<NetElement> drawnNetlist(int screen, const QStringList& values)
     const Ends* ends = stepDown ? kStepDown : kCircuitOne;
     QList<NetElement> elements;
     elements.append({QStringLiteral("V1"), true, QLatin1String(stepDown ? "tl" : "nl"), QStringLiteral("0"),
-                     strictNumber(values[0])});
+                     strictExact(values[0]).get_d()});
     for (int k = 0; k < 7; ++k) {
         const QString r = QString::number(k + 2);
         const QString middle = QStringLiteral("a") + r;
-        const double value = strictNumber(values[k + 1]);
+        const double value = strictExact(values[k + 1]).get_d();
         elements.append({QStringLiteral("VR") + r, true, QLatin1String(ends[k].from), middle, 0});
         if (secondSource && k == 4) // the source's "+" at the bottom, where I2 leaves it
             elements.append({QStringLiteral("V") + r, true, QLatin1String(ends[k].to), middle, value});
@@ -226,7 +226,7 @@ ExpectedSolution expectedSolution(int screen, const QStringList& values, const Q
     expected.meshCurrent = stepDown ? std::array<double, 3>{current(2), current(5), current(7)}
                                     : std::array<double, 3>{current(4), current(7), current(8)};
     for (int k = 0; k < 7; ++k) {
-        const double value = strictNumber(values[k + 1]);
+        const double value = strictExact(values[k + 1]).get_d();
         const double voltage = value * current(k + 2);
         expected.branchVoltage[std::size_t(k)] =
             (secondSource && k == 4) ? value : (k == 0 ? voltage : std::fabs(voltage));

@@ -4,6 +4,7 @@
 // shown, and Check says "Is" exactly when a solution lies within what the typed digits stand for.
 #include "support/testsupport.h"
 #include "support/trigoracle.h"
+#include "trig/certified.h"
 #include "trig/trigequationscreen.h"
 #include "trig/trigsession.h"
 #include "widgets/lifecycle.h"
@@ -176,7 +177,7 @@ QString disagreement(TrigSession& session, const Equation& e, const RangeTexts& 
     if (shown < solutions)
         return name + QStringLiteral("%1 solutions in the range, %2 shown").arg(solutions).arg(shown);
     for (const QString& angle : distinct) {
-        const double value = strictNumber(angle);
+        const double value = nearestDouble(strictExact(angle));
         QStringList typings{angle, QString::number(value, 'f', 2), QString::number(value + 0.004, 'f', 3),
                             QString::number(value + 0.01, 'f', 2)};
         if (everyRounding) {

@@ -14,7 +14,7 @@ namespace {
 QString reasonOf(bool strict, const QString& text)
 {
     try {
-        strict ? strictNumberOf(u"R5", text) : lenientNumberOf(u"E", text);
+        strict ? strictExactOf(u"R5", text) : lenientExactOf(u"E", text);
     } catch (const WorkedFailure& failure) {
         return failure.reason();
     }
@@ -70,8 +70,6 @@ private slots:
             << true << "1e-999999999" << "R5 Holds \"1e-999999999\", Which Is Too Small To Work With.";
         QTest::newRow("lenient, below the smallest number")
             << false << "-2E-100000V" << "E Holds \"-2E-100000V\", Which Is Too Small To Work With.";
-        QTest::newRow("strict, a double holds 1e-400 only as 0")
-            << true << "1e-400" << "R5 Holds \"1e-400\", Which Is Too Small To Work With.";
         QTest::newRow("strict, a number") << true << "1,234.5" << "";
         QTest::newRow("lenient, beyond the number range")
             << false << "-9E999" << "E Holds \"-9E999\", Which Is Too Large To Work With.";
@@ -93,25 +91,24 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("reasons"); // strict double, strict exact, lenient double, lenient exact
+        QTest::addColumn<QStringList>("reasons"); // strict, lenient
         const QString notANumber = QStringLiteral("E Holds \"2x\", Which Is Not A Number.");
-        QTest::newRow("E, letters") << "E" << "2x" << QStringList{notANumber, notANumber, "", ""};
+        QTest::newRow("E, letters") << "E" << "2x" << QStringList{notANumber, ""};
         const QString large = QStringLiteral("START Holds \"1e400\", Which Is Too Large To Work With.");
-        QTest::newRow("START, beyond the range") << "START" << "1e400" << QStringList{large, large, large, large};
-        const QString small = QStringLiteral("The first equation's X Holds \"1e-400\", Which Is Too Small To Work With.");
-        QTest::newRow("a caption in lower case begins the sentence; only a double cannot hold 1e-400")
-            << "the first equation's X" << "1e-400" << QStringList{small, "", small, ""};
+        QTest::newRow("START, beyond the range") << "START" << "1e400" << QStringList{large, large};
+        const QString small = QStringLiteral("The first equation's X Holds \"1e-100000\", Which Is Too Small To Work With.");
+        QTest::newRow("a caption in lower case begins the sentence")
+            << "the first equation's X" << "1e-100000" << QStringList{small, small};
+        QTest::newRow("1e-400 is read exactly") << "the first equation's X" << "1e-400" << QStringList{"", ""};
         const QString empty = QStringLiteral("The step Is Empty, So It Holds No Number.");
-        QTest::newRow("an empty box by its caption") << "the step" << "" << QStringList{empty, empty, "", ""};
+        QTest::newRow("an empty box by its caption") << "the step" << "" << QStringList{empty, ""};
     }
     void readersNameTheBoxByItsCaption()
     {
         QFETCH(QString, caption);
         QFETCH(QString, text);
         QFETCH(QStringList, reasons);
-        const std::function<void()> readers[] = {[&] { strictNumberOf(caption, text); },
-                                                 [&] { strictExactOf(caption, text); },
-                                                 [&] { lenientNumberOf(caption, text); },
+        const std::function<void()> readers[] = {[&] { strictExactOf(caption, text); },
                                                  [&] { lenientExactOf(caption, text); }};
         for (std::size_t r = 0; r < std::size(readers); ++r) {
             QString reason;
@@ -128,7 +125,7 @@ private slots:
     {
         try {
             explained(QStringLiteral("Outer."), [] {
-                return explained(QStringLiteral("Inner."), [] { return divide(1, 0); });
+                return explained(QStringLiteral("Inner."), [] { return divide(mpq_class(1), mpq_class(0)); });
             });
             QFAIL("no failure");
         } catch (const WorkedFailure& failure) {

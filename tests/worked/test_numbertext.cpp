@@ -228,9 +228,12 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(std::optional<double>, value);
-        QCOMPARE(tryStrictNumber(text), value);
-        if (!value)
-            QVERIFY_THROWS_EXCEPTION(WorkedFailure, strictNumber(text));
+        const std::optional<mpq_class> exact = tryStrictExact(text);
+        QCOMPARE(exact.has_value(), value.has_value());
+        if (value)
+            QCOMPARE(numberText(*exact), numberText(*value));
+        else
+            QVERIFY_THROWS_EXCEPTION(WorkedFailure, strictExact(text));
     }
 
     // Every text the program writes reads back as the value shown.
@@ -248,37 +251,9 @@ private slots:
     {
         QFETCH(double, value);
         const QString text = numberText(value);
-        QCOMPARE(numberText(strictNumber(text)), text);
+        QCOMPARE(numberText(strictExact(text)), text);
         const QString standard = meshora::formatStandard(value);
-        QCOMPARE(meshora::formatStandard(strictNumber(standard)), standard);
-    }
-
-    void round16_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("rounded");
-        QTest::addColumn<bool>("fails");
-        QTest::newRow("half to even up") << 3.5 << 4 << false;
-        QTest::newRow("0.5 to 0") << 0.5 << 0 << false;
-        QTest::newRow("negative half to zero") << -0.5 << 0 << false;
-        QTest::newRow("half to even down") << 2.5 << 2 << false;
-        QTest::newRow("1.5 to 2") << 1.5 << 2 << false;
-        QTest::newRow("-2.5 to -2") << -2.5 << -2 << false;
-        QTest::newRow("top edge") << 32767.4 << 32767 << false;
-        QTest::newRow("above top fails") << 32767.5 << 0 << true;
-        QTest::newRow("bottom half to even") << -32768.5 << -32768 << false;
-        QTest::newRow("below bottom fails") << -32769.0 << 0 << true;
-        QTest::newRow("NaN fails") << std::numeric_limits<double>::quiet_NaN() << 0 << true;
-    }
-    void round16()
-    {
-        QFETCH(double, value);
-        QFETCH(int, rounded);
-        QFETCH(bool, fails);
-        if (fails)
-            QVERIFY_THROWS_EXCEPTION(WorkedFailure, meshora::round16(value));
-        else
-            QCOMPARE(int(meshora::round16(value)), rounded);
+        QCOMPARE(meshora::formatStandard(strictExact(standard)), standard);
     }
 
     // A text is rounded from the decimal it writes: no double's rounding or range decides it.
@@ -288,6 +263,13 @@ private slots:
         QTest::addColumn<int>("rounded"); // a failure's kind, as text below, when fails
         QTest::addColumn<QString>("fails");
         QTest::newRow("half to even") << "12.5" << 12 << "";
+        QTest::newRow("half to even up") << "3.5" << 4 << "";
+        QTest::newRow("0.5 to 0") << "0.5" << 0 << "";
+        QTest::newRow("negative half to zero") << "-0.5" << 0 << "";
+        QTest::newRow("1.5 to 2") << "1.5" << 2 << "";
+        QTest::newRow("-2.5 to -2") << "-2.5" << -2 << "";
+        QTest::newRow("top edge") << "32767.4" << 32767 << "";
+        QTest::newRow("below the bottom") << "-32769" << 0 << "too large";
         QTest::newRow("negative half to even") << "-32768.5" << -32768 << "";
         QTest::newRow("just below a half, beyond a double's digits") << "32767.49999999999999999999" << 32767 << "";
         QTest::newRow("just above a half, beyond a double's digits") << "-2.50000000000000000001" << -3 << "";
@@ -307,36 +289,20 @@ private slots:
                  fails.isEmpty() ? QString::number(rounded) : fails);
     }
 
-    void truncation_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<double>("truncated");
-        QTest::newRow("positive") << 2.7 << 2.0;
-        QTest::newRow("negative") << -2.7 << -2.0;
-        QTest::newRow("below one") << 0.999 << 0.0;
-        QTest::newRow("above minus one") << -0.999 << 0.0;
-    }
-    void truncation()
-    {
-        QFETCH(double, value);
-        QFETCH(double, truncated);
-        QCOMPARE(truncateValue(value), truncated);
-    }
-
     void arithmeticFailures()
     {
         using Kind = WorkedFailure::Kind;
-        QCOMPARE(kindOf([] { divide(1, 0); }), int(Kind::DivisionByZero));
-        QCOMPARE(kindOf([] { divide(0, 0); }), int(Kind::InvalidOperation));
+        QCOMPARE(kindOf([] { divide(mpq_class(1), mpq_class(0)); }), int(Kind::DivisionByZero));
+        QCOMPARE(kindOf([] { divide(mpq_class(0), mpq_class(0)); }), int(Kind::InvalidOperation));
         QCOMPARE(kindOf([] { multiply(1e300, 1e300); }), int(Kind::Overflow));
-        QCOMPARE(kindOf([] { add(1e308, 1e308); }), int(Kind::Overflow));
+        QCOMPARE(kindOf([] { add(mpq_class(1e308), mpq_class(1e308)); }), int(Kind::Overflow));
         QCOMPARE(multiply(1e-300, 1e-300), 0.0); // underflow is no failure
-        QCOMPARE(divide(1, 4), 0.25);
+        QVERIFY(divide(mpq_class(1), mpq_class(4)) == mpq_class(1, 4));
     }
 
     // Each conversion of a text: the exact readings give the decimal the text writes (num/den) or
-    // why they refuse it ("no number", "too large", "too small"); the double readings give the
-    // double nearest that decimal, or refuse it alike, and also a number a double holds only as 0.
+    // why they refuse it ("no number", "too large", "too small"); the double reading gives the
+    // double nearest the lenient decimal, or refuses it alike, and also a number a double holds only as 0.
     void readings_data()
     {
         QTest::addColumn<QString>("text");
@@ -418,19 +384,16 @@ private slots:
         QCOMPARE(readingOf([&] { return lenientExact(text); }), lenient);
         QCOMPARE(readingOf([&] { return strictExact(text); }), strict);
         QCOMPARE(tryStrictExact(text).has_value(), strict.front().isDigit() || strict.front() == u'-');
-        // The double readings: the nearest double of the same decimal, or the same refusal.
-        const QString lenientDouble = readingOf([&] { return mpq_class(lenientNumber(text)); });
-        const QString strictDouble = readingOf([&] { return mpq_class(strictNumber(text)); });
-        for (const auto& [exact, rounded] : {std::pair{lenient, lenientDouble}, std::pair{strict, strictDouble}}) {
-            if (!exact.front().isDigit() && exact.front() != u'-') {
-                QCOMPARE(rounded, exact);
-                continue;
-            }
-            const mpq_class value(exact.toStdString());
-            const double nearest = nearestDouble(value);
-            QCOMPARE(rounded, sgn(value) != 0 && nearest == 0.0 ? QStringLiteral("too small")
-                                                                : QString::fromStdString(mpq_class(nearest).get_str()));
+        // The double reading: the nearest double of the same decimal, or the same refusal.
+        const QString rounded = readingOf([&] { return mpq_class(lenientNumber(text)); });
+        if (!lenient.front().isDigit() && lenient.front() != u'-') {
+            QCOMPARE(rounded, lenient);
+            return;
         }
+        const mpq_class value(lenient.toStdString());
+        const double nearest = nearestDouble(value);
+        QCOMPARE(rounded, sgn(value) != 0 && nearest == 0.0 ? QStringLiteral("too small")
+                                                            : QString::fromStdString(mpq_class(nearest).get_str()));
     }
 
     // A value of 10,000 digits reads and shows at once, its digits all kept.
@@ -640,8 +603,6 @@ private slots:
                         meshora::formatStandard(value);
                     } catch (const WorkedFailure&) {
                     }
-                    if (const auto value = tryStrictNumber(piece))
-                        meshora::formatStandard(*value);
                     try {
                         const mpq_class exact = lenientExact(piece);
                         numberText(exact);
@@ -661,8 +622,8 @@ private slots:
         QVERIFY(reads > 0);
         for (double value : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
                              std::numeric_limits<double>::max(), -std::numeric_limits<double>::denorm_min()}) {
-            tryStrictNumber(numberText(value));
-            tryStrictNumber(meshora::formatStandard(value));
+            tryStrictExact(numberText(value));
+            tryStrictExact(meshora::formatStandard(value));
         }
     }
 };

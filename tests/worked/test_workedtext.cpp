@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace meshora;
 
 class WorkedTextTest : public QObject {
@@ -113,11 +115,9 @@ private slots:
         box.setListener(&recorder);
         {
             const WorkedCommand command;
-            QVERIFY(WorkedCommand::running());
             write(box, Steps(steps));
             QVERIFY(recorder.heard.isEmpty());
         }
-        QVERIFY(!WorkedCommand::running());
         QCOMPARE(recorder.heard, heard);
         QCOMPARE(box.text(), after);
     }
@@ -167,17 +167,15 @@ private slots:
         Recorder recorder;
         WorkedText box;
         box.setListener(&recorder);
-        WorkedText copy;
+        std::optional<WorkedText> copy;
         {
             const WorkedCommand command;
             box.appendLine(u"a", 1);
-            copy = box;
-            copy.appendLine(u"b", 1);
-            WorkedText second(box);
-            second.appendLine(u"c", 1);
+            copy.emplace(box);
+            copy->appendLine(u"b", 1);
         }
         QCOMPARE(recorder.heard, QStringList{"appended a\r\n"});
-        QCOMPARE(copy.text(), QStringLiteral("a\r\nb\r\n"));
+        QCOMPARE(copy->text(), QStringLiteral("a\r\nb\r\n"));
     }
 
 private:
