@@ -146,14 +146,6 @@ QString emptyAngleText(int box)
     return captionFirst(kAnswerCaptions[box]) + QStringLiteral(" Is Empty, So It Holds No Angle To Check");
 }
 
-std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<std::optional<RealRoot>, 4>& roots)
-{
-    std::array<RootSlot, 4> rootSlots;
-    for (std::size_t slot = 0; slot < roots.size(); ++slot)
-        rootSlots[slot] = RootSlot{roots[slot], QStringLiteral("No Real Root")};
-    return writeSlotAngles(box, rootSlots);
-}
-
 std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlot, 4>& rootSlots)
 {
     std::array<QString, 4> answers;
@@ -183,11 +175,6 @@ std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlo
         line(box, QString::fromLatin1(note));
     line(box, kCreditLine.toString());
     return answers;
-}
-
-std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation& equation, const CheckTexts& texts)
-{
-    return writeAngleCheck(box, EquationSolutions(equation), texts);
 }
 
 std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const EquationSolutions& solutions, const CheckTexts& texts)

@@ -30,8 +30,6 @@ std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlo
 // a slot (0 to 3) without a root, "The third answer: No Real Root, So No Angle".
 QString derivedAngleText(const CertifiedReal& angle);
 QString noAngleText(int slot, const QString& whyEmpty);
-// writeSlotAngles where a slot without a root holds no real root.
-std::array<QString, 4> writeDerivedAngles(WorkedText& box, const std::array<std::optional<RealRoot>, 4>& roots);
 
 // What the check reads besides the equation's numbers.
 struct CheckTexts {
@@ -66,7 +64,6 @@ QString emptyAngleText(int box);
 using AngleVerdicts = std::array<std::optional<AngleVerdict>, 2>;
 class EquationSolutions;
 std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const EquationSolutions& solutions, const CheckTexts& texts);
-std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const TrigEquation& equation, const CheckTexts& texts);
 
 // The span of angles a typed angle's text stands for: half a unit of its last digit ("54.06":
 // 0.005, "1.5E-03": 0.00005), never more than 0.005 degree.

@@ -169,12 +169,6 @@ QString CertifiedReal::text() const { return settled([](const mpq_class& q) { re
 
 QString CertifiedReal::standardText() const { return settled([](const mpq_class& q) { return formatStandard(q); }); }
 
-double CertifiedReal::value() const
-{
-    const Interval interval = enclose(64);
-    return nearestDouble((interval.lo + interval.hi) / 2);
-}
-
 namespace {
 
 bool isZero(const CertifiedReal& x) { return x.exact() && sgn(*x.exact()) == 0; }

@@ -37,8 +37,6 @@ public:
     // Its default number text (15 significant digits) and its two decimals, correctly rounded.
     QString text() const;
     QString standardText() const;
-    // The nearest double, for the lines the lesson works out in floating point.
-    double value() const;
 
 private:
     QString settled(QString (*format)(const mpq_class&)) const;

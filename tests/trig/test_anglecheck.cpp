@@ -25,11 +25,20 @@ std::array<std::optional<RealRoot>, 4> designRoots()
     return {census.real[1].root, census.real[0].root, std::nullopt, std::nullopt};
 }
 
+// The slots as Derive Angle(s) reads them, a slot without a root holding no real root.
+std::array<RootSlot, 4> rootSlots(const std::array<std::optional<RealRoot>, 4>& roots)
+{
+    std::array<RootSlot, 4> filled;
+    for (std::size_t slot = 0; slot < roots.size(); ++slot)
+        filled[slot] = RootSlot{roots[slot], QStringLiteral("No Real Root")};
+    return filled;
+}
+
 // The verdict of the check of one typed angle: "Is" or "Is Not".
 QString verdictOf(const TrigEquation& e, const QString& typed)
 {
     WorkedText box;
-    writeAngleCheck(box, e, CheckTexts{QStringLiteral("Tan"), numberText(e.b), QStringLiteral("Sin"), QStringLiteral("Cos"),
+    writeAngleCheck(box, EquationSolutions(e), CheckTexts{QStringLiteral("Tan"), numberText(e.b), QStringLiteral("Sin"), QStringLiteral("Cos"),
                                        typed, QString()});
     const QString verdict = box.text().split(QStringLiteral("\r\n\r\n")).at(6);
     if (verdict.startsWith(QStringLiteral("-->  The Required Angle Is Not = ")))
@@ -83,7 +92,7 @@ private slots:
     void designAnglesAreWorkedLineByLine()
     {
         WorkedText box;
-        const auto answers = writeDerivedAngles(box, designRoots());
+        const auto answers = writeSlotAngles(box, rootSlots(designRoots()));
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/angles-design.txt"));
         QCOMPARE(answers, (std::array<QString, 4>{"54.0535837336856", "-129.512049129194", "", ""}));
     }
@@ -91,7 +100,7 @@ private slots:
     void emptySlotsGiveNoAngle()
     {
         WorkedText box;
-        const auto answers = writeDerivedAngles(box, {std::nullopt, RealRoot(mpq_class(1, 2)), std::nullopt, std::nullopt});
+        const auto answers = writeSlotAngles(box, rootSlots({std::nullopt, RealRoot(mpq_class(1, 2)), std::nullopt, std::nullopt}));
         QCOMPARE(answers, (std::array<QString, 4>{"", "53.1087261219105", "", ""}));
         const QStringList lines = box.text().split(QStringLiteral("\r\n\r\n"));
         QCOMPARE(lines.at(1), QStringLiteral(" --> The first answer: No Real Root, So No Angle."));
@@ -103,7 +112,7 @@ private slots:
     {
         WorkedText box;
         const RealRoot zero(mpq_class(0));
-        const auto answers = writeDerivedAngles(box, {zero, zero, zero, zero});
+        const auto answers = writeSlotAngles(box, rootSlots({zero, zero, zero, zero}));
         QCOMPARE(answers, (std::array<QString, 4>{"0", "0", "0", "0"}));
         const QString text = box.text();
         QCOMPARE(text.count(QStringLiteral(" --> The Result Of The Angle Is = 0\r\n")), 4);
@@ -113,7 +122,7 @@ private slots:
     void designCheckConfirmsBothAngles()
     {
         WorkedText box;
-        writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts("54.0535837336856", "-129.512049129194"));
+        writeAngleCheck(box, EquationSolutions(TrigEquation{3, 2, -3, 4}), designCheckTexts("54.0535837336856", "-129.512049129194"));
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/check-design.txt"));
     }
 
@@ -236,7 +245,7 @@ private slots:
         for (int part : parts)
             expected += part > 0 ? blocks[part - 1] : emptyLine.arg(part == -1 ? "first" : "second");
         WorkedText box;
-        writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts(angle1, angle2));
+        writeAngleCheck(box, EquationSolutions(TrigEquation{3, 2, -3, 4}), designCheckTexts(angle1, angle2));
         MESHORA_COMPARE_TEXT(box.text(), expected);
     }
 
@@ -261,7 +270,7 @@ private slots:
         QFETCH(QString, line);
         WorkedText box;
         box.setText(QStringLiteral("before\r\n"));
-        writeAngleCheck(box, TrigEquation{3, 2, -3, 4}, designCheckTexts(angle1, angle2));
+        writeAngleCheck(box, EquationSolutions(TrigEquation{3, 2, -3, 4}), designCheckTexts(angle1, angle2));
         MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("before\r\n") + line + QStringLiteral("\r\n\r\n"));
     }
 
@@ -286,7 +295,7 @@ private slots:
         QFETCH(QString, angle);
         QFETCH(QString, stop);
         WorkedText box;
-        writeAngleCheck(box, equation, designCheckTexts("1", angle));
+        writeAngleCheck(box, EquationSolutions(equation), designCheckTexts("1", angle));
         MESHORA_COMPARE_TEXT(box.text(), QStringLiteral("--> Stopped: ") + stop + QStringLiteral(" \r\n\r\n"));
     }
 };

@@ -293,7 +293,7 @@ private slots:
         };
         QVERIFY2(std::abs(f(tanHalf)) < 1e-9, "the chosen angle's half tangent is a root of the derived quartic");
         for (int slot = 0; slot < 2; ++slot) {
-            const double root = CertifiedReal(*screenSession().slot(slot).root).value();
+            const double root = CertifiedReal(*screenSession().slot(slot).root).text().toDouble();
             const double around = 2e-4;
             const bool bracketed = std::abs(f(root)) <= 0.001 || (f(root - around) < 0) != (f(root + around) < 0);
             QVERIFY2(bracketed, qPrintable(QStringLiteral("slot %1 holds %2, no root of the quartic")
