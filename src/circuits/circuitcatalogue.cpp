@@ -182,15 +182,6 @@ const CircuitDefinition& row(int screen)
     return rows[screen - 1];
 }
 
-const CircuitDefinition* rowForWindow(const QString& windowName)
-{
-    for (int screen = 1; screen <= kRowCount; ++screen) {
-        if (row(screen).windowName == windowName)
-            return &row(screen);
-    }
-    return nullptr;
-}
-
 } // namespace CircuitCatalogue
 
 QString boxCaption(int box, BoxRole role)

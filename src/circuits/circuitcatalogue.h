@@ -132,8 +132,6 @@ namespace CircuitCatalogue {
 constexpr int kRowCount = 7;
 // Row 1..7; the row of circuit screen n.
 const CircuitDefinition& row(int screen);
-// The row whose window has this name, or nullptr.
-const CircuitDefinition* rowForWindow(const QString& windowName);
 } // namespace CircuitCatalogue
 
 } // namespace meshora

@@ -142,11 +142,6 @@ CircuitSession::CircuitSession(const CircuitDefinition& row) : m_row(row)
     m_boxes.grid.fill(QStringLiteral("0"));
 }
 
-void CircuitSession::setMatrixText(DeterminantBoxes::Matrix matrix, int box, const QString& text)
-{
-    m_boxes.matrices[std::size_t(matrix)][std::size_t(box - 1)] = text;
-}
-
 QString CircuitSession::meshCaption(int k) const
 {
     const std::optional<mpq_class>& current = m_meshCurrents[std::size_t(k - 1)];

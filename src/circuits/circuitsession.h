@@ -81,8 +81,6 @@ public:
     // TXT box 1..8 typed anew, for callers without a window.
     void setValue(int box, const QString& text) { m_boxes.values[std::size_t(box - 1)] = text; }
     void setValues(const ValueTexts& values) { m_boxes.values = values; }
-    // A factor box (1..9) typed into.
-    void setMatrixText(DeterminantBoxes::Matrix matrix, int box, const QString& text);
 
     // What F1 last read; nothing after an F1 that stopped.
     const std::optional<CircuitReading>& tabulated() const { return m_tabulated; }

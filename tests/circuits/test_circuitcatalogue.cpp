@@ -192,7 +192,6 @@ private slots:
         QTEST(row.diagramArrows, "diagramArrows");
         QTEST(row.drawnCircuit.sourceUnitLabel, "sourceUnitLabel");
         QTEST(row.drawnCircuit.valueBoxes[0].left(), "sourceBoxLeft");
-        QCOMPARE(CircuitCatalogue::rowForWindow(row.windowName), &row);
         QVERIFY(row.meshEquations);
         if (screen == 2) {
             QVERIFY(row.meshEquations == &tabulateStepDownCircuit);
@@ -375,7 +374,6 @@ private slots:
         QCOMPARE(int(c.arrowheads.size()), 12);
         QCOMPARE(c.valueBoxes[2], QRect(3480, 2880, 855, 330));
         QCOMPARE(c.meshLabels[2], QRect(3240, 1200, 1695, 255));
-        QCOMPARE(CircuitCatalogue::rowForWindow(QStringLiteral("FrmMat3")), nullptr);
     }
 };
 

@@ -114,13 +114,15 @@ private slots:
             session.seek(solution);
             session.solve(solution);
             break;
-        case Before::MatrixBoxTypedInto:
+        case Before::MatrixBoxTypedInto: {
             session.tabulate(equations);
             session.generate(solution);
-            session.setMatrixText(DeterminantBoxes::Y, 4, QStringLiteral("-11"));
-            session.seek(solution);
+            CircuitBoxTexts typed = session.boxes();
+            typed.matrices[DeterminantBoxes::Y][3] = QStringLiteral("-11"); // the Y factor's fourth box
+            session.seek(typed, solution);
             session.solve(solution);
             break;
+        }
         case Before::SolveStopped:
             QVERIFY(test::solveAll(session, equations, solution));
             for (int box = 2; box <= 8; ++box)
