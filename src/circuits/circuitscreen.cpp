@@ -164,8 +164,10 @@ void CircuitScreen::buildDrawing(QWidget* client)
 
     for (int box = 1; box <= 8; ++box) {
         const QString spoken = boxSpokenName(box, m_definition.boxRoles[box - 1]);
+        // Named in messages by its caption on the drawing, as the stop lines name it.
         m_values[box - 1] = addBox(m_drawing, QStringLiteral("TXT%1").arg(box), spoken, circuit.valueBoxes[box - 1],
-                                   {.text = m_definition.sampleValues[box - 1], .background = kCyan});
+                                   {.text = m_definition.sampleValues[box - 1], .background = kCyan,
+                                    .named = boxCaption(m_definition, box)});
     }
     for (int k = 1; k < 8; ++k)
         setTabOrder(m_values[circuit.tabOrder[k - 1] - 1], m_values[circuit.tabOrder[k] - 1]);

@@ -1,5 +1,7 @@
 #include "widgets/boxaccessible.h"
 
+#include "widgets/builders.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -35,7 +37,7 @@ public:
     void setText(QAccessible::Text t, const QString& text) override
     {
         if (t == QAccessible::Value && !box()->isReadOnly())
-            box()->setText(text);
+            offerBoxText(box(), text);
         else
             QAccessibleWidget::setText(t, text);
     }
@@ -145,7 +147,7 @@ public:
             return;
         QString now = box()->text();
         now.replace(startOffset, endOffset - startOffset, text);
-        box()->setText(now);
+        offerBoxText(box(), now);
     }
 
 private:

@@ -34,6 +34,19 @@ private:
 };
 
 constexpr char kTellingTooLong[] = "meshoraTellingTooLong";
+constexpr char kMessageName[] = "meshoraMessageName";
+
+// The box as the screen's messages name it, beginning a sentence.
+QString messageName(const QLineEdit* box)
+{
+    QString name = box->property(kMessageName).toString();
+    if (name.isEmpty())
+        name = box->accessibleName().trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("this box");
+    name[0] = name[0].toUpper();
+    return name;
+}
 
 // Says, beside the box and to a screen reader, that the box kept its text; once for an edit,
 // which Qt reports both as cut and as refused.
@@ -44,12 +57,8 @@ void tellTooLong(QLineEdit* box, int longest)
     box->setProperty(kTellingTooLong, true);
     QTimer::singleShot(0, box, [box, longest] {
         box->setProperty(kTellingTooLong, false);
-        QString name = box->accessibleName().trimmed();
-        if (name.isEmpty())
-            name = QStringLiteral("this box");
-        name[0] = name[0].toUpper();
         const QString message = QStringLiteral("%1 holds at most %2 characters: the longer text was not put in.")
-                                    .arg(name, platform::groupedCount(longest));
+                                    .arg(messageName(box), platform::groupedCount(longest));
         QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box);
         announce(box, message);
     });
@@ -90,6 +99,8 @@ QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, c
 {
     auto* box = new QLineEdit(look.text, parent);
     nameControl(box, name, spoken);
+    if (!look.named.isEmpty())
+        box->setProperty(kMessageName, look.named);
     if (look.points > 0)
         box->setFont(screenFont(look.points, true));
     box->setReadOnly(look.locked);
@@ -107,6 +118,17 @@ int boxLongest(const QLineEdit* box)
 {
     const auto* length = dynamic_cast<const BoxLength*>(box->validator());
     return length ? length->longest() : box->maxLength();
+}
+
+bool offerBoxText(QLineEdit* box, const QString& text)
+{
+    const int longest = boxLongest(box);
+    if (text.size() > longest) {
+        tellTooLong(box, longest);
+        return false;
+    }
+    box->setText(text);
+    return true;
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,

@@ -41,6 +41,9 @@ struct BoxLook {
     double points = 9.75;
     QColor background{}; // none: the system's colour for text boxes
     int maxLength = 0;   // 0: kLongestBoxText
+    // The name the screen's messages give the box where it is not the spoken name ("COUNTER",
+    // "R3"): every message about the box, its refusal of a text too long included, names it so.
+    QString named{};
 };
 
 struct ButtonLook {
@@ -54,13 +57,19 @@ struct ButtonLook {
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,
                  const LabelLook& look = {});
 // A box holds at most its look's maxLength characters. An edit that would make its text longer
-// (typing, a paste, a drop) is refused whole, never cut, and the student is told beside the box
-// and by the window's notification: "Set Rows holds at most 10 characters: the longer text was
-// not put in."
+// (typing, a paste, a drop, a text set through assistive technology) is refused whole, never
+// cut, and the student is told beside the box and by the window's notification, naming the box
+// as the screen's messages do: "Set Rows holds at most 10 characters: the longer text was not
+// put in."
 QLineEdit* addBox(QWidget* parent, const QString& name, const QString& spoken, const QRect& twipsPlace,
                   const BoxLook& look = {});
 // How many characters a box made by addBox holds.
 int boxLongest(const QLineEdit* box);
+// Puts a whole new text into a box as a paste does: the box takes it where it holds that many
+// characters, and otherwise keeps its text and tells the student in the same words as for a
+// paste. For a text set from outside the window (assistive technology, a test tool), which
+// QLineEdit::setText would cut to the box's length. True where the box took the text.
+bool offerBoxText(QLineEdit* box, const QString& text);
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,
                        const ButtonLook& look = {});
 // A label that names the box beside it: the box is its buddy, so the caption's access key

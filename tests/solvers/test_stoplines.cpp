@@ -5,6 +5,7 @@
 #include "solvers/twoequationscreen.h"
 #include "support/testsupport.h"
 #include "trig/trigequationscreen.h"
+#include "widgets/builders.h"
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
 
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -424,6 +426,85 @@ private slots:
                  qPrintable(spy.notifications.last()));
         // The same words, only capitalised as a worked line is.
         QCOMPARE(heard.toLower(), named.toLower());
+    }
+
+    // A box has the same name in every message: a paste too long for it, and a text set through
+    // assistive technology, are refused in words that name it as its stop lines do ("COUNTER",
+    // "R3", "The first answer"), whatever a screen reader calls it on Tab.
+    void aBoxIsNamedAlikeInItsRefusalAndItsStopLine_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Keys>("before");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("calculate"); // CALCULATE first
+        QTest::addColumn<Keys>("after");
+        QTest::addColumn<QString>("named"); // the box as its stop line names it
+        const int f1 = Qt::Key_F1, f2 = Qt::Key_F2, f3 = Qt::Key_F3, f11 = Qt::Key_F11;
+        const QString trig = QStringLiteral("FrmSinO5");
+        QTest::newRow("trigonometric screen, START")
+            << trig << Keys{} << "TS" << "1e400" << true << Keys{f11} << "START";
+        QTest::newRow("trigonometric screen, LAST") << trig << Keys{} << "TL" << "abc" << true << Keys{f11} << "LAST";
+        QTest::newRow("trigonometric screen, COUNTER")
+            << trig << Keys{} << "TCT" << "abc" << true << Keys{f11} << "COUNTER";
+        QTest::newRow("trigonometric screen, the first answer")
+            << trig << Keys{} << "TA1" << "abc" << false << Keys{f3} << "The first answer";
+        QTest::newRow("trigonometric screen, coefficient a")
+            << trig << Keys{} << "T1" << "1e400" << true << Keys{} << "Coefficient a";
+        const Keys input{(Qt::CTRL | Qt::Key_I).toCombined()};
+        QTest::newRow("circuit screen 1, R3") << "circuit screen 1" << input << "TXT3" << "1e400" << false << Keys{f1} << "R3";
+        QTest::newRow("circuit screen 1, E") << "circuit screen 1" << input << "TXT1" << "1e400" << false << Keys{f1} << "E";
+        QTest::newRow("matrix screen, right-hand side of equation 3")
+            << "FrmMat3" << Keys{} << "T12" << "1e400" << false << Keys{f1} << "Right-Hand Side Of Equation 3";
+        QTest::newRow("matrix screen, the Y factor box that takes typing")
+            << "FrmMat3" << Keys{f1, f2} << "TY4" << "abc" << false << Keys{f3} << "Row 2, Column 1 Of The Y Factors";
+        QTest::newRow("two-equation screen, X coefficient of equation 1")
+            << "FrmSim" << Keys{} << "T1" << "abc" << false << Keys{f1} << "X Coefficient Of Equation 1";
+    }
+    void aBoxIsNamedAlikeInItsRefusalAndItsStopLine()
+    {
+        QFETCH(QString, window);
+        QFETCH(Keys, before);
+        QFETCH(QString, boxName);
+        QFETCH(QString, typed);
+        QFETCH(bool, calculate);
+        QFETCH(Keys, after);
+        QFETCH(QString, named);
+        QMainWindow* screen = openWindow(window);
+        press(screen, before);
+        QLineEdit* refusing = box(screen, boxName);
+        const QString held = refusing->text();
+        const QString tooLong(kLongestBoxText + 1, u'7');
+        for (bool accessible : {false, true}) {
+            test::NotificationSpy spy;
+            if (accessible)
+                QAccessible::queryAccessibleInterface(refusing)->setText(QAccessible::Value, tooLong);
+            else
+                pasteInto(refusing, tooLong);
+            QCoreApplication::processEvents();
+            QCOMPARE(refusing->text(), held);
+            QCOMPARE(spy.notifications.size(), 1);
+            // The stop line's name, capitalised as a sentence is rather than as a worked line.
+            const QString told = spy.notifications.first();
+            const QString rest = QStringLiteral(" holds at most 100,000 characters: the longer text was not put in.");
+            QVERIFY2(told.endsWith(rest), qPrintable(told));
+            QCOMPARE(told.chopped(rest.size()).toLower(), named.toLower());
+            QVERIFY(told.at(0).isUpper());
+        }
+
+        if (window == QStringLiteral("FrmSinO5") && boxName == QStringLiteral("TA1"))
+            test::typeInto(box(screen, QStringLiteral("TA2")), QStringLiteral("30")); // the stop is TA1's
+        test::typeInto(refusing, typed);
+        if (calculate)
+            test::control<QPushButton>(screen, "Command1")->click();
+        press(screen, after);
+        const bool circuit = window == QStringLiteral("circuit screen 1");
+        const QString text = workedText(screen, circuit ? QStringLiteral("TVAL") : QStringLiteral("TSOL"));
+        QVERIFY2(text.endsWith((circuit ? QStringLiteral(" --> Stopped: ") : QStringLiteral("--> Stopped: ")) + named + QStringLiteral(" Holds \"") + typed
+                               + QStringLiteral("\", Which ")
+                               + (typed == QStringLiteral("abc") ? QStringLiteral("Is Not A Number. \r\n\r\n")
+                                                                 : QStringLiteral("Is Too Large To Work With. \r\n\r\n"))),
+                 qPrintable(text.right(300)));
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -85,7 +86,7 @@ private slots:
     {
         QTest::addColumn<int>("designed"); // 0: as long as any box
         QTest::addColumn<QString>("held");
-        QTest::addColumn<QString>("how");  // "paste", "type" or "drop"
+        QTest::addColumn<QString>("how");  // "paste", "type", "drop", "accessible value" or "accessible insert"
         QTest::addColumn<QString>("added");
         QTest::addColumn<bool>("refused");
         const QString digits40000 = QString(40000, u'7');
@@ -100,6 +101,19 @@ private slots:
         QTest::newRow("typing into a box with room") << 10 << "3" << "type" << "45" << false;
         QTest::newRow("a drop too long") << 10 << "" << "drop" << "12345678901" << true;
         QTest::newRow("a drop that fits") << 10 << "" << "drop" << "1234567890" << false;
+        // A screen reader's or a test tool's set-text, and its insert, meet the same limit.
+        QTest::newRow("a text set through assistive technology, one beyond 100,000, is refused whole")
+            << 0 << QString(99990, u'1') << "accessible value" << QString(11, u'2') << true;
+        QTest::newRow("a text set through assistive technology, a million characters")
+            << 0 << "5" << "accessible value" << QString(1000000, u'3') << true;
+        QTest::newRow("a text set through assistive technology, exactly 100,000")
+            << 0 << QString(99990, u'1') << "accessible value" << QString(10, u'2') << false;
+        QTest::newRow("a text set through assistive technology, a designed length of 10 refuses 11")
+            << 10 << "50" << "accessible value" << "123456789" << true;
+        QTest::newRow("an insert through assistive technology too long")
+            << 10 << "50" << "accessible insert" << "123456789" << true;
+        QTest::newRow("an insert through assistive technology that fits")
+            << 10 << "50" << "accessible insert" << "12345678" << false;
     }
     void boxHoldsWholeOrTells()
     {
@@ -124,6 +138,10 @@ private slots:
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         } else if (how == QLatin1String("type")) {
             QTest::keyClicks(box, added);
+        } else if (how == QLatin1String("accessible value")) {
+            QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, held + added);
+        } else if (how == QLatin1String("accessible insert")) {
+            QAccessible::queryAccessibleInterface(box)->editableTextInterface()->insertText(int(held.size()), added);
         } else {
             QMimeData data;
             data.setText(added);
