@@ -23,7 +23,6 @@ meshora_install_packages() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
@@ -33,6 +32,7 @@ meshora_install_packages() {
     fi
     sudo="sudo"
   fi
+  echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq || return
   # Through env, since sudo does not pass the caller's environment on.
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
