@@ -43,10 +43,11 @@ meshora_jobs() {
   echo "${MESHORA_JOBS:-$(nproc)}"
 }
 
-# meshora_build <dir> <type>: configures <dir> once (Ninja, ccache when the machine has it),
-# then builds it.
+# meshora_build <dir> <type> [target...]: configures <dir> once (Ninja, ccache when the machine
+# has it), then builds the targets named (the program alone: meshora), or everything when none is.
 meshora_build() {
   local dir="$1" type="$2" start=$SECONDS
+  shift 2
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -55,16 +56,19 @@ meshora_build() {
     # A folder configured by hand keeps its generator; only the build type is set again.
     cmake -S "$MESHORA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" >/dev/null || return
   fi
-  cmake --build "$dir" -j "$(meshora_jobs)" || return
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$dir" -j "$(meshora_jobs)" "${targets[@]}" || return
   echo "Built $type in $((SECONDS - start)) s."
 }
 
 # meshora_run_tests <dir> [ctest options...]: every test of a built folder (each test program is
-# headless by its own default).
+# headless by its own default); a folder without tests (BUILD_TESTING=OFF) or a -R that matches
+# none fails.
 meshora_run_tests() {
   local dir="$1"
   shift
-  (cd "$dir" && ctest --output-on-failure -j "$(meshora_jobs)" "$@")
+  (cd "$dir" && ctest --output-on-failure --no-tests=error -j "$(meshora_jobs)" "$@")
 }
 
 # One function per leg of ./test; each builds its own folder and runs the tests given by the
