@@ -6,9 +6,9 @@
 // the default style's gradient bars are split by Qt's raster engine over its thread pool,
 // and waking those threads for every repaint once cost two thirds of the road.
 // Run: build/bench_circuitscreen [roads]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "benchsupport.h"
 #include "median.h"
 #include "circuits/circuitcatalogue.h"
-#include "support/environmentdefaults.h"
 #include "circuits/circuitscreen.h"
 #include "worked/workedtextbox.h"
 
@@ -73,9 +73,9 @@ std::vector<double> road(CircuitScreen* window)
 
 int main(int argc, char* argv[])
 {
-    test::offscreenUnlessSet();
+    bench::prepare();
     QApplication app(argc, argv);
-    const int roads = argc > 1 ? std::max(5, std::atoi(argv[1])) : 101;
+    const int roads = std::max(5, bench::CommandLine(argc, argv, 1, "[roads]").count(0, "roads", 101));
 
     // Two windows of circuit screen 1, side by side in time: the default one stays empty, the
     // other holds 10 MB in each worked-text box.

@@ -6,7 +6,7 @@
 // view only, however large the sheet, and a second walk makes nothing new.
 // Run: build/bench_gridsheet [--largest-save] (offscreen unless QT_QPA_PLATFORM says otherwise)
 // --largest-save also saves the 32,767 x 32,767 sheet: about 3.2 GB written to the temporary folder.
-#include "benchsupport.h"
+#include "designerbench.h"
 #include "frames/designersheets.h"
 #include "frames/framesdesigner.h"
 #include "frames/gridsheetfile.h"
@@ -144,7 +144,7 @@ void saveTheLargestSheetFromTheWindow(QWidget* window)
     platform::ProgramFolderService::replace(nullptr);
 }
 
-void benchResetToTheLargestSheet()
+void benchResetToTheLargestSheet(bool largestSave)
 {
     FramesDesigner* window = designerForTheLargestSheet();
     auto* view = child<GridSheetView>(window, "Flex1");
@@ -174,7 +174,7 @@ void benchResetToTheLargestSheet()
     painted();
     phase.report("type 4 characters and Tab at the far corner, with repaint");
 
-    if (QCoreApplication::arguments().contains(QStringLiteral("--largest-save")))
+    if (largestSave)
         saveTheLargestSheetFromTheWindow(window);
 
     phase.start();
@@ -219,13 +219,17 @@ void benchSave(const char* what, int size, int filledEvery)
 
 int main(int argc, char* argv[])
 {
-    test::offscreenUnlessSet();
+    prepare();
     QApplication app(argc, argv);
+    const CommandLine line(argc, argv, 1, "[--largest-save]");
+    const bool largestSave = line.given(0);
+    if (largestSave && line.word(0) != QLatin1String("--largest-save"))
+        line.refuse(QStringLiteral("Unexpected argument %1.").arg(platform::quotedShort(line.word(0), 40)));
     std::printf("memory in use at start: %.1f MB\n", double(currentKiB()) / 1024.0);
     benchSave("save 2,000 x 2,000, headings only", 2000, 0);
     benchSave("save 2,000 x 2,000, every 10th row filled", 2000, 10);
-    if (QCoreApplication::arguments().contains(QStringLiteral("--largest-save")))
+    if (largestSave)
         benchSave("save 32,767 x 32,767, headings only", GridSheet::kCapacity, 0);
-    benchResetToTheLargestSheet();
+    benchResetToTheLargestSheet(largestSave);
     return 0;
 }

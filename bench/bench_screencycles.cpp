@@ -9,10 +9,10 @@
 // stays flat from the first cycle.
 // Run: build/bench_screencycles [cycles] [pixmap cache KB]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 // Cycles: 50 unless told, and at least 10, so that a trend shows.
+#include "benchsupport.h"
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "shell/navigation.h"
-#include "support/environmentdefaults.h"
 #include "widgets/lifecycle.h"
 
 #include <QAction>
@@ -77,11 +77,12 @@ void cycle()
 
 int main(int argc, char* argv[])
 {
-    test::offscreenUnlessSet();
+    bench::prepare();
     QApplication app(argc, argv);
-    const int cycles = argc > 1 ? std::max(10, std::atoi(argv[1])) : 50;
-    if (argc > 2)
-        QPixmapCache::setCacheLimit(std::max(0, std::atoi(argv[2])));
+    const bench::CommandLine line(argc, argv, 2, "[cycles] [pixmap cache KB]");
+    const int cycles = std::max(10, line.count(0, "cycles", 50));
+    if (line.given(1))
+        QPixmapCache::setCacheLimit(line.count(1, "kilobytes", 0));
 
     navigation::startProgram({});
     settle();

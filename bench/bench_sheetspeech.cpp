@@ -5,7 +5,7 @@
 // the whole row) with their names and states. Timed at the top left and at the far corner; a whole
 // row of the sheet's 32,767 columns is timed beside them for comparison.
 // Run: build/bench_sheetspeech [keys] (offscreen unless QT_QPA_PLATFORM says otherwise)
-#include "benchsupport.h"
+#include "designerbench.h"
 #include "frames/framesdesigner.h"
 #include "frames/gridsheetaccessible.h"
 #include "frames/gridsheetview.h"
@@ -76,9 +76,9 @@ void timeKeys(GridSheetView* view, int keys, const char* where)
 
 int main(int argc, char* argv[])
 {
-    test::offscreenUnlessSet();
+    prepare();
     QApplication app(argc, argv);
-    const int keys = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 50;
+    const int keys = std::max(1, CommandLine(argc, argv, 1, "[keys]").count(0, "keys", 50));
     FramesDesigner* window = designerForTheLargestSheet();
     child<QPushButton>(window, "Command1")->click();
     QApplication::processEvents();

@@ -45,7 +45,7 @@ const Equation kEquations[] = {
 
 int main(int argc, char* argv[])
 {
-    test::offscreenUnlessSet();
+    bench::prepare();
     QApplication app(argc, argv);
     const int runs = bench::runsAsked(argc, argv, 9);
     auto* screen = lifecycle::open<TrigEquationScreen>();

@@ -44,7 +44,7 @@ double threadMicroseconds()
 
 int main(int argc, char* argv[])
 {
-    test::offscreenUnlessSet();
+    bench::prepare();
     QApplication app(argc, argv);
     const int runs = bench::runsAsked(argc, argv, 5);
 

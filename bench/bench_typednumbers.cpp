@@ -5,9 +5,9 @@
 // road with 10,000-digit values in a few tens of milliseconds and with full boxes within a second,
 // a key into a full box within a frame or two.
 // Run: build/bench_typednumbers [repeats]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "benchsupport.h"
 #include "median.h"
 #include "support/circuitsupport.h"
-#include "support/environmentdefaults.h"
 #include "widgets/builders.h"
 #include "worked/numbertext.h"
 
@@ -159,10 +159,9 @@ void boxes()
 
 int main(int argc, char** argv)
 {
-    test::offscreenUnlessSet();
+    bench::prepare();
     QApplication app(argc, argv);
-    if (argc > 1)
-        repeats = std::max(1, std::atoi(argv[1]));
+    repeats = std::max(1, bench::CommandLine(argc, argv, 1, "[repeats]").count(0, "repeats", repeats));
     std::printf("median of %d runs\n", repeats);
     reading();
     writing();

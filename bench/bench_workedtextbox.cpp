@@ -1,8 +1,8 @@
 // Appending one line to a worked-text box that already holds a large text must cost about
 // what it costs on an empty box. Run: build/bench_workedtextbox   (offscreen unless QT_QPA_PLATFORM
 // says otherwise)
+#include "benchsupport.h"
 #include "median.h"
-#include "support/environmentdefaults.h"
 #include "worked/workedtextbox.h"
 
 #include <QApplication>
@@ -38,8 +38,9 @@ double commandCost(WorkedTextBox& box, int lines, bool repaint)
 
 int main(int argc, char* argv[])
 {
-    meshora::test::offscreenUnlessSet();
+    meshora::bench::prepare();
     QApplication app(argc, argv);
+    const meshora::bench::CommandLine noArguments(argc, argv, 0, "");
 
     const qsizetype sizes[] = {0, 1024 * 1024, 10 * 1024 * 1024};
     std::vector<WorkedTextBox*> boxes;

@@ -1,38 +1,94 @@
 #pragma once
 
-// What the benchmarks of the designer's grid sheets share. Each sets the offscreen platform for
-// itself (support/environmentdefaults.h) unless the environment names another, so it runs bare.
-#include "frames/framesdesigner.h"
-#include "frames/tworowtabs.h"
+// What every benchmark shares: how it starts (the offscreen platform unless the environment names
+// another, so it runs bare, and without Qt's complaints about the platform among its figures) and
+// how it reads its command line (a word it cannot read is refused in one line on standard error
+// with status 2, as the program's own command line does).
+#include "platform/messagetext.h"
 #include "support/environmentdefaults.h"
-#include "widgets/lifecycle.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QRadioButton>
+#include <QCoreApplication>
 #include <QString>
-#include <QWidget>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace meshora::bench {
 
-template <class T>
-T* child(QWidget* window, const char* name)
+namespace detail {
+
+inline QtMessageHandler qtHandler = nullptr;
+
+// Qt's warnings about the platform rather than the benchmark: the offscreen platform's windows
+// cannot be raised nor take size hints, and a session without a desktop has no runtime folder.
+// Every other message goes on to Qt's handler.
+inline void dropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    return window->findChild<T*>(QString::fromLatin1(name));
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("This plugin does not support"))
+            || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))))
+        return;
+    if (qtHandler)
+        qtHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// The designer at 1400 x 900 with a frame type chosen, the largest sheet's size (32,767 x 32,767)
-// typed and the sheet's tab in front; RESET SCREEN not pressed yet.
-inline FramesDesigner* designerForTheLargestSheet()
+} // namespace detail
+
+// Called first, before the application object is made.
+inline void prepare()
 {
-    auto* window = lifecycle::open<FramesDesigner>();
-    window->resize(1400, 900);
-    QApplication::processEvents();
-    child<QRadioButton>(window, "Opt3")->click();
-    child<QLineEdit>(window, "TRO")->setText(QStringLiteral("32767"));
-    child<QLineEdit>(window, "TCO")->setText(QStringLiteral("32767"));
-    child<TwoRowTabs>(window, "SSTab1")->setCurrentIndex(1);
-    return window;
+    test::offscreenUnlessSet();
+    detail::qtHandler = qInstallMessageHandler(detail::dropPlatformWarnings);
 }
+
+// A benchmark's arguments, read once the application object has taken Qt's own options out of
+// them: at most `most` words, as its usage line shows them ("[cycles] [pixmap cache KB]").
+class CommandLine
+{
+public:
+    CommandLine(int argc, char* argv[], int most, const char* usage) : usage_(QString::fromLatin1(usage))
+    {
+        for (int i = 1; i < argc; ++i)
+            words_ << QString::fromLocal8Bit(argv[i]);
+        if (words_.size() > most)
+            refuse(QStringLiteral("Unexpected argument %1.").arg(quotedWord(words_[most])));
+    }
+
+    bool given(int index) const { return index < words_.size(); }
+    const QString& word(int index) const { return words_[index]; }
+
+    // The word at `index` (from 0) as a whole number of at least 0 ("what" it counts names it in
+    // a refusal), `otherwise` when it is not given.
+    int count(int index, const char* what, int otherwise) const
+    {
+        if (!given(index))
+            return otherwise;
+        bool ok = false;
+        const int value = words_[index].toInt(&ok);
+        if (!ok || value < 0)
+            refuse(QStringLiteral("%1 is not a whole number of %2.").arg(quotedWord(words_[index]), QLatin1String(what)));
+        return value;
+    }
+
+    // One line on standard error, then the end with status 2.
+    [[noreturn]] void refuse(const QString& why) const
+    {
+        const QString name = QCoreApplication::applicationName();
+        const QString usage = usage_.isEmpty() ? name : name + QLatin1Char(' ') + usage_;
+        std::fprintf(stderr, "%s: %s Usage: %s\n", qPrintable(name), qPrintable(why), qPrintable(usage));
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+
+private:
+    static QString quotedWord(const QString& word) { return platform::quotedShort(word, 40); }
+
+    QString usage_;
+    QStringList words_;
+};
 
 } // namespace meshora::bench

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the trigonometric screen's benchmarks share.
+#include "benchsupport.h"
 #include "median.h"
-#include "support/environmentdefaults.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,7 +16,11 @@ namespace meshora::bench {
 
 inline QLineEdit* box(QWidget* screen, const char* name) { return screen->findChild<QLineEdit*>(QLatin1String(name)); }
 
-// The number of runs the command line asks for, at least one.
-inline int runsAsked(int argc, char* argv[], int otherwise) { return argc > 1 ? std::max(1, std::atoi(argv[1])) : otherwise; }
+// The number of runs the command line asks for, at least one; a word that is not a number is
+// refused.
+inline int runsAsked(int argc, char* argv[], int otherwise)
+{
+    return std::max(1, CommandLine(argc, argv, 1, "[runs]").count(0, "runs", otherwise));
+}
 
 } // namespace meshora::bench
