@@ -53,6 +53,12 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
     const QString minusTwoB = numberText(mpq_class(-e.b - e.b));
     const QString minusD = numberText(mpq_class(-e.d));
     const QString rightSide = QStringLiteral("(1+x^2)(1-X^2)");
+    // c's terms join the terms before them as a sum, by c's sign as the equation's line does: a
+    // negative c brings its own minus sign ("... + -4X^3 -3 (1 - 2X^2 + X^4)", "6X^2-3X^4"), any
+    // other c its plus ("... + -2X^3 + 0.5 (1 - 2X^2 + X^4)", "-1X^2 + 0.5X^4").
+    const bool cNegative = sgn(e.c) < 0;
+    const QString beforeC = cNegative ? QStringLiteral(" ") : QStringLiteral(" + ");
+    const QString beforeCX4 = cNegative ? QString() : QStringLiteral(" + ");
 
     line(box, kCreditLine.toString());
     line(box, QStringLiteral("--> Solving for the roots of the sinosodial(trig) equation "));
@@ -66,26 +72,26 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
     line(box, QStringLiteral("--> F(X) = 2X/(1-X^2) , Cos(A) = (1-X^2)/(1+X^2) , Sin(A) = 2X/(1+X^2)   "));
     line(box, QStringLiteral("--> Substitute the identity of trigonometrical function into the above "
                              "equation/function. ,     Eq(1)"));
-    line(box, QStringLiteral("--> ") + a + QStringLiteral("(2x) / (1-X^2) + ") + b + QStringLiteral("(2X) / (1+X^2) ") + c
-                  + QStringLiteral("(1-X^2) / (1+X^2) = ") + d + QStringLiteral(" ,         Eq(2)"));
+    line(box, QStringLiteral("--> ") + a + QStringLiteral("(2x) / (1-X^2) + ") + b + QStringLiteral("(2X) / (1+X^2)")
+                  + beforeC + c + QStringLiteral("(1-X^2) / (1+X^2) = ") + d + QStringLiteral(" ,         Eq(2)"));
     line(box, QStringLiteral("-->  Multiply the entire equation by (1+X^2) and (1-X^2) to eliminate the "
                              "denominator(fraction). "));
     line(box, QStringLiteral("--> F(X) = (") + a + QStringLiteral(" * 2X * (1+X^2)) + ") + b
-                  + QStringLiteral("*2x*(1-X^2) ") + c + QStringLiteral(" (1-X^2)^2 = ") + d);
-    line(box, QStringLiteral("--> F(X) = ") + twoA + QStringLiteral("x*(1+X^2) + ") + b + QStringLiteral("*2x*(1-X^2) ")
-                  + c + QStringLiteral(" (1-X^2)^2 = ") + d + rightSide);
+                  + QStringLiteral("*2x*(1-X^2)") + beforeC + c + QStringLiteral(" (1-X^2)^2 = ") + d);
+    line(box, QStringLiteral("--> F(X) = ") + twoA + QStringLiteral("x*(1+X^2) + ") + b + QStringLiteral("*2x*(1-X^2)")
+                  + beforeC + c + QStringLiteral(" (1-X^2)^2 = ") + d + rightSide);
 
     const QString expanded = QStringLiteral("--> F(X) = ") + twoA + QStringLiteral("X + ") + twoA + QStringLiteral("X^3 + ")
                              + twoB + QStringLiteral("X + ") + minusTwoB + QStringLiteral("X^3");
-    line(box, expanded + QStringLiteral(" ") + c + QStringLiteral(" (1 - X^2 - X^2 + X^4) = ") + d + rightSide);
-    line(box, expanded + QStringLiteral(" ") + c + QStringLiteral(" (1 - 2X^2 + X^4) = ") + d + rightSide);
-    line(box, expanded + QStringLiteral(" + ") + c + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2") + c
-                  + QStringLiteral("X^4 = ") + d + rightSide);
+    line(box, expanded + beforeC + c + QStringLiteral(" (1 - X^2 - X^2 + X^4) = ") + d + rightSide);
+    line(box, expanded + beforeC + c + QStringLiteral(" (1 - 2X^2 + X^4) = ") + d + rightSide);
+    line(box, expanded + QStringLiteral(" + ") + c + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2")
+                  + beforeCX4 + c + QStringLiteral("X^4 = ") + d + rightSide);
     line(box, QStringLiteral("--> Combine all like terms together "));
 
     const QString combined = QStringLiteral("--> F(X) = ") + numberText(q.x1) + QStringLiteral("X + ") + numberText(q.x3)
-                             + QStringLiteral("X^3 + ") + c + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2") + c
-                             + QStringLiteral("X^4 = ") + d;
+                             + QStringLiteral("X^3 + ") + c + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2")
+                             + beforeCX4 + c + QStringLiteral("X^4 = ") + d;
     line(box, combined + rightSide);
     line(box, QStringLiteral("--> Expand the right side equation "));
     line(box, combined + QStringLiteral("(1 + x^2 - X^2 - X^4)"));

@@ -83,6 +83,60 @@ private slots:
         QCOMPARE(lines(text).size(), 22);
     }
 
+    // A positive c joins its terms as the sum they are, as the equation's line joins it.
+    void positiveCosineReductionIsWrittenWhole()
+    {
+        MESHORA_COMPARE_TEXT(reduction(TrigEquation{1, 1, mpq_class(1, 2), mpq_class(7, 5)}),
+                             test::golden("trig/calculate-positive-cos.txt"));
+    }
+
+    // Every line that writes c after another term joins it by its sign: a negative c brings its
+    // own minus sign, any other c a plus, so no line reads as a product or as a power of X.
+    void cosineTermsJoinBySign_data()
+    {
+        QTest::addColumn<double>("c");
+        QTest::addColumn<QStringList>("expected"); // lines 7, 9 to 13, 15 and 19
+        QTest::newRow("c < 0: as before") << -3.0 << QStringList{
+            "--> 3(2x) / (1-X^2) + 2(2X) / (1+X^2) -3(1-X^2) / (1+X^2) = 4 ,         Eq(2)",
+            "--> F(X) = (3 * 2X * (1+X^2)) + 2*2x*(1-X^2) -3 (1-X^2)^2 = 4",
+            "--> F(X) = 6x*(1+X^2) + 2*2x*(1-X^2) -3 (1-X^2)^2 = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 6X + 6X^3 + 4X + -4X^3 -3 (1 - X^2 - X^2 + X^4) = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 6X + 6X^3 + 4X + -4X^3 -3 (1 - 2X^2 + X^4) = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + -3 + 6X^2-3X^4 = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 10X + 2X^3 + -3 + 6X^2-3X^4 = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 10X + 2X^3 + -3 + 6X^2-3X^4 = 4 -4X^4"};
+        QTest::newRow("c = 1") << 1.0 << QStringList{
+            "--> 3(2x) / (1-X^2) + 2(2X) / (1+X^2) + 1(1-X^2) / (1+X^2) = 4 ,         Eq(2)",
+            "--> F(X) = (3 * 2X * (1+X^2)) + 2*2x*(1-X^2) + 1 (1-X^2)^2 = 4",
+            "--> F(X) = 6x*(1+X^2) + 2*2x*(1-X^2) + 1 (1-X^2)^2 = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + 1 (1 - X^2 - X^2 + X^4) = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + 1 (1 - 2X^2 + X^4) = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + 1 + -2X^2 + 1X^4 = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 10X + 2X^3 + 1 + -2X^2 + 1X^4 = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 10X + 2X^3 + 1 + -2X^2 + 1X^4 = 4 -4X^4"};
+        QTest::newRow("c = 0") << 0.0 << QStringList{
+            "--> 3(2x) / (1-X^2) + 2(2X) / (1+X^2) + 0(1-X^2) / (1+X^2) = 4 ,         Eq(2)",
+            "--> F(X) = (3 * 2X * (1+X^2)) + 2*2x*(1-X^2) + 0 (1-X^2)^2 = 4",
+            "--> F(X) = 6x*(1+X^2) + 2*2x*(1-X^2) + 0 (1-X^2)^2 = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + 0 (1 - X^2 - X^2 + X^4) = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + 0 (1 - 2X^2 + X^4) = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + 0 + 0X^2 + 0X^4 = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 10X + 2X^3 + 0 + 0X^2 + 0X^4 = 4(1+x^2)(1-X^2)",
+            "--> F(X) = 10X + 2X^3 + 0 + 0X^2 + 0X^4 = 4 -4X^4"};
+    }
+    void cosineTermsJoinBySign()
+    {
+        QFETCH(double, c);
+        QFETCH(QStringList, expected);
+        QStringList written = lines(reduction(TrigEquation{3, 2, c, 4}));
+        // Without the equation's line (c = 0) every later line comes one earlier.
+        if (c == 0)
+            written.insert(2, QString());
+        const QStringList joined{written.at(6),  written.at(8),  written.at(9),  written.at(10),
+                                 written.at(11), written.at(12), written.at(14), written.at(18)};
+        QCOMPARE(joined, expected);
+    }
+
     void equationLineSigns_data()
     {
         QTest::addColumn<double>("b");
