@@ -384,11 +384,14 @@ private:
             imaginaryLine();
     }
 
-    // Decided by the sign of 4ac, not by the roots.
+    // The lesson works the roots again from b^2 + 4ac where 4ac is below 0. Otherwise it has no
+    // second way to them: a complex pair says again that it is imaginary, real roots say nothing
+    // more (they are not imaginary).
     void secondBlock() const
     {
         if (!m_w.fourAcNegative) {
-            imaginaryLine();
+            if (!m_w.x1)
+                imaginaryLine();
             return;
         }
         rootLines(m_w.bSquared.text() + QStringLiteral(" + ") + m_w.fourAc.text(), m_sTwoA, m_sTwoA);

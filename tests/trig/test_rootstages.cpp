@@ -265,8 +265,8 @@ private slots:
         QTest::addColumn<Coefficients>("quadratic");
         QTest::addColumn<QString>("golden");
         QTest::addColumn<QString>("roots");
-        QTest::newRow("distinct roots, 4ac > 0: roots then the imaginary line") << Coefficients{1, -5, 6} << "distinct-roots"
-                                                                                << "3 2";
+        QTest::newRow("distinct roots, 4ac > 0: the roots once, nothing imaginary") << Coefficients{1, -5, 6}
+                                                                                    << "distinct-roots" << "3 2";
         QTest::newRow("root above a thousand read back through its separator")
             << Coefficients{1, 3000, 2} << "thousands" << "-0.000666666814814881 -2999.99933333319";
         QTest::newRow("discriminant 0") << Coefficients{1, 2, 1} << "disc-zero" << "-1 -1";

@@ -1,3 +1,4 @@
+#include "support/textsupport.h"
 #include "trig/trigsession.h"
 #include "worked/numbertext.h"
 
@@ -120,6 +121,8 @@ QString describe(const TrigStep& step)
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Command>)
+Q_DECLARE_METATYPE(StripTexts)
+Q_DECLARE_METATYPE(RangeTexts)
 
 class TrigSessionTest : public QObject {
     Q_OBJECT
@@ -223,6 +226,36 @@ private slots:
         QVERIFY(refused.stopped);
         QVERIFY(refused.stopLine.startsWith(QStringLiteral("--> Stopped: Fourth Zero()/Root (F11) Stopped")));
         QCOMPARE(refused.answers, (std::array<std::optional<QString>, 4>{}));
+    }
+
+    // Where the roots left for F12 are real and 4ac is not below 0, F12 writes them once and
+    // nothing imaginary after them: two roots (-1/19 and -0.5), and a double root (-2).
+    void lastStageOfRealRootsSaysNothingImaginary_data()
+    {
+        QTest::addColumn<StripTexts>("equation");
+        QTest::addColumn<RangeTexts>("range");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("roots");
+        QTest::newRow("two real roots") << strip("-180", "230", "155", "149") << RangeTexts{"-10", "10", "0.001"}
+                                        << "real-roots" << "-0.0526315789473684 -0.5";
+        QTest::newRow("double root") << strip("27", "197", "54", "-154") << RangeTexts{"-3", "6", "0.0001"}
+                                     << "double-root" << "-2 -2";
+    }
+    void lastStageOfRealRootsSaysNothingImaginary()
+    {
+        QFETCH(StripTexts, equation);
+        QFETCH(RangeTexts, range);
+        QFETCH(QString, golden);
+        QFETCH(QString, roots);
+        TrigSession session;
+        WorkedText box;
+        session.calculate(box, equation);
+        QVERIFY(session.quarticStage(box, range).roots[0]);
+        QVERIFY(session.cubicStage(box, range).roots[1]);
+        box.clear();
+        const TrigStep last = session.quadraticStage(box);
+        MESHORA_COMPARE_TEXT(box.text(), test::golden(QStringLiteral("trig/quadratic-stage-%1.txt").arg(golden)));
+        QCOMPARE(describe(last.roots[2]) + u' ' + describe(last.roots[3]), roots);
     }
 
     // 0 = 0 calculated: F11 stops, and an empty slot says it stopped, not that it never ran.
