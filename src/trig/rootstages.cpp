@@ -110,7 +110,8 @@ void checkScanRange(const ScanRange& range)
                              .arg(numberText(step), numberText(last), numberText(start)));
     }
     const mpq_class passes = (last - start) / step;
-    if (passes >= mpq_class(long(kMaxScanPasses))) {
+    // Exactly 10,000,000 steps is within the limit.
+    if (passes > mpq_class(long(kMaxScanPasses))) {
         throw cannotScan(QStringLiteral("The Scan From %1 To %2 By %3 Would Take More Than 10,000,000 Steps.")
                              .arg(numberText(start), numberText(last), numberText(step)));
     }

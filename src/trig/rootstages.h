@@ -26,7 +26,7 @@ struct ScanRange {
     mpq_class start, last, step;
 };
 
-// A scan never runs more passes than this.
+// A scan's range never holds more steps of COUNTER than this: (LAST - START) / COUNTER, exactly.
 inline constexpr long long kMaxScanPasses = 10'000'000;
 
 // START leniently, then LAST and COUNTER strictly, each read exactly; a box that cannot be read

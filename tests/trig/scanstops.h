@@ -22,8 +22,8 @@ inline void addScanStopRows()
         << "--> Stopped: The Scan From 1E+17 To 2E+17 By 1 Would Take More Than 10,000,000 Steps. ";
     QTest::newRow("more than ten million steps") << "-3" << "6" << "0.0000001"
         << "--> Stopped: The Scan From -3 To 6 By 1E-07 Would Take More Than 10,000,000 Steps. ";
-    QTest::newRow("ten million steps exactly") << "0" << "1" << "0.0000001"
-        << "--> Stopped: The Scan From 0 To 1 By 1E-07 Would Take More Than 10,000,000 Steps. ";
+    QTest::newRow("one step more than ten million") << "0" << "1.0000001" << "0.0000001"
+        << "--> Stopped: The Scan From 0 To 1.0000001 By 1E-07 Would Take More Than 10,000,000 Steps. ";
     // Steps of 1 that a double could not add to X there: the range is looked through exactly.
     QTest::newRow("no root where a double stops moving") << "9007199254740900" << "9007199254741000" << "1"
         << "--> No Root Was Found Between X = 9.0071992547409E+15 And X = 9.007199254741E+15 ";

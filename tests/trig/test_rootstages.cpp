@@ -125,6 +125,9 @@ private slots:
         row("complex pair near the axis", nearAxis, "-3", "6", "0.0001", "");
         // (X - 2)^3 (14X + 13).
         row("triple root", {14, -71, 90, 44, -104}, "-3", "6", "0.0001", "2");
+        // Exactly 10,000,000 steps, the most a scan takes.
+        row("ten million steps exactly", design, "-499", "499", "0.0000998", "0.510353884331834");
+        row("ten million steps exactly, downwards", design, "1", "0", "-0.0000001", "0.510353884331834");
         // A step wider than the whole range of doubles' sums: the range is looked through exactly.
         row("a range wider than a double's sums", design, "-1E+308", "1E+308", "1E+303", "0.510353884331834");
     }
