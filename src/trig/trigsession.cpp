@@ -64,7 +64,8 @@ void TrigSession::reopened()
 {
     for (int i = 0; i < 4; ++i)
         m_heldSlots[i] = slot(i).root;
-    m_calculated = Calculated::Before;
+    if (m_calculated != Calculated::Never)
+        m_calculated = Calculated::Before;
     m_quarticRun = m_cubicRun = m_quadraticRun = Run::NotRun;
 }
 
@@ -252,6 +253,9 @@ QString TrigSession::whyEmpty(int slotIndex) const
 
 RootSlot TrigSession::slot(int index) const
 {
+    // No stage can find a root before the first CALCULATE.
+    if (m_calculated == Calculated::Never)
+        return RootSlot{std::nullopt, QStringLiteral("CALCULATE Has Not Run Yet")};
     // Nothing run since the window opened: the roots held from before.
     if (m_calculated == Calculated::Before && m_quarticRun == Run::NotRun)
         return RootSlot{m_heldSlots[index], QStringLiteral("No Root Is Held For It")};

@@ -67,7 +67,8 @@ public:
 private:
     // How the latest run of a stage since the one before it ended.
     enum class Run { NotRun, Found, NoRoot, Stopped };
-    enum class Calculated { Before, Done, Stopped }; // Before: held from an earlier window, or none yet
+    // Never: no CALCULATE since the program started; Before: held from an earlier window.
+    enum class Calculated { Never, Before, Done, Stopped };
 
     // The quartic stage's input: the quartic's roots, found once for each quartic.
     const StageInput& quarticInput();
@@ -79,11 +80,11 @@ private:
     // Why the slots from the given stage on hold no root: the first link of the chain that broke.
     QString whyEmpty(int slotIndex) const;
 
-    Calculated m_calculated = Calculated::Before;
+    Calculated m_calculated = Calculated::Never;
     Quartic m_quartic;
     std::optional<StageInput> m_quarticInput; // of m_quartic, once a stage needed it
-    // The slots as an earlier window left them; all 0 when the program starts.
-    std::array<std::optional<RealRoot>, 4> m_heldSlots{RealRoot(mpq_class(0)), RealRoot(mpq_class(0)), RealRoot(mpq_class(0)), RealRoot(mpq_class(0))};
+    // The slots as an earlier window left them; no root when the program starts.
+    std::array<std::optional<RealRoot>, 4> m_heldSlots;
     Run m_quarticRun = Run::NotRun;
     std::optional<RealRoot> m_quarticRoot;
     StageInput m_cubic;

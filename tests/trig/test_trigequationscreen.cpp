@@ -227,16 +227,14 @@ private slots:
     void deriveAnglesShortcutWorksFromEveryBox()
     {
         QFETCH(QString, focus);
-        // The slots start at 0 when the program starts: each gives the angle 0.
+        // The slots hold no root when the program starts: each says why.
         TrigEquationScreen* screen = openScreen();
         screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(screen));
         QWidget* control = test::findControl(screen, focus);
         control->setFocus();
         QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
-        QVERIFY(solution(screen)->text().startsWith(
-            QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n\r\n --> The Result Of The Angle Is = 0\r\n")));
-        QCOMPARE(box(screen, "TA1")->text(), QStringLiteral("0"));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("trig/angles-before-calculate.txt"));
         QCOMPARE(box(screen, "T1")->text(), QStringLiteral("3"));
     }
 
@@ -531,8 +529,8 @@ private slots:
         QVERIFY2(!codeName.match(heard.first()).hasMatch(), qPrintable(heard.first()));
     }
 
-    // Before any equation is calculated F(X) is 0 = 0: no scan reports a root of it, and the
-    // later stages have nothing to work on.
+    // Before any equation is calculated F(X) is 0 = 0: no scan reports a root of it, the later
+    // stages have nothing to work on, and Derive Angle(s) has no root to turn into an angle.
     void stagesOnAFreshScreenStop()
     {
         TrigEquationScreen* screen = openScreen();
@@ -548,7 +546,11 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F12));
         MESHORA_COMPARE_TEXT(solution(screen)->text(), stop + noCubic + noQuadratic);
         QCOMPARE(texts(screen, kAnswerBoxes), QStringList(kAnswerBoxes.size(), QString()));
-        QCOMPARE(rootSlots(), QStringList(4, QStringLiteral("0")));
+        QCOMPARE(rootSlots(), QStringList(4, QStringLiteral("none")));
+        solution(screen)->setText(QString());
+        test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_A));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(), test::golden("trig/angles-before-calculate.txt"));
+        QCOMPARE(texts(screen, kAnswerBoxes), QStringList(kAnswerBoxes.size(), QString()));
     }
 
     // A later stage before the one that hands it its polynomial, since the last CALCULATE: one
@@ -679,7 +681,7 @@ private slots:
         MESHORA_COMPARE_TEXT(solution(screen)->text(),
                              QStringLiteral("--> Stopped: There Is No Quadratic To Solve Yet: CALCULATE An Equation "
                                             "First. \r\n\r\n"));
-        QCOMPARE(rootSlots(), QStringList(4, QStringLiteral("0")));
+        QCOMPARE(rootSlots(), QStringList(4, QStringLiteral("none")));
     }
 
     // c = -d and a = b leave no X^3 and no X^4 term: the quartic and cubic stages find both roots,

@@ -170,6 +170,10 @@ private slots:
                 }
             }
         }
+        QTest::newRow("Derive Angle(s) on a fresh run, then after each stage")
+            << QList<Command>{kAngles, quartic("F11", kWhole), cubic("F9", kWhole), kQuadratic, kAngles,
+                              calculate("CALCULATE", kFourRoots), kAngles, quartic("F11", kWhole), kAngles,
+                              cubic("F9", kWhole), kAngles, kQuadratic, kAngles};
         QTest::newRow("every stage twice, the first without a calculated equation")
             << QList<Command>{quartic("F11", kWhole), cubic("F9", kWhole), calculate("CALCULATE", kFourRoots),
                               quartic("F11", kWhole), quartic("F11 below 1.2", kBelow12), cubic("F9", kWhole),
@@ -274,15 +278,35 @@ private slots:
         }
     }
 
+    // When the program starts no stage has found a root: Derive Angle(s) gives no angle and says
+    // why, in a window opened for the first time or again, until CALCULATE has run.
+    void slotsHoldNoRootBeforeTheFirstCalculate()
+    {
+        TrigSession session;
+        WorkedText box;
+        session.quarticStage(box, kWhole);
+        session.reopened();
+        QVERIFY(session.cubicStage(box, kWhole).stopped);
+        session.quadraticStage(box);
+        box.clear();
+        const TrigStep angles = session.deriveAngles(box);
+        MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/angles-before-calculate.txt"));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(angles.answers[i], std::optional<QString>(QString()));
+            QVERIFY(!angles.angles[i]);
+            QCOMPARE(session.slot(i).whyEmpty, QStringLiteral("CALCULATE Has Not Run Yet"));
+        }
+        // A CALCULATE that stopped says so instead.
+        session.calculate(box, kTooLarge);
+        QCOMPARE(session.slot(0).whyEmpty, QStringLiteral("The Last CALCULATE Stopped"));
+    }
+
     // A window opened again shows none of the earlier worked text: the session holds the quartic
     // and the slots as they were, no stage counts as run since, and F11 scans the held quartic.
     void reopenedSessionHoldsTheQuarticAndTheSlots()
     {
         TrigSession session;
         WorkedText box;
-        // The slots start at 0, as the program starts.
-        QCOMPARE(describe(session.slot(0).root), QStringLiteral("0"));
-        QCOMPARE(session.deriveAngles(box).answers[0], std::optional<QString>(QStringLiteral("0")));
         session.calculate(box, kFourRoots);
         QVERIFY(!session.slot(0).root);
         const RealRoot first = *session.quarticStage(box, kWhole).roots[0];
