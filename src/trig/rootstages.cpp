@@ -364,7 +364,8 @@ private:
             line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + (") + root->text() + over2a);
             line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - (") + root->text() + over2a);
         }
-        // -b + sq and -b - sq: 2a times the roots.
+        // -b + sq and -b - sq: 2a times the roots, from the whole root sq. The two decimals of
+        // sq2 carried on would give roots that are not the quadratic's.
         const CertifiedReal x1(*m_w.x1), x2(*m_w.x2);
         line(m_box, QStringLiteral("--> X = ") + (m_w.twoA * x1).text() + QStringLiteral(" / ") + m_sTwoA);
         line(m_box, QStringLiteral("--> X = ") + (m_w.twoA * x2).text() + QStringLiteral(" / ") + m_sTwoA);
