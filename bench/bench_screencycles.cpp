@@ -84,7 +84,8 @@ int main(int argc, char* argv[])
     if (line.given(1))
         QPixmapCache::setCacheLimit(line.count(1, "kilobytes", 0));
 
-    navigation::startProgram({});
+    navigation::ProgramSessions sessions;
+    navigation::startProgram(sessions, {});
     settle();
     // The first cycles fill the caches that last the whole run (fonts, styles, accessibility).
     for (int warm = 0; warm < 3; ++warm)

@@ -5,7 +5,6 @@
 // Run: build/bench_trigchain [runs]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "trigbenchsupport.h"
 #include "trig/trigequationscreen.h"
-#include "widgets/lifecycle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,7 +47,8 @@ int main(int argc, char* argv[])
     bench::prepare();
     QApplication app(argc, argv);
     const int runs = bench::runsAsked(argc, argv, 9);
-    auto* screen = lifecycle::open<TrigEquationScreen>();
+    TrigSession session;
+    auto* screen = TrigEquationScreen::open(session);
     QApplication::processEvents();
 
     const char* const names[] = {"CALCULATE", "F11", "F9", "F12", "Ctrl+A", "Check"};

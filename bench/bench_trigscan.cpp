@@ -8,7 +8,6 @@
 #include "trig/rootstages.h"
 #include "trigbenchsupport.h"
 #include "trig/trigequationscreen.h"
-#include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
 
 #include <QAction>
@@ -65,7 +64,8 @@ int main(int argc, char* argv[])
     }
 
     // The same scan through F11 on a shown screen.
-    auto* screen = lifecycle::open<TrigEquationScreen>();
+    TrigSession session;
+    auto* screen = TrigEquationScreen::open(session);
     box(screen, "TS")->setText(QString::fromLatin1(kStart));
     box(screen, "TL")->setText(QString::fromLatin1(kLast));
     box(screen, "TCT")->setText(QString::fromLatin1(kStep));

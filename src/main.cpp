@@ -32,9 +32,12 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { meshora::PrintJob::shared().end(); });
 
-    meshora::navigation::startProgram(request.windows);
+    // Kept for the whole run: the trigonometric screen's roots outlive its window.
+    meshora::navigation::ProgramSessions sessions;
+    meshora::navigation::startProgram(sessions, request.windows);
     const int status = QApplication::exec();
-    // Every window, and what it owns, is freed before the program ends.
+    // Every window, and what it owns, is freed before the program ends (and before the sessions
+    // the windows work on).
     meshora::lifecycle::discardAll();
     return status;
 }

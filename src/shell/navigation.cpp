@@ -24,6 +24,19 @@ namespace meshora::navigation {
 
 namespace {
 
+// The sessions of whoever answers the window requests now (answerWindowRequests).
+ProgramSessions*& handedSessions()
+{
+    static ProgramSessions* sessions = nullptr;
+    return sessions;
+}
+
+ProgramSessions& sessions()
+{
+    Q_ASSERT_X(handedSessions(), "navigation", "a window opened before answerWindowRequests");
+    return *handedSessions();
+}
+
 template <class T>
 OpenableWindow row(const char* what, bool reachedByMenu)
 {
@@ -52,7 +65,8 @@ std::vector<OpenableWindow> buildTable()
         row<FrmMat3>("the 3x3 matrix screen", true),
         row<FrmSimul>("the simultaneous equation menu screen", true),
         row<TwoEquationScreen>("the two-equation screen", true),
-        row<TrigEquationScreen>("the trigonometric equation screen", false),
+        {QString::fromLatin1(TrigEquationScreen::kWindowName), QStringLiteral("the trigonometric equation screen"),
+         false, [] { TrigEquationScreen::open(sessions().trig); }},
         row<FramesDesigner>("the frames and forces designer", true),
         row<CalculatorWindow>("the built-in calculator", true),
         row<SplashWindow>("the splash window", true),
@@ -96,14 +110,15 @@ bool openNamed(const QString& name)
     return true;
 }
 
-void answerWindowRequests()
+void answerWindowRequests(ProgramSessions& sessions)
 {
+    handedSessions() = &sessions;
     requests::setOpener(&openNamed);
 }
 
-void startProgram(const QStringList& windows)
+void startProgram(ProgramSessions& sessions, const QStringList& windows)
 {
-    answerWindowRequests();
+    answerWindowRequests(sessions);
     lifecycle::open<MainWindow>();
     for (const QString& name : windows)
         openNamed(name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trig/trigsession.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,11 +25,19 @@ const OpenableWindow* findOpenable(const QString& name);
 // Opens the named window as its menu item would; false when no window has that name.
 bool openNamed(const QString& name);
 
-// Lets the screens below the shell open the shell's windows by name (their "ZYN Calculator").
-void answerWindowRequests();
+// What lives for the whole run beside the windows and is handed to the windows opened from
+// here: the trigonometric screen's session, whose quartic and roots outlive its window. Whoever
+// runs the program owns it (its main, a test) for as long as a window may open.
+struct ProgramSessions {
+    TrigSession trig;
+};
+
+// Lets the screens below the shell open the shell's windows by name (their "ZYN Calculator"),
+// and hands the windows opened from here the given sessions.
+void answerWindowRequests(ProgramSessions& sessions);
 
 // The program's start: the main window, then each named window as its menu item would open it.
-void startProgram(const QStringList& windows);
+void startProgram(ProgramSessions& sessions, const QStringList& windows);
 
 // Where one window's menus lead into another's. Each opens (loads if needed, then shows
 // without blocking, or brings to the front) the default instance of its window.

@@ -85,7 +85,7 @@ void addMenuItems(QMenu* menu, const QList<MenuItem>& items)
 
 } // namespace
 
-TrigEquationScreen::TrigEquationScreen()
+TrigEquationScreen::TrigEquationScreen(TrigSession& session) : m_session(session)
 {
     nameControl(this, QStringLiteral("FrmSinO5"), QStringLiteral("trigonometrical equation screen"));
     setWindowTitle(QStringLiteral("Technical Math 4 Screen (Trigonometrical Equation):"));
@@ -109,6 +109,12 @@ TrigEquationScreen::TrigEquationScreen()
     startScreenClock(this, m_clock, 17);
     centreOnFirstShow(this, CentreOn::Screen);
     m_session.reopened();
+}
+
+TrigEquationScreen* TrigEquationScreen::open(TrigSession& session)
+{
+    return static_cast<TrigEquationScreen*>(
+        lifecycle::open(QString::fromLatin1(kWindowName), [&session] { return new TrigEquationScreen(session); }));
 }
 
 void TrigEquationScreen::buildTitleAndQuestion(QWidget* client)

@@ -22,7 +22,14 @@ class TrigEquationScreen : public QMainWindow, public lifecycle::LoadHooks {
     Q_OBJECT
 public:
     static constexpr const char* kWindowName = "FrmSinO5";
-    TrigEquationScreen();
+    // A window on the session, which outlives it: whoever owns the session (the program, for
+    // the whole run) hands it to every window it opens.
+    explicit TrigEquationScreen(TrigSession& session);
+    // Loads the window on the session if it is not loaded (a loaded one keeps its own), then
+    // shows it or brings it to the front.
+    static TrigEquationScreen* open(TrigSession& session);
+
+    TrigSession& session() const { return m_session; }
 
     // The commands: each reads the boxes, asks the session and shows what it gives.
     TrigStep calculate();
@@ -58,8 +65,8 @@ private:
     QPushButton* m_calculate = nullptr;
     QLabel* m_clock = nullptr;
     WorkedTextBox* m_solution = nullptr;
-    // Which results are current, and what must run first: the one session of the run.
-    TrigSession& m_session = screenSession();
+    // Which results are current, and what must run first.
+    TrigSession& m_session;
 };
 
 } // namespace meshora

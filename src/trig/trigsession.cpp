@@ -54,12 +54,6 @@ void emptyAnswersFrom(TrigStep& step, int first)
 
 } // namespace
 
-TrigSession& screenSession()
-{
-    static TrigSession session;
-    return session;
-}
-
 void TrigSession::reopened()
 {
     for (int i = 0; i < 4; ++i)

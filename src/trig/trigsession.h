@@ -42,8 +42,9 @@ struct TrigStep {
 // cannot run yet changes nothing and names what must run first.
 //
 // The session owns the quartic calculated last, its X^4 coefficient included, and the four root
-// slots. They outlive the window: a screen opened again (reopened) scans the quartic calculated
-// last, and Derive Angle(s) reads the slots as they were, until it calculates or runs F11.
+// slots. They outlive the window: the program keeps one session for the whole run and hands it to
+// each window it opens, so a screen opened again (reopened) scans the quartic calculated last,
+// and Derive Angle(s) reads the slots as they were, until it calculates or runs F11.
 class TrigSession {
 public:
     TrigStep calculate(WorkedText& box, const StripTexts& strip);
@@ -96,8 +97,5 @@ private:
     // The solutions of the equation Check looked at last.
     std::optional<EquationSolutions> m_checked;
 };
-
-// The session of the trigonometric screen for the whole run.
-TrigSession& screenSession();
 
 } // namespace meshora

@@ -80,9 +80,9 @@ void adopt(QWidget* window, const QString& name)
 QWidget* reference(const QString& name, const Factory& make)
 {
     Entry& entry = registry()[name];
-    if (!entry.make)
-        entry.make = make;
     if (!entry.window) {
+        // Made as whoever loads it asks; closeScreen makes its fresh instance the same way.
+        entry.make = make;
         QWidget* window = entry.make();
         entry.window = window;
         adopt(window, name);

@@ -17,8 +17,8 @@ public:
 
 using Factory = std::function<QWidget*()>;
 
-// The default instance of the named window: created loaded and hidden (its load handler
-// runs once) when it does not exist yet.
+// The default instance of the named window: created by make, loaded and hidden (its load
+// handler runs once), when it does not exist yet.
 QWidget* reference(const QString& name, const Factory& make);
 // The default instance if it is loaded, else nullptr; never creates one.
 QWidget* loaded(const QString& name);

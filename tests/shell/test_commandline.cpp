@@ -4,6 +4,7 @@
 #include "shell/navigation.h"
 #include "shell/splashwindow.h"
 #include "support/testsupport.h"
+#include "trig/trigequationscreen.h"
 #include "widgets/lifecycle.h"
 #include "widgets/programtitle.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 using namespace meshora;
@@ -115,7 +117,7 @@ private slots:
         QVERIFY(!request.exits);
         QCOMPARE(request.windows, QStringList{name});
 
-        navigation::startProgram(request.windows);
+        navigation::startProgram(services->sessions, request.windows);
         QWidget* main = lifecycle::loaded<MainWindow>();
         QVERIFY(main && main->isVisible());
         QWidget* window = lifecycle::loaded(name);
@@ -138,9 +140,32 @@ private slots:
         const commandline::Request request =
             commandline::read({"meshora", "--open", "fdistgraph", "--open", "FRMNOTE2", "--open", "FDistGraph"});
         QCOMPARE(request.windows, (QStringList{"FDISTGRAPH", "FRMNOTE2"}));
-        navigation::startProgram(request.windows);
+        navigation::startProgram(services->sessions, request.windows);
         QVERIFY(lifecycle::loaded(QStringLiteral("FDISTGRAPH"))->isVisible());
         QVERIFY(lifecycle::loaded(QStringLiteral("FRMNOTE2"))->isVisible());
+    }
+
+    // The program keeps the trigonometric screen's session for the whole run: the root F11 found
+    // outlives the closed window, and Derive Angle(s) in the window opened again turns it into
+    // its angle.
+    void trigonometricRootsOutliveTheirWindow()
+    {
+        navigation::startProgram(services->sessions, {QStringLiteral("FrmSinO5")});
+        auto* screen = lifecycle::loaded<TrigEquationScreen>();
+        QVERIFY(screen && screen->isVisible());
+        QCOMPARE(&screen->session(), &services->sessions.trig);
+        test::control<QPushButton>(screen, QStringLiteral("Command1"))->click();
+        test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        QCOMPARE(test::control<QLineEdit>(screen, QStringLiteral("TA1"))->text(), QStringLiteral("0.510353884331834"));
+        screen->close();
+        test::flushDeletions();
+        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FrmSinO5")));
+
+        QVERIFY(navigation::openNamed(QStringLiteral("FrmSinO5")));
+        auto* again = lifecycle::loaded<TrigEquationScreen>();
+        QVERIFY(again);
+        test::pressShortcut(again, QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(test::control<QLineEdit>(again, QStringLiteral("TA1"))->text(), QStringLiteral("54.0535837336856"));
     }
 
     // Every way of asking for help ends before any window, as the real program shows.

@@ -134,7 +134,7 @@ std::vector<WindowWalk> windowWalks()
              clockTicks(QStringLiteral("LB3"))(window);
          },
          {"LB3"}},
-        {"trigonometric screen", [] { return lifecycle::open<TrigEquationScreen>(); },
+        {"trigonometric screen", [] { return test::openTrigScreen(); },
          clockTicks(QStringLiteral("LBTIME")), {"LBTIME"}},
         {"frames designer", [] { navigation::openFramesDesigner(); return lifecycle::loaded(QStringLiteral("FrmCirSetups")); },
          nothing, {}},

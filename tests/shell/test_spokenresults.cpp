@@ -54,7 +54,7 @@ std::vector<CommandRow> commandRows()
                                    std::initializer_list<QKeySequence> keys) {
         const std::vector<QKeySequence> before(keys);
         return [typed, calculated, before] {
-            QWidget* window = lifecycle::open<TrigEquationScreen>();
+            QWidget* window = test::openTrigScreen();
             for (const auto& [name, text] : typed)
                 test::typeInto(test::control<QLineEdit>(window, QString::fromLatin1(name)), QString::fromLatin1(text));
             if (calculated)
@@ -217,7 +217,7 @@ std::vector<CommandRow> commandRows()
         {"designer, Free Options", designer(), pressing(F9),
          "Free Options: No frame type is chosen: RESET SCREEN and the frame screens wait for one.", "TVAL"},
         // A button is a command too.
-        {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(lifecycle::open<TrigEquationScreen>()); },
+        {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(test::openTrigScreen()); },
          [](QWidget* window) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); },
          "CALCULATE: F(X) = 1X^4 + 2X^3 + 6X^2 + 10X + -7 = 0.", ""},
         {"trigonometric screen, CALCULATE without an X^4 term", trigScreenWith({{"T7", "-4"}}, false, {}), calculating,

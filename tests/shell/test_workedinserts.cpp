@@ -86,7 +86,7 @@ std::vector<CommandRow> commandRows()
              return static_cast<QWidget*>(lifecycle::loaded<TwoEquationScreen>());
          },
          pressing(F1), "TSOL", 2},
-        {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(lifecycle::open<TrigEquationScreen>()); },
+        {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(test::openTrigScreen()); },
          [](QWidget* window) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); }, "TSOL", 1},
         {"trigonometric screen, Fourth Zero (F11)", trigScreenAfter({}), pressing(F11), "TSOL", 1},
         {"trigonometric screen, Third Zero (F9)", trigScreenAfter({F11}), pressing(F9), "TSOL", 1},

@@ -32,7 +32,7 @@ QMainWindow* openWindow(const QString& window)
         return lifecycle::open<FrmMat3>();
     if (window == QStringLiteral("FrmSim"))
         return lifecycle::open<TwoEquationScreen>();
-    return lifecycle::open<TrigEquationScreen>();
+    return test::openTrigScreen();
 }
 
 QLineEdit* box(QWidget* window, const QString& name)

@@ -74,7 +74,7 @@ std::function<QWidget*()> trigScreenAfter(std::initializer_list<QKeySequence> ke
 {
     return openedThenPressing(
         []() -> QWidget* {
-            QWidget* window = lifecycle::open<TrigEquationScreen>();
+            QWidget* window = test::openTrigScreen();
             control<QPushButton>(window, QStringLiteral("Command1"))->click();
             return window;
         },

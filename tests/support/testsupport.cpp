@@ -2,7 +2,7 @@
 
 #include "records/records.h"
 #include "shell/navigation.h"
-#include "trig/trigsession.h"
+#include "trig/trigequationscreen.h"
 #include "widgets/lifecycle.h"
 #include "widgets/screenhelpers.h"
 
@@ -29,12 +29,12 @@ TestServices::TestServices()
     platform::RegistryService::replace(&registry);
     platform::FileProbeService::replace(&fileProbe);
     lifecycle::setProgramEnd([this] { ++programEnds; });
-    // As the program does at start: screens may ask the shell for its windows by name.
-    navigation::answerWindowRequests();
+    // As the program does at start: screens may ask the shell for its windows by name, and the
+    // windows opened from the shell work on this test's own sessions.
+    navigation::answerWindowRequests(sessions);
     lifecycle::discardAll();
     PrintJob::shared().discard();
     resetRecords();
-    screenSession() = TrigSession();
 }
 
 TestServices::~TestServices()
@@ -49,6 +49,12 @@ TestServices::~TestServices()
     platform::ProgramFolderService::replace(nullptr);
     platform::RegistryService::replace(nullptr);
     platform::FileProbeService::replace(nullptr);
+}
+
+TrigEquationScreen* openTrigScreen()
+{
+    navigation::openNamed(QString::fromLatin1(TrigEquationScreen::kWindowName));
+    return lifecycle::loaded<TrigEquationScreen>();
 }
 
 QWidget* findControl(QWidget* root, const QString& name)

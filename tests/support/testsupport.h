@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/programfolder.h"
+#include "shell/navigation.h"
 #include "support/coredoubles.h"
 #include "support/textsupport.h"
 #include "support/windowdoubles.h"
@@ -14,10 +15,15 @@
 
 #include <functional>
 
+namespace meshora {
+class TrigEquationScreen;
+}
+
 namespace meshora::test {
 
 // Every platform service replaced by its test double for the life of the object, a
-// temporary program folder with its Data folder, and a clean slate of windows and records.
+// temporary program folder with its Data folder, a clean slate of windows and records, and the
+// sessions of its own that the windows opened from the shell are handed, as the program's are.
 class TestServices {
 public:
     TestServices();
@@ -31,8 +37,13 @@ public:
     platform::FakeRegistry registry;
     platform::FakeFileProbe fileProbe;
     QTemporaryDir folderRoot;
+    navigation::ProgramSessions sessions;
     int programEnds = 0;
 };
+
+// The trigonometric screen, opened as the program opens it (--open FrmSinO5), on the sessions of
+// the TestServices that lives now.
+TrigEquationScreen* openTrigScreen();
 
 // The control whose accessible description is the given name, below root (root included).
 QWidget* findControl(QWidget* root, const QString& name);

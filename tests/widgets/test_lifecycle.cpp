@@ -121,6 +121,33 @@ private slots:
         QCOMPARE(SampleScreen::loads, 1);
     }
 
+    // Whoever loads a window says how it is made (a screen on the session its opener owns), and
+    // the fresh instance closeScreen leaves is made the same way; a loaded window is kept.
+    void aWindowIsMadeAsItsLoaderAsks()
+    {
+        const QString name = QString::fromLatin1(SampleScreen::kWindowName);
+        QString madeBy;
+        const auto makeFor = [&madeBy](const QString& who) -> lifecycle::Factory {
+            return [&madeBy, who] {
+                madeBy = who;
+                return static_cast<QWidget*>(new SampleScreen);
+            };
+        };
+        QWidget* first = lifecycle::open(name, makeFor(QStringLiteral("first opener")));
+        QCOMPARE(madeBy, QStringLiteral("first opener"));
+        QCOMPARE(lifecycle::open(name, makeFor(QStringLiteral("second opener"))), first);
+        QCOMPARE(madeBy, QStringLiteral("first opener"));
+        lifecycle::unload(first);
+        test::flushDeletions();
+        QWidget* second = lifecycle::open(name, makeFor(QStringLiteral("second opener")));
+        QCOMPARE(madeBy, QStringLiteral("second opener"));
+        madeBy.clear();
+        lifecycle::closeScreen(second);
+        test::flushDeletions();
+        QVERIFY(lifecycle::loaded(name));
+        QCOMPARE(madeBy, QStringLiteral("second opener"));
+    }
+
     void closeScreenLeavesFreshHiddenInstanceWithDesignValues()
     {
         auto* screen = lifecycle::open<SampleScreen>();
