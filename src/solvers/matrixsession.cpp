@@ -196,19 +196,8 @@ bool MatrixSession::stopsOnChangedEquations(const EquationTexts& equations, Work
     return true;
 }
 
-MatrixOutcome MatrixSession::workDeterminant(const EquationTexts& equations, WorkedText& solution)
-{
-    MatrixOutcome outcome;
-    const WorkedText::Mark mark = solution.mark();
-    if (stopsOnChangedEquations(equations, solution, outcome) || stopsWithoutMatrices(solution, outcome))
-        return outcome;
-    Boxes boxes(*this, solution, outcome);
-    meshora::workDeterminant(boxes, OpeningMode::Replace);
-    outcome.stopLine = stopLineWritten(solution, mark);
-    return outcome;
-}
-
-MatrixOutcome MatrixSession::solve(const EquationTexts& equations, WorkedText& solution)
+MatrixOutcome MatrixSession::workOnLaidOutMatrices(const EquationTexts& equations, WorkedText& solution,
+                                                   const std::function<void(DeterminantBoxes&)>& work)
 {
     MatrixOutcome outcome;
     const WorkedText::Mark mark = solution.mark();
@@ -217,11 +206,24 @@ MatrixOutcome MatrixSession::solve(const EquationTexts& equations, WorkedText& s
     if (stopsOnChangedEquations(equations, solution, outcome) || stopsWithoutMatrices(solution, outcome))
         return outcome;
     Boxes boxes(*this, solution, outcome);
-    solveByCramer(
-        boxes, OpeningMode::Replace, [this](int k, const mpq_class& v) { m_answers[std::size_t(k - 1)] = v; },
-        [this](int k) { m_answers[std::size_t(k - 1)].reset(); });
+    work(boxes);
     outcome.stopLine = stopLineWritten(solution, mark);
     return outcome;
+}
+
+MatrixOutcome MatrixSession::workDeterminant(const EquationTexts& equations, WorkedText& solution)
+{
+    return workOnLaidOutMatrices(equations, solution,
+                                 [](DeterminantBoxes& boxes) { meshora::workDeterminant(boxes, OpeningMode::Replace); });
+}
+
+MatrixOutcome MatrixSession::solve(const EquationTexts& equations, WorkedText& solution)
+{
+    return workOnLaidOutMatrices(equations, solution, [this](DeterminantBoxes& boxes) {
+        solveByCramer(
+            boxes, OpeningMode::Replace, [this](int k, const mpq_class& v) { m_answers[std::size_t(k - 1)] = v; },
+            [this](int k) { m_answers[std::size_t(k - 1)].reset(); });
+    });
 }
 
 } // namespace meshora

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace meshora {
@@ -80,6 +81,10 @@ private:
     // Says in the solution which equation boxes hold another number than Set Values read from
     // them, and voids every result, when any does.
     bool stopsOnChangedEquations(const EquationTexts& equations, WorkedText& solution, MatrixOutcome& outcome);
+    // Determinant and Solve: the work on the matrices Set Values laid out, or the one line that
+    // says why it cannot start.
+    MatrixOutcome workOnLaidOutMatrices(const EquationTexts& equations, WorkedText& solution,
+                                        const std::function<void(DeterminantBoxes&)>& work);
 
     std::optional<EquationTexts> m_laidOut;
     ThreeEquations m_laidOutValues; // the numbers Set Values read from m_laidOut

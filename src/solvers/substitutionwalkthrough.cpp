@@ -255,51 +255,32 @@ mpq_class writeX(Lines& line, const TwoEquationSystem& s, const mpq_class& y, co
                       eq3, rightSide, credit);
 }
 
+// The check after X and Y, the answers handed over once it repeats them. The lesson writes the
+// credit line before the equations checked for a negative first Y coefficient, and around the
+// sums for a non-negative one.
+void writeCheck(Lines& line, const TwoEquationSystem& s, const Solution& solution, const SubstitutionAnswers& answers,
+                bool negativeFirstY)
+{
+    writeCheckHead(line, s, solution, negativeFirstY);
+    if (answers)
+        answers(f(solution.x), f(solution.y));
+    writeCheckTail(line, s, solution, !negativeFirstY);
+}
+
+// Where the credit line stands among the lines that give X, by the sign of the first Y coefficient.
+XCredit xCredit(const TwoEquationSystem& s)
+{
+    return s.b1 < 0 ? XCredit::BeforeSum : XCredit::BeforeTwoDecimals;
+}
+
 // EQ(1) has no X but a Y, and EQ(2) an X: Y from EQ(1), X from EQ(2).
 bool hasNoFirstXRoad(const TwoEquationSystem& s)
 {
     return sgn(s.a1) == 0 && sgn(s.b1) != 0 && sgn(s.a2) != 0;
 }
 
-// EQ(1) without an X: the lesson's EQ(3) would divide by its X coefficient of 0. Y comes from
-// EQ(1) alone and X from EQ(2), so every line is true of the equations typed; where EQ(2) has no
-// X either, or EQ(1) no Y, the two have no single solution and the walk says why at once.
-void writeNoFirstXWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers,
-                       XCredit credit, bool creditBeforeCheckedEquations)
-{
-    if (!hasNoFirstXRoad(s))
-        throw WorkedFailure(WorkedFailure::Kind::DivisionByZero, whyNoSingleSolution(s));
-    Lines line(box);
-    const mpq_class y = writeDivisionForY(line, s, s.b1, s.c1);
-    line.credit();
-    const QString rightSide = numberText(s.c2) + QStringLiteral(" + ") + numberText(mpq_class(-s.b2));
-    const mpq_class x = writeXBack(line, s, y, true,
-                                   QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  "),
-                                   QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a2)
-                                       + QStringLiteral("  EQ(2) "),
-                                   rightSide, credit);
-    const Solution solution{x, y};
-    writeCheckHead(line, s, solution, creditBeforeCheckedEquations);
-    if (answers)
-        answers(f(x), f(y));
-    writeCheckTail(line, s, solution, !creditBeforeCheckedEquations);
-}
-
-} // namespace
-
-void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const SubstitutionAnswers& answers)
-{
-    writeSubstitutionOpening(box, system);
-    if (sgn(system.a1) == 0) {
-        const bool negative = sgn(system.b1) < 0;
-        writeNoFirstXWalk(box, system, answers, negative ? XCredit::BeforeSum : XCredit::BeforeTwoDecimals, negative);
-    } else if (sgn(system.b1) >= 0)
-        writeNonNegativeFirstYWalk(box, system, answers);
-    else
-        writeNegativeFirstYWalk(box, system, answers);
-}
-
-void writeSubstitutionOpening(WorkedText& box, const TwoEquationSystem& s)
+// The opening every solve writes, replacing the box's text.
+void writeOpening(WorkedText& box, const TwoEquationSystem& s)
 {
     box.open(OpeningMode::Replace, kCreditLineCapitalBy);
     Lines line(box);
@@ -317,120 +298,126 @@ void writeSubstitutionOpening(WorkedText& box, const TwoEquationSystem& s)
         line(QStringLiteral("--> Solve for X in EQ(1)"));
 }
 
-void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
+// EQ(1) without an X: the lesson's EQ(3) would divide by its X coefficient of 0. Y comes from
+// EQ(1) alone and X from EQ(2), so every line is true of the equations typed; where EQ(2) has no
+// X either, or EQ(1) no Y, the two have no single solution and the walk says why at once.
+void writeNoFirstXWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
 {
+    if (!hasNoFirstXRoad(s))
+        throw WorkedFailure(WorkedFailure::Kind::DivisionByZero, whyNoSingleSolution(s));
     Lines line(box);
-    const mpq_class minusB1 = -s.b1;
-    // EQ(3) with the first Y term moved to the right: "{c1} + {-b1}Y".
-    const QString rightSide = numberText(s.c1) + QStringLiteral(" + ") + numberText(minusB1);
-    const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a1) + kEq3;
-
-    line(QStringLiteral("--> ") + numberText(s.a1) + QStringLiteral("X = ") + rightSide + QStringLiteral("Y") + kEq3);
-    line(QStringLiteral("--> Divide the whole of EQ(3) by ") + numberText(s.a1));
-    line(eq3);
-    line(QStringLiteral("--> Substitute EQ(3) into EQ(2) to get Y "));
+    const mpq_class y = writeDivisionForY(line, s, s.b1, s.c1);
     line.credit();
-    line(secondEquation(s) + kEq2);
-    line(QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a1)
-         + QStringLiteral(" + ") + numberText(s.b2) + QStringLiteral("Y = ") + numberText(s.c2) + kEq4);
-    line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
-
-    const mpq_class p = product(byDenominator(s), s.b2, s.a1);
-    const mpq_class r = product(byDenominator(s), s.c2, s.a1);
-    const QString substituted = QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y )");
-    const QString tail = QStringLiteral("Y = ") + numberText(r) + kEq4;
-    line(substituted + (p > 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + numberText(p) + tail);
-    const mpq_class c = product(kBracket, s.a2, s.c1);
-    const mpq_class q = product(kBracket, s.a2, minusB1);
-    if (q > 0)
-        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y + ") + numberText(p) + tail);
-    if (q < 0)
-        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" ") + numberText(q) + QStringLiteral("Y + ") + numberText(p) + tail);
-    if (!(p > 0))
-        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y ") + numberText(p) + tail);
-
-    const mpq_class d = sum(kYTerms, q, p);
-    if (d > 0)
-        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
-    if (d < 0)
-        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
-
-    line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));
-    const mpq_class nValue = difference(kConstants, r, c);
-    line.credit();
-    const mpq_class y = writeDivisionForY(line, s, d, nValue);
-
-    const mpq_class x = writeX(line, s, y, eq3, rightSide, XCredit::BeforeSum);
-
-    const Solution solution{x, y};
-    writeCheckHead(line, s, solution, true);
-    if (answers)
-        answers(f(x), f(y));
-    writeCheckTail(line, s, solution, false);
+    const QString rightSide = numberText(s.c2) + QStringLiteral(" + ") + numberText(mpq_class(-s.b2));
+    const mpq_class x = writeXBack(line, s, y, true,
+                                   QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  "),
+                                   QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a2)
+                                       + QStringLiteral("  EQ(2) "),
+                                   rightSide, xCredit(s));
+    writeCheck(line, s, Solution{x, y}, answers, s.b1 < 0);
 }
 
-void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
+// A term after another as the lesson joins them: " + " before a positive number, one blank
+// before any other, whose own "-" then stands as the sign.
+QString signJoined(const mpq_class& value)
 {
+    return (value > 0 ? QStringLiteral(" + ") : QStringLiteral(" ")) + numberText(value);
+}
+
+// The lesson's walk: EQ(1) solved for X as EQ(3), substituted into EQ(2) as EQ(4), the
+// denominator cleared, the bracket multiplied out, Y found, and X from EQ(3). The lesson lays it
+// out in two ways, by the sign of the first Y coefficient: they differ in how a line joins its
+// terms, where the credit lines stand, and, for b1 = 0, in leaving out the fraction that is not
+// there. Each value is worked out where the lesson's order has it, so a step that fails leaves
+// the lines before it.
+void writeLessonWalk(WorkedText& box, const TwoEquationSystem& s, const SubstitutionAnswers& answers)
+{
+    const bool negative = s.b1 < 0;
     Lines line(box);
     const mpq_class minusB1 = -s.b1;
-    // EQ(3) with the first Y term moved to the right: "{c1} {-b1}Y", the number's own sign between.
-    const QString rightSide = numberText(s.c1) + QStringLiteral(" ") + numberText(minusB1);
+    // EQ(3) with the first Y term moved to the right: "{c1} + {-b1}Y" for a negative b1, else
+    // "{c1} {-b1}Y", the number's own sign between.
+    const QString rightSide = numberText(s.c1) + (negative ? QStringLiteral(" + ") : QStringLiteral(" ")) + numberText(minusB1);
     const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a1) + kEq3;
 
     line(QStringLiteral("--> ") + numberText(s.a1) + QStringLiteral("X = ") + rightSide + QStringLiteral("Y") + kEq3);
-    line.credit();
+    if (!negative)
+        line.credit();
     line(QStringLiteral("--> Divide the whole of EQ(3) by ") + numberText(s.a1));
     line(eq3);
     line(QStringLiteral("--> Substitute EQ(3) into EQ(2) to get Y "));
+    if (negative) {
+        line.credit();
+        line(secondEquation(s) + kEq2);
+    } else {
+        line(QStringLiteral("--> ") + numberText(s.a2) + (s.b2 < 0 ? QStringLiteral("X ") : QStringLiteral("X + "))
+             + numberText(s.b2) + QStringLiteral("Y = ") + numberText(s.c2) + kEq2);
+    }
 
-    const QString secondRight = QStringLiteral("Y = ") + numberText(s.c2) + kEq2;
-    if (s.b2 < 0)
-        line(QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral("X ") + numberText(s.b2) + secondRight);
-    else
-        line(QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral("X + ") + numberText(s.b2) + secondRight);
-
+    // EQ(4) with its fraction over a1, then multiplied by a1; b1 = 0 substitutes no fraction.
+    const QString substituted = QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y )");
+    const bool fraction = sgn(s.b1) != 0;
+    const auto writeFraction = [&] {
+        line(substituted + QStringLiteral(" / ") + numberText(s.a1) + (negative ? QStringLiteral(" + ") : QStringLiteral(" "))
+             + numberText(s.b2) + QStringLiteral("Y = ") + numberText(s.c2) + kEq4);
+        line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
+    };
+    if (negative)
+        writeFraction();
     const mpq_class p = product(byDenominator(s), s.b2, s.a1);
     const mpq_class r = product(byDenominator(s), s.c2, s.a1);
     const QString tail = QStringLiteral("Y = ") + numberText(r) + kEq4;
-    if (s.b1 > 0) {
-        const QString substituted = QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightSide
-                                    + QStringLiteral("Y )");
-        line(substituted + QStringLiteral(" / ") + numberText(s.a1) + QStringLiteral(" ") + numberText(s.b2) + QStringLiteral("Y = ")
-             + numberText(s.c2) + kEq4);
-        line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
-        if (p < 0)
-            line(substituted + QStringLiteral(" ") + numberText(p) + tail);
-        if (p > 0)
-            line(substituted + QStringLiteral(" + ") + numberText(p) + tail);
-    }
+    if (!negative && fraction)
+        writeFraction();
+    if (negative && !(p > 0))
+        line(substituted + QStringLiteral("  ") + numberText(p) + tail);
+    else if (fraction && sgn(p) != 0)
+        line(substituted + signJoined(p) + tail);
 
+    // The bracket multiplied out, then the Y terms combined.
     const mpq_class c = product(kBracket, s.a2, s.c1);
     const mpq_class q = product(kBracket, s.a2, minusB1);
-    mpq_class d;
-    if (q > 0) {
+    const QString cText = QStringLiteral("--> ") + numberText(c);
+    if (negative) {
+        if (sgn(q) != 0)
+            line(cText + signJoined(q) + QStringLiteral("Y + ") + numberText(p) + tail);
+        if (!(p > 0))
+            line(cText + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y ") + numberText(p) + tail);
+    } else if (q > 0) {
         line.credit();
-        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y ") + numberText(p) + tail);
-        d = sum(kYTerms, q, p);
-        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral(" + ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
+        line(cText + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y ") + numberText(p) + tail);
     } else {
-        const QString joint = p > 0 ? QStringLiteral("Y + ") : QStringLiteral("Y ");
-        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral("  ") + numberText(q) + joint + numberText(p) + tail);
-        d = sum(kYTerms, q, p);
-        line(QStringLiteral("--> ") + numberText(c) + QStringLiteral("  ") + numberText(d) + QStringLiteral("Y = ") + numberText(r));
+        line(cText + QStringLiteral("  ") + numberText(q) + (p > 0 ? QStringLiteral("Y + ") : QStringLiteral("Y ")) + numberText(p)
+             + tail);
     }
+    const mpq_class d = sum(kYTerms, q, p);
+    const QString dTail = QStringLiteral("Y = ") + numberText(r);
+    if (negative && sgn(d) != 0)
+        line(cText + signJoined(d) + dTail);
+    else if (!negative)
+        line(cText + (q > 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + numberText(d) + dTail);
 
     line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));
     const mpq_class nValue = difference(kConstants, r, c);
+    if (negative)
+        line.credit();
     const mpq_class y = writeDivisionForY(line, s, d, nValue);
-    line.credit();
+    if (!negative)
+        line.credit();
 
-    const mpq_class x = writeX(line, s, y, eq3, rightSide, XCredit::BeforeTwoDecimals);
+    const mpq_class x = writeX(line, s, y, eq3, rightSide, xCredit(s));
+    writeCheck(line, s, Solution{x, y}, answers, negative);
+}
 
-    const Solution solution{x, y};
-    writeCheckHead(line, s, solution, false);
-    if (answers)
-        answers(f(x), f(y));
-    writeCheckTail(line, s, solution, true);
+} // namespace
+
+void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const SubstitutionAnswers& answers)
+{
+    writeOpening(box, system);
+    if (sgn(system.a1) == 0)
+        writeNoFirstXWalk(box, system, answers);
+    else
+        writeLessonWalk(box, system, answers);
 }
 
 } // namespace meshora

@@ -27,10 +27,4 @@ using SubstitutionAnswers = std::function<void(const QString& x, const QString& 
 // are handed over only when reached.
 void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const SubstitutionAnswers& answers);
 
-// The parts of it, each continuing the box from where the previous one left it.
-void writeSubstitutionOpening(WorkedText& box, const TwoEquationSystem& system);
-void writeNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& system, const SubstitutionAnswers& answers);
-void writeNonNegativeFirstYWalk(WorkedText& box, const TwoEquationSystem& system,
-                                const SubstitutionAnswers& answers);
-
 } // namespace meshora
