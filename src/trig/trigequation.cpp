@@ -96,7 +96,8 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
     line(box, QStringLiteral("--> Expand the right side equation "));
     line(box, combined + QStringLiteral("(1 + x^2 - X^2 - X^4)"));
     line(box, combined + QStringLiteral("(1 - X^4)"));
-    line(box, combined + QStringLiteral(" ") + minusD + QStringLiteral("X^4"));
+    // -d X^4 joins d by its sign too, so a negative d does not read as a product ("= -2 2X^4").
+    line(box, combined + (sgn(e.d) > 0 ? QStringLiteral(" ") : QStringLiteral(" + ")) + minusD + QStringLiteral("X^4"));
     line(box, QStringLiteral("--> Combine all like terms together with distributive property "));
     line(box, QStringLiteral("--> F(X) = ") + numberText(q.x1) + QStringLiteral("X + ") + numberText(q.x3) + QStringLiteral("X^3 + ")
                   + numberText(q.x0) + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2 + ") + numberText(q.x4)

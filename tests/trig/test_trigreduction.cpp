@@ -137,6 +137,24 @@ private slots:
         QCOMPARE(joined, expected);
     }
 
+    // The right side's -d X^4 joins d by its sign: a positive d brings the minus of -d X^4, any
+    // other d a plus, so the line never reads as a product.
+    void rightSideJoinsByItsSign_data()
+    {
+        QTest::addColumn<double>("d");
+        QTest::addColumn<QString>("expected"); // line 19
+        const QString left = QStringLiteral("--> F(X) = 10X + 2X^3 + -3 + 6X^2-3X^4 = ");
+        QTest::newRow("d > 0: as before") << 4.0 << left + "4 -4X^4";
+        QTest::newRow("d < 0") << -4.0 << left + "-4 + 4X^4";
+        QTest::newRow("d = 0") << 0.0 << left + "0 + 0X^4";
+    }
+    void rightSideJoinsByItsSign()
+    {
+        QFETCH(double, d);
+        QFETCH(QString, expected);
+        QCOMPARE(lines(reduction(TrigEquation{3, 2, -3, d})).at(18), expected);
+    }
+
     void equationLineSigns_data()
     {
         QTest::addColumn<double>("b");
