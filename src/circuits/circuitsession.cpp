@@ -215,6 +215,16 @@ void CircuitSession::voidResultsOfOtherValues(const ValueTexts& shown, CircuitOu
     voidResults(shown, outcome);
 }
 
+void CircuitSession::voidAfterAStop(const ValueTexts& shown, CircuitOutcome& outcome)
+{
+    // Where F3 would stop on these values changed since F1, the factor panel holds the matrices
+    // and the determinant of the values before: emptied as F3 empties them.
+    if (!changedSinceTabulated(shown).isEmpty())
+        voidSolve(shown, outcome);
+    else
+        voidResultsOfOtherValues(shown, outcome);
+}
+
 QString CircuitSession::changedSinceTabulated(const ValueTexts& values) const
 {
     if (!m_tabulated)
@@ -479,7 +489,7 @@ CircuitOutcome CircuitSession::individualValues(const CircuitBoxTexts& read, Wor
     const WorkedText::Mark mark = equations.mark();
     if (const std::optional<QString> why = currentsNotFor(read.values)) {
         appendStop(equations, kEquationStop, *why);
-        voidResultsOfOtherValues(read.values, outcome);
+        voidAfterAStop(read.values, outcome);
         outcome.stopLine = stopLineSince(equations, mark);
         outcome.diagram = solveView(read.values);
         return outcome;
@@ -506,7 +516,7 @@ CircuitOutcome CircuitSession::runCheck(const CircuitBoxTexts& read, WorkedText&
     const WorkedText::Mark mark = equations.mark();
     if (const std::optional<QString> why = voltagesNotFor(read.values)) {
         appendStop(equations, kEquationStop, *why);
-        voidResultsOfOtherValues(read.values, outcome);
+        voidAfterAStop(read.values, outcome);
     } else if (alternative) {
         // The source as F1 read it: the value its currents were solved for.
         const mpq_class& source = solvedFor()->numbers[0];

@@ -154,6 +154,9 @@ private:
     // The same, where they stand and belong to other values than these: a command that finds
     // the boxes changed since the solve leaves no result of the values before on the screen.
     void voidResultsOfOtherValues(const ValueTexts& shown, CircuitOutcome& outcome);
+    // F5 to F9 stopping: no result of values other than those in the boxes stays, the matrices
+    // and the determinant included where the values changed since F1, as F2 to F4 leave them.
+    void voidAfterAStop(const ValueTexts& shown, CircuitOutcome& outcome);
     bool holdsResults() const;
     // Why F2 to F4 cannot go on: the boxes no longer hold the values F1 read. Empty when they do,
     // or when F1 has read none.

@@ -141,9 +141,10 @@ void verifyViewIsOneSolve(const CircuitSession& session, const DiagramView& view
     }
 }
 
-// The screen's mesh labels (LI1 to LI3) and factor answers (TXANS to TZANS) each are empty or
-// show what a fresh screen's F1 to F4 show for the values in the boxes: no command leaves a
-// result of the values before beside them.
+// The screen's mesh labels (LI1 to LI3), factor answers (TXANS to TZANS) and the rest of its
+// factor panel (the four matrices and the determinant) each are empty or show what a fresh
+// screen's F1 to F4 show for the values in the boxes: no command leaves a result of the values
+// before beside them.
 void verifyScreenShowsOnlyItsValues(const CircuitSession& session, const QString& what)
 {
     CircuitSession fresh(session.row());
@@ -160,6 +161,22 @@ void verifyScreenShowsOnlyItsValues(const CircuitSession& session, const QString
                                        .arg(k)
                                        .arg(session.factorText(k), fresh.factorText(k))));
     }
+    for (std::size_t m = 0; m < 4; ++m) {
+        for (std::size_t box = 0; box < 9; ++box) {
+            const QString& shown = session.boxes().matrices[m][box];
+            const QString& solved = fresh.boxes().matrices[m][box];
+            QVERIFY2(shown.isEmpty() || shown == solved,
+                     qPrintable(what + QStringLiteral(": box %1 of matrix %2 shows \"%3\", a solve of the values in "
+                                                      "the boxes \"%4\"")
+                                           .arg(box + 1)
+                                           .arg(m)
+                                           .arg(shown, solved)));
+        }
+    }
+    const QString& determinant = session.boxes().determinant;
+    QVERIFY2(determinant.isEmpty() || determinant == fresh.boxes().determinant,
+             qPrintable(what + QStringLiteral(": the determinant shows \"%1\", a solve of the values in the boxes \"%2\"")
+                                   .arg(determinant, fresh.boxes().determinant)));
 }
 
 void setResistances(CircuitSession& session, const QString& text)

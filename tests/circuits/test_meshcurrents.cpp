@@ -360,6 +360,48 @@ private slots:
             QVERIFY2(first.contains(QStringLiteral(": Stopped: ")), qPrintable(first));
     }
 
+    // F5 to F9 stopping on values changed since the solve empty the factor panel (the
+    // determinant, its matrix and the X, Y and Z factors of the values before) as F3 stopping on
+    // the same change does, on all seven screens.
+    void aStopOnChangedValuesEmptiesTheFactorPanel_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("key");
+        for (int screen = 1; screen <= CircuitCatalogue::kRowCount; ++screen) {
+            for (int key : {Qt::Key_F3, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9})
+                QTest::addRow("screen %d, F%d", screen, key - Qt::Key_F1 + 1) << screen << key;
+        }
+    }
+    void aStopOnChangedValuesEmptiesTheFactorPanel()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, key);
+        CircuitScreen* window = CircuitScreen::open(screen);
+        test::triggerItem(window, "mnuinput");
+        for (int solving : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5})
+            test::pressShortcut(window, QKeySequence(solving));
+        // TAX, TAY and TAZ stay empty on a circuit screen; every other box of the panel is filled.
+        QStringList panel{QStringLiteral("TDANS"), QStringLiteral("TXANS"), QStringLiteral("TYANS"),
+                          QStringLiteral("TZANS")};
+        for (const char* matrix : {"TD", "TX", "TY", "TZ"}) {
+            for (int box = 1; box <= 9; ++box)
+                panel.append(QLatin1String(matrix) + QString::number(box));
+        }
+        const auto shown = [&] {
+            QStringList texts;
+            for (const QString& name : panel)
+                texts.append(test::controlText(window, name));
+            return texts;
+        };
+        QVERIFY(!shown().contains(QString()));
+        test::typeInto(window->valueBox(3), QStringLiteral("77"));
+        test::pressShortcut(window, QKeySequence(key));
+        const WorkedTextBox* box = key == Qt::Key_F3 ? window->solutionBox() : window->equationBox();
+        const QString last = box->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).last();
+        QVERIFY2(last.trimmed().startsWith(QStringLiteral("--> Stopped: ")), qPrintable(last));
+        QCOMPARE(shown(), QStringList(panel.size(), QString()));
+    }
+
     void onlyTheFinishedChainMovesTheFocus()
     {
         CircuitScreen* window = CircuitScreen::open(1);
