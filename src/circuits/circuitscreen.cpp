@@ -406,7 +406,7 @@ void CircuitScreen::showOutcome(const CircuitOutcome& outcome)
     showMeshCurrents(outcome);
     showDiagram(outcome);
     if (outcome.focusSolution)
-        m_solution->setFocus();
+        m_solution->focusAtWrittenText();
     tellFindings(this, circuitFindings(*m_session, outcome));
 }
 

@@ -196,7 +196,7 @@ void FrmMat3::showSession(const MatrixOutcome& outcome)
         show(m_frameAnswers[std::size_t(k - 1)], m_session.answerText(k));
     }
     if (outcome.focusSolution)
-        m_solution->setFocus();
+        m_solution->focusAtWrittenText();
 }
 
 void FrmMat3::workDeterminant()
@@ -220,7 +220,7 @@ void FrmMat3::deleteFactors()
     m_session.deleteFactors();
     m_solution->setText(QString());
     showSession({});
-    m_solution->setFocus();
+    m_solution->focusAtWrittenText();
     tellFound(this, QStringLiteral("The factors, the answers and the solution steps are emptied"));
 }
 

@@ -53,6 +53,9 @@ public:
     void open(OpeningMode mode, QStringView line);
 
     void setListener(Listener* listener);
+    // Hands what the running command has changed so far to the listener now, ahead of the
+    // command's end; what it writes after this follows when it ends.
+    void deliverHeld() { deliver(); }
 
     // Where the text stands, to tell later what was written since (a command's result).
     struct Mark {
@@ -98,9 +101,10 @@ private:
 // outermost one ends each box receives what the command wrote in one insert (one at the end,
 // and one in front where a step put CR LF pairs there), or its whole new text. Menu commands
 // and load handlers run inside one; so does anything else that writes worked text on the
-// user's behalf. The text arrives after a focus the command moved to its box, so a screen
-// reader announces the box before it hears of its changed text and caret. A command that
-// waits for the user (a nested event loop) first hands over what it wrote.
+// user's behalf. A box the command moves the focus to receives its text before the focus
+// (WorkedTextBox::focusAtWrittenText), so a screen reader reads the command's first line as the
+// focus arrives. A command that waits for the user (a nested event loop) first hands over what
+// it wrote.
 class WorkedCommand {
 public:
     WorkedCommand();

@@ -5,7 +5,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextBlock>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace meshora {
 
@@ -58,7 +61,9 @@ WorkedTextBox::~WorkedTextBox()
 
 void WorkedTextBox::workedTextReset(const QString& text)
 {
-    setPlainText(shownText(text));
+    const QString shown = shownText(text);
+    setPlainText(shown);
+    noteWritten(0, int(shown.size()), Place::Front);
 }
 
 void WorkedTextBox::workedTextAppended(QStringView added)
@@ -96,6 +101,7 @@ void WorkedTextBox::insertShown(const QString& shown, Place place)
     QTextCursor insertion(document());
     insertion.setPosition(at);
     insertion.insertText(shown);
+    noteWritten(at, int(shown.size()), place);
     // A caret at the end went along with the added text: it goes back to where the new text begins.
     caret = textCursor();
     if (caret.anchor() != anchor || caret.position() != position) {
@@ -105,6 +111,36 @@ void WorkedTextBox::insertShown(const QString& shown, Place place)
     }
     verticalScrollBar()->setValue(vertical + lines);
     horizontalScrollBar()->setValue(horizontal);
+}
+
+void WorkedTextBox::noteWritten(int from, int length, Place place)
+{
+    // Lines put in front are the CR LF pairs a step opens with, before the old text; lines added
+    // at the end, where there are any, hold the first line the command wrote.
+    if (!m_notingWritten || (place == Place::Front && m_writtenFrom >= 0))
+        return;
+    m_writtenFrom = from;
+    m_writtenTo = from + length;
+}
+
+void WorkedTextBox::focusAtWrittenText()
+{
+    m_writtenFrom = m_writtenTo = -1;
+    m_notingWritten = true;
+    m_model.deliverHeld();
+    m_notingWritten = false;
+    if (m_writtenFrom >= 0) {
+        // The first line with text in it: a step's text may open with blank lines.
+        QTextBlock line = document()->findBlock(m_writtenFrom);
+        while (line.isValid() && line.text().trimmed().isEmpty() && line.next().isValid()
+               && line.next().position() < m_writtenTo)
+            line = line.next();
+        QTextCursor caret(document());
+        caret.setPosition(std::max(m_writtenFrom, line.isValid() ? line.position() : m_writtenFrom));
+        setTextCursor(caret);
+        ensureCursorVisible();
+    }
+    setFocus();
 }
 
 } // namespace meshora

@@ -21,14 +21,26 @@ public:
     const QString& text() const { return m_model.text(); }
     void setText(const QString& text) { m_model.setText(text); }
 
+    // Gives the box the focus for the command that is running, with the caret at the first line
+    // of text the command wrote: a screen reader reads the line at the caret as the focus
+    // arrives, so the first thing heard is the command's own text, not the line an earlier one
+    // left the caret on. The lines written so far reach the box first.
+    void focusAtWrittenText();
+
 private:
     void workedTextReset(const QString& text) override;
     void workedTextAppended(QStringView added) override;
     void workedTextPrepended(QStringView added) override;
     enum class Place { Front, End };
     void insertShown(const QString& shown, Place place);
+    // While focusAtWrittenText hands the box the running command's lines: where they begin and
+    // end in the shown text.
+    void noteWritten(int from, int length, Place place);
 
     WorkedText m_model;
+    bool m_notingWritten = false;
+    int m_writtenFrom = -1;
+    int m_writtenTo = -1;
 };
 
 } // namespace meshora
