@@ -1,5 +1,7 @@
 #include "trig/realroots.h"
 
+#include <arb_poly.h>
+#include <flint/fmpq.h>
 #include <flint/fmpz_poly.h>
 #include <flint/fmpz_poly_factor.h>
 
@@ -55,7 +57,93 @@ ScaledValues scaledValuesAt(const IntPoly& p, const mpq_class& x, bool slopeToo)
     return v;
 }
 
-int signAt(const IntPoly& p, const mpq_class& x) { return sgn(scaledValuesAt(p, x, false).value); }
+int exactSignAt(const IntPoly& p, const mpq_class& x) { return sgn(scaledValuesAt(p, x, false).value); }
+
+long bitsOf(const mpz_class& z) { return long(mpz_sizeinbase(z.get_mpz_t(), 2)); }
+
+// Arb's balls, held for the length of a computation.
+struct Ball {
+    Ball() { arb_init(value); }
+    ~Ball() { arb_clear(value); }
+    Ball(const Ball&) = delete;
+    Ball& operator=(const Ball&) = delete;
+    arb_t value;
+};
+
+struct BallPolynomial {
+    BallPolynomial() { arb_poly_init(value); }
+    ~BallPolynomial() { arb_poly_clear(value); }
+    BallPolynomial(const BallPolynomial&) = delete;
+    BallPolynomial& operator=(const BallPolynomial&) = delete;
+    arb_poly_t value;
+};
+
+// p with its coefficients rounded to prec bits (each a ball holding the exact one).
+void setBallPolynomial(arb_poly_t ball, const IntPoly& p, slong prec)
+{
+    arb_poly_fit_length(ball, slong(p.size()));
+    fmpz_t c;
+    fmpz_init(c);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        fmpz_set_mpz(c, p[i].get_mpz_t());
+        arb_set_round_fmpz(ball->coeffs + i, c, prec);
+    }
+    fmpz_clear(c);
+    _arb_poly_set_length(ball, slong(p.size()));
+    _arb_poly_normalise(ball);
+}
+
+// A ball holding the rational x, its ends rounded outwards to prec bits.
+void setBall(arb_t ball, const mpq_class& x, slong prec)
+{
+    fmpq_t q;
+    fmpq_init(q);
+    fmpq_set_mpq(q, x.get_mpq_t());
+    arb_set_fmpq(ball, q, prec);
+    fmpq_clear(q);
+}
+
+// A ball holding the interval [lo, hi], its ends rounded outwards to prec bits.
+void setIntervalBall(arb_t ball, const mpq_class& lo, const mpq_class& hi, slong prec)
+{
+    arf_t a, b;
+    arf_init(a);
+    arf_init(b);
+    fmpq_t q;
+    fmpq_init(q);
+    fmpq_set_mpq(q, lo.get_mpq_t());
+    arf_set_fmpq(a, q, prec, ARF_RND_FLOOR);
+    fmpq_set_mpq(q, hi.get_mpq_t());
+    arf_set_fmpq(b, q, prec, ARF_RND_CEIL);
+    arb_set_interval_arf(ball, a, b, prec);
+    fmpq_clear(q);
+    arf_clear(a);
+    arf_clear(b);
+}
+
+// The sign of a ball's value, 0 when the ball holds 0.
+int signOfBall(const arb_t ball) { return arb_is_positive(ball) ? 1 : (arb_is_negative(ball) ? -1 : 0); }
+
+// The sign of p at x, exactly: worked out in ball arithmetic at a precision raised until the ball
+// leaves out 0, and in integers once that would cost as much (a root of p at x, or a value
+// closer to 0 than the precision tried reaches).
+int signAt(const IntPoly& p, const mpq_class& x)
+{
+    long largest = 0;
+    for (const mpz_class& c : p)
+        largest = std::max(largest, bitsOf(c));
+    const long exactBits = largest + degreeOf(p) * (bitsOf(x.get_num()) + bitsOf(x.get_den()));
+    BallPolynomial poly;
+    Ball point, value;
+    for (slong prec = 128; prec < exactBits / 2; prec *= 4) {
+        setBallPolynomial(poly.value, p, prec);
+        setBall(point.value, x, prec);
+        arb_poly_evaluate(value.value, poly.value, point.value, prec);
+        if (const int s = signOfBall(value.value))
+            return s;
+    }
+    return exactSignAt(p, x);
+}
 
 // 2^exponent as a rational.
 mpq_class twoTo(long exponent)
@@ -130,6 +218,9 @@ mpq_class rootBound(const IntPoly& p)
 
 namespace detail {
 
+// Newton's steps in ball arithmetic go no finer than this: beyond, the probes narrow alone.
+constexpr long kFinestNewtonBits = 1L << 24;
+
 // The one root of an irreducible polynomial of degree 2 or more in an open bracket whose ends
 // the polynomial has opposite signs at. Each narrowing at least halves the bracket: a Newton
 // step probed on both sides, probes near the ends (a root next to a turning point of the
@@ -169,12 +260,160 @@ public:
 
     Interval enclose(long bits)
     {
-        while (m_lo != m_hi && !narrowEnough(bits))
-            narrow();
+        while (m_lo != m_hi && !narrowEnough(bits)) {
+            if (!newtonNarrow(bits + 8))
+                narrowByProbes();
+        }
         return Interval{m_lo, m_hi};
     }
 
     void narrow()
+    {
+        if (m_lo == m_hi)
+            return;
+        if (!newtonNarrow(2 * relativeBits() + 8))
+            narrowByProbes();
+    }
+
+private:
+    // About log2 of the bracket's size over its width (0 or less for a wide one).
+    long relativeBits() const
+    {
+        const mpq_class size = std::max(abs(m_lo), abs(m_hi));
+        if (sgn(size) == 0)
+            return 0;
+        return log2Of(size) - log2Of(m_hi - m_lo);
+    }
+
+    // Newton's method in ball arithmetic, once the bracket lies where it converges (Arb's
+    // certified step: the root stays in a ball whose radius squares with each step), towards a
+    // bracket narrow to about 2^-targetBits of the root's size. True when the bracket narrowed.
+    bool newtonNarrow(long targetBits)
+    {
+        if (!m_converges && !findConvergence())
+            return false;
+        const mpq_class before = m_hi - m_lo;
+        while (!narrowEnough(targetBits)) {
+            if (!ballNewtonStep(targetBits))
+                break;
+        }
+        return m_hi - m_lo < before;
+    }
+
+    // Whether Newton's steps converge from the bracket: C |f''| / (2 |f'|) over the bracket
+    // times its half width at most 1/4, f' not 0 there. Keeps the interval and C for the steps.
+    bool findConvergence()
+    {
+        const slong prec = std::max(64L, relativeBits() + 64);
+        BallPolynomial poly, slope, bend;
+        setBallPolynomial(poly.value, m_p, prec);
+        arb_poly_derivative(slope.value, poly.value, prec);
+        arb_poly_derivative(bend.value, slope.value, prec);
+        Ball interval, slopeThere, bendThere, factor;
+        setIntervalBall(interval.value, m_lo, m_hi, prec);
+        arb_poly_evaluate(slopeThere.value, slope.value, interval.value, prec);
+        if (signOfBall(slopeThere.value) == 0)
+            return false;
+        arb_poly_evaluate(bendThere.value, bend.value, interval.value, prec);
+        arb_div(factor.value, bendThere.value, slopeThere.value, prec);
+        arb_mul_2exp_si(factor.value, factor.value, -1);
+        arf_t bound;
+        arf_init(bound);
+        arb_get_abs_ubound_arf(bound, factor.value, prec);
+        // C (hi - lo) / 2 <= 1/4.
+        Ball reach;
+        setBall(reach.value, m_hi - m_lo, prec);
+        arb_mul_arf(reach.value, reach.value, bound, prec);
+        const bool converges = arf_is_finite(bound) && arb_le(reach.value, quarter().value);
+        if (converges) {
+            arb_set(m_interval.value, interval.value);
+            arf_set(m_factor, bound);
+            m_converges = true;
+            // The guard bits that evaluating f next to the root needs: log2 of the size of its
+            // terms over |f'| times the root's size.
+            Ball size, terms;
+            arb_poly_t absolute;
+            arb_poly_init(absolute);
+            arb_poly_set(absolute, poly.value);
+            for (slong i = 0; i < absolute->length; ++i)
+                arb_abs(absolute->coeffs + i, absolute->coeffs + i);
+            setBall(size.value, std::max(abs(m_lo), abs(m_hi)), prec);
+            arb_poly_evaluate(terms.value, absolute, size.value, prec);
+            arb_poly_clear(absolute);
+            arb_abs(slopeThere.value, slopeThere.value);
+            arb_mul(slopeThere.value, slopeThere.value, size.value, prec);
+            arb_div(terms.value, terms.value, slopeThere.value, prec);
+            arf_t guard;
+            arf_init(guard);
+            arb_get_abs_ubound_arf(guard, terms.value, prec);
+            const bool finite = arf_is_finite(guard) && arf_abs_bound_lt_2exp_si(guard) < kFinestNewtonBits;
+            m_extra = finite ? std::max(0L, long(arf_abs_bound_lt_2exp_si(guard))) + 16 : 16;
+            arf_clear(guard);
+            m_converges = finite;
+        }
+        arf_clear(bound);
+        return m_converges;
+    }
+
+    static const Ball& quarter()
+    {
+        static Ball quarter;
+        arb_set_d(quarter.value, 0.25);
+        return quarter;
+    }
+
+    // One certified Newton step from the bracket, at a precision that about doubles its bits (no
+    // further than targetBits); the guard bits grow where rounding kept it from narrowing.
+    bool ballNewtonStep(long targetBits)
+    {
+        const long have = std::max(0L, relativeBits());
+        const long factorBits = std::max(0L, long(arf_abs_bound_lt_2exp_si(m_factor))) + log2Of(std::max(abs(m_lo), abs(m_hi))) ;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const slong goal = std::min(2 * have, targetBits) + std::max(0L, factorBits) + 16;
+            const slong prec = goal + m_extra;
+            if (prec > kFinestNewtonBits)
+                return false;
+            BallPolynomial poly;
+            setBallPolynomial(poly.value, m_p, prec);
+            Ball x, next;
+            setIntervalBall(x.value, m_lo, m_hi, prec);
+            if (_arb_poly_newton_step(next.value, poly.value->coeffs, poly.value->length, x.value, m_interval.value,
+                                      m_factor, prec)) {
+                if (takeBall(next.value))
+                    return true;
+            }
+            m_extra = 2 * m_extra + 64;
+        }
+        return false;
+    }
+
+    // The bracket narrowed to a ball known to hold the root; true when it narrowed.
+    bool takeBall(const arb_t ball)
+    {
+        arf_t lo, hi;
+        arf_init(lo);
+        arf_init(hi);
+        arb_get_interval_arf(lo, hi, ball, ARF_PREC_EXACT);
+        fmpq_t q;
+        fmpq_init(q);
+        mpq_class a, b;
+        arf_get_fmpq(q, lo);
+        fmpq_get_mpq(a.get_mpq_t(), q);
+        arf_get_fmpq(q, hi);
+        fmpq_get_mpq(b.get_mpq_t(), q);
+        fmpq_clear(q);
+        arf_clear(lo);
+        arf_clear(hi);
+        const mpq_class before = m_hi - m_lo;
+        if (a > m_lo)
+            m_lo = a;
+        if (b < m_hi)
+            m_hi = b;
+        return m_hi - m_lo < before;
+    }
+
+    // Narrows by sign tests alone, where Newton's method may not converge yet: at least halves.
+    void narrowByProbes()
     {
         if (m_lo == m_hi)
             return;
@@ -209,41 +448,110 @@ private:
             m_hi = x;
     }
 
-    // Newton's step from the middle, probed a little on each side: where it lands as close as
-    // expected, the bracket shrinks to the probes, the next step expects twice the bits, and
-    // true is returned.
+    // A step from the middle towards the root, probed a little on each side: where it lands as
+    // close as expected, the bracket shrinks to the probes, the next step expects twice the bits,
+    // and true is returned. The step solves the polynomial's Taylor quadratic at the middle (a
+    // root next to a turning point, or in a cluster, is reached at once, where Newton's step only
+    // halves the way), or is Newton's step where that quadratic has no root in the bracket.
     bool newtonStep()
     {
         const mpq_class width = m_hi - m_lo;
         const mpq_class x = onGrid((m_lo + m_hi) / 2, width / 8);
-        const ScaledValues v = scaledValuesAt(m_p, x, true);
-        if (sgn(v.slope) == 0)
-            return false;
-        // x - p(x)/p'(x) = (n S - V) / (S d) with x = n/d, V = d^deg p(x), S = d^(deg-1) p'(x),
-        // rounded down to the grid 2^-k.
         const mpq_class spread = width * twoTo(-m_newtonBits);
-        const long k = 3 - log2Of(spread);
-        mpz_class numerator = x.get_num() * v.slope - v.value;
-        mpz_class denominator = v.slope * x.get_den();
-        if (k >= 0)
-            mpz_mul_2exp(numerator.get_mpz_t(), numerator.get_mpz_t(), mp_bitcnt_t(k));
-        else
-            mpz_mul_2exp(denominator.get_mpz_t(), denominator.get_mpz_t(), mp_bitcnt_t(-k));
-        mpz_class whole;
-        mpz_fdiv_q(whole.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
-        const mpq_class landing = mpq_class(whole) * twoTo(-k);
-        if (!(landing > m_lo && landing < m_hi)) {
+        const std::optional<mpq_class> landing = landingFrom(x, spread);
+        if (!landing || !(*landing > m_lo && *landing < m_hi)) {
             m_newtonBits = std::max(4L, m_newtonBits / 2);
             return false;
         }
-        probe(landing - spread);
-        probe(landing + spread);
+        probe(*landing - spread);
+        probe(*landing + spread);
         if (m_hi - m_lo <= 2 * spread) {
             m_newtonBits = std::min(2 * m_newtonBits, 1L << 22);
             return true;
         }
         m_newtonBits = std::max(4L, m_newtonBits / 2);
         return false;
+    }
+
+    // Where the step from x lands, on the grid a quarter of spread wide, worked out in ball
+    // arithmetic to within spread / 4; nullopt where the precision tried does not reach that.
+    std::optional<mpq_class> landingFrom(const mpq_class& x, const mpq_class& spread) const
+    {
+        const long k = 3 - log2Of(spread);
+        const long wanted = log2Of(abs(x) + spread) + k;
+        for (slong prec = std::max(64L, wanted + 64), tries = 0; tries < 3; prec *= 4, ++tries) {
+            BallPolynomial poly, slope, bend;
+            setBallPolynomial(poly.value, m_p, prec);
+            arb_poly_derivative(slope.value, poly.value, prec);
+            arb_poly_derivative(bend.value, slope.value, prec);
+            Ball at, value, slopeAt, bendAt, step;
+            setBall(at.value, x, prec);
+            arb_poly_evaluate(value.value, poly.value, at.value, prec);
+            arb_poly_evaluate(slopeAt.value, slope.value, at.value, prec);
+            arb_poly_evaluate(bendAt.value, bend.value, at.value, prec);
+            if (!taylorStep(step.value, value.value, slopeAt.value, bendAt.value, prec))
+                continue;
+            arb_add(step.value, step.value, at.value, prec);
+            // Narrow enough: radius below spread / 4.
+            Ball quarter;
+            setBall(quarter.value, spread / 4, prec);
+            arb_t radius;
+            arb_init(radius);
+            arf_set_mag(arb_midref(radius), arb_radref(step.value));
+            const bool settled = arb_lt(radius, quarter.value);
+            arb_clear(radius);
+            if (!settled)
+                continue;
+            // Rounded down to the grid 2^-k.
+            arf_t scaled;
+            arf_init(scaled);
+            arf_mul_2exp_si(scaled, arb_midref(step.value), k);
+            fmpz_t whole;
+            fmpz_init(whole);
+            arf_get_fmpz(whole, scaled, ARF_RND_FLOOR);
+            mpz_class w;
+            fmpz_get_mpz(w.get_mpz_t(), whole);
+            fmpz_clear(whole);
+            arf_clear(scaled);
+            return mpq_class(w) * twoTo(-k);
+        }
+        return std::nullopt;
+    }
+
+    // The step h from a point where the polynomial, its slope and its bend are f, f1 and f2: the
+    // root of f + f1 h + f2 h^2 / 2 nearer 0 when it has real roots, else -f / f1. False when the
+    // balls leave it undecided.
+    bool taylorStep(arb_t h, const arb_t f, const arb_t f1, const arb_t f2, slong prec) const
+    {
+        Ball disc, root;
+        // f1^2 - 2 f f2
+        arb_mul(disc.value, f, f2, prec);
+        arb_mul_2exp_si(disc.value, disc.value, 1);
+        arb_submul(disc.value, f1, f1, prec);
+        arb_neg(disc.value, disc.value);
+        if (signOfBall(f2) != 0 && arb_is_positive(disc.value)) {
+            // h = -2f / (f1 + sign(f1) sqrt(disc)): the smaller root, without cancellation.
+            arb_sqrt(root.value, disc.value, prec);
+            if (signOfBall(f1) < 0)
+                arb_neg(root.value, root.value);
+            else if (signOfBall(f1) == 0)
+                return newtonOnly(h, f, f1, prec);
+            arb_add(root.value, root.value, f1, prec);
+            arb_div(h, f, root.value, prec);
+            arb_mul_2exp_si(h, h, 1);
+            arb_neg(h, h);
+            return arb_is_finite(h);
+        }
+        return newtonOnly(h, f, f1, prec);
+    }
+
+    static bool newtonOnly(arb_t h, const arb_t f, const arb_t f1, slong prec)
+    {
+        if (signOfBall(f1) == 0)
+            return false;
+        arb_div(h, f, f1, prec);
+        arb_neg(h, h);
+        return arb_is_finite(h);
     }
 
     // Probes a step in from each end, the step doubling in bits while the root keeps next to an
@@ -266,6 +574,20 @@ private:
     int m_signLo;
     long m_newtonBits = 4;
     long m_endBits = 1;
+    // Where Newton's method in ball arithmetic converges: the interval, the bound C of
+    // |f''| / (2 |f'|) over it, and the guard bits evaluating f next to the root takes.
+    bool m_converges = false;
+    Ball m_interval;
+    struct Factor {
+        Factor() { arf_init(value); }
+        ~Factor() { arf_clear(value); }
+        Factor(const Factor&) = delete;
+        Factor& operator=(const Factor&) = delete;
+        operator arf_struct*() { return value; }
+        operator const arf_struct*() const { return value; }
+        arf_t value;
+    } m_factor;
+    long m_extra = 16;
 };
 
 } // namespace detail
@@ -383,6 +705,12 @@ private:
             return signAt(p, turn.exact());
         for (;;) {
             const Interval bracket = turn.bracket();
+            if (const std::optional<int> sign = ballSignAtTurn(p, bracket)) {
+                if (*sign != 0)
+                    return *sign;
+                narrow(turn);
+                continue;
+            }
             const mpq_class width = bracket.hi - bracket.lo;
             const mpq_class middle = (bracket.lo + bracket.hi) / 2;
             const mpq_class reach = std::max(abs(bracket.lo), abs(bracket.hi));
@@ -400,6 +728,48 @@ private:
                 return sgn(value);
             narrow(turn);
         }
+    }
+
+    // The test of signAtTurn in ball arithmetic: the sign of p at the turning point once
+    // |p(m)| > w^2 M, 0 while surely |p(m)| < w^2 M (narrow the turn's bracket), nullopt where the
+    // precision tried leaves it open.
+    static std::optional<int> ballSignAtTurn(const IntPoly& p, const Interval& bracket)
+    {
+        const mpq_class width = bracket.hi - bracket.lo;
+        const mpq_class reach = std::max(abs(bracket.lo), abs(bracket.hi));
+        const long bits = std::max(0L, log2Of(reach) - log2Of(width));
+        for (slong prec = bits + 64, tries = 0; tries < 3; prec *= 4, ++tries) {
+            Ball value, bound, term, r, w;
+            BallPolynomial poly;
+            setBallPolynomial(poly.value, p, prec);
+            setBall(value.value, (bracket.lo + bracket.hi) / 2, prec);
+            arb_poly_evaluate(value.value, poly.value, value.value, prec);
+            setBall(r.value, reach, prec);
+            arb_zero(bound.value);
+            Ball power;
+            arb_one(power.value);
+            fmpz_t c;
+            fmpz_init(c);
+            for (std::size_t i = 2; i < p.size(); ++i) {
+                fmpz_set_mpz(c, p[i].get_mpz_t());
+                fmpz_abs(c, c);
+                fmpz_mul_ui(c, c, (unsigned long)(i * (i - 1)));
+                arb_mul_fmpz(term.value, power.value, c, prec);
+                arb_add(bound.value, bound.value, term.value, prec);
+                arb_mul(power.value, power.value, r.value, prec);
+            }
+            fmpz_clear(c);
+            setBall(w.value, width, prec);
+            arb_mul(bound.value, bound.value, w.value, prec);
+            arb_mul(bound.value, bound.value, w.value, prec);
+            Ball size;
+            arb_abs(size.value, value.value);
+            if (arb_gt(size.value, bound.value))
+                return signOfBall(value.value);
+            if (arb_lt(size.value, bound.value))
+                return 0;
+        }
+        return std::nullopt;
     }
 
     // A rational beside a turning point, on the side of p's root next to it (above the turn
