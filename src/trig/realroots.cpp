@@ -367,9 +367,10 @@ private:
     bool ballNewtonStep(long targetBits)
     {
         const long have = std::max(0L, relativeBits());
-        const long factorBits = std::max(0L, long(arf_abs_bound_lt_2exp_si(m_factor))) + log2Of(std::max(abs(m_lo), abs(m_hi))) ;
+        // A step from a bracket good to `have` bits gives about 2 have - log2(C |x|) bits.
+        const long factorBits = long(arf_abs_bound_lt_2exp_si(m_factor)) + log2Of(std::max(abs(m_lo), abs(m_hi)));
         for (int attempt = 0; attempt < 4; ++attempt) {
-            const slong goal = std::min(2 * have, targetBits) + std::max(0L, factorBits) + 16;
+            const slong goal = std::max(std::min(2 * have - factorBits, targetBits), have + 2) + 16;
             const slong prec = goal + m_extra;
             if (prec > kFinestNewtonBits)
                 return false;
@@ -456,18 +457,20 @@ private:
     bool newtonStep()
     {
         const mpq_class width = m_hi - m_lo;
-        const mpq_class x = onGrid((m_lo + m_hi) / 2, width / 8);
         const mpq_class spread = width * twoTo(-m_newtonBits);
-        const std::optional<mpq_class> landing = landingFrom(x, spread);
-        if (!landing || !(*landing > m_lo && *landing < m_hi)) {
-            m_newtonBits = std::max(4L, m_newtonBits / 2);
-            return false;
-        }
-        probe(*landing - spread);
-        probe(*landing + spread);
-        if (m_hi - m_lo <= 2 * spread) {
-            m_newtonBits = std::min(2 * m_newtonBits, 1L << 22);
-            return true;
+        // From the middle, and from each end: next to a turning point the Taylor quadratic at the
+        // end nearer it lands on a root there however close it lies.
+        for (const mpq_class& x : {onGrid((m_lo + m_hi) / 2, width / 8), m_lo, m_hi}) {
+            const std::optional<mpq_class> landing = landingFrom(x, spread);
+            if (!landing || !(*landing > m_lo && *landing < m_hi))
+                continue;
+            probe(*landing - spread);
+            probe(*landing + spread);
+            if (m_hi - m_lo <= 2 * spread) {
+                m_newtonBits = std::min(2 * m_newtonBits, 1L << 22);
+                return true;
+            }
+            break;
         }
         m_newtonBits = std::max(4L, m_newtonBits / 2);
         return false;
@@ -479,79 +482,98 @@ private:
     {
         const long k = 3 - log2Of(spread);
         const long wanted = log2Of(abs(x) + spread) + k;
-        for (slong prec = std::max(64L, wanted + 64), tries = 0; tries < 3; prec *= 4, ++tries) {
+        for (slong prec = std::max(64L, wanted + 64), tries = 0; tries < 6; prec *= 2, ++tries) {
             BallPolynomial poly, slope, bend;
             setBallPolynomial(poly.value, m_p, prec);
             arb_poly_derivative(slope.value, poly.value, prec);
             arb_poly_derivative(bend.value, slope.value, prec);
-            Ball at, value, slopeAt, bendAt, step;
+            Ball at, value, slopeAt, bendAt;
             setBall(at.value, x, prec);
             arb_poly_evaluate(value.value, poly.value, at.value, prec);
             arb_poly_evaluate(slopeAt.value, slope.value, at.value, prec);
             arb_poly_evaluate(bendAt.value, bend.value, at.value, prec);
-            if (!taylorStep(step.value, value.value, slopeAt.value, bendAt.value, prec))
-                continue;
-            arb_add(step.value, step.value, at.value, prec);
-            // Narrow enough: radius below spread / 4.
+            Ball steps[2];
+            const int count = taylorSteps(steps, value.value, slopeAt.value, bendAt.value, prec);
             Ball quarter;
             setBall(quarter.value, spread / 4, prec);
-            arb_t radius;
-            arb_init(radius);
-            arf_set_mag(arb_midref(radius), arb_radref(step.value));
-            const bool settled = arb_lt(radius, quarter.value);
-            arb_clear(radius);
-            if (!settled)
-                continue;
-            // Rounded down to the grid 2^-k.
-            arf_t scaled;
-            arf_init(scaled);
-            arf_mul_2exp_si(scaled, arb_midref(step.value), k);
-            fmpz_t whole;
-            fmpz_init(whole);
-            arf_get_fmpz(whole, scaled, ARF_RND_FLOOR);
-            mpz_class w;
-            fmpz_get_mpz(w.get_mpz_t(), whole);
-            fmpz_clear(whole);
-            arf_clear(scaled);
-            return mpq_class(w) * twoTo(-k);
+            bool undecided = count == 0;
+            // The landing inside the bracket, the shorter step first.
+            for (int i = 0; i < count; ++i) {
+                arb_add(steps[i].value, steps[i].value, at.value, prec);
+                arb_t radius;
+                arb_init(radius);
+                arf_set_mag(arb_midref(radius), arb_radref(steps[i].value));
+                const bool settled = arb_lt(radius, quarter.value);
+                arb_clear(radius);
+                if (!settled) {
+                    undecided = true;
+                    continue;
+                }
+                const mpq_class landing = onGridOf(arb_midref(steps[i].value), k);
+                if (landing > m_lo && landing < m_hi)
+                    return landing;
+            }
+            if (!undecided)
+                return std::nullopt;
         }
         return std::nullopt;
     }
 
-    // The step h from a point where the polynomial, its slope and its bend are f, f1 and f2: the
-    // root of f + f1 h + f2 h^2 / 2 nearer 0 when it has real roots, else -f / f1. False when the
-    // balls leave it undecided.
-    bool taylorStep(arb_t h, const arb_t f, const arb_t f1, const arb_t f2, slong prec) const
+    // The point 2^-k floor(2^k y).
+    static mpq_class onGridOf(const arf_t y, long k)
     {
-        Ball disc, root;
+        arf_t scaled;
+        arf_init(scaled);
+        arf_mul_2exp_si(scaled, y, k);
+        fmpz_t whole;
+        fmpz_init(whole);
+        arf_get_fmpz(whole, scaled, ARF_RND_FLOOR);
+        mpz_class w;
+        fmpz_get_mpz(w.get_mpz_t(), whole);
+        fmpz_clear(whole);
+        arf_clear(scaled);
+        return mpq_class(w) * twoTo(-k);
+    }
+
+    // The steps h from a point where the polynomial, its slope and its bend are f, f1 and f2: the
+    // roots of f + f1 h + f2 h^2 / 2, the shorter first, where it has real roots; else Newton's
+    // -f / f1. Gives how many (none where the balls leave it undecided).
+    static int taylorSteps(Ball (&h)[2], const arb_t f, const arb_t f1, const arb_t f2, slong prec)
+    {
+        Ball disc, root, sum;
         // f1^2 - 2 f f2
         arb_mul(disc.value, f, f2, prec);
         arb_mul_2exp_si(disc.value, disc.value, 1);
         arb_submul(disc.value, f1, f1, prec);
         arb_neg(disc.value, disc.value);
         if (signOfBall(f2) != 0 && arb_is_positive(disc.value)) {
-            // h = -2f / (f1 + sign(f1) sqrt(disc)): the smaller root, without cancellation.
             arb_sqrt(root.value, disc.value, prec);
+            if (signOfBall(f1) == 0) {
+                // (-f1 -+ sqrt(disc)) / f2: no cancellation with f1 next to 0.
+                arb_sub(h[0].value, f1, root.value, prec);
+                arb_add(h[1].value, f1, root.value, prec);
+                arb_neg(h[0].value, h[0].value);
+                arb_neg(h[1].value, h[1].value);
+                arb_div(h[0].value, h[0].value, f2, prec);
+                arb_div(h[1].value, h[1].value, f2, prec);
+                return arb_is_finite(h[0].value) && arb_is_finite(h[1].value) ? 2 : 0;
+            }
+            // s = f1 + sign(f1) sqrt(disc); the roots -2f / s (the shorter) and -s / f2.
             if (signOfBall(f1) < 0)
                 arb_neg(root.value, root.value);
-            else if (signOfBall(f1) == 0)
-                return newtonOnly(h, f, f1, prec);
-            arb_add(root.value, root.value, f1, prec);
-            arb_div(h, f, root.value, prec);
-            arb_mul_2exp_si(h, h, 1);
-            arb_neg(h, h);
-            return arb_is_finite(h);
+            arb_add(sum.value, root.value, f1, prec);
+            arb_div(h[0].value, f, sum.value, prec);
+            arb_mul_2exp_si(h[0].value, h[0].value, 1);
+            arb_neg(h[0].value, h[0].value);
+            arb_div(h[1].value, sum.value, f2, prec);
+            arb_neg(h[1].value, h[1].value);
+            return arb_is_finite(h[0].value) && arb_is_finite(h[1].value) ? 2 : 0;
         }
-        return newtonOnly(h, f, f1, prec);
-    }
-
-    static bool newtonOnly(arb_t h, const arb_t f, const arb_t f1, slong prec)
-    {
         if (signOfBall(f1) == 0)
-            return false;
-        arb_div(h, f, f1, prec);
-        arb_neg(h, h);
-        return arb_is_finite(h);
+            return 0;
+        arb_div(h[0].value, f, f1, prec);
+        arb_neg(h[0].value, h[0].value);
+        return arb_is_finite(h[0].value) ? 1 : 0;
     }
 
     // Probes a step in from each end, the step doubling in bits while the root keeps next to an
