@@ -369,11 +369,12 @@ private:
         const long have = std::max(0L, relativeBits());
         // A step from a bracket good to `have` bits gives about 2 have - log2(C |x|) bits.
         const long factorBits = long(arf_abs_bound_lt_2exp_si(m_factor)) + log2Of(std::max(abs(m_lo), abs(m_hi)));
-        for (int attempt = 0; attempt < 4; ++attempt) {
+        const long extraBefore = m_extra;
+        for (int attempt = 0; attempt < 3; ++attempt) {
             const slong goal = std::max(std::min(2 * have - factorBits, targetBits), have + 2) + 16;
             const slong prec = goal + m_extra;
             if (prec > kFinestNewtonBits)
-                return false;
+                break;
             BallPolynomial poly;
             setBallPolynomial(poly.value, m_p, prec);
             Ball x, next;
@@ -385,6 +386,10 @@ private:
             }
             m_extra = 2 * m_extra + 64;
         }
+        // No progress however many guard bits: the convergence found is looked for afresh, from
+        // a narrower bracket, after the probes have narrowed it.
+        m_extra = extraBefore;
+        m_converges = false;
         return false;
     }
 
