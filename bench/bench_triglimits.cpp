@@ -1,6 +1,6 @@
 // The trigonometric screen's commands at the limits of what its boxes read: the smallest and
 // largest magnitudes (1E-99999 and 1.79769313486232E+308) on each coefficient, the finest the
-// screen works to (1E-20000, 20,000 decimal places; finer is refused), long typed digits, double
+// screen works to (1E-10000, 10,000 decimal places; finer is refused), long typed digits, double
 // and near-double roots, roots next to A = 90 degrees (cos A = 0, sin A = 1). Each
 // equation runs CALCULATE, F11, F9, F12, Derive Angle(s) and Check on a shown screen (START -3,
 // LAST 6, COUNTER 0.0001) and each command is timed; every command should answer within 1 s.
@@ -30,7 +30,7 @@ struct Equation {
 };
 
 const QString kTiny = QStringLiteral("1E-99999");
-const QString kFinest = QStringLiteral("1E-20000");
+const QString kFinest = QStringLiteral("1E-10000");
 const QString kLargest = QStringLiteral("1.79769313486232E+308");
 const QString kHalfLargest = QStringLiteral("8.98846567431158E+307"); // 2a and the like still in range
 
@@ -76,10 +76,10 @@ std::vector<Equation> equations()
     // Next to A = 90 degrees: sin A = 1 and cos A = 0 nearly solve it.
     list.push_back({QStringLiteral("0, 1, 1E-99999, 1"), QStringLiteral("0"), QStringLiteral("1"), kTiny, QStringLiteral("1")});
     list.push_back({QStringLiteral("1E-99999, 1, 1E-99999, 1"), kTiny, QStringLiteral("1"), kTiny, QStringLiteral("1")});
-    list.push_back({QStringLiteral("0, 1, 1E-20000, 1"), QStringLiteral("0"), QStringLiteral("1"), kFinest, QStringLiteral("1")});
-    list.push_back({QStringLiteral("1E-20000, 1, 1E-20000, 1"), kFinest, QStringLiteral("1"), kFinest, QStringLiteral("1")});
-    list.push_back({QStringLiteral("0, 1, 1, 1 + 1E-20000"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"),
-                    nudged(QStringLiteral("1"), 20'000)});
+    list.push_back({QStringLiteral("0, 1, 1E-10000, 1"), QStringLiteral("0"), QStringLiteral("1"), kFinest, QStringLiteral("1")});
+    list.push_back({QStringLiteral("1E-10000, 1, 1E-10000, 1"), kFinest, QStringLiteral("1"), kFinest, QStringLiteral("1")});
+    list.push_back({QStringLiteral("0, 1, 1, 1 + 1E-10000"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"),
+                    nudged(QStringLiteral("1"), 10'000)});
     list.push_back({QStringLiteral("0, 1, 1, 1 + 1E-99990"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"),
                     nudged(QStringLiteral("1"), 99'990)});
     // A double root (X = 0.31...) and the same equation nudged at the last digit a box holds.
@@ -89,15 +89,15 @@ std::vector<Equation> equations()
                     QStringLiteral("-81"), nudged(QStringLiteral("7"), 99'990)});
     list.push_back({QStringLiteral("54, 142, -81, 7 - 1E-99990"), QStringLiteral("54"), QStringLiteral("142"),
                     QStringLiteral("-81"), QStringLiteral("6.") + QString(99'989, QLatin1Char('9'))});
-    list.push_back({QStringLiteral("54, 142, -81, 7 + 1E-20000"), QStringLiteral("54"), QStringLiteral("142"),
-                    QStringLiteral("-81"), nudged(QStringLiteral("7"), 20'000)});
-    list.push_back({QStringLiteral("54, 142, -81, 7 - 1E-20000"), QStringLiteral("54"), QStringLiteral("142"),
-                    QStringLiteral("-81"), QStringLiteral("6.") + QString(19'999, QLatin1Char('9')) + QLatin1Char('9')});
+    list.push_back({QStringLiteral("54, 142, -81, 7 + 1E-10000"), QStringLiteral("54"), QStringLiteral("142"),
+                    QStringLiteral("-81"), nudged(QStringLiteral("7"), 10'000)});
+    list.push_back({QStringLiteral("54, 142, -81, 7 - 1E-10000"), QStringLiteral("54"), QStringLiteral("142"),
+                    QStringLiteral("-81"), QStringLiteral("6.") + QString(9'999, QLatin1Char('9')) + QLatin1Char('9')});
     // Every coefficient a box full of digits.
     list.push_back({QStringLiteral("100,000 digits each"), longDigits(1), negated(longDigits(3)), longDigits(5),
                     longDigits(8)});
-    list.push_back({QStringLiteral("20,000 decimal places each"), longDigits(1, 20'002), negated(longDigits(3, 20'002)),
-                    longDigits(5, 20'002), longDigits(8, 20'002)});
+    list.push_back({QStringLiteral("10,000 decimal places each"), longDigits(1, 10'002), negated(longDigits(3, 10'002)),
+                    longDigits(5, 10'002), longDigits(8, 10'002)});
     return list;
 }
 

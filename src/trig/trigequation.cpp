@@ -1,8 +1,11 @@
 #include "trig/trigequation.h"
 
+#include "platform/messagetext.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
+
+#include <algorithm>
 
 namespace meshora {
 
@@ -15,6 +18,28 @@ void line(WorkedText& box, const QString& text) { appendWorkedLine(box, text, 2)
 QString captionFirst(const QString& caption)
 {
     return caption.isEmpty() ? caption : caption.front().toUpper() + caption.mid(1);
+}
+
+mpq_class coefficientOf(const QString& caption, const QString& text)
+{
+    const mpq_class value = lenientExactOf(caption, text);
+    // A typed decimal's denominator is 2^i 5^j: its digits reach max(i, j) decimal places.
+    mpz_class rest;
+    const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), value.get_den_mpz_t(), mpz_class(5).get_mpz_t());
+    const mp_bitcnt_t twos = mpz_scan1(value.get_den_mpz_t(), 0);
+    if (long(std::max(fives, twos)) <= kFinestPlaces)
+        return value;
+    const QString holds = captionFirst(caption) + QStringLiteral(" Holds ") + platform::quotedShort(text, 40);
+    const QString places = platform::groupedCount(kFinestPlaces) + QStringLiteral(" Decimal Places");
+    mpz_class finest;
+    mpz_ui_pow_ui(finest.get_mpz_t(), 10, (unsigned long)kFinestPlaces);
+    if (abs(value) < mpq_class(1, finest))
+        throw WorkedFailure(WorkedFailure::Kind::Underflow,
+                            holds + QStringLiteral(", Which Is Too Small To Work With Here: This Screen Works To ") + places
+                                + QStringLiteral("."));
+    throw WorkedFailure(WorkedFailure::Kind::Underflow,
+                        holds + QStringLiteral(", Whose Digits Reach Beyond The ") + places
+                            + QStringLiteral(" This Screen Works To."));
 }
 
 Quartic quarticOf(const TrigEquation& e)

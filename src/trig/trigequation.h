@@ -29,6 +29,17 @@ inline const QString kStepCaption = QStringLiteral("COUNTER");
 // A caption as the first word of a sentence: "The first answer".
 QString captionFirst(const QString& caption);
 
+// The finest decimal place a coefficient's digits may reach on this screen. Tinier coefficients,
+// or longer digits, put roots so close together, or so close to where the quartic turns, that
+// finding them exactly takes more than a second (1E-10000 at most about 0.6 s a command here,
+// 1E-99999 up to about 12 s).
+inline constexpr long kFinestPlaces = 10'000;
+
+// A coefficient read leniently from its box as typed; a number whose digits reach beyond
+// kFinestPlaces decimal places is refused before any work, naming the box by its caption:
+// "Coefficient a Holds "1E-99999", Which Is Too Small To Work With Here: ...".
+mpq_class coefficientOf(const QString& caption, const QString& text);
+
 // The texts the worked lines print as the function names and the angle's name.
 struct TrigFunctionNames {
     QString tangent; // T2

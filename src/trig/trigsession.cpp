@@ -13,13 +13,14 @@ const QString kQuarticStage = QStringLiteral("Fourth Zero()/Root (F11)");
 const QString kCubicStage = QStringLiteral("Third Zero/root (F9)");
 const QString kQuadraticStage = QStringLiteral("Last Roots/Zeros (F12)");
 
-// a, b, c and d read leniently from T1, T4, T7 and T10, exactly as typed.
+// a, b, c and d read leniently from T1, T4, T7 and T10, exactly as typed, to the finest decimal
+// place this screen works to.
 TrigEquation equationOf(const StripTexts& strip)
 {
-    return TrigEquation{lenientExactOf(kCoefficientCaptions[0], strip[0]),
-                        lenientExactOf(kCoefficientCaptions[1], strip[3]),
-                        lenientExactOf(kCoefficientCaptions[2], strip[6]),
-                        lenientExactOf(kCoefficientCaptions[3], strip[9])};
+    return TrigEquation{coefficientOf(kCoefficientCaptions[0], strip[0]),
+                        coefficientOf(kCoefficientCaptions[1], strip[3]),
+                        coefficientOf(kCoefficientCaptions[2], strip[6]),
+                        coefficientOf(kCoefficientCaptions[3], strip[9])};
 }
 
 // The line the command ended with, without its CR LF pairs.

@@ -484,6 +484,12 @@ private slots:
             "--> Stopped: Coefficient b Holds \"1E+400\", Which Is Too Large To Work With. ");
         row("coefficient c too small", {"T7=1E-100000", "Enter"},
             "--> Stopped: Coefficient c Holds \"1E-100000\", Which Is Too Small To Work With. ");
+        row("coefficient a finer than the screen works to", {"T1=1E-10001", "Enter"},
+            "--> Stopped: Coefficient a Holds \"1E-10001\", Which Is Too Small To Work With Here: This Screen Works To "
+            "10,000 Decimal Places. ");
+        row("right-hand side with digits finer than the screen works to, Check", {"T10=4.01E-9999", "TA1=30", "F3"},
+            "--> Stopped: Right-hand side d Holds \"4.01E-9999\", Whose Digits Reach Beyond The 10,000 Decimal Places "
+            "This Screen Works To. ");
         row("right-hand side too large", {"T10=-1E+309", "Enter"},
             "--> Stopped: Right-hand side d Holds \"-1E+309\", Which Is Too Large To Work With. ");
         row("START too large", {"Enter", "TS=1E+999", "F11"},

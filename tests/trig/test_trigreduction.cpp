@@ -260,6 +260,36 @@ private slots:
             QCOMPARE(stopLine(kSolutionStop, failure), QStringLiteral("--> Stopped: ") + reason + u' ');
         }
     }
+
+    // A coefficient is read to its 10,000th decimal place and refused beyond, by its caption,
+    // as too small when it is below 1E-10000 and otherwise by its digits.
+    void coefficientsToTheFinestPlace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason"); // empty: read as typed
+        const QString zeros(9'999, u'0');
+        QTest::newRow("1E-10000") << QStringLiteral("1E-10000") << QString();
+        QTest::newRow("7.000...01, 10,000 places") << QStringLiteral("7.") + zeros + u'1' << QString();
+        QTest::newRow("trailing zeros beyond") << QStringLiteral("2.5") + zeros + QStringLiteral("00") << QString();
+        QTest::newRow("1E-10001") << QStringLiteral("-1E-10001")
+                                  << "Coefficient a Holds \"-1E-10001\", Which Is Too Small To Work With Here: This "
+                                     "Screen Works To 10,000 Decimal Places.";
+        QTest::newRow("7.000...01, 10,001 places")
+            << QStringLiteral("7.0") + zeros + u'1'
+            << "Coefficient a Holds \"7.00000000000000000000000000000000000000...\" (10,003 characters), Whose Digits "
+               "Reach Beyond The 10,000 Decimal Places This Screen Works To.";
+    }
+    void coefficientsToTheFinestPlace()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        try {
+            QCOMPARE(coefficientOf(kCoefficientCaptions[0], text), lenientExact(text));
+            QVERIFY2(reason.isEmpty(), "read");
+        } catch (const WorkedFailure& failure) {
+            QCOMPARE(failure.reason(), reason);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TrigReductionTest)
