@@ -85,8 +85,8 @@ int main(int argc, char* argv[])
     QElapsedTimer timer;
     timer.start();
     const QString big = tenMegabytes();
-    full->solutionBox()->setText(big);
-    full->equationBox()->setText(big);
+    full->findChild<WorkedTextBox*>(QStringLiteral("TSOL"))->setText(big);
+    full->findChild<WorkedTextBox*>(QStringLiteral("TVAL"))->setText(big);
     QApplication::processEvents();
     std::printf("filling both boxes with 10 MB: %.0f ms (once)\n", double(timer.nsecsElapsed()) / 1e6);
 
@@ -122,7 +122,7 @@ int main(int argc, char* argv[])
         std::printf("%-22s %10.3f ms  %10.3f ms  %7.2f\n", what, e / 1000, f / 1000, f / e);
     }
     std::printf("10 MB boxes now hold %.1f MB each\n",
-                double(full->solutionBox()->text().size() * sizeof(QChar)) / (1024 * 1024));
+                double(full->findChild<WorkedTextBox*>(QStringLiteral("TSOL"))->text().size() * sizeof(QChar)) / (1024 * 1024));
     delete full;
     return 0;
 }

@@ -62,7 +62,7 @@ void settle()
 void cycle()
 {
     navigation::openCircuitScreenOne();
-    CircuitScreen* screen = CircuitScreen::loaded(1);
+    CircuitScreen* screen = CircuitScreen::reference(1);
     for (const char* item : {"mnuinput", "mnutabulate", "mnugenerate", "mnuseek", "mnusolve", "mnuindvoltcurt",
                              "mnusolution", "mnuvoltcurdiag"})
         trigger(screen, item);

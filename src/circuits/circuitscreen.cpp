@@ -308,16 +308,6 @@ CircuitScreen* CircuitScreen::open(int screen)
     return window;
 }
 
-CircuitScreen* CircuitScreen::loaded(int screen)
-{
-    return static_cast<CircuitScreen*>(lifecycle::loaded(CircuitCatalogue::row(screen).windowName));
-}
-
-QString CircuitScreen::valueText(int box) const
-{
-    return m_values[box - 1]->text();
-}
-
 ValueTexts CircuitScreen::valueTexts() const
 {
     ValueTexts texts;

@@ -34,24 +34,13 @@ public:
     static CircuitScreen* reference(int screen);
     // As reference, then shown maximised without blocking, or brought forward.
     static CircuitScreen* open(int screen);
-    // The default instance if loaded, else nullptr.
-    static CircuitScreen* loaded(int screen);
 
     const CircuitDefinition& definition() const { return m_definition; }
     // The screen's state and commands without the window: what this window shows of results.
     CircuitSession& session() const { return *m_session; }
 
-    // TXT1..TXT8 (box 1..8).
-    QLineEdit* valueBox(int box) const { return m_values[box - 1]; }
-    QString valueText(int box) const;
+    // What TXT1..TXT8 hold.
     ValueTexts valueTexts() const;
-    // TVAL, the equation box, and TSOL, the solution box.
-    WorkedTextBox* equationBox() const { return m_equations; }
-    WorkedTextBox* solutionBox() const { return m_solution; }
-    // LI1..LI3 of the drawn circuit (mesh 1..3).
-    QLabel* meshLabel(int mesh) const { return m_meshLabels[mesh - 1]; }
-    // T1..T12 (cell 1..12).
-    QLineEdit* gridBox(int cell) const { return m_grid[cell - 1]; }
 
     // The commands, as their menu items and buttons run them.
     void clearValues();                      // Command2, "&Clear"

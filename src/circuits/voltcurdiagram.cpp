@@ -461,21 +461,6 @@ void VoltCurDiagram::showArrowPictures()
     writeLabels(nullptr);
 }
 
-QString VoltCurDiagram::meshCaption(int mesh) const
-{
-    return m_mesh[mesh - 1]->text();
-}
-
-QString VoltCurDiagram::branchCaption(int branch) const
-{
-    return m_branch[branch - 1]->text();
-}
-
-QString VoltCurDiagram::boxText(int box) const
-{
-    return m_box[box - 1]->text();
-}
-
 QString VoltCurDiagram::missingFromRecord() const
 {
     const auto empty = [](const QString& caption) { return caption.trimmed().isEmpty(); };

@@ -38,10 +38,6 @@ public:
     // label the solve has nothing for is empty, and heard to be so.
     void showView(const DiagramView& view);
     const DiagramView& view() const { return m_view; }
-    QString meshCaption(int mesh) const;
-    QString branchCaption(int branch) const;
-    // TXT1..TXT8.
-    QString boxText(int box) const;
 
     // "Save Values": the dated record of what the window shows, appended to Values.dat: the
     // values alone, or with every current and voltage of their solve. Where the window shows

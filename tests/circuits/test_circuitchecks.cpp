@@ -111,7 +111,7 @@ private slots:
         window->inputValues();
         test::typeValues(window, values);
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
-        QTEST(VoltCurDiagram::loaded(window->definition().diagramWindow)->branchCaption(branch), "caption");
+        QTEST(test::branchCaption(VoltCurDiagram::loaded(window->definition().diagramWindow), branch), "caption");
         QString stage = appendedBy(window, {Qt::Key_F6});
         for (Qt::Key key : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) {
             if (!stage.contains(kVerdictLine))
@@ -128,7 +128,7 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(2);
         window->inputValues();
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
-        test::typeInto(window->valueBox(2), QStringLiteral("6"));
+        test::typeInto(test::valueBox(window, 2), QStringLiteral("6"));
         const QString stop = QStringLiteral(" --> Stopped: The Values In The Boxes Are Not Those The Mesh Currents "
                                             "Were Solved For: Run F1 To F4 Again. \r\n\r\n");
         MESHORA_COMPARE_TEXT(appendedBy(window, {Qt::Key_F5}), stop);
@@ -184,7 +184,7 @@ private slots:
         QFETCH(int, key);
         CircuitScreen* window = CircuitScreen::open(4);
         window->inputValues();
-        test::typeInto(window->valueBox(1), QString());
+        test::typeInto(test::valueBox(window, 1), QString());
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         const QString text = appendedBy(window, {Qt::Key(key)});
         QVERIFY2(text.startsWith(test::checkHeader() + QStringLiteral(" --> Sum Of V(I1) = 0 \r\n\r\n")),
@@ -200,11 +200,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->inputValues();
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
-        QLineEdit* r3 = window->valueBox(3);
+        QLineEdit* r3 = test::valueBox(window, 3);
         r3->setFocus();
         QVERIFY(r3->hasFocus());
         pressKeys(window, {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9});
-        window->valueBox(1)->clear();
+        test::valueBox(window, 1)->clear();
         pressKeys(window, {Qt::Key_F6});
         QVERIFY(r3->hasFocus());
     }

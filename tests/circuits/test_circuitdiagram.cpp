@@ -2,6 +2,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "records/records.h"
 #include "support/circuitsupport.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/screenhelpers.h"
 #include "worked/workedtextbox.h"
@@ -33,7 +34,7 @@ QStringList branchCaptions(VoltCurDiagram* diagram)
 {
     QStringList captions;
     for (int k = 1; k <= 7; ++k)
-        captions.append(diagram->branchCaption(k));
+        captions.append(test::branchCaption(diagram, k));
     return captions;
 }
 
@@ -83,14 +84,14 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(screen);
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
             test::pressShortcut(window, QKeySequence(key));
-        window->equationBox()->setText(QString());
+        test::equationBox(window)->setText(QString());
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
         QVERIFY(diagram);
         for (int k = 1; k <= 7; ++k)
-            QCOMPARE(diagram->branchCaption(k), QString());
+            QCOMPARE(test::branchCaption(diagram, k), QString());
         test::pressShortcut(window, QKeySequence(Qt::Key_F5));
 
-        MESHORA_COMPARE_TEXT(window->equationBox()->text(), test::golden(QStringLiteral("circuits/") + goldenFile));
+        MESHORA_COMPARE_TEXT(test::equationBox(window)->text(), test::golden(QStringLiteral("circuits/") + goldenFile));
         QCOMPARE(VoltCurDiagram::loaded(kBuildUp), diagram);
         QVERIFY(!diagram->isVisible()); // F5 never shows the window
         QCOMPARE(branchCaptions(diagram), captions);
@@ -124,20 +125,20 @@ private slots:
         QVERIFY(diagram);
         QVERIFY(!diagram->isVisible());
         for (int mesh = 1; mesh <= 3; ++mesh)
-            QCOMPARE(diagram->meshCaption(mesh), meshCaptions[mesh - 1]);
+            QCOMPARE(test::meshLabel(diagram, mesh)->text(), meshCaptions[mesh - 1]);
         QVERIFY(arrowsVisible(diagram, false));
 
         test::pressShortcut(window, QKeySequence(Qt::Key_F5));
         const QString f5 = test::golden(QStringLiteral("circuits/") + goldenFile);
-        QVERIFY(window->equationBox()->text().endsWith(f5));
-        QCOMPARE(diagram->branchCaption(1), r2Caption);
+        QVERIFY(test::equationBox(window)->text().endsWith(f5));
+        QCOMPARE(test::branchCaption(diagram, 1), r2Caption);
         QVERIFY(!diagram->isVisible());
 
         test::pressShortcut(window, QKeySequence(Qt::Key_F12));
         QVERIFY(diagram->isVisible());
         QCOMPARE(VoltCurDiagram::loaded(kBuildUp), diagram);
         for (int mesh = 1; mesh <= 3; ++mesh)
-            QCOMPARE(diagram->meshCaption(mesh), meshCaptions[mesh - 1]);
+            QCOMPARE(test::meshLabel(diagram, mesh)->text(), meshCaptions[mesh - 1]);
         QVERIFY(arrowsVisible(diagram, arrows));
     }
 
@@ -154,9 +155,9 @@ private slots:
         QVERIFY(diagram->isVisible());
         const QStringList sample = test::sampleValues(1);
         for (int box = 1; box <= 8; ++box)
-            QCOMPARE(diagram->boxText(box), sample[box - 1]);
-        QCOMPARE(diagram->meshCaption(1), QStringLiteral("0.05 Amps "));
-        QCOMPARE(diagram->branchCaption(7), QStringLiteral("0.02 Amps, 0.46 V"));
+            QCOMPARE(test::valueText(diagram, box), sample[box - 1]);
+        QCOMPARE(test::meshLabel(diagram, 1)->text(), QStringLiteral("0.05 Amps "));
+        QCOMPARE(test::branchCaption(diagram, 7), QStringLiteral("0.02 Amps, 0.46 V"));
         QVERIFY(arrowsVisible(diagram, false));
 
         QTest::mouseClick(test::control<QPushButton>(diagram, QStringLiteral("Command1")), Qt::LeftButton);
@@ -190,7 +191,7 @@ private slots:
         QVERIFY(diagram && diagram->isVisible());
         QVERIFY(arrowsVisible(diagram, arrows));
         for (int box = 1; box <= 8; ++box)
-            QCOMPARE(diagram->boxText(box), window->valueText(box));
+            QCOMPARE(test::valueText(diagram, box), test::valueText(window, box));
     }
 
     void arrowsStayWhenScreenOneDisplaysAfterScreenFour()
@@ -200,19 +201,19 @@ private slots:
         test::pressShortcut(one, QKeySequence(Qt::Key_F12));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
         QVERIFY(arrowsVisible(diagram, true));
-        QCOMPARE(diagram->boxText(1), QStringLiteral("2"));
+        QCOMPARE(test::valueText(diagram, 1), QStringLiteral("2"));
     }
 
     void displayCopiesTheBoxesAsTheyStand()
     {
         CircuitScreen* window = CircuitScreen::open(1);
         test::control<QPushButton>(window, QStringLiteral("Command2"))->click(); // Clear
-        window->valueBox(1)->setText(QStringLiteral("12 V"));
+        test::valueBox(window, 1)->setText(QStringLiteral("12 V"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F12));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
-        QCOMPARE(diagram->boxText(1), QStringLiteral("12 V"));
+        QCOMPARE(test::valueText(diagram, 1), QStringLiteral("12 V"));
         for (int box = 2; box <= 8; ++box)
-            QCOMPARE(diagram->boxText(box), QString());
+            QCOMPARE(test::valueText(diagram, box), QString());
     }
 
     void stepDownScreenFillsItsOwnWindow()
@@ -221,7 +222,7 @@ private slots:
         test::pressShortcut(window, QKeySequence(Qt::Key_F12));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(diagram && diagram->isVisible());
-        QCOMPARE(diagram->boxText(1), QStringLiteral("20"));
+        QCOMPARE(test::valueText(diagram, 1), QStringLiteral("20"));
         QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
     }
 

@@ -138,7 +138,7 @@ private slots:
     {
         auto* topics = lifecycle::open<TopicsScreen>();
         test::triggerItem(topics, "mnuelectricity");
-        CircuitScreen* window = CircuitScreen::loaded(1);
+        CircuitScreen* window = test::loadedScreen(1);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(window->windowState() & Qt::WindowMaximized);
@@ -149,16 +149,16 @@ private slots:
     {
         CircuitScreen* window = CircuitScreen::open(1);
         test::triggerItem(window, "mnutabulate");
-        window->meshLabel(1)->setText(QStringLiteral("kept"));
+        test::meshLabel(window, 1)->setText(QStringLiteral("kept"));
         const QStringList gridBefore = test::gridTexts(window);
-        const QString equations = window->equationBox()->text();
-        window->solutionBox()->setText(QStringLiteral("solution"));
+        const QString equations = test::equationBox(window)->text();
+        test::solutionBox(window)->setText(QStringLiteral("solution"));
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(test::valueTextsOf(window), QStringList(8, QString()));
         QCOMPARE(test::gridTexts(window), gridBefore);
-        QCOMPARE(window->equationBox()->text(), equations);
-        QCOMPARE(window->solutionBox()->text(), QStringLiteral("solution"));
-        QCOMPARE(window->meshLabel(1)->text(), QStringLiteral("kept"));
+        QCOMPARE(test::equationBox(window)->text(), equations);
+        QCOMPARE(test::solutionBox(window)->text(), QStringLiteral("solution"));
+        QCOMPARE(test::meshLabel(window, 1)->text(), QStringLiteral("kept"));
 
         // Tabulating after Clear works with every value 0.
         test::triggerItem(window, "mnutabulate");
@@ -171,10 +171,10 @@ private slots:
         test::triggerItem(window, "mnutabulate");
         test::triggerItem(window, "mnugenerate");
         const QStringList gridBefore = test::gridTexts(window);
-        QVERIFY(!window->solutionBox()->text().isEmpty());
+        QVERIFY(!test::solutionBox(window)->text().isEmpty());
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_D));
-        QCOMPARE(window->solutionBox()->text(), QString());
-        QCOMPARE(window->equationBox()->text(), QString());
+        QCOMPARE(test::solutionBox(window)->text(), QString());
+        QCOMPARE(test::equationBox(window)->text(), QString());
         QCOMPARE(test::gridTexts(window), gridBefore);
         QCOMPARE(test::valueTextsOf(window), test::sampleValues(1));
         QCOMPARE(test::controlText(window, QStringLiteral("TD1")), QStringLiteral("51"));
@@ -194,7 +194,7 @@ private slots:
     {
         CircuitScreen* window = CircuitScreen::reference(1);
         window->tabulateCircuit();
-        MESHORA_COMPARE_TEXT(window->equationBox()->text(), test::golden(QStringLiteral("circuits/tabulate_sample.txt")));
+        MESHORA_COMPARE_TEXT(test::equationBox(window)->text(), test::golden(QStringLiteral("circuits/tabulate_sample.txt")));
         QCOMPARE(test::gridTexts(window),
                  QStringList({"51", "-10", "-19", "2", "-10", "62", "-25", "0", "-19", "-25", "67", "0"}));
     }
@@ -203,7 +203,7 @@ private slots:
     {
         CircuitScreen* window = CircuitScreen::open(1);
         test::triggerItem(window, "mnuinput");
-        QLineEdit* r8 = window->valueBox(8);
+        QLineEdit* r8 = test::valueBox(window, 8);
         r8->selectAll();
         QTest::keyClicks(r8, QStringLiteral("47000"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
@@ -213,17 +213,17 @@ private slots:
         const QStringList x = {"2", "-10", "-19", "0", "62", "-25", "0", "-25", "47044"};
         for (int box = 1; box <= 9; ++box)
             QCOMPARE(test::controlText(window, QStringLiteral("TX%1").arg(box)), x[box - 1]);
-        QVERIFY(window->solutionBox()->text().endsWith(QStringLiteral("--> Ready To Continue Other Options. \r\n\r\n")));
+        QVERIFY(test::solutionBox(window)->text().endsWith(QStringLiteral("--> Ready To Continue Other Options. \r\n\r\n")));
 
         // A value beyond the range of a double stops F1 before it writes: it says why, and no cell
         // keeps the equations of the previous values.
         r8->selectAll();
         QTest::keyClicks(r8, QStringLiteral("1E400"));
-        const int before = int(window->equationBox()->text().count(QStringLiteral("\r\n\r\n")));
+        const int before = int(test::equationBox(window)->text().count(QStringLiteral("\r\n\r\n")));
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
-        QVERIFY(window->equationBox()->text().endsWith(
+        QVERIFY(test::equationBox(window)->text().endsWith(
             QStringLiteral(" --> Stopped: R8 Holds \"1E400\", Which Is Too Large To Work With. \r\n\r\n")));
-        QCOMPARE(int(window->equationBox()->text().count(QStringLiteral("\r\n\r\n"))), before + 1);
+        QCOMPARE(int(test::equationBox(window)->text().count(QStringLiteral("\r\n\r\n"))), before + 1);
         for (int cell = 1; cell <= 12; ++cell)
             QCOMPARE(test::controlText(window, QStringLiteral("T%1").arg(cell)), QString());
     }
@@ -253,12 +253,12 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LI3"))->text(), QStringLiteral("0.02 Amps"));
         if (!r3.isEmpty()) {
-            window->valueBox(3)->selectAll();
-            QTest::keyClicks(window->valueBox(3), r3);
+            test::valueBox(window, 3)->selectAll();
+            QTest::keyClicks(test::valueBox(window, 3), r3);
         }
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
         test::pressShortcut(window, QKeySequence(key));
-        const QString worked = window->solutionBox()->text();
+        const QString worked = test::solutionBox(window)->text();
         QVERIFY2(worked.endsWith(ending), qPrintable(worked.right(300)));
         const bool kept = r3.isEmpty();
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")).isEmpty(), !kept);
@@ -275,20 +275,20 @@ private slots:
             test::pressShortcut(window, QKeySequence(key));
         QCOMPARE(test::gridTexts(window), (QStringList{"51", "-10", "-19", "2", "-10", "62", "-25", "0", "-19", "-25", "67", "0"}));
         for (int box : {6, 7}) {
-            window->valueBox(box)->selectAll();
-            QTest::keyClicks(window->valueBox(box), QStringLiteral("1.7E308"));
+            test::valueBox(window, box)->selectAll();
+            QTest::keyClicks(test::valueBox(window, box), QStringLiteral("1.7E308"));
         }
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
-        QVERIFY(window->equationBox()->text().endsWith(
+        QVERIFY(test::equationBox(window)->text().endsWith(
             QStringLiteral(" --> Stopped: Working Out The Coefficient Of I2 In Eqn(2) Gives 1.7E+308 + 1.7E+308 = "
                            "3.4E+308, Which Is Too Large To Work With. \r\n\r\n")));
         QCOMPARE(test::gridTexts(window), (QStringList{"51", "-10", "-19", "2", "", "", "", "", "", "", "", ""}));
         // F2 does not read the emptied cells as zeros: it and F3, F4 after it ask for F1.
-        const QString before = window->solutionBox()->text();
+        const QString before = test::solutionBox(window)->text();
         for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
             test::pressShortcut(window, QKeySequence(key));
         const QString runF1 = QStringLiteral("--> Stopped: The Equations Are Not Complete: Run Tabulate Circuit (F1) First. \r\n\r\n");
-        MESHORA_COMPARE_TEXT(window->solutionBox()->text(), before + runF1 + runF1 + runF1);
+        MESHORA_COMPARE_TEXT(test::solutionBox(window)->text(), before + runF1 + runF1 + runF1);
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QString());
         QCOMPARE(test::controlText(window, QStringLiteral("TD5")), QString());
     }
@@ -332,13 +332,13 @@ private slots:
         test::triggerItem(window, "mnuinput");
         for (int b = 1; b <= 8; ++b) {
             if (b == box || (box == -1 && b > 1)) {
-                window->valueBox(b)->selectAll();
-                QTest::keyClicks(window->valueBox(b), typed);
+                test::valueBox(window, b)->selectAll();
+                QTest::keyClicks(test::valueBox(window, b), typed);
             }
         }
         for (int key : keys)
             test::pressShortcut(window, QKeySequence(key));
-        const QString worked = equationBox ? window->equationBox()->text() : window->solutionBox()->text();
+        const QString worked = equationBox ? test::equationBox(window)->text() : test::solutionBox(window)->text();
         QVERIFY2(worked.endsWith(stopLine + QStringLiteral("\r\n\r\n")), qPrintable(worked.right(300)));
         QVERIFY(services->messages.shown.isEmpty());
     }
@@ -356,7 +356,7 @@ private slots:
         QFETCH(bool, closeBox);
         QPointer<CircuitScreen> window = CircuitScreen::open(1);
         test::triggerItem(window, "mnuinput");
-        window->valueBox(1)->setText(QStringLiteral("99"));
+        test::valueBox(window, 1)->setText(QStringLiteral("99"));
         for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve", "mnuindvoltcurt"})
             test::triggerItem(window, item);
         QVERIFY(window->session().branchVoltages());
@@ -369,12 +369,12 @@ private slots:
         CircuitScreen* again = CircuitScreen::open(1);
         QCOMPARE(test::valueTextsOf(again), test::sampleValues(1));
         QCOMPARE(test::gridTexts(again), QStringList(12, QStringLiteral("0")));
-        QCOMPARE(again->equationBox()->text(), QString());
-        QCOMPARE(again->meshLabel(2)->text(), QString());
+        QCOMPARE(test::equationBox(again)->text(), QString());
+        QCOMPARE(test::meshLabel(again, 2)->text(), QString());
         QVERIFY(test::findControl(again, QStringLiteral("PICVAL"))->isHidden());
         QVERIFY(!again->session().meshCurrent(1) && !again->session().derived());
         test::triggerItem(again, "mnuindvoltcurt");
-        QCOMPARE(again->equationBox()->text(),
+        QCOMPARE(test::equationBox(again)->text(),
                  QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 "
                                 "First. \r\n\r\n"));
     }
@@ -383,17 +383,17 @@ private slots:
     {
         CircuitScreen* one = CircuitScreen::open(1);
         test::triggerItem(one, "mnucicuit");
-        CircuitScreen* two = CircuitScreen::loaded(2);
+        CircuitScreen* two = test::loadedScreen(2);
         QVERIFY(two && two->isVisible());
-        two->valueBox(1)->setText(QStringLiteral("typed"));
+        test::valueBox(two, 1)->setText(QStringLiteral("typed"));
         test::triggerItem(one, "mnucicuit");
-        QCOMPARE(CircuitScreen::loaded(2), two);
-        QCOMPARE(two->valueText(1), QStringLiteral("typed"));
+        QCOMPARE(test::loadedScreen(2), two);
+        QCOMPARE(test::valueText(two, 1), QStringLiteral("typed"));
         QVERIFY(one->isVisible());
         QCOMPARE(two->windowTitle(), CircuitCatalogue::row(2).screenCaption);
 
         test::triggerItem(two, "mnunext");
-        QVERIFY(CircuitScreen::loaded(3) && CircuitScreen::loaded(3)->isVisible());
+        QVERIFY(test::loadedScreen(3) && test::loadedScreen(3)->isVisible());
     }
 
     void printSolutionsOnlyWhereTheRowPrints_data()
@@ -410,8 +410,8 @@ private slots:
         QFETCH(int, screen);
         QFETCH(bool, prints);
         CircuitScreen* window = CircuitScreen::open(screen);
-        window->equationBox()->setText(QStringLiteral("equations\r\n"));
-        window->solutionBox()->setText(QStringLiteral("solution\r\n"));
+        test::equationBox(window)->setText(QStringLiteral("equations\r\n"));
+        test::solutionBox(window)->setText(QStringLiteral("solution\r\n"));
         test::triggerItem(window, "mnuprint");
         QCOMPARE(PrintJob::shared().isOpen(), prints);
         if (!prints)
@@ -440,13 +440,13 @@ private slots:
     {
         CircuitScreen* window = CircuitScreen::open(1);
         test::triggerItem(window, "mnutabulate");
-        const QString equations = window->equationBox()->text();
+        const QString equations = test::equationBox(window)->text();
         for (const char* item : {"mnusave", "mnuopen", "mnufont", "mnutextcolour", "mnuscreencolour",
                                  "mnuprintflowchart", "mnuprevious"})
             test::triggerItem(window, item);
         for (const char* button : {"Command1", "Command3", "Command4"})
             QTest::mouseClick(test::control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
-        QCOMPARE(window->equationBox()->text(), equations);
+        QCOMPARE(test::equationBox(window)->text(), equations);
         QCOMPARE(test::valueTextsOf(window), test::sampleValues(1));
         QVERIFY(!PrintJob::shared().isOpen());
         QVERIFY(services->launcher.started.isEmpty());

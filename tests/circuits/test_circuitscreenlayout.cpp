@@ -3,6 +3,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "shell/topicsscreen.h"
 #include "support/circuitsupport.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "support/wholetext.h"
 #include "widgets/controls.h"
@@ -221,7 +222,7 @@ private slots:
         test::menuItem(window, QStringLiteral("mnuinput"))->trigger();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        window->valueBox(1)->setFocus();
+        test::valueBox(window, 1)->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int step = 0; step < 7; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -368,7 +369,7 @@ private slots:
         VoltCurDiagram* diagram = VoltCurDiagram::reference(window->definition().diagramWindow);
         QList<QLabel*> labels;
         for (int mesh = 1; mesh <= 3; ++mesh)
-            labels << window->meshLabel(mesh);
+            labels << test::meshLabel(window, mesh);
         for (QLabel* label : diagram->findChildren<QLabel*>()) {
             if (label->objectName().startsWith(QStringLiteral("LI")) || label->objectName().startsWith(QStringLiteral("LR"))
                 || QRegularExpression(QStringLiteral("^I[1-7]$")).match(label->objectName()).hasMatch())
@@ -384,9 +385,9 @@ private slots:
 
         QStringList samples;
         for (int box = 1; box <= 8; ++box)
-            samples << window->valueText(box);
+            samples << test::valueText(window, box);
         for (int box = 1; box <= 8; ++box)
-            test::typeInto(window->valueBox(box), values[box - 1]);
+            test::typeInto(test::valueBox(window, box), values[box - 1]);
         solve();
         int changed = 0;
         for (QLabel* label : labels) {
@@ -402,7 +403,7 @@ private slots:
         QVERIFY(changed > 0);
 
         for (int box = 1; box <= 8; ++box)
-            test::typeInto(window->valueBox(box), samples[box - 1]);
+            test::typeInto(test::valueBox(window, box), samples[box - 1]);
         solve();
         for (qsizetype k = 0; k < labels.size(); ++k) {
             QCOMPARE(labels[k]->geometry(), designed[k]);
@@ -427,14 +428,14 @@ private slots:
         QFETCH(bool, smaller);
         CircuitScreen* window = CircuitScreen::open(1);
         window->inputValues();
-        const QFont designed = window->gridBox(1)->font();
+        const QFont designed = test::gridBox(window, 1)->font();
         for (int box = 1; box <= 8; ++box)
-            test::typeInto(window->valueBox(box), values[box - 1]);
+            test::typeInto(test::valueBox(window, box), values[box - 1]);
         for (const char* item : {"mnutabulate", "mnugenerate"})
             test::menuItem(window, QString::fromLatin1(item))->trigger();
         QList<QLineEdit*> boxes;
         for (int cell = 1; cell <= 12; ++cell)
-            boxes << window->gridBox(cell);
+            boxes << test::gridBox(window, cell);
         for (const char* prefix : {"TD", "TX", "TY", "TZ"}) {
             for (int k = 1; k <= 9; ++k)
                 boxes << test::control<QLineEdit>(window, QString::fromLatin1(prefix) + QString::number(k));

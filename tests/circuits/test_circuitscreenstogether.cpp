@@ -54,19 +54,19 @@ private slots:
         CircuitScreen* other = CircuitScreen::open(second);
         press(one, {Qt::Key_F1, Qt::Key_F2});
         press(other, {Qt::Key_F1, Qt::Key_F2});
-        const QString equations = other->equationBox()->text();
-        const QString solution = other->solutionBox()->text();
+        const QString equations = test::equationBox(other)->text();
+        const QString solution = test::solutionBox(other)->text();
         QVERIFY(!equations.isEmpty() && !solution.isEmpty());
 
         test::control<QPushButton>(one, QStringLiteral("Command2"))->click();
         test::pressShortcut(one, QKeySequence(Qt::CTRL | Qt::Key_D));
         QCOMPARE(test::valueTextsOf(one), QStringList(8, QString()));
-        QCOMPARE(one->equationBox()->text(), QString());
-        QCOMPARE(one->solutionBox()->text(), QString());
+        QCOMPARE(test::equationBox(one)->text(), QString());
+        QCOMPARE(test::solutionBox(one)->text(), QString());
 
         QCOMPARE(test::valueTextsOf(other), test::sampleValues(second));
-        QCOMPARE(other->equationBox()->text(), equations);
-        QCOMPARE(other->solutionBox()->text(), solution);
+        QCOMPARE(test::equationBox(other)->text(), equations);
+        QCOMPARE(test::solutionBox(other)->text(), solution);
     }
 
     // F1 to F5 on one screen, F5 and F6 on the other: each screen has its own results, so the
@@ -82,7 +82,7 @@ private slots:
         // The other screen's resistances doubled.
         const QStringList doubled = {"30", "8", "12", "4", "10", "6", "8", "6"};
         for (int box = 2; box <= 8; ++box)
-            test::typeInto(other->valueBox(box), doubled[box - 1]);
+            test::typeInto(test::valueBox(other, box), doubled[box - 1]);
 
         press(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         QCOMPARE(test::meshLabelTexts(one), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
@@ -92,20 +92,20 @@ private slots:
         const QString stop = QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run "
                                             "F1 To F4 First. \r\n\r\n");
         for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
-            other->equationBox()->setText(QString());
+            test::equationBox(other)->setText(QString());
             press(other, {key});
-            MESHORA_COMPARE_TEXT(other->equationBox()->text(), stop);
+            MESHORA_COMPARE_TEXT(test::equationBox(other)->text(), stop);
         }
         QCOMPARE(test::meshLabelTexts(other), QStringList(3, QString()));
         QCOMPARE(one->session().meshCurrents(), currents);
         QCOMPARE(one->session().branchVoltages(), voltages);
 
-        one->equationBox()->setText(QString());
+        test::equationBox(one)->setText(QString());
         press(one, {Qt::Key_F6});
-        QVERIFY(one->equationBox()->text().contains(QStringLiteral(
+        QVERIFY(test::equationBox(one)->text().contains(QStringLiteral(
             " --> Sum Of All The Voltages In The First Circuit Of I1 = 30 - 8.01801801801802 - 13.3783783783784 - "
             "8.6036036036036  =  0 \r\n\r\n")));
-        QVERIFY(one->equationBox()->text().contains(kVerdictLine));
+        QVERIFY(test::equationBox(one)->text().contains(kVerdictLine));
     }
 
     // The diagram shows the values of the screen that displayed it last, with that screen's own
@@ -120,29 +120,29 @@ private slots:
         press(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F12});
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         QVERIFY(diagram && diagram->isVisible());
-        const QString meshOne = diagram->meshCaption(1);
-        const QString branchOne = diagram->branchCaption(1);
+        const QString meshOne = test::meshLabel(diagram, 1)->text();
+        const QString branchOne = test::branchCaption(diagram, 1);
         QVERIFY(!meshOne.isEmpty() && !branchOne.isEmpty());
 
-        test::typeInto(other->valueBox(1), QStringLiteral("45"));
-        other->valueBox(8)->clear();
+        test::typeInto(test::valueBox(other, 1), QStringLiteral("45"));
+        test::valueBox(other, 8)->clear();
         press(other, {Qt::Key_F12});
         QCOMPARE(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")), diagram);
         QStringList shown;
         for (int box = 1; box <= 8; ++box)
-            shown << diagram->boxText(box);
+            shown << test::valueText(diagram, box);
         QCOMPARE(shown, QStringList({"45", "4", "6", "2", "5", "3", "4", ""}));
         for (int k = 1; k <= 6; ++k)
             QVERIFY(test::findControl(diagram, QStringLiteral("PIC%1").arg(k))->isVisibleTo(diagram));
         // The other screen solved nothing: no result of the first screen's stays beside its values.
         for (int k = 1; k <= 3; ++k)
-            QCOMPARE(diagram->meshCaption(k), QString());
+            QCOMPARE(test::meshLabel(diagram, k)->text(), QString());
         for (int k = 1; k <= 7; ++k)
-            QCOMPARE(diagram->branchCaption(k), QString());
+            QCOMPARE(test::branchCaption(diagram, k), QString());
         // F12 on the first screen again shows its values with its results.
         press(one, {Qt::Key_F12});
-        QCOMPARE(diagram->meshCaption(1), meshOne);
-        QCOMPARE(diagram->branchCaption(1), branchOne);
+        QCOMPARE(test::meshLabel(diagram, 1)->text(), meshOne);
+        QCOMPARE(test::branchCaption(diagram, 1), branchOne);
     }
 
     void quitOnOneLeavesTheOther_data() { addPairs(); }
@@ -152,20 +152,20 @@ private slots:
         QFETCH(int, second);
         QPointer<CircuitScreen> one = CircuitScreen::open(first);
         CircuitScreen* other = CircuitScreen::open(second);
-        test::typeInto(other->valueBox(2), QStringLiteral("9"));
+        test::typeInto(test::valueBox(other, 2), QStringLiteral("9"));
         press(other, {Qt::Key_F1});
-        const QString equations = other->equationBox()->text();
+        const QString equations = test::equationBox(other)->text();
 
         test::pressShortcut(one, QKeySequence(Qt::CTRL | Qt::Key_Q));
         test::flushDeletions();
         QVERIFY(one.isNull());
-        CircuitScreen* fresh = CircuitScreen::loaded(first);
+        CircuitScreen* fresh = test::loadedScreen(first);
         QVERIFY(fresh && !fresh->isVisible());
 
-        QCOMPARE(CircuitScreen::loaded(second), other);
+        QCOMPARE(test::loadedScreen(second), other);
         QVERIFY(other->isVisible());
-        QCOMPARE(other->valueText(2), QStringLiteral("9"));
-        QCOMPARE(other->equationBox()->text(), equations);
+        QCOMPARE(test::valueText(other, 2), QStringLiteral("9"));
+        QCOMPARE(test::equationBox(other)->text(), equations);
     }
 
 private:

@@ -2,6 +2,7 @@
 // on the drawing (E, R2 to R8, V2 on the two-source circuit) and a command by its menu item and
 // key; no code name (TXT3, T5, TDANS) reaches the student, on any of the seven screens.
 #include "circuits/circuitscreen.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "worked/workedtextbox.h"
 
@@ -132,7 +133,7 @@ private slots:
         // F2 to F4 write into the solution box, the others into the equation box.
         const int key = after.last();
         const bool solution = key >= f2 && key <= f4;
-        const QString written = (solution ? window->solutionBox() : window->equationBox())->text();
+        const QString written = (solution ? test::solutionBox(window) : test::equationBox(window))->text();
         const QString line = (solution ? QStringLiteral("--> Stopped: ") : QStringLiteral(" --> Stopped: ")) + reason
             + QStringLiteral(" ");
         QVERIFY2(written.endsWith(line + QStringLiteral("\r\n\r\n")), qPrintable(written.right(300)));

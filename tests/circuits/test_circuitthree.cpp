@@ -39,9 +39,9 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(3);
         test::typeValues(window, {"2", "19", "1E308", "22", "25", "13", "1E308", "23"});
         for (int cell = 1; cell <= 12; ++cell)
-            window->gridBox(cell)->setText(QStringLiteral("7"));
+            test::gridBox(window, cell)->setText(QStringLiteral("7"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
-        const QStringList lines = window->equationBox()->text().split(QStringLiteral("\r\n\r\n"));
+        const QStringList lines = test::equationBox(window)->text().split(QStringLiteral("\r\n\r\n"));
         QCOMPARE(lines.size(), 13); // nine lines, the two lines of mesh 2, the stop line, then ""
         QCOMPARE(lines[11],
                  QStringLiteral(" --> Stopped: Working Out The Coefficient Of I2 In Eqn(2) Gives 1E+308 + 1E+308 = "
@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QStringLiteral("21407"));
         const QStringList labels = {"0.20 Amps", "0.41 Amps", "0.21 Amps"};
         for (int mesh = 1; mesh <= 3; ++mesh) {
-            QCOMPARE(window->meshLabel(mesh)->text(), labels[mesh - 1]);
-            QCOMPARE(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"))->meshCaption(mesh),
+            QCOMPARE(test::meshLabel(window, mesh)->text(), labels[mesh - 1]);
+            QCOMPARE(test::meshLabel(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag")), mesh)->text(),
                      labels[mesh - 1] + QStringLiteral(" "));
         }
         // The session keeps the currents exactly.
@@ -82,7 +82,7 @@ private slots:
                                       "0.21 Amps, 4.84 V"};
         VoltCurDiagram* diagram = VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"));
         for (int k = 1; k <= 7; ++k)
-            QCOMPARE(diagram->branchCaption(k), captions[k - 1]);
+            QCOMPARE(test::branchCaption(diagram, k), captions[k - 1]);
         const CircuitSession& session = window->session();
         const auto mesh = *session.meshCurrents();
         QCOMPARE(session.derived()->currents[4], mesh[1]);
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(unit->text(), QStringLiteral(" V"));
         QCOMPARE(caption->text(), QStringLiteral("Voltage Souce:"));
         QVERIFY(unit->isVisible() && caption->isVisible());
-        QLineEdit* source = window->valueBox(6);
+        QLineEdit* source = test::valueBox(window, 6);
         QCOMPARE(source->accessibleName(), QStringLiteral("second source voltage V2"));
         // Where the catalogue row draws them: the box on the right side, "+" below "-".
         const DrawnCircuit& drawn = window->definition().drawnCircuit;

@@ -141,23 +141,23 @@ private slots:
         const DiagramView& view = diagram->view();
         QVERIFY(view.values.known());
         for (int box = 1; box <= 8; ++box)
-            QCOMPARE(diagram->boxText(box), view.values.texts[std::size_t(box - 1)]);
+            QCOMPARE(test::valueText(diagram, box), view.values.texts[std::size_t(box - 1)]);
         const DiagramView solved = test::solvedView(*view.values.row, view.values.texts);
         for (int k = 1; k <= 3; ++k) {
-            const QString shown = diagram->meshCaption(k);
+            const QString shown = test::meshLabel(diagram, k)->text();
             QCOMPARE(!shown.isEmpty(), meshes);
             QVERIFY2(shown.isEmpty() || shown == solved.meshCaptions[std::size_t(k - 1)], qPrintable(shown));
         }
         for (int k = 1; k <= 7; ++k) {
-            const QString shown = diagram->branchCaption(k);
+            const QString shown = test::branchCaption(diagram, k);
             QCOMPARE(!shown.isEmpty(), branches);
             QVERIFY2(shown.isEmpty() || shown == solved.branchCaptions[std::size_t(k - 1)], qPrintable(shown));
         }
         // The screen's own mesh labels are the currents of its solve or empty too, never of other values.
         for (int k = 1; k <= 3; ++k) {
-            const QString label = window->meshLabel(k)->text();
+            const QString label = test::meshLabel(window, k)->text();
             if (!label.isEmpty() && window->session().solvedFor())
-                QVERIFY(diagram->meshCaption(k).isEmpty() || diagram->meshCaption(k).contains(label));
+                QVERIFY(test::meshLabel(diagram, k)->text().isEmpty() || test::meshLabel(diagram, k)->text().contains(label));
         }
 
         test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
@@ -203,10 +203,10 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QString, missing);
         CircuitScreen* window = run({road + QStringLiteral(" F1 F2 F3 F4 F5 F12")});
-        QVERIFY2(window->equationBox()->text().endsWith(QStringLiteral(" Is Too Large To Work With. \r\n\r\n")),
-                 qPrintable(window->equationBox()->text().right(200)));
+        QVERIFY2(test::equationBox(window)->text().endsWith(QStringLiteral(" Is Too Large To Work With. \r\n\r\n")),
+                 qPrintable(test::equationBox(window)->text().right(200)));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
-        QVERIFY(diagram && !diagram->meshCaption(3).isEmpty());
+        QVERIFY(diagram && !test::meshLabel(diagram, 3)->text().isEmpty());
         auto* save = test::control<QPushButton>(diagram, QStringLiteral("Command1"));
         const QString message = QStringLiteral("The values were not saved: the diagram does not show the current and "
                                                "voltage of %1. Individual Voltage And Current (F5) Stopped On These "
@@ -256,8 +256,8 @@ private slots:
         test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), r2);
         run({QString::number(screen) + QStringLiteral(" F1 F2 F3 F4 F5 F12")});
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
-        QVERIFY(diagram && !diagram->branchCaption(7).isEmpty());
-        QCOMPARE(diagram->boxText(1), eRecorded);
+        QVERIFY(diagram && !test::branchCaption(diagram, 7).isEmpty());
+        QCOMPARE(test::valueText(diagram, 1), eRecorded);
         test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
         QVERIFY2(services->messages.shown.isEmpty(), qPrintable(services->messages.shown.join(u'\n')));
         const QList<QByteArray> lines = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat")).split('\n');
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(lines[3], "\" Voltage Source  = " + eRecorded.toLatin1() + " Volts\"\r");
         QVERIFY2(lines[4].startsWith("\"I1-R1 = \",\"" + r2Recorded.toLatin1() + " Ohms\","), lines[4].constData());
         // The typed texts stay in the screen's boxes.
-        QCOMPARE(window->valueText(1), e);
+        QCOMPARE(test::valueText(window, 1), e);
     }
 
     // The labels' results are the session's that worked them out, which stays with the diagram
@@ -292,9 +292,9 @@ private slots:
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         const QStringList solved{"2", "20", "10", "22", "25", "13", "14", "7.5"};
         for (int box = 1; box <= 8; ++box)
-            QCOMPARE(diagram->boxText(box), solved[box - 1]);
-        QCOMPARE(window->valueText(3), QStringLiteral("10.0"));
-        QVERIFY(!diagram->meshCaption(1).isEmpty());
+            QCOMPARE(test::valueText(diagram, box), solved[box - 1]);
+        QCOMPARE(test::valueText(window, 3), QStringLiteral("10.0"));
+        QVERIFY(!test::meshLabel(diagram, 1)->text().isEmpty());
     }
 
     // With circuit screen 3's values the diagram's sixth box is a second source: heard so, its
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(services->messages.shown.isEmpty());
         const QList<QByteArray> lines = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat")).split('\n');
         QCOMPARE(lines.size(), 17);
-        const QByteArray sixth = diagram->boxText(6).toLatin1() + (source ? " Volts" : " Ohms");
+        const QByteArray sixth = test::valueText(diagram, 6).toLatin1() + (source ? " Volts" : " Ohms");
         QVERIFY2(lines[8].startsWith("\"I2-R2 = \",\"" + sixth + "\","), lines[8].constData());
         // The rest of the layout keeps its units.
         QVERIFY(lines[3].startsWith("\" Voltage Source  = 2 Volts\"") || lines[3].startsWith("\" Voltage Source  = 30 Volts\""));
@@ -365,10 +365,10 @@ private slots:
         QFETCH(QString, voltageLine);
         QFETCH(QByteArray, recorded);
         CircuitScreen* window = run({road});
-        QVERIFY(window->equationBox()->text().contains(voltageLine + QStringLiteral("\r\n")));
+        QVERIFY(test::equationBox(window)->text().contains(voltageLine + QStringLiteral("\r\n")));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         const QByteArray label = recorded.mid(recorded.lastIndexOf(",\"") + 2).chopped(1);
-        QCOMPARE(diagram->branchCaption(5).toLatin1(), label);
+        QCOMPARE(test::branchCaption(diagram, 5).toLatin1(), label);
         test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
         QVERIFY(services->messages.shown.isEmpty());
         const QList<QByteArray> lines = readAll(services->folder.folder + QStringLiteral("/Data/Values.dat")).split('\n');

@@ -42,9 +42,9 @@ QStringList resultsShown(CircuitScreen* window, VoltCurDiagram* diagram)
     for (const char* name : {"TXANS", "TYANS", "TZANS"})
         shown << test::controlText(window, QString::fromLatin1(name));
     for (int k = 1; k <= 3; ++k)
-        shown << diagram->meshCaption(k);
+        shown << test::meshLabel(diagram, k)->text();
     for (int k = 1; k <= 7; ++k)
-        shown << diagram->branchCaption(k);
+        shown << test::branchCaption(diagram, k);
     return shown;
 }
 
@@ -68,13 +68,13 @@ private slots:
         test::triggerItem(window, "mnutabulate");
         test::triggerItem(window, "mnugenerate");
         test::triggerItem(window, "mnuseek");
-        MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
+        MESHORA_COMPARE_TEXT(test::solutionBox(window)->text(),
                              test::golden(QStringLiteral("circuits/solution_f2_f3_sample.txt")));
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
         QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
 
         test::triggerItem(window, "mnusolve");
-        MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
+        MESHORA_COMPARE_TEXT(test::solutionBox(window)->text(),
                              test::golden(QStringLiteral("circuits/solution_f2_f3_f4_sample.txt")));
         QCOMPARE(test::controlText(window, QStringLiteral("TXANS")), QStringLiteral("7058"));
         QCOMPARE(test::controlText(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
@@ -86,14 +86,14 @@ private slots:
                                                                             mpq_class(2856, 141397)}));
         for (const char* name : {"TAX", "TAY", "TAZ"})
             QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
-        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->solutionBox()));
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(test::solutionBox(window)));
 
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         QVERIFY(diagram);
         QVERIFY(!diagram->isVisible());
-        QCOMPARE(diagram->meshCaption(1), QStringLiteral("0.05 Amps "));
-        QCOMPARE(diagram->meshCaption(2), QStringLiteral("0.02 Amps "));
-        QCOMPARE(diagram->meshCaption(3), QStringLiteral("0.02 Amps "));
+        QCOMPARE(test::meshLabel(diagram, 1)->text(), QStringLiteral("0.05 Amps "));
+        QCOMPARE(test::meshLabel(diagram, 2)->text(), QStringLiteral("0.02 Amps "));
+        QCOMPARE(test::meshLabel(diagram, 3)->text(), QStringLiteral("0.02 Amps "));
     }
 
     void solvingTwiceAppendsTwice()
@@ -102,13 +102,13 @@ private slots:
         window->tabulateCircuit();
         window->generateAllValues();
         window->seekTheCommonValue();
-        const QString before = window->solutionBox()->text();
+        const QString before = test::solutionBox(window)->text();
         window->solveCircuitCompletely();
-        const QString once = window->solutionBox()->text();
+        const QString once = test::solutionBox(window)->text();
         window->solveCircuitCompletely();
         // Each Y and Z opening puts one more empty line at the very top.
         const QString chain = once.mid(4 + before.size());
-        MESHORA_COMPARE_TEXT(window->solutionBox()->text(), QStringLiteral("\r\n\r\n") + once + chain);
+        MESHORA_COMPARE_TEXT(test::solutionBox(window)->text(), QStringLiteral("\r\n\r\n") + once + chain);
         QCOMPARE(test::meshLabelTexts(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
     }
 
@@ -132,9 +132,9 @@ private slots:
             test::triggerItem(window, item);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(diagram);
-        QCOMPARE(diagram->meshCaption(1), QStringLiteral(" I1 = 4.39 Amps "));
-        QCOMPARE(diagram->meshCaption(2), QStringLiteral(" I2 = 0.99 Amps "));
-        QCOMPARE(diagram->meshCaption(3), QStringLiteral(" I3 = 0.41 Amps "));
+        QCOMPARE(test::meshLabel(diagram, 1)->text(), QStringLiteral(" I1 = 4.39 Amps "));
+        QCOMPARE(test::meshLabel(diagram, 2)->text(), QStringLiteral(" I2 = 0.99 Amps "));
+        QCOMPARE(test::meshLabel(diagram, 3)->text(), QStringLiteral(" I3 = 0.41 Amps "));
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
     }
 
@@ -174,10 +174,10 @@ private slots:
         VoltCurDiagram* diagramWindow = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         QVERIFY(diagramWindow);
         for (int k = 1; k <= 3; ++k) {
-            QCOMPARE(window->meshLabel(k)->text(), label);
+            QCOMPARE(test::meshLabel(window, k)->text(), label);
             QCOMPARE(*window->session().meshCurrent(k), test::typed(stored));
             QCOMPARE(window->session().diagramMeshCaption(k), diagram);
-            QCOMPARE(diagramWindow->meshCaption(k), QString());
+            QCOMPARE(test::meshLabel(diagramWindow, k)->text(), QString());
         }
     }
 
@@ -186,10 +186,10 @@ private slots:
         CircuitScreen* window = CircuitScreen::reference(1);
         window->tabulateCircuit();
         window->generateAllValues();
-        window->solutionBox()->setText(QStringLiteral("before\r\n"));
+        test::solutionBox(window)->setText(QStringLiteral("before\r\n"));
         setBox(window, QStringLiteral("TDANS"), QStringLiteral("0.00"));
         window->solveCircuitCompletely();
-        MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
+        MESHORA_COMPARE_TEXT(test::solutionBox(window)->text(),
                              test::golden(QStringLiteral("circuits/solution_f4_zero_determinant.txt")));
         QCOMPARE(test::controlText(window, QStringLiteral("TXANS")), QStringLiteral("7058"));
         QCOMPARE(test::controlText(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
@@ -206,9 +206,9 @@ private slots:
         CircuitScreen* window = CircuitScreen::reference(1);
         window->tabulateCircuit();
         window->generateAllValues();
-        window->solutionBox()->setText(QString());
+        test::solutionBox(window)->setText(QString());
         window->solveCircuitCompletely();
-        const QString solution = window->solutionBox()->text();
+        const QString solution = test::solutionBox(window)->text();
         QVERIFY(solution.contains(QStringLiteral("--> Value of X = 7,058.00\r\n")));
         QVERIFY(solution.endsWith(QStringLiteral("--> Y of the matrix = 2,290.00\r\n"
                                                  "--> Stopped: The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First. \r\n\r\n")));
@@ -221,14 +221,14 @@ private slots:
     {
         CircuitScreen* window = CircuitScreen::open(1);
         test::triggerItem(window, "mnutabulate");
-        const QString equations = window->equationBox()->text();
+        const QString equations = test::equationBox(window)->text();
         test::triggerItem(window, "mnuseek");
         test::triggerItem(window, "mnusolve");
         // F3 and F4 each say in one line which command fills the hidden factor boxes.
-        QCOMPARE(window->solutionBox()->text(),
+        QCOMPARE(test::solutionBox(window)->text(),
                  QStringLiteral("--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. \r\n\r\n"
                                 "--> Stopped: The Matrices Have Not Been Generated Yet: Run Generate All Values (F2) First. \r\n\r\n"));
-        QCOMPARE(window->equationBox()->text(), equations);
+        QCOMPARE(test::equationBox(window)->text(), equations);
         for (const char* name : {"TDANS", "TXANS", "TYANS", "TZANS"})
             QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
         QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
@@ -261,11 +261,11 @@ private slots:
         QCOMPARE(test::meshLabelTexts(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         QVERIFY(diagram);
-        QVERIFY(!diagram->meshCaption(1).isEmpty());
+        QVERIFY(!test::meshLabel(diagram, 1)->text().isEmpty());
 
         for (int box = 1; box <= 8; ++box) {
-            window->valueBox(box)->selectAll();
-            QTest::keyClicks(window->valueBox(box), values[box - 1]);
+            test::valueBox(window, box)->selectAll();
+            QTest::keyClicks(test::valueBox(window, box), values[box - 1]);
         }
         test::triggerItem(window, "mnutabulate");
         test::triggerItem(window, "mnugenerate");
@@ -274,22 +274,22 @@ private slots:
             test::triggerItem(window, "mnuseek");
         test::triggerItem(window, "mnusolve");
 
-        QVERIFY2(window->solutionBox()->text().endsWith(stopLine + QStringLiteral("\r\n\r\n")),
-                 qPrintable(window->solutionBox()->text().right(200)));
+        QVERIFY2(test::solutionBox(window)->text().endsWith(stopLine + QStringLiteral("\r\n\r\n")),
+                 qPrintable(test::solutionBox(window)->text().right(200)));
         QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
         for (int k = 1; k <= 3; ++k)
             QVERIFY(!window->session().meshCurrent(k));
         for (int k = 1; k <= 3; ++k)
-            QCOMPARE(diagram->meshCaption(k), QString());
+            QCOMPARE(test::meshLabel(diagram, k)->text(), QString());
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
 
         // F5 now says there are no currents of these values, and the diagram keeps no branch
         // caption of the previous circuit.
         test::triggerItem(window, "mnuindvoltcurt");
-        QVERIFY(window->equationBox()->text().endsWith(QStringLiteral(
+        QVERIFY(test::equationBox(window)->text().endsWith(QStringLiteral(
             " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. \r\n\r\n")));
         for (int branch = 1; branch <= 7; ++branch)
-            QCOMPARE(diagram->branchCaption(branch), QString());
+            QCOMPARE(test::branchCaption(diagram, branch), QString());
     }
 
     // After F1 to F5 and F12, a value typed anew: the command that finds the boxes no longer
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(!solved.contains(QString()));
 
         const int box = typed.section(u'=', 0, 0).mid(3).toInt();
-        test::typeInto(window->valueBox(box), typed.section(u'=', 1));
+        test::typeInto(test::valueBox(window, box), typed.section(u'=', 1));
         test::NotificationSpy spy;
         for (int key : keys)
             test::pressShortcut(window, QKeySequence(key));
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(resultsShown(window, diagram), QStringList(solved.size(), QString()));
         QVERIFY(!window->session().meshCurrents());
         // The diagram shows the values in the boxes, with nothing worked out for them.
-        QCOMPARE(diagram->boxText(box), typed.section(u'=', 1));
+        QCOMPARE(test::valueText(diagram, box), typed.section(u'=', 1));
         QCOMPARE(heard(diagram, QStringLiteral("LI1")), QStringLiteral("current of mesh 1: not worked out for these values"));
         QCOMPARE(heard(diagram, screen == 2 ? QStringLiteral("LR1") : QStringLiteral("I1")),
                  QStringLiteral("current and voltage of R2: not worked out for these values"));
@@ -394,9 +394,9 @@ private slots:
             return texts;
         };
         QVERIFY(!shown().contains(QString()));
-        test::typeInto(window->valueBox(3), QStringLiteral("77"));
+        test::typeInto(test::valueBox(window, 3), QStringLiteral("77"));
         test::pressShortcut(window, QKeySequence(key));
-        const WorkedTextBox* box = key == Qt::Key_F3 ? window->solutionBox() : window->equationBox();
+        const WorkedTextBox* box = key == Qt::Key_F3 ? test::solutionBox(window) : test::equationBox(window);
         const QString last = box->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).last();
         QVERIFY2(last.trimmed().startsWith(QStringLiteral("--> Stopped: ")), qPrintable(last));
         QCOMPARE(shown(), QStringList(panel.size(), QString()));
@@ -408,14 +408,14 @@ private slots:
         test::triggerItem(window, "mnuinput");
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        window->valueBox(3)->setFocus();
+        test::valueBox(window, 3)->setFocus();
         for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3}) {
             test::pressShortcut(window, QKeySequence(key));
-            QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->valueBox(3)));
+            QCOMPARE(window->focusWidget(), static_cast<QWidget*>(test::valueBox(window, 3)));
         }
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("141,397.00"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F4));
-        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->solutionBox()));
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(test::solutionBox(window)));
         QCOMPARE(test::meshLabelTexts(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
     }
 
@@ -428,10 +428,10 @@ private slots:
         setDiagonal(window, QStringLiteral("TZ"), QStringLiteral("1E300"), QStringLiteral("1E300"),
                     QStringLiteral("1E300"));
         setBox(window, QStringLiteral("TDANS"), QStringLiteral("1.00"));
-        window->valueBox(1)->setFocus();
+        test::valueBox(window, 1)->setFocus();
         window->solveCircuitCompletely();
         QCOMPARE(test::meshLabelTexts(window), QStringList({"2.00 Amps", "2.00 Amps", QString()}));
-        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->valueBox(1)));
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(test::valueBox(window, 1)));
     }
 
 private:

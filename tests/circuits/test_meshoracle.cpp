@@ -162,7 +162,7 @@ Solved solve(int screen, const QStringList& values, bool throughWindow, bool der
     if (derive)
         test::menuItem(window, QStringLiteral("mnuindvoltcurt"))->trigger();
     return keptBy(window->session(),
-                  {window->meshLabel(1)->text(), window->meshLabel(2)->text(), window->meshLabel(3)->text()});
+                  {test::meshLabel(window, 1)->text(), test::meshLabel(window, 2)->text(), test::meshLabel(window, 3)->text()});
 }
 
 } // namespace
@@ -225,8 +225,8 @@ private slots:
             return;
         const QString caption = formatStandard(i2) + QStringLiteral(" Amps, ")
             + formatStandard(strictExact(values[5])) + QStringLiteral(" V");
-        QCOMPARE(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"))->branchCaption(5), caption);
-        QVERIFY(CircuitScreen::reference(3)->equationBox()->text().contains(
+        QCOMPARE(test::branchCaption(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag")), 5), caption);
+        QVERIFY(test::equationBox(CircuitScreen::reference(3))->text().contains(
             QStringLiteral(" --> The Current At The %1 Volts Source = %2 Amps").arg(values[5], numberText(solved.derived.currents[4]))));
     }
 

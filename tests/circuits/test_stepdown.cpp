@@ -68,27 +68,27 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(2);
         test::triggerItem(window, "mnutabulate"); // the sample values' equations first
         for (int box = 1; box <= 8; ++box)
-            window->valueBox(box)->setText(boxes[box - 1]);
+            test::valueBox(window, box)->setText(boxes[box - 1]);
         test::triggerItem(window, "mnutabulate");
-        QVERIFY2(window->equationBox()->text().endsWith(why + QStringLiteral("\r\n\r\n")),
-                 qPrintable(window->equationBox()->text().right(200)));
+        QVERIFY2(test::equationBox(window)->text().endsWith(why + QStringLiteral("\r\n\r\n")),
+                 qPrintable(test::equationBox(window)->text().right(200)));
         QStringList grid;
         for (int cell = 1; cell <= 12; ++cell)
-            grid << window->gridBox(cell)->text();
+            grid << test::gridBox(window, cell)->text();
         QTEST(grid, "grid");
     }
 
     void secondRowRightSideReadsZeroAfterAStoppedTabulation()
     {
         CircuitScreen* window = CircuitScreen::open(2);
-        window->valueBox(5)->setText(QStringLiteral("1E400"));
+        test::valueBox(window, 5)->setText(QStringLiteral("1E400"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
-        QCOMPARE(window->gridBox(8)->text(), QStringLiteral("0"));
-        window->valueBox(5)->setText(QStringLiteral("4"));
+        QCOMPARE(test::gridBox(window, 8)->text(), QStringLiteral("0"));
+        test::valueBox(window, 5)->setText(QStringLiteral("4"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
         QStringList grid;
         for (int cell = 1; cell <= 12; ++cell)
-            grid << window->gridBox(cell)->text();
+            grid << test::gridBox(window, cell)->text();
         QCOMPARE(grid, QStringList({"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"}));
     }
 
@@ -178,31 +178,31 @@ private slots:
         test::triggerItem(window, "mnutabulate");
         const QStringList grid = {"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"};
         for (int cell = 1; cell <= 12; ++cell)
-            QCOMPARE(window->gridBox(cell)->text(), grid[cell - 1]);
+            QCOMPARE(test::gridBox(window, cell)->text(), grid[cell - 1]);
         test::triggerItem(window, "mnugenerate");
         test::triggerItem(window, "mnuseek");
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("487.00"));
         test::triggerItem(window, "mnusolve");
-        MESHORA_COMPARE_TEXT(window->solutionBox()->text(),
+        MESHORA_COMPARE_TEXT(test::solutionBox(window)->text(),
                              test::golden(QStringLiteral("circuits/stepdown_solution_sample.txt")));
-        QCOMPARE(window->meshLabel(1)->text(), QStringLiteral("4.39 Amps"));
-        QCOMPARE(window->meshLabel(2)->text(), QStringLiteral("0.99 Amps"));
-        QCOMPARE(window->meshLabel(3)->text(), QStringLiteral("0.41 Amps"));
+        QCOMPARE(test::meshLabel(window, 1)->text(), QStringLiteral("4.39 Amps"));
+        QCOMPARE(test::meshLabel(window, 2)->text(), QStringLiteral("0.99 Amps"));
+        QCOMPARE(test::meshLabel(window, 3)->text(), QStringLiteral("0.41 Amps"));
         // The session keeps the currents as the Cramer steps computed them: 2140, 480 and 200 over 487.
         const std::array<mpq_class, 3> solved = {mpq_class(2140, 487), mpq_class(480, 487), mpq_class(200, 487)};
         QCOMPARE(*window->session().meshCurrents(), solved);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(diagram && !diagram->isVisible());
-        QCOMPARE(diagram->meshCaption(1), QStringLiteral(" I1 = 4.39 Amps "));
-        QCOMPARE(diagram->meshCaption(3), QStringLiteral(" I3 = 0.41 Amps "));
+        QCOMPARE(test::meshLabel(diagram, 1)->text(), QStringLiteral(" I1 = 4.39 Amps "));
+        QCOMPARE(test::meshLabel(diagram, 3)->text(), QStringLiteral(" I3 = 0.41 Amps "));
 
         test::triggerItem(window, "mnuindvoltcurt");
         test::triggerItem(window, "mnusolution");
-        MESHORA_COMPARE_TEXT(window->equationBox()->text(),
+        MESHORA_COMPARE_TEXT(test::equationBox(window)->text(),
                              test::golden(QStringLiteral("circuits/stepdown_tabulate_sample.txt"))
                                  + test::golden(QStringLiteral("circuits/stepdown_f5_solved.txt"))
                                  + test::golden(QStringLiteral("circuits/stepdown_check_solved.txt")));
-        QCOMPARE(diagram->branchCaption(5), QStringLiteral("0.57 Amps, 2.87 V"));
+        QCOMPARE(test::branchCaption(diagram, 5), QStringLiteral("0.57 Amps, 2.87 V"));
         QVERIFY(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")) == nullptr);
     }
 
@@ -231,48 +231,48 @@ private slots:
         for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve"}) // the sample's currents
             test::triggerItem(window, item);
         for (int box = 1; box <= 8; ++box)
-            window->valueBox(box)->setText(boxes[box - 1]);
+            test::valueBox(window, box)->setText(boxes[box - 1]);
         for (const QString& command : commands)
             test::triggerItem(window, command.toLatin1().constData());
         QFETCH(QString, why);
         QTEST(test::controlText(window, QStringLiteral("TDANS")), "determinant");
-        const QString solution = window->solutionBox()->text();
+        const QString solution = test::solutionBox(window)->text();
         QVERIFY2(solution.endsWith(QStringLiteral("--> Stopped: ") + why + QStringLiteral(" \r\n\r\n")),
                  qPrintable(solution.right(200)));
         QCOMPARE(int(solution.count(QStringLiteral("--> Stopped: "))), 2);
         for (int k = 1; k <= 3; ++k)
-            QCOMPARE(window->meshLabel(k)->text(), QString());
+            QCOMPARE(test::meshLabel(window, k)->text(), QString());
         for (int k = 1; k <= 3; ++k)
             QVERIFY(!window->session().meshCurrent(k));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
-        QVERIFY(!diagram || diagram->meshCaption(1).isEmpty());
+        QVERIFY(!diagram || test::meshLabel(diagram, 1)->text().isEmpty());
     }
 
     void reachedFromScreenOneAndLeadsToScreenThree()
     {
         CircuitScreen* one = CircuitScreen::open(1);
         test::pressShortcut(one, QKeySequence(Qt::CTRL | Qt::Key_F4));
-        CircuitScreen* two = CircuitScreen::loaded(2);
+        CircuitScreen* two = test::loadedScreen(2);
         QVERIFY(two && two->isVisible());
-        two->valueBox(2)->setText(QStringLiteral("7"));
+        test::valueBox(two, 2)->setText(QStringLiteral("7"));
         test::triggerItem(two, "mnutabulate");
         test::pressShortcut(two, QKeySequence(Qt::Key_F12));
         test::pressShortcut(two, QKeySequence(Qt::CTRL | Qt::Key_F4));
-        QPointer<CircuitScreen> three = CircuitScreen::loaded(3);
+        QPointer<CircuitScreen> three = test::loadedScreen(3);
         QVERIFY(three && three->isVisible());
         QVERIFY(two->isVisible());
         // Next Screen again brings the same screen 3 forward with what was typed into it; after
         // its Quit, Next Screen shows the design values again.
-        three->valueBox(6)->setText(QStringLiteral("99"));
+        test::valueBox(three, 6)->setText(QStringLiteral("99"));
         test::pressShortcut(two, QKeySequence(Qt::CTRL | Qt::Key_F4));
-        QCOMPARE(CircuitScreen::loaded(3), three.data());
-        QCOMPARE(three->valueText(6), QStringLiteral("99"));
+        QCOMPARE(test::loadedScreen(3), three.data());
+        QCOMPARE(test::valueText(three, 6), QStringLiteral("99"));
         test::triggerItem(three, "mnuquit");
         test::flushDeletions();
         QVERIFY(three.isNull());
         test::pressShortcut(two, QKeySequence(Qt::CTRL | Qt::Key_F4));
-        QVERIFY(CircuitScreen::loaded(3)->isVisible());
-        QCOMPARE(CircuitScreen::loaded(3)->valueText(6), QStringLiteral("13"));
+        QVERIFY(test::loadedScreen(3)->isVisible());
+        QCOMPARE(test::valueText(test::loadedScreen(3), 6), QStringLiteral("13"));
 
         QPointer<CircuitScreen> closing = two;
         test::triggerItem(two, "mnuquit");
@@ -280,10 +280,10 @@ private slots:
         QVERIFY(closing.isNull());
         QVERIFY(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"))->isVisible());
         test::triggerItem(one, "mnucicuit");
-        CircuitScreen* again = CircuitScreen::loaded(2);
-        QCOMPARE(again->valueText(2), QStringLiteral("3"));
-        QCOMPARE(again->equationBox()->text(), QString());
-        QCOMPARE(again->gridBox(6)->text(), QStringLiteral("0"));
+        CircuitScreen* again = test::loadedScreen(2);
+        QCOMPARE(test::valueText(again, 2), QStringLiteral("3"));
+        QCOMPARE(test::equationBox(again)->text(), QString());
+        QCOMPARE(test::gridBox(again, 6)->text(), QStringLiteral("0"));
     }
 
     void polarityMarksHaveTheirDesignedNames()
@@ -310,22 +310,22 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(2);
         window->inputValues();
         QApplication::setActiveWindow(window);
-        window->valueBox(1)->setFocus();
+        test::valueBox(window, 1)->setFocus();
         for (int box = 2; box <= 8; ++box) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), window->valueBox(box));
+            QCOMPARE(QApplication::focusWidget(), test::valueBox(window, box));
         }
     }
 
     void diagramShowsTheCopiedBoxesWithoutArrows()
     {
         CircuitScreen* window = CircuitScreen::open(2);
-        window->valueBox(1)->setText(QStringLiteral("12.5"));
+        test::valueBox(window, 1)->setText(QStringLiteral("12.5"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F12));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(diagram && diagram->isVisible());
-        QCOMPARE(diagram->boxText(1), QStringLiteral("12.5"));
-        QCOMPARE(diagram->boxText(8), QStringLiteral("5"));
+        QCOMPARE(test::valueText(diagram, 1), QStringLiteral("12.5"));
+        QCOMPARE(test::valueText(diagram, 8), QStringLiteral("5"));
         QVERIFY(!test::findControl(diagram, QStringLiteral("PIC1")));
     }
 

@@ -2,6 +2,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "platform/regularfile.h"
 #include "support/circuitsupport.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
@@ -313,7 +314,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(services->folder.folder + QStringLiteral("/Data")));
         else
             QCOMPARE(readAll(path), QByteArray("saved last week\r\n"));
-        QCOMPARE(window->boxText(1), QStringLiteral("1"));
+        QCOMPARE(test::valueText(window, 1), QStringLiteral("1"));
     }
 
     void stepDownPrintSendsItsImageAndEndsTheJob()
@@ -346,9 +347,9 @@ private slots:
         VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, screenBoxes), false);
         QVERIFY(window->isVisible());
         for (int i = 1; i <= 8; ++i)
-            QCOMPARE(window->boxText(i), screenBoxes[i - 1]);
+            QCOMPARE(test::valueText(window, i), screenBoxes[i - 1]);
         QVERIFY(arrowsVisible(window, false));
-        QCOMPARE(window->branchCaption(1), QString()); // nothing was solved for these values
+        QCOMPARE(test::branchCaption(window, 1), QString()); // nothing was solved for these values
 
         QCOMPARE(VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("1"))), true), window);
         QVERIFY(arrowsVisible(window, true));
@@ -377,7 +378,7 @@ private slots:
             QApplication::processEvents();
             const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
             const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(shown == drawn, qPrintable(QStringLiteral("view %1: %2").arg(step).arg(window->branchCaption(1))));
+            QVERIFY2(shown == drawn, qPrintable(QStringLiteral("view %1: %2").arg(step).arg(test::branchCaption(window, 1))));
         }
     }
 
@@ -461,8 +462,8 @@ private slots:
         test::flushDeletions();
         QVERIFY(VoltCurDiagram::loaded(kBuildUp) == nullptr);
         VoltCurDiagram* fresh = VoltCurDiagram::reference(kBuildUp);
-        QCOMPARE(fresh->meshCaption(1), QString());
-        QCOMPARE(fresh->boxText(1), QStringLiteral("30"));
+        QCOMPARE(test::meshLabel(fresh, 1)->text(), QString());
+        QCOMPARE(test::valueText(fresh, 1), QStringLiteral("30"));
         QVERIFY(arrowsVisible(fresh, false));
     }
 
@@ -591,7 +592,7 @@ private slots:
         };
         QCOMPARE(heard(QStringLiteral("LI1")), mesh1);
         if (screen == 2)
-            QCOMPARE(window->meshCaption(1), QStringLiteral(" I1 = 4.39 Amps "));
+            QCOMPARE(test::meshLabel(window, 1)->text(), QStringLiteral(" I1 = 4.39 Amps "));
         // The same values with nothing solved: every result label says so.
         DiagramView empty = valuesOf(windowName, test::sampleValues(screen));
         empty.values.row = &CircuitCatalogue::row(screen);
@@ -674,7 +675,7 @@ private slots:
         QCOMPARE(services->messages.shown.size(), 1);
         QVERIFY(services->messages.shown.first().contains(QStringLiteral("not saved")));
         QVERIFY(!QFileInfo::exists(services->folder.folder + QStringLiteral("/Data")));
-        QCOMPARE(window->boxText(1), QStringLiteral("1"));
+        QCOMPARE(test::valueText(window, 1), QStringLiteral("1"));
     }
 
     void printSendsTheWindowsImageAndEndsTheJob()

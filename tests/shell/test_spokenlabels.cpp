@@ -15,6 +15,7 @@
 #include "solvers/frmmatx.h"
 #include "solvers/frmsimul.h"
 #include "solvers/twoequationscreen.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "trig/trigequationscreen.h"
 #include "widgets/lifecycle.h"
@@ -256,7 +257,7 @@ private slots:
     void writtenLabelFollowsEveryChange()
     {
         CircuitScreen* window = CircuitScreen::open(4);
-        QLabel* label = window->meshLabel(1);
+        QLabel* label = test::meshLabel(window, 1);
         QCOMPARE(spokenName(label), QStringLiteral("current of mesh 1: not worked out for these values"));
         QCOMPARE(label->accessibleDescription(), QStringLiteral("LI1"));
         press(window, {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_F3),

@@ -17,10 +17,42 @@
 
 namespace meshora::test {
 
+namespace {
+
+// The control with this name, failing the test where there is none.
+template <class T>
+T* named(QWidget* window, const QString& name)
+{
+    T* found = control<T>(window, name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+} // namespace
+
+QLineEdit* valueBox(QWidget* window, int box) { return named<QLineEdit>(window, QStringLiteral("TXT%1").arg(box)); }
+QString valueText(QWidget* window, int box) { return valueBox(window, box)->text(); }
+QLineEdit* gridBox(QWidget* window, int cell) { return named<QLineEdit>(window, QStringLiteral("T%1").arg(cell)); }
+QLabel* meshLabel(QWidget* window, int mesh) { return named<QLabel>(window, QStringLiteral("LI%1").arg(mesh)); }
+WorkedTextBox* equationBox(QWidget* window) { return named<WorkedTextBox>(window, QStringLiteral("TVAL")); }
+WorkedTextBox* solutionBox(QWidget* window) { return named<WorkedTextBox>(window, QStringLiteral("TSOL")); }
+
+QString branchCaption(QWidget* diagram, int branch)
+{
+    const QString prefix = diagram->objectName() == u"FrmVoltCurDiag1" ? QStringLiteral("LR") : QStringLiteral("I");
+    return named<QLabel>(diagram, prefix + QString::number(branch))->text();
+}
+
+CircuitScreen* loadedScreen(int screen)
+{
+    return static_cast<CircuitScreen*>(lifecycle::loaded(CircuitCatalogue::row(screen).windowName));
+}
+
 void typeValues(CircuitScreen* window, const QStringList& values)
 {
     for (int box = 1; box <= 8; ++box)
-        typeInto(window->valueBox(box), values.value(box - 1));
+        typeInto(test::valueBox(window, box), values.value(box - 1));
 }
 
 void pressKeys(CircuitScreen* window, std::initializer_list<Qt::Key> keys)
@@ -83,9 +115,9 @@ std::function<QWidget*()> trigScreenAfter(std::initializer_list<QKeySequence> ke
 
 QString appendedBy(CircuitScreen* window, const std::function<void()>& command)
 {
-    const QString before = window->equationBox()->text();
+    const QString before = test::equationBox(window)->text();
     command();
-    const QString after = window->equationBox()->text();
+    const QString after = test::equationBox(window)->text();
     if (!after.startsWith(before))
         return QStringLiteral("<the command changed earlier text>");
     return after.mid(before.size());
@@ -118,7 +150,7 @@ QStringList gridTexts(CircuitScreen* window)
 {
     QStringList texts;
     for (int cell = 1; cell <= 12; ++cell)
-        texts << window->gridBox(cell)->text();
+        texts << test::gridBox(window, cell)->text();
     return texts;
 }
 
@@ -126,13 +158,13 @@ QStringList valueTextsOf(CircuitScreen* window)
 {
     QStringList texts;
     for (int box = 1; box <= 8; ++box)
-        texts << window->valueText(box);
+        texts << test::valueText(window, box);
     return texts;
 }
 
 QStringList meshLabelTexts(CircuitScreen* window)
 {
-    return {window->meshLabel(1)->text(), window->meshLabel(2)->text(), window->meshLabel(3)->text()};
+    return {test::meshLabel(window, 1)->text(), test::meshLabel(window, 2)->text(), test::meshLabel(window, 3)->text()};
 }
 
 } // namespace meshora::test

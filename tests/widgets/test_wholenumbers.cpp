@@ -7,6 +7,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
+#include "support/circuitwindowsupport.h"
 #include "support/testsupport.h"
 #include "support/wholetext.h"
 #include "widgets/controls.h"
@@ -69,7 +70,7 @@ QList<QWidget*> writtenLabels(CircuitScreen* screen, VoltCurDiagram* diagram)
 {
     QList<QWidget*> labels;
     for (int mesh = 1; mesh <= 3; ++mesh)
-        labels << screen->meshLabel(mesh);
+        labels << test::meshLabel(screen, mesh);
     static const QRegularExpression written(QStringLiteral("^(LI[1-3]|I[1-7]|LR[1-7])$"));
     for (QLabel* label : diagram->findChildren<QLabel*>()) {
         if (written.match(label->objectName()).hasMatch())
@@ -247,18 +248,18 @@ private slots:
             designed.insert(control, control->geometry());
 
         for (int box = 1; box <= 8; ++box)
-            test::typeInto(window->valueBox(box), values[box - 1]);
+            test::typeInto(test::valueBox(window, box), values[box - 1]);
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F12})
             test::pressShortcut(window, QKeySequence(key));
         QVERIFY(diagram->isVisible());
         // Hundreds of billions of amperes or more.
-        QVERIFY(window->meshLabel(1)->text().contains(QRegularExpression(QStringLiteral("^[0-9]{1,3}(,[0-9]{3}){3,}[.][0-9]{2} Amps$"))));
+        QVERIFY(test::meshLabel(window, 1)->text().contains(QRegularExpression(QStringLiteral("^[0-9]{1,3}(,[0-9]{3}){3,}[.][0-9]{2} Amps$"))));
 
         // The fitting's last resort, where the rows ask for it: a caption too long for any room
         // (checked below to show from its first character).
         QFETCH(bool, cutOnScreen);
         QFETCH(bool, cutOnDiagram);
-        QCOMPARE(test::captionShowsWhole(window->meshLabel(1)) == test::Whole::AsTip, cutOnScreen);
+        QCOMPARE(test::captionShowsWhole(test::meshLabel(window, 1)) == test::Whole::AsTip, cutOnScreen);
         const bool someCutOnDiagram = std::any_of(controls.begin() + 3, controls.begin() + 13, [](QWidget* label) {
             return test::captionShowsWhole(static_cast<QLabel*>(label)) == test::Whole::AsTip;
         });
@@ -284,12 +285,12 @@ private slots:
     void aShortCurrentGivesBackTheDesign()
     {
         auto* screen = static_cast<CircuitScreen*>(openWindow(QStringLiteral("circuit screen 1")));
-        QLabel* label = screen->meshLabel(1);
+        QLabel* label = test::meshLabel(screen, 1);
         const QRect place = label->geometry();
         const QFont font = label->font();
         const Qt::Alignment alignment = label->alignment();
         const auto solve = [screen](const QString& source) {
-            test::typeInto(screen->valueBox(1), source);
+            test::typeInto(test::valueBox(screen, 1), source);
             for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
                 test::pressShortcut(screen, QKeySequence(key));
         };
@@ -315,7 +316,7 @@ private slots:
         QHash<QWidget*, QRect> designed;
         for (QWidget* label : labels)
             designed.insert(label, label->geometry());
-        test::typeInto(one->valueBox(1), QStringLiteral("1E+100"));
+        test::typeInto(test::valueBox(one, 1), QStringLiteral("1E+100"));
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5})
             test::pressShortcut(one, QKeySequence(key));
         test::pressShortcut(CircuitScreen::open(4), QKeySequence(Qt::Key_F12));
