@@ -14,6 +14,8 @@
 #include "support/windowdoubles.h"
 #include "frames/tworowtabs.h"
 #include "platform/programfolder.h"
+#include "support/coredoubles.h"
+#include "support/sheetsupport.h"
 #include "widgets/lifecycle.h"
 
 #include <QAccessible>
@@ -184,7 +186,7 @@ void benchResetToTheLargestSheet(bool largestSave)
     painted();
     phase.report("RESET SCREEN back to 50 x 50, with repaint");
     std::printf("%-58s %9lld cells\n", "cells holding text after all that",
-                static_cast<long long>(view->sheetModel()->sheet().filledCellCount()));
+                static_cast<long long>(test::filledCellCount(view->sheetModel()->sheet())));
     lifecycle::unload(window);
 }
 

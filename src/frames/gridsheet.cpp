@@ -89,14 +89,6 @@ QString GridSheet::rowHeading(int row) const
     return heading.trimmed().isEmpty() ? QString() : heading;
 }
 
-qsizetype GridSheet::filledCellCount() const
-{
-    qsizetype count = 0;
-    for (const auto& row : m_cells)
-        count += qsizetype(row.second.size());
-    return count;
-}
-
 bool GridSheet::addRow(QStringView tabSeparated)
 {
     if (m_rows >= kCapacity)

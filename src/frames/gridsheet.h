@@ -49,7 +49,6 @@ public:
     // a cell of blanks is none.
     QString columnHeading(int column) const;
     QString rowHeading(int row) const;
-    qsizetype filledCellCount() const;
 
     // One more row at the end, its cells from column 0 taken from the Tab-separated parts of
     // the text (parts beyond the last column are dropped). Refused at the capacity.

@@ -114,32 +114,6 @@ bool GridSheetModel::resizeSheet(Qt::Orientation along, int count)
     return true;
 }
 
-bool GridSheetModel::addRow(QStringView tabSeparated)
-{
-    const int row = m_sheet.rowCount();
-    if (row >= GridSheet::kCapacity)
-        return false;
-    beginInsertRows({}, row, row);
-    m_sheet.addRow(tabSeparated);
-    endInsertRows();
-    return true;
-}
-
-void GridSheetModel::clear()
-{
-    m_sheet.clear();
-    emit dataChanged(index(0, 0), index(m_sheet.rowCount() - 1, m_sheet.columnCount() - 1), {Qt::DisplayRole});
-}
-
-void GridSheetModel::setText(int row, int column, const QString& text)
-{
-    if (!m_sheet.contains(row, column))
-        return;
-    m_sheet.setText(row, column, text);
-    const QModelIndex cell = index(row, column);
-    emit dataChanged(cell, cell, {Qt::DisplayRole});
-}
-
 bool GridSheetModel::setCurrentCell(int row, int column)
 {
     const int oldRow = m_sheet.currentRow();

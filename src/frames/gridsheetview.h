@@ -24,9 +24,6 @@ public:
 
     bool setRowCount(int rows);
     bool setColumnCount(int columns);
-    bool addRow(QStringView tabSeparated);
-    void clear();
-    void setText(int row, int column, const QString& text);
     bool setCurrentCell(int row, int column);
     void keyEdit(QChar key);
     // Any change made straight to the sheet (loading, rebuilding), then the views start over.

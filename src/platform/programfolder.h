@@ -19,14 +19,6 @@ public:
     QString path() const override { return QCoreApplication::applicationDirPath(); }
 };
 
-// Test double: any folder a test chooses.
-class FixedProgramFolder : public ProgramFolder {
-public:
-    explicit FixedProgramFolder(QString folder = {}) : folder(std::move(folder)) {}
-    QString path() const override { return folder; }
-    QString folder;
-};
-
 using ProgramFolderService = Service<ProgramFolder, ExecutableFolder>;
 inline QString programFolder() { return ProgramFolderService::get().path(); }
 

@@ -113,11 +113,6 @@ CalculatorWindow::CalculatorWindow()
     connect(copyRight, &QPushButton::clicked, this, [this] { copySelectionInto(m_right); });
 }
 
-QString CalculatorWindow::tape() const
-{
-    return m_tape->text();
-}
-
 // Esc has no button to press here.
 void CalculatorWindow::reject() {}
 

@@ -20,9 +20,6 @@ public:
     static constexpr const char* kWindowName = "FrmCalc";
     CalculatorWindow();
 
-    // The tape's text, CR LF pairs included.
-    QString tape() const;
-
     void reject() override;
 
 private:

@@ -35,9 +35,11 @@ NotePopup::NotePopup(const QString& windowName, const QString& caption, const QS
 
 void NotePopup::onLoad()
 {
+    // Each line ends in a line break of its own, the last one too.
+    QString text;
     for (const QString& line : std::as_const(m_lines))
-        m_text += line + QStringLiteral("\r\n");
-    m_note->setText(QString(m_text).remove(u'\r'));
+        text += line + u'\n';
+    m_note->setText(text);
     // A desktop face wider than the designed one would push the note's first and last lines out of sight.
     QFont font = m_note->font();
     while (m_note->heightForWidth(m_note->width()) > m_note->height() && font.pointSizeF() > 6) {

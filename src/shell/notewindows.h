@@ -15,8 +15,6 @@ class NotePopup : public QWidget, public lifecycle::LoadHooks {
     Q_OBJECT
 public:
     void onLoad() override;
-    // The note's caption, each line followed by CR LF.
-    QString noteText() const { return m_text; }
 
 protected:
     NotePopup(const QString& windowName, const QString& caption, const QStringList& lines, QRect noteTwips,
@@ -28,7 +26,6 @@ protected:
 private:
     QLabel* m_note;
     QStringList m_lines;
-    QString m_text;
     bool m_closesOnWindowClick;
 };
 

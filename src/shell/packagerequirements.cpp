@@ -67,9 +67,4 @@ void PackageRequirementsWindow::onLoad()
         appendWorkedLine(m_notes->model(), piece, 2);
 }
 
-QString PackageRequirementsWindow::notesText() const
-{
-    return m_notes->text();
-}
-
 } // namespace meshora

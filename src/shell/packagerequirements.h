@@ -18,7 +18,6 @@ public:
     void onLoad() override;
 
     static const QStringList& pieces();
-    QString notesText() const;
 
 private:
     WorkedTextBox* m_notes;

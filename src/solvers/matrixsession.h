@@ -67,7 +67,6 @@ public:
     // The equation texts of the last Set Values that ran through; nothing after one that
     // stopped or after Delete Factors.
     const std::optional<EquationTexts>& laidOut() const { return m_laidOut; }
-    std::optional<mpq_class> determinant() const { return m_determinant; }
     std::optional<mpq_class> answer(int k) const { return m_answers[std::size_t(k - 1)]; }
 
 private:

@@ -96,11 +96,6 @@ QWidget* loaded(const QString& name)
     return it == registry().constEnd() ? nullptr : it->window.data();
 }
 
-bool isLoaded(const QString& name)
-{
-    return loaded(name) != nullptr;
-}
-
 void showOrRaise(QWidget* window)
 {
     if (window->isMinimized())

@@ -22,7 +22,6 @@ using Factory = std::function<QWidget*()>;
 QWidget* reference(const QString& name, const Factory& make);
 // The default instance if it is loaded, else nullptr; never creates one.
 QWidget* loaded(const QString& name);
-bool isLoaded(const QString& name);
 
 // Load if needed, then show without blocking; a shown window is brought to the front.
 QWidget* open(const QString& name, const Factory& make);

@@ -78,45 +78,6 @@ public:
 // hears it: "row 2, column 1 of the Y factors", "row 1, column 3 of the determinant".
 QString factorBoxName(DeterminantBoxes::Matrix matrix, int box);
 
-// The boxes as plain texts, for callers without a window (and for tests).
-class PlainDeterminantBoxes : public DeterminantBoxes {
-public:
-    QString matrixText(Matrix matrix, int box) const override { return matrices[matrix][box - 1]; }
-    QString determinantText() const override { return determinant; }
-    void setDeterminantText(const QString& text) override { determinant = text; }
-    void setDeterminant(const QString& text, const mpq_class& value) override
-    {
-        determinant = text;
-        shownDeterminant = text;
-        determinantValue = value;
-    }
-    std::optional<mpq_class> determinantValueOf(const QString& shown) const override
-    {
-        return shownDeterminant && *shownDeterminant == shown ? std::optional<mpq_class>(determinantValue)
-                                                              : std::nullopt;
-    }
-    void setFactorText(int k, const QString& text) override { factors[k - 1] = text; }
-    WorkedText& solution() override { return text; }
-    void focusSolution() override { ++solutionFocused; }
-    void focusAfterFailedZ() override { ++focusedAfterFailedZ; }
-    bool userTypesInto(Matrix matrix, int box) const override
-    {
-        return !filledByCommand || (matrix == Y && box == 4);
-    }
-
-    // The nine texts of TD, TX, TY or TZ, row by row.
-    std::array<std::array<QString, 9>, 4> matrices;
-    QString determinant;
-    std::optional<QString> shownDeterminant; // the text the determinant step wrote, with its value
-    mpq_class determinantValue;
-    std::array<QString, 3> factors;
-    WorkedText text;
-    int solutionFocused = 0;
-    int focusedAfterFailedZ = 0;
-    // As on the matrix screen: every matrix box but TY4 is filled by a command.
-    bool filledByCommand = false;
-};
-
 // What a Cramer step does with its value v for unknown k (1 = X, 2 = Y, 3 = Z).
 using ResultHandOff = std::function<void(int k, const mpq_class& v)>;
 // What a screen empties for unknown k when its Cramer step stopped, or was never reached because

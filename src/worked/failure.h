@@ -47,7 +47,6 @@ public:
 
     // Why the command stopped: the reason given, or a general sentence for the kind.
     QString reason() const;
-    bool hasReason() const { return !m_reason.isEmpty(); }
     // Says what grew too large where exact arithmetic overflowed: "1E+308 + 1E+308 = 2E+308".
     void setGrowth(QString growth) { m_growth = std::move(growth); }
     // Sets the reason unless the failure already has one (the innermost reason is the most exact).

@@ -7,6 +7,7 @@
 #include "circuits/circuittwo.h"
 #include "circuits/meshchecks.h"
 #include "support/circuitsupport.h"
+#include "support/plaindeterminantboxes.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/numbertext.h"
 

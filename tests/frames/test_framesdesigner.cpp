@@ -6,6 +6,7 @@
 #include "frames/tworowtabs.h"
 #include "platform/regularfile.h"
 #include "shell/navigation.h"
+#include "support/sheetsupport.h"
 #include "support/testsupport.h"
 #include "widgets/builders.h"
 #include "widgets/lifecycle.h"
@@ -34,6 +35,20 @@
 using namespace meshora;
 
 namespace {
+
+// A cell's text typed over as a student types on a sheet that takes keys: the cell made current,
+// emptied with Backspace and typed into, key by key; then the current cell goes back where it was.
+void setCellText(GridSheetModel* model, int row, int column, const QString& text)
+{
+    const int currentRow = model->sheet().currentRow();
+    const int currentColumn = model->sheet().currentColumn();
+    model->setCurrentCell(row, column);
+    while (!model->sheet().currentText().isEmpty())
+        model->keyEdit(u'\b');
+    for (QChar key : text)
+        model->keyEdit(key);
+    model->setCurrentCell(currentRow, currentColumn);
+}
 
 QByteArray readAll(const QString& path)
 {
@@ -408,7 +423,7 @@ private slots:
             QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral(" ----Space----"));
             QCOMPARE(model->index(9, 0).data().toString(), QStringLiteral(" Cnt-Load :"));
             QCOMPARE(model->index(10, 0).data().toString(), QString());
-            QCOMPARE(view->sheetModel()->sheet().filledCellCount(), 18 + 8);
+            QCOMPARE(test::filledCellCount(view->sheetModel()->sheet()), 18 + 8);
         }
     }
 
@@ -740,7 +755,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, columns);
         GridSheetView* view = sheetView("Flex1");
-        view->sheetModel()->setText(19, 17, QStringLiteral("far corner"));
+        setCellText(view->sheetModel(), 19, 17, QStringLiteral("far corner"));
         const QStringList before = allTexts(view);
         showTab(0);
         QTest::mouseClick(optionButtons()[2], Qt::LeftButton);
@@ -774,7 +789,7 @@ private slots:
     void dataExtensionAddsARowToTheFirstTwoSheets()
     {
         GridSheetView* values = sheetView("Flex1");
-        values->sheetModel()->setText(19, 1, QStringLiteral("last"));
+        setCellText(values->sheetModel(), 19, 1, QStringLiteral("last"));
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_X));
         test::menuItem(window, "MnudataExtension")->trigger();
         QCOMPARE(values->model()->rowCount(), 22);
@@ -827,8 +842,8 @@ private slots:
         const QStringList atLoad = allTexts(converged);
         enableAndReset(QStringLiteral("12"), QStringLiteral("4"));
         converged->sheetModel()->setRowCount(5);
-        converged->sheetModel()->setText(4, 19, QStringLiteral("stale"));
-        converged->sheetModel()->setText(1, 3, QStringLiteral("changed"));
+        setCellText(converged->sheetModel(), 4, 19, QStringLiteral("stale"));
+        setCellText(converged->sheetModel(), 1, 3, QStringLiteral("changed"));
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_F4));
         QCOMPARE(converged->model()->rowCount(), 2);
         QCOMPARE(converged->model()->columnCount(), 20);
@@ -994,10 +1009,10 @@ private slots:
         QTest::keyClick(view, Qt::Key_Tab);
         QCOMPARE(current(view), qMakePair(0, 0));
         QCOMPARE(cellText(view, 32766, 32766), QStringLiteral("far"));
-        QCOMPARE(view->sheetModel()->sheet().filledCellCount(), 18 + 8 + 1);
+        QCOMPARE(test::filledCellCount(view->sheetModel()->sheet()), 18 + 8 + 1);
         // And back to the design size: what lay beyond it is gone.
         enableAndReset(QStringLiteral("50"), QStringLiteral("50"));
-        QCOMPARE(view->sheetModel()->sheet().filledCellCount(), 18 + 8);
+        QCOMPARE(test::filledCellCount(view->sheetModel()->sheet()), 18 + 8);
     }
 
     // An accessibility checker walks every object of the window: after the largest RESET the
@@ -1224,9 +1239,9 @@ private slots:
         QCOMPARE(table->cellAt(1, 1)->role(), QAccessible::Cell);
         // Typed over, a heading is heard as it now reads; emptied, it is gone.
         GridSheetModel* model = view->sheetModel();
-        model->setText(1, 3, QStringLiteral("Mine"));
+        setCellText(model, 1, 3, QStringLiteral("Mine"));
         QCOMPARE(columnHeader(int(columns.indexOf(3))), QStringLiteral("column header Mine"));
-        model->setText(1, 3, QString());
+        setCellText(model, 1, 3, QString());
         QCOMPARE(columnHeader(int(columns.indexOf(3))), QStringLiteral("<none>"));
     }
 
@@ -1292,7 +1307,7 @@ private slots:
         showTab(sheet == QLatin1String("Flex1") ? 1 : sheet == QLatin1String("Flex2") ? 2 : 3);
         GridSheetView* view = sheetView(sheet);
         if (!typed.isEmpty())
-            view->sheetModel()->setText(rowAfter, columnAfter, typed);
+            setCellText(view->sheetModel(), rowAfter, columnAfter, typed);
         view->sheetModel()->setCurrentCell(row, column);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -1391,7 +1406,7 @@ private slots:
     void exitScreenStartsAgainFromTheDesign()
     {
         typeInto("PR1", QStringLiteral("mine"));
-        sheetView("Flex1")->sheetModel()->setText(5, 5, QStringLiteral("typed"));
+        setCellText(sheetView("Flex1")->sheetModel(), 5, 5, QStringLiteral("typed"));
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_E));
         test::flushDeletions();
         auto* fresh = lifecycle::loaded<FramesDesigner>();
@@ -1408,7 +1423,7 @@ private slots:
     {
         QVERIFY(window->close());
         test::flushDeletions();
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FrmCirSetups")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("FrmCirSetups")));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "frames/designersheets.h"
 #include "frames/gridsheet.h"
+#include "support/sheetsupport.h"
 
 #include <QTest>
 
@@ -180,7 +181,7 @@ private slots:
         QVERIFY(!sheet.addRow(QStringLiteral("a\tb")));
         QVERIFY(!sheet.setRowCount(sheet.rowCount() + 1));
         QCOMPARE(sheet.rowCount(), 32767);
-        QCOMPARE(sheet.filledCellCount(), 0);
+        QCOMPARE(test::filledCellCount(sheet), 0);
     }
 
     void theLargestSheetHoldsOnlyWhatWasTyped()
@@ -191,13 +192,13 @@ private slots:
         QVERIFY(sheet.setCurrentCell(32766, 32766));
         gridKeyEdit(sheet, u'7');
         sheet.setText(16000, 20000, QStringLiteral("middle"));
-        QCOMPARE(sheet.filledCellCount(), 2);
+        QCOMPARE(test::filledCellCount(sheet), 2);
         QCOMPARE(sheet.text(32766, 32766), QStringLiteral("7"));
         gridKeyEdit(sheet, u'\t');
         QCOMPARE(sheet.currentRow(), 0);
         QCOMPARE(sheet.currentColumn(), 0);
         QVERIFY(sheet.setRowCount(2));
-        QCOMPARE(sheet.filledCellCount(), 0);
+        QCOMPARE(test::filledCellCount(sheet), 0);
     }
 
     void clearEmptiesEveryCellAndKeepsTheSize()
@@ -206,7 +207,7 @@ private slots:
         sheet.setText(0, 0, QStringLiteral("a"));
         sheet.setText(2, 3, QStringLiteral("b"));
         sheet.clear();
-        QCOMPARE(sheet.filledCellCount(), 0);
+        QCOMPARE(test::filledCellCount(sheet), 0);
         QCOMPARE(sheet.rowCount(), 3);
         QCOMPARE(sheet.columnCount(), 4);
     }

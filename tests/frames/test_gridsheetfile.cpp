@@ -2,6 +2,7 @@
 #include "frames/gridsheetfile.h"
 #include "platform/programfolder.h"
 #include "support/coredoubles.h"
+#include "support/sheetsupport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(*std::max_element(device.sizes.begin() + 1, device.sizes.end()), longestLine);
         const auto back = readBack(device.bytes);
         QVERIFY(back);
-        QCOMPARE(back->filledCellCount(), sheet.filledCellCount());
+        QCOMPARE(test::filledCellCount(*back), test::filledCellCount(sheet));
         QCOMPARE(back->text(294, 94), QStringLiteral("cell 294"));
     }
 

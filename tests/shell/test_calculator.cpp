@@ -16,6 +16,12 @@ namespace {
 
 const QString kOperationButton[] = {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command4")};
 
+// What the tape (TXT4) shows, CR LF pairs included.
+QString tapeOf(QWidget* window)
+{
+    return test::control<WorkedTextBox>(window, "TXT4")->text();
+}
+
 } // namespace
 
 class CalculatorTest : public QObject {
@@ -36,7 +42,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("CALCULATOR:"));
         for (const QString name : {"TXT1", "TXT2", "TXT3"})
             QVERIFY(box(name)->text().isEmpty());
-        QVERIFY(window->tape().isEmpty());
+        QVERIFY(tapeOf(window).isEmpty());
         QVERIFY(!box("TXT1")->isReadOnly());
         QVERIFY(box("TXT3")->isReadOnly());
         QVERIFY(mark("PICP")->isVisible());
@@ -104,7 +110,7 @@ private slots:
         test::NotificationSpy spy;
         QTest::mouseClick(button(kOperationButton[operation]), Qt::LeftButton);
         QCOMPARE(box("TXT3")->text(), answer);
-        MESHORA_COMPARE_TEXT(window->tape(), tapeLine + QStringLiteral("\r\n\r\n"));
+        MESHORA_COMPARE_TEXT(tapeOf(window), tapeLine + QStringLiteral("\r\n\r\n"));
         QVERIFY(box("TXT1")->hasFocus());
         QCOMPARE(spy.notifications, QStringList{heard});
     }
@@ -116,7 +122,7 @@ private slots:
         QTest::mouseClick(button("Command2"), Qt::LeftButton);
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         QTest::mouseClick(button("Command4"), Qt::LeftButton);
-        MESHORA_COMPARE_TEXT(window->tape(), QStringLiteral(" + 7 - 10 = -3 - \r\n\r\n"
+        MESHORA_COMPARE_TEXT(tapeOf(window), QStringLiteral(" + 7 - 10 = -3 - \r\n\r\n"
                                                             " + 7 + 10 = 17 + \r\n\r\n"
                                                             " + 7 x 10 = 70\r\n\r\n"));
         QCOMPARE(box("TXT3")->text(), QStringLiteral("70"));
@@ -168,7 +174,7 @@ private slots:
         QTest::keyClicks(box("TXT2"), "2");
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         QCOMPARE(box("TXT3")->text(), QStringLiteral("3"));
-        const QString tape = window->tape();
+        const QString tape = tapeOf(window);
         test::typeInto(box("TXT1"), left);
         test::typeInto(box("TXT2"), right);
         test::NotificationSpy spy;
@@ -178,7 +184,7 @@ private slots:
         QCOMPARE(box("TXT3")->cursorPosition(), 0);
         const QString command = button(kOperationButton[operation])->text().remove(u'&');
         QCOMPARE(spy.notifications, QStringList{command + QStringLiteral(": Stopped: ") + reason});
-        MESHORA_COMPARE_TEXT(window->tape(), tape);
+        MESHORA_COMPARE_TEXT(tapeOf(window), tape);
         QVERIFY(!box("TXT1")->hasFocus());
         // The marks change before the operands are read.
         const QString shown[] = {"PICP", "PICM", "PICMT"};
@@ -190,7 +196,7 @@ private slots:
         test::typeInto(box("TXT2"), QStringLiteral("2"));
         QTest::mouseClick(button(kOperationButton[operation]), Qt::LeftButton);
         QCOMPARE(box("TXT3")->text(), (QStringList{"8", "4", "12"}[operation]));
-        QCOMPARE(window->tape().count(QStringLiteral("\r\n\r\n")), 2);
+        QCOMPARE(tapeOf(window).count(QStringLiteral("\r\n\r\n")), 2);
     }
 
     void marksShowTheLastOperation_data()
@@ -216,7 +222,7 @@ private slots:
             QCOMPARE(mark(name)->isVisible(), shown == name);
             QCOMPARE(mark(name)->pos() == twipsRect(3840, 240, 0, 0).topLeft(), movedBetweenTheBoxes.contains(name));
         }
-        QVERIFY(window->tape().isEmpty());
+        QVERIFY(tapeOf(window).isEmpty());
     }
 
     void copyButtonsTakeTheTapeSelection_data()
@@ -245,7 +251,7 @@ private slots:
         QTest::mouseClick(button(copyButton), Qt::LeftButton);
         QCOMPARE(box(operand)->text(), selection);
         QCOMPARE(box("TXT3")->text(), QStringLiteral("3.5"));
-        QCOMPARE(window->tape(), QStringLiteral(" + 2.5 + 1 = 3.5 + \r\n\r\n"));
+        QCOMPARE(tapeOf(window), QStringLiteral(" + 2.5 + 1 = 3.5 + \r\n\r\n"));
     }
 
     void sixteenButtonsDoNothing()
@@ -272,7 +278,7 @@ private slots:
         QCOMPARE(box("TXT1")->text(), QStringLiteral("4"));
         QCOMPARE(box("TXT2")->text(), QStringLiteral("5"));
         QCOMPARE(box("TXT3")->text(), QStringLiteral("20"));
-        QCOMPARE(window->tape(), QStringLiteral(" + 4 x 5 = 20\r\n\r\n"));
+        QCOMPARE(tapeOf(window), QStringLiteral(" + 4 x 5 = 20\r\n\r\n"));
         QVERIFY(mark("PICMT")->isVisible());
     }
 
@@ -283,7 +289,7 @@ private slots:
         QTest::keyClick(box("TXT2"), Qt::Key_Return);
         QTest::keyClick(box("TXT1"), Qt::Key_Escape);
         QVERIFY(box("TXT3")->text().isEmpty());
-        QVERIFY(window->tape().isEmpty());
+        QVERIFY(tapeOf(window).isEmpty());
         QVERIFY(window->isVisible());
     }
 
@@ -294,7 +300,7 @@ private slots:
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         lifecycle::open<CalculatorWindow>();
         QCOMPARE(lifecycle::loaded<CalculatorWindow>(), window);
-        QCOMPARE(window->tape(), QStringLiteral(" + 1 + 1 = 2 + \r\n\r\n"));
+        QCOMPARE(tapeOf(window), QStringLiteral(" + 1 + 1 = 2 + \r\n\r\n"));
     }
 
     void closeLeavesAFreshEmptyInstance()
@@ -306,7 +312,7 @@ private slots:
         test::flushDeletions();
         auto* fresh = lifecycle::loaded<CalculatorWindow>();
         QVERIFY(fresh && fresh != window.data() && !fresh->isVisible());
-        QVERIFY(fresh->tape().isEmpty());
+        QVERIFY(tapeOf(fresh).isEmpty());
         lifecycle::open<CalculatorWindow>();
         QVERIFY(fresh->isVisible());
         window = fresh;

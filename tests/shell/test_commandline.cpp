@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(test::control<QLineEdit>(screen, QStringLiteral("TA1"))->text(), QStringLiteral("0.510353884331834"));
         screen->close();
         test::flushDeletions();
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FrmSinO5")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("FrmSinO5")));
 
         QVERIFY(navigation::openNamed(QStringLiteral("FrmSinO5")));
         auto* again = lifecycle::loaded<TrigEquationScreen>();

@@ -183,7 +183,7 @@ private slots:
         auto* distance = lifecycle::open<DistanceGraphWindow>();
         test::menuItem(first, QStringLiteral("mnuexit"))->trigger();
         test::flushDeletions();
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FVGRAPH")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("FVGRAPH")));
         test::menuItem(distance, QStringLiteral("mnuvelocity"))->trigger();
         QVERIFY(lifecycle::loaded<VelocityGraphWindow>());
         QCOMPARE(visibleVelocityGraphs().size(), 4);

@@ -244,7 +244,7 @@ private slots:
 
         fresh->close(); // the close box ends it unloaded
         test::flushDeletions();
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FRMTOPICS")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("FRMTOPICS")));
     }
 
     void gravityQuestionIsLoadedAndNeverShown()
@@ -360,7 +360,7 @@ private slots:
     {
         auto* window = lifecycle::open<MainWindow>();
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_F12));
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FrmNotes")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("FrmNotes")));
     }
 
     void quitAndCloseBoxEndTheProgram()
@@ -383,7 +383,7 @@ private slots:
         test::pressShortcut(topics, QKeySequence(Qt::CTRL | Qt::Key_Q));
         test::pressShortcut(topics, QKeySequence(Qt::CTRL | Qt::Key_X));
         QCOMPARE(services->programEnds, 0);
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FrmMatX")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("FrmMatX")));
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(services->programEnds, 1);
     }

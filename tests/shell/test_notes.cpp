@@ -16,6 +16,16 @@
 
 using namespace meshora;
 
+namespace {
+
+// What the package requirements text (TNOTES) shows.
+QString notesOf(QWidget* window)
+{
+    return test::control<WorkedTextBox>(window, "TNOTES")->text();
+}
+
+} // namespace
+
 class NotesTest : public QObject {
     Q_OBJECT
 
@@ -26,15 +36,14 @@ private slots:
     void opticsNoteIsItsSevenLines()
     {
         auto* note = lifecycle::open<OpticsNoteWindow>();
-        MESHORA_COMPARE_TEXT(note->noteText(), QStringLiteral(" Is it true that the Incident ray and the \r\n"
-                                                              " reflected ray on a mirror are equal?\r\n"
-                                                              " Two types of spectrums are : \r\n"
-                                                              " pure spectrum(ROYGBIV) and \r\n"
-                                                              " impure spectrum. Angle of refraction is\r\n"
-                                                              " equal to angle of deviation through\r\n"
-                                                              " a medium / glass prism.\r\n"));
         auto* label = test::control<QLabel>(note, "TN1");
-        QCOMPARE(label->text(), QString(note->noteText()).remove(u'\r'));
+        QCOMPARE(label->text(), QStringLiteral(" Is it true that the Incident ray and the \n"
+                                               " reflected ray on a mirror are equal?\n"
+                                               " Two types of spectrums are : \n"
+                                               " pure spectrum(ROYGBIV) and \n"
+                                               " impure spectrum. Angle of refraction is\n"
+                                               " equal to angle of deviation through\n"
+                                               " a medium / glass prism.\n"));
         QVERIFY(label->wordWrap());
         QCOMPARE(label->geometry(), twipsRect(75, 120, 3690, 1695));
         QCOMPARE(note->size(), QSize(twips(3840), twips(1935)));
@@ -47,10 +56,11 @@ private slots:
     void electricityNoteIsItsFourLines()
     {
         auto* note = lifecycle::open<ElectricityNoteWindow>();
-        MESHORA_COMPARE_TEXT(note->noteText(), QStringLiteral(" Like charges repel and unlike charges attract.\r\n"
-                                                              " The usefulnes of Earth through Gold leaf \r\n"
-                                                              " Electroscope is for prevention of electric\r\n"
-                                                              " shock (Safety) including lightning shocks.\r\n"));
+        QCOMPARE(test::control<QLabel>(note, "TN1")->text(),
+                 QStringLiteral(" Like charges repel and unlike charges attract.\n"
+                                " The usefulnes of Earth through Gold leaf \n"
+                                " Electroscope is for prevention of electric\n"
+                                " shock (Safety) including lightning shocks.\n"));
         QCOMPARE(test::control<QLabel>(note, "TN1")->geometry(), twipsRect(120, 120, 4095, 1215));
         QCOMPARE(note->size(), QSize(twips(4365), twips(1515)));
         QCOMPARE(note->windowTitle(), QStringLiteral("ELECTRICITY NOTE"));
@@ -79,7 +89,7 @@ private slots:
         test::flushDeletions();
         auto* fresh = lifecycle::loaded<OpticsNoteWindow>();
         QVERIFY(fresh && fresh != note && !fresh->isVisible());
-        QCOMPARE(fresh->noteText().count(QStringLiteral("\r\n")), 7);
+        QCOMPARE(test::control<QLabel>(fresh, "TN1")->text().count(u'\n'), 7);
     }
 
     void packageRequirementsTextIsBuiltOnceAtLoad()
@@ -88,7 +98,7 @@ private slots:
         QString expected = QStringLiteral("\t\r\n");
         for (const QString& piece : PackageRequirementsWindow::pieces())
             expected += piece + QStringLiteral("\r\n\r\n");
-        MESHORA_COMPARE_TEXT(window->notesText(), expected);
+        MESHORA_COMPARE_TEXT(notesOf(window), expected);
         QCOMPARE(window->windowTitle(), QStringLiteral("Package Requirements:"));
         auto* box = test::control<WorkedTextBox>(window, "TNOTES");
         QCOMPARE(box->geometry(), twipsRect(120, 120, 10215, 5415));
@@ -127,7 +137,7 @@ private slots:
         QFETCH(QString, opening);
         QFETCH(int, length);
         auto* window = lifecycle::open<PackageRequirementsWindow>();
-        const QStringList lines = window->notesText().split(QStringLiteral("\r\n"));
+        const QStringList lines = notesOf(window).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 1 + 2 * 11 + 1);
         const QString piece = lines[1 + 2 * index];
         QVERIFY2(piece.startsWith(opening), qPrintable(piece));
@@ -163,21 +173,21 @@ private slots:
         PrintJob::shared().end();
         QCOMPARE(services->printer.jobs.size(), 1);
         const auto job = services->printer.jobs.first();
-        QCOMPARE(job[0].text, window->notesText() + QStringLiteral("\r\n"));
-        QCOMPARE(job[1].text, window->notesText() + QStringLiteral("\r\n"));
+        QCOMPARE(job[0].text, notesOf(window) + QStringLiteral("\r\n"));
+        QCOMPARE(job[1].text, notesOf(window) + QStringLiteral("\r\n"));
     }
 
     void exitThenOpenShowsTheTextOnce()
     {
         auto* window = lifecycle::open<PackageRequirementsWindow>();
-        const QString text = window->notesText();
+        const QString text = notesOf(window);
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_E));
         test::flushDeletions();
         auto* fresh = lifecycle::loaded<PackageRequirementsWindow>();
         QVERIFY(fresh && fresh != window && !fresh->isVisible());
         navigation::openPackageRequirements();
         QVERIFY(fresh->isVisible());
-        MESHORA_COMPARE_TEXT(fresh->notesText(), text);
+        MESHORA_COMPARE_TEXT(notesOf(fresh), text);
     }
 
 private:

@@ -138,7 +138,7 @@ private slots:
         }
         test::flushDeletions();
         QCOMPARE(lifecycle::loaded<SplashWindow>() == splash && splash->isVisible(), splashStaysLoaded);
-        QCOMPARE(lifecycle::isLoaded(QStringLiteral("frmSplash")), splashStaysLoaded);
+        QCOMPARE(lifecycle::loaded(QStringLiteral("frmSplash")) != nullptr, splashStaysLoaded);
         auto* about = lifecycle::loaded<AboutBox>();
         QCOMPARE(about && about->isVisible(), aboutOpens);
         QVERIFY(services->messages.shown.isEmpty());
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(button(about, "cmdSysInfo")->geometry(), twipsRect(4260, 3075, 1245, 345));
         QTest::keyClick(about, Qt::Key_Return);
         test::flushDeletions();
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("frmAbout")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("frmAbout")));
     }
 
     void okEnterAndEscUnloadTheAboutBox_data()
@@ -337,7 +337,7 @@ private slots:
         case 3: about->close(); break;
         }
         test::flushDeletions();
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("frmAbout")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("frmAbout")));
         QVERIFY(services->launcher.started.isEmpty());
 
         // A new opening starts again from the design text.

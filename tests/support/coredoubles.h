@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/launcher.h"
+#include "platform/programfolder.h"
 #include "platform/registry.h"
 #include "platform/regularfile.h"
 
@@ -21,6 +22,14 @@ class FakeClock : public Clock {
 public:
     QDateTime now() const override { return time; }
     QDateTime time{QDate(2026, 1, 2), QTime(15, 4, 5)};
+};
+
+// Test double: any folder a test chooses.
+class FixedProgramFolder : public ProgramFolder {
+public:
+    explicit FixedProgramFolder(QString folder = {}) : folder(std::move(folder)) {}
+    QString path() const override { return folder; }
+    QString folder;
 };
 
 // Test double: records each command line and answers with a set result.

@@ -864,7 +864,7 @@ private slots:
         test::control<QPushButton>(screen, "Command1")->click();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F7));
         test::flushDeletions();
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("FrmSinO5")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("FrmSinO5")));
         TrigEquationScreen* fresh = openScreen();
         QCOMPARE(strip(fresh), kStripDesign);
         QVERIFY(solution(fresh)->text().isEmpty());

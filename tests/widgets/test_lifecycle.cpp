@@ -155,7 +155,7 @@ private slots:
         lifecycle::closeScreen(screen);
         test::flushDeletions();
         QCOMPARE(SampleScreen::unloads, 1);
-        QVERIFY(lifecycle::isLoaded(QStringLiteral("SampleScreen")));
+        QVERIFY(lifecycle::loaded(QStringLiteral("SampleScreen")));
         auto* fresh = lifecycle::loaded<SampleScreen>();
         QVERIFY(fresh);
         QVERIFY(!fresh->isVisible());
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(screen->close());
         test::flushDeletions();
         QCOMPARE(SampleScreen::unloads, 1);
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("SampleScreen")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("SampleScreen")));
     }
 
     void closeBoxOfSelfClosingScreenEndsUnloaded()
@@ -180,7 +180,7 @@ private slots:
         auto* screen = lifecycle::open<SelfClosingScreen>();
         screen->close();
         test::flushDeletions();
-        QVERIFY(!lifecycle::isLoaded(QStringLiteral("SelfClosingScreen")));
+        QVERIFY(!lifecycle::loaded(QStringLiteral("SelfClosingScreen")));
     }
 
     void quitOfSelfClosingScreenLeavesFreshInstance()
@@ -188,7 +188,7 @@ private slots:
         auto* screen = lifecycle::open<SelfClosingScreen>();
         lifecycle::closeScreen(screen);
         test::flushDeletions();
-        QVERIFY(lifecycle::isLoaded(QStringLiteral("SelfClosingScreen")));
+        QVERIFY(lifecycle::loaded(QStringLiteral("SelfClosingScreen")));
         QVERIFY(!lifecycle::loaded<SelfClosingScreen>()->isVisible());
     }
 

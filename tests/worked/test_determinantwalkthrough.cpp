@@ -1,3 +1,4 @@
+#include "support/plaindeterminantboxes.h"
 #include "support/textsupport.h"
 #include "worked/determinantwalkthrough.h"
 #include "worked/numbertext.h"

@@ -138,7 +138,6 @@ private slots:
     {
         QCOMPARE(WorkedFailure(WorkedFailure::Kind::Overflow).reason(),
                  QStringLiteral("A Value Is Too Large To Work With."));
-        QVERIFY(!WorkedFailure(WorkedFailure::Kind::Overflow).hasReason());
     }
 
     void stopLinesTakeTheStyleOfTheirBox()
