@@ -8,9 +8,4 @@ Repostmode g_repostmode;
 
 Repostmode& repostmode() { return g_repostmode; }
 
-void resetRecords()
-{
-    g_repostmode = {};
-}
-
 } // namespace meshora

@@ -15,7 +15,4 @@ struct Repostmode {
 
 Repostmode& repostmode();
 
-// Back to zero, as at the start of the program (tests).
-void resetRecords();
-
 } // namespace meshora

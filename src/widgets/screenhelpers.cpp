@@ -94,21 +94,6 @@ bool PrintJob::end()
     return false;
 }
 
-bool PrintJob::isOpen() const
-{
-    return !openItems().isEmpty();
-}
-
-int PrintJob::itemCount() const
-{
-    return int(openItems().size());
-}
-
-void PrintJob::discard()
-{
-    openItems().clear();
-}
-
 void printTextBox(const QString& boxText)
 {
     PrintJob::shared().addText(boxText + QStringLiteral("\r\n"));

@@ -33,10 +33,6 @@ public:
     void addImage(const QImage& image);
     // Sends the job to the printer; a failure is told to the user in one message.
     bool end();
-    bool isOpen() const;
-    int itemCount() const;
-    // Forgets an open job without printing it (tests, start-over).
-    void discard();
 
 private:
     PrintJob() = default;

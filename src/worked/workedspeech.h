@@ -35,7 +35,6 @@ QString spokenResult(QStringView command, const QList<WrittenText>& written);
 struct Findings {
     QStringList texts;
     QStringList lineMarks;
-    bool empty() const { return texts.isEmpty() && lineMarks.isEmpty(); }
 };
 
 // The notification of a command that found something: "Solve Circuit Completely: I1 = 0.05 A,

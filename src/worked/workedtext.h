@@ -45,7 +45,6 @@ public:
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
-    void clear() { setText(QString()); }
 
     // The line followed by the given number of CR LF pairs (one or two); an empty line
     // adds bare CR LF pairs.

@@ -413,10 +413,10 @@ private slots:
         test::equationBox(window)->setText(QStringLiteral("equations\r\n"));
         test::solutionBox(window)->setText(QStringLiteral("solution\r\n"));
         test::triggerItem(window, "mnuprint");
-        QCOMPARE(PrintJob::shared().isOpen(), prints);
+        QCOMPARE(test::openPrintItems(*services) > 0, prints);
         if (!prints)
             return;
-        QCOMPARE(PrintJob::shared().itemCount(), 2);
+        QCOMPARE(test::openPrintItems(*services), 2);
         QVERIFY(PrintJob::shared().end());
         QCOMPARE(services->printer.jobs.size(), 1);
         const auto& job = services->printer.jobs.first();
@@ -448,7 +448,7 @@ private slots:
             QTest::mouseClick(test::control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
         QCOMPARE(test::equationBox(window)->text(), equations);
         QCOMPARE(test::valueTextsOf(window), test::sampleValues(1));
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
         QVERIFY(services->launcher.started.isEmpty());
         QVERIFY(window->isVisible());
     }

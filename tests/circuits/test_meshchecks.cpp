@@ -522,7 +522,7 @@ private slots:
             for (int k = 0, c = code; k < 7; ++k, c /= 5)
                 v.append(samples[c % 5]);
             setVoltages(v);
-            tval.clear();
+            tval.setText(QString());
             QVERIFY(checkSolutionStage(tval, strictExact(u"2"), state));
             const int headers = headerCount(tval.text());
             QVERIFY2(headers >= 1 && headers <= 6, qPrintable(QString::number(code)));

@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(services->printer.jobs.size(), 1);
         QCOMPARE(services->printer.jobs.first().size(), 1);
         QVERIFY(services->printer.jobs.first().first().isImage());
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
     }
 
     void writingALabelCreatesTheWindowHidden()
@@ -687,7 +687,7 @@ private slots:
         QCOMPARE(job.size(), 1);
         QVERIFY(job.first().isImage());
         QCOMPARE(job.first().image.size(), window->grab().size());
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
     }
 
     void printWithoutPrinterIsToldOnce()
@@ -696,7 +696,7 @@ private slots:
         VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, valuesOf(kBuildUp, QStringList(8, QStringLiteral("1"))), false);
         QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(services->messages.shown.size(), 1);
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
         QVERIFY(window->isVisible());
     }
 

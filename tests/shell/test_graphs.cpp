@@ -48,7 +48,7 @@ private slots:
     void cleanup()
     {
         services.reset();
-        resetRecords();
+        repostmode() = {}; // back to zero, as at the start of the program
     }
 
     void distanceGraphMenus()
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().size(), before);
         QVERIFY(window->isVisible());
         QVERIFY(services->printer.jobs.isEmpty());
-        QCOMPARE(PrintJob::shared().itemCount(), 0);
+        QCOMPARE(test::openPrintItems(*services), 0);
     }
 
     void optionalGraphAddsAWindowEachTime()

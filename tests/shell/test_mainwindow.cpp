@@ -315,7 +315,7 @@ private slots:
         QVERIFY(window->isVisible());
         QVERIFY(services->launcher.started.isEmpty());
         QVERIFY(services->messages.shown.isEmpty());
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
         QCOMPARE(services->programEnds, 0);
     }
 

@@ -168,7 +168,7 @@ private slots:
         auto* window = lifecycle::open<PackageRequirementsWindow>();
         test::pressShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_P));
         test::menuItem(window, QStringLiteral("mnuprint"))->trigger();
-        QCOMPARE(PrintJob::shared().itemCount(), 2);
+        QCOMPARE(test::openPrintItems(*services), 2);
         QVERIFY(services->printer.jobs.isEmpty());
         PrintJob::shared().end();
         QCOMPARE(services->printer.jobs.size(), 1);

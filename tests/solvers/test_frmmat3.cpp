@@ -499,7 +499,7 @@ private slots:
         QCOMPARE(job.size(), 2);
         QCOMPARE(job[0].text, QStringLiteral("from another screen\r\n"));
         QCOMPARE(job[1].text, test::golden("worked/determinant-design.txt") + QStringLiteral("\r\n"));
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
         QVERIFY(services->messages.shown.isEmpty());
     }
 
@@ -509,7 +509,7 @@ private slots:
         services->printer.works = false;
         test::pressShortcut(screen, QKeySequence(Qt::CTRL | Qt::Key_P));
         QCOMPARE(services->messages.shown.size(), 1);
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
     }
 
     void quitAndReopenShowsDesignValues()

@@ -73,7 +73,7 @@ void happen(Screen& screen, Event event)
     case Event::Solve: runCommand(screen, 3); break;
     case Event::DeleteFactors:
         screen.session.deleteFactors();
-        screen.solution.clear();
+        screen.solution.setText(QString());
         break;
     case Event::TypeNumberInY4: screen.session.typeFactor(DeterminantBoxes::Y, 4, QStringLiteral("7")); break;
     case Event::TypeTextInY4: screen.session.typeFactor(DeterminantBoxes::Y, 4, QStringLiteral("abc")); break;

@@ -178,7 +178,7 @@ private slots:
         test::pressShortcut(simultaneousMenu, QKeySequence(Qt::Key_F3));
         test::pressShortcut(simultaneousMenu, QKeySequence(Qt::CTRL | Qt::Key_P));
         QCOMPARE(visibleWindowNames(), before);
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
         QVERIFY(services->printer.jobs.isEmpty());
         QVERIFY(services->messages.shown.isEmpty());
     }

@@ -457,7 +457,7 @@ private slots:
         QCOMPARE(services->printer.jobs.first().size(), 1);
         QCOMPARE(services->printer.jobs.first().first().text,
                  test::golden("solvers/substitution-design-example.txt") + QStringLiteral("\r\n"));
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
     }
 
     void printEndsAJobOtherScreensLeftOpen()

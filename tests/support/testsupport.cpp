@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 namespace meshora::test {
 
 TestServices::TestServices()
@@ -33,14 +35,16 @@ TestServices::TestServices()
     // windows opened from the shell work on this test's own sessions.
     navigation::answerWindowRequests(sessions);
     lifecycle::discardAll();
-    PrintJob::shared().discard();
-    resetRecords();
+    // A job an earlier test left open goes to this test's printer, which then forgets it.
+    PrintJob::shared().end();
+    printer.jobs.clear();
+    repostmode() = {}; // the records start at zero, as at the start of the program
 }
 
 TestServices::~TestServices()
 {
     lifecycle::discardAll();
-    PrintJob::shared().discard();
+    PrintJob::shared().end(); // to this test's printer
     lifecycle::setProgramEnd({});
     platform::LauncherService::replace(nullptr);
     platform::PrinterService::replace(nullptr);
@@ -55,6 +59,27 @@ TrigEquationScreen* openTrigScreen()
 {
     navigation::openNamed(QString::fromLatin1(TrigEquationScreen::kWindowName));
     return lifecycle::loaded<TrigEquationScreen>();
+}
+
+int openPrintItems(TestServices& services)
+{
+    platform::FakePrinter& printer = services.printer;
+    const bool works = std::exchange(printer.works, true);
+    const auto onPrint = std::exchange(printer.onPrint, {});
+    const qsizetype printed = printer.jobs.size();
+    PrintJob::shared().end();
+    printer.works = works;
+    printer.onPrint = onPrint;
+    if (printer.jobs.size() == printed)
+        return 0;
+    const QList<platform::PrintItem> job = printer.jobs.takeLast();
+    for (const platform::PrintItem& item : job) {
+        if (item.isImage())
+            PrintJob::shared().addImage(item.image);
+        else
+            PrintJob::shared().addText(item.text);
+    }
+    return int(job.size());
 }
 
 QWidget* findControl(QWidget* root, const QString& name)

@@ -45,6 +45,10 @@ public:
 // the TestServices that lives now.
 TrigEquationScreen* openTrigScreen();
 
+// How many items the shared print job holds that no command has ended: the job is sent to the
+// test's printer and taken back off it, so the job and what the printer received stay as they were.
+int openPrintItems(TestServices& services);
+
 // The control whose accessible description is the given name, below root (root included).
 QWidget* findControl(QWidget* root, const QString& name);
 template <class T>

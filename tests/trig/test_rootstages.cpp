@@ -55,14 +55,14 @@ private slots:
         // 0.51035388433183438946...: correctly rounded to 15 digits.
         QCOMPARE(text(quartic->root), QStringLiteral("0.510353884331834"));
 
-        box.clear();
+        box.setText(QString());
         const auto cubic = runCubicStage(box, quartic->cubic, kDesignRange);
         QVERIFY(cubic);
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/cubic-stage-design.txt"));
         // -2.12338494056176623...
         QCOMPARE(text(cubic->root), QStringLiteral("-2.12338494056177"));
 
-        box.clear();
+        box.setText(QString());
         const auto roots = runQuadraticStage(box, cubic->quadratic);
         QVERIFY(roots);
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/quadratic-stage-design.txt"));
@@ -80,7 +80,7 @@ private slots:
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/quartic-stage-negative-root.txt"));
         QVERIFY(box.text().contains(QStringLiteral("--> Divide the first equation by X  + 2.12338494056177\r\n--> The")));
 
-        box.clear();
+        box.setText(QString());
         const auto cubic = runCubicStage(box, quartic->cubic, kDesignRange);
         QVERIFY(cubic);
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/cubic-stage-after-negative-root.txt"));
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(second);
         QCOMPARE(text(second->root), QStringLiteral("-2"));
         QVERIFY(box.text().contains(QStringLiteral("--> Divide the first equation by X + 2\r\n")));
-        box.clear();
+        box.setText(QString());
         const auto last = runQuadraticStage(box, second->quadratic);
         QVERIFY(last);
         // 37X^2 - 60X + 11 times -2: (30 + sqrt(493)) / 37 and (30 - sqrt(493)) / 37.
@@ -186,7 +186,7 @@ private slots:
         const auto second = runCubicStage(box, first->cubic, kDesignRange);
         QVERIFY(second);
         QCOMPARE(text(second->root), numberText((3 - std::sqrt(58.0)) / 7));
-        box.clear();
+        box.setText(QString());
         const auto last = runQuadraticStage(box, second->quadratic);
         QVERIFY(last);
         QCOMPARE(slotsText(*last), QStringLiteral("none"));

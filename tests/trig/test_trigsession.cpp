@@ -256,7 +256,7 @@ private slots:
         session.calculate(box, equation);
         QVERIFY(session.quarticStage(box, range).roots[0]);
         QVERIFY(session.cubicStage(box, range).roots[1]);
-        box.clear();
+        box.setText(QString());
         const TrigStep last = session.quadraticStage(box);
         MESHORA_COMPARE_TEXT(box.text(), test::golden(QStringLiteral("trig/quadratic-stage-%1.txt").arg(golden)));
         QCOMPARE(describe(last.roots[2]) + u' ' + describe(last.roots[3]), roots);
@@ -288,7 +288,7 @@ private slots:
         session.reopened();
         QVERIFY(session.cubicStage(box, kWhole).stopped);
         session.quadraticStage(box);
-        box.clear();
+        box.setText(QString());
         const TrigStep angles = session.deriveAngles(box);
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/angles-before-calculate.txt"));
         for (int i = 0; i < 4; ++i) {

@@ -59,7 +59,7 @@ private slots:
     {
         printTextBox(QStringLiteral("first\r\nbox"));
         printTextBox(QString());
-        QVERIFY(PrintJob::shared().isOpen());
+        QVERIFY(test::openPrintItems(*services) > 0);
         QCOMPARE(services->printer.jobs.size(), 0);
         QVERIFY(PrintJob::shared().end());
         QCOMPARE(services->printer.jobs.size(), 1);
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(job.size(), 2);
         QCOMPARE(job[0].text, QStringLiteral("first\r\nbox\r\n"));
         QCOMPARE(job[1].text, QStringLiteral("\r\n")); // an empty box prints one empty line
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
         QVERIFY(services->messages.shown.isEmpty());
     }
 
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(!PrintJob::shared().end());
         QCOMPARE(services->messages.shown.size(), 1);
         QVERIFY(services->messages.shown.first().contains(QStringLiteral("No printer")));
-        QVERIFY(!PrintJob::shared().isOpen());
+        QCOMPARE(test::openPrintItems(*services), 0);
         QVERIFY(PrintJob::shared().end()); // an empty job has nothing to say
         QCOMPARE(services->messages.shown.size(), 1);
     }

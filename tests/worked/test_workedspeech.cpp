@@ -48,7 +48,7 @@ private slots:
         case 2: box.open(OpeningMode::CrLfBefore, u"--> y"); break;
         case 3: box.open(OpeningMode::Replace, u"--> z"); break;
         case 4: box.setText(before); break;
-        case 5: box.clear(); break;
+        case 5: box.setText(QString()); break;
         default: break;
         }
         QCOMPARE(box.changedSince(mark), changed);

@@ -200,7 +200,7 @@ private:
             break;
         case Steps::LineThenClear:
             box.appendLine(u"gone", 1);
-            box.clear();
+            box.setText(QString());
             break;
         case Steps::Nothing:
             break;
