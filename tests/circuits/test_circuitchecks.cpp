@@ -111,7 +111,7 @@ private slots:
         window->inputValues();
         test::typeValues(window, values);
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
-        QTEST(test::branchCaption(VoltCurDiagram::loaded(window->definition().diagramWindow), branch), "caption");
+        QTEST(test::branchCaption(VoltCurDiagram::loaded(test::rowOf(window).diagramWindow), branch), "caption");
         QString stage = appendedBy(window, {Qt::Key_F6});
         for (Qt::Key key : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) {
             if (!stage.contains(kVerdictLine))

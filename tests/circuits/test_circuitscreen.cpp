@@ -142,7 +142,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(window->windowState() & Qt::WindowMaximized);
-        QCOMPARE(window->definition().screen, 1);
+        QCOMPARE(test::rowOf(window).screen, 1);
     }
 
     void clearEmptiesOnlyTheValueBoxes()

@@ -366,7 +366,7 @@ private slots:
             for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve", "mnuindvoltcurt"})
                 test::menuItem(window, QString::fromLatin1(item))->trigger();
         };
-        VoltCurDiagram* diagram = VoltCurDiagram::reference(window->definition().diagramWindow);
+        VoltCurDiagram* diagram = VoltCurDiagram::reference(test::rowOf(window).diagramWindow);
         QList<QLabel*> labels;
         for (int mesh = 1; mesh <= 3; ++mesh)
             labels << test::meshLabel(window, mesh);

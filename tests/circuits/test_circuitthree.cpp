@@ -155,7 +155,7 @@ private slots:
         QLineEdit* source = test::valueBox(window, 6);
         QCOMPARE(source->accessibleName(), QStringLiteral("second source voltage V2"));
         // Where the catalogue row draws them: the box on the right side, "+" below "-".
-        const DrawnCircuit& drawn = window->definition().drawnCircuit;
+        const DrawnCircuit& drawn = test::rowOf(window).drawnCircuit;
         const QRect unitPlace = drawn.secondSourceUnitPlace;
         QCOMPARE(unit->geometry().topLeft(), QPoint(twips(unitPlace.x()), twips(unitPlace.y())));
         const QRect box = drawn.valueBoxes[5];

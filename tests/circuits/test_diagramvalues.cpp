@@ -134,7 +134,7 @@ private slots:
         QFETCH(bool, branches);
         QFETCH(QString, r2Item);
         CircuitScreen* window = run(road);
-        VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(test::rowOf(window).diagramWindow);
         QVERIFY(diagram && diagram->isVisible());
 
         // What a solve of the diagram's values gives, on a screen of its circuit.
@@ -205,7 +205,7 @@ private slots:
         CircuitScreen* window = run({road + QStringLiteral(" F1 F2 F3 F4 F5 F12")});
         QVERIFY2(test::equationBox(window)->text().endsWith(QStringLiteral(" Is Too Large To Work With. \r\n\r\n")),
                  qPrintable(test::equationBox(window)->text().right(200)));
-        VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(test::rowOf(window).diagramWindow);
         QVERIFY(diagram && !test::meshLabel(diagram, 3)->text().isEmpty());
         auto* save = test::control<QPushButton>(diagram, QStringLiteral("Command1"));
         const QString message = QStringLiteral("The values were not saved: the diagram does not show the current and "
@@ -255,7 +255,7 @@ private slots:
         test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT1")), e);
         test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), r2);
         run({QString::number(screen) + QStringLiteral(" F1 F2 F3 F4 F5 F12")});
-        VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(test::rowOf(window).diagramWindow);
         QVERIFY(diagram && !test::branchCaption(diagram, 7).isEmpty());
         QCOMPARE(test::valueText(diagram, 1), eRecorded);
         test::control<QPushButton>(diagram, QStringLiteral("Command1"))->click();
@@ -273,7 +273,7 @@ private slots:
     void aClosedScreensLabelsStillRecordOneCircuit()
     {
         QPointer<CircuitScreen> window = run({"1 F1 F2 F3 F4 F5 F12"});
-        QPointer<VoltCurDiagram> diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
+        QPointer<VoltCurDiagram> diagram = VoltCurDiagram::loaded(test::rowOf(window).diagramWindow);
         test::triggerItem(window, "mnuquit");
         test::flushDeletions();
         QVERIFY(window.isNull() && !diagram.isNull());

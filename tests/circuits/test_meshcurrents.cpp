@@ -327,7 +327,7 @@ private slots:
         test::triggerItem(window, "mnuinput");
         for (int key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F12})
             test::pressShortcut(window, QKeySequence(key));
-        VoltCurDiagram* diagram = VoltCurDiagram::loaded(window->definition().diagramWindow);
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(test::rowOf(window).diagramWindow);
         QVERIFY(diagram && diagram->isVisible());
         const QStringList solved = resultsShown(window, diagram);
         QVERIFY(!solved.contains(QString()));

@@ -44,6 +44,15 @@ QString branchCaption(QWidget* diagram, int branch)
     return named<QLabel>(diagram, prefix + QString::number(branch))->text();
 }
 
+const CircuitDefinition& rowOf(const QWidget* window)
+{
+    for (int screen = 1; screen <= CircuitCatalogue::kRowCount; ++screen) {
+        if (CircuitCatalogue::row(screen).windowName == window->objectName())
+            return CircuitCatalogue::row(screen);
+    }
+    qFatal("%s is no circuit screen", qPrintable(window->objectName()));
+}
+
 CircuitScreen* loadedScreen(int screen)
 {
     return static_cast<CircuitScreen*>(lifecycle::loaded(CircuitCatalogue::row(screen).windowName));

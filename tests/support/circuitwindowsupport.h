@@ -33,6 +33,9 @@ WorkedTextBox* solutionBox(QWidget* window);
 // LR1..LR7 on FrmVoltCurDiag1. Its value boxes and mesh labels are named as a screen's are.
 QString branchCaption(QWidget* diagram, int branch);
 
+// The catalogue row of a circuit screen, found by its window's name.
+const CircuitDefinition& rowOf(const QWidget* window);
+
 // The default instance of circuit screen n if it is loaded, else nullptr.
 CircuitScreen* loadedScreen(int screen);
 

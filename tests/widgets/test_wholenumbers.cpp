@@ -238,7 +238,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QStringList, values);
         auto* window = static_cast<CircuitScreen*>(openWindow(QStringLiteral("circuit screen %1").arg(screen)));
-        VoltCurDiagram* diagram = VoltCurDiagram::reference(window->definition().diagramWindow);
+        VoltCurDiagram* diagram = VoltCurDiagram::reference(test::rowOf(window).diagramWindow);
         QList<QWidget*> controls = writtenLabels(window, diagram);
         QCOMPARE(controls.size(), 13);
         for (int box = 1; box <= 8; ++box)
