@@ -37,7 +37,6 @@ public:
     // on FrmVoltCurDiag, LR1..LR7 on FrmVoltCurDiag1) with each one's current and voltage. A
     // label the solve has nothing for is empty, and heard to be so.
     void showView(const DiagramView& view);
-    const DiagramView& view() const { return m_view; }
 
     // "Save Values": the dated record of what the window shows, appended to Values.dat: the
     // values alone, or with every current and voltage of their solve. Where the window shows

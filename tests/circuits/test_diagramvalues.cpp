@@ -137,12 +137,11 @@ private slots:
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(test::rowOf(window).diagramWindow);
         QVERIFY(diagram && diagram->isVisible());
 
-        // What a solve of the diagram's values gives, on a screen of its circuit.
-        const DiagramView& view = diagram->view();
-        QVERIFY(view.values.known());
+        // What a solve of the values the diagram shows gives, on the screen that displayed it.
+        ValueTexts shownValues;
         for (int box = 1; box <= 8; ++box)
-            QCOMPARE(test::valueText(diagram, box), view.values.texts[std::size_t(box - 1)]);
-        const DiagramView solved = test::solvedView(*view.values.row, view.values.texts);
+            shownValues[std::size_t(box - 1)] = test::valueText(diagram, box);
+        const DiagramView solved = test::solvedView(test::rowOf(window), shownValues);
         for (int k = 1; k <= 3; ++k) {
             const QString shown = test::meshLabel(diagram, k)->text();
             QCOMPARE(!shown.isEmpty(), meshes);
