@@ -186,17 +186,18 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
     line.credit();
 }
 
-// "--> {D}Y = {N}" through "--> Y = {N} / {D}"; Y = N / D fails when D is zero, which is
-// where the two equations have no single solution, and says why of the equations typed.
+// "--> {D}Y = {N}" through "--> Y = {N} / {D}". Where D is zero the two equations have no single
+// solution: the walk stops after "--> 0Y = {N}", before any line that would divide by 0, and
+// says why of the equations typed.
 mpq_class writeDivisionForY(Lines& line, const TwoEquationSystem& s, const mpq_class& d, const mpq_class& nValue)
 {
     line(QStringLiteral("--> ") + numberText(d) + QStringLiteral("Y = ") + numberText(nValue));
+    if (sgn(d) == 0)
+        throw WorkedFailure(WorkedFailure::Kind::DivisionByZero, whyNoSingleSolution(s));
     line(QStringLiteral("--> Solve for Y by dividing both sides of the equation by  ") + numberText(d));
     line(QStringLiteral("--> ") + numberText(d) + QStringLiteral("Y / ") + numberText(d) + QStringLiteral(" = ") + numberText(nValue)
          + QStringLiteral(" / ") + numberText(d));
     line(QStringLiteral("--> Y = ") + numberText(nValue) + QStringLiteral(" / ") + numberText(d));
-    if (sgn(d) == 0)
-        throw WorkedFailure(WorkedFailure::Kind::DivisionByZero, whyNoSingleSolution(s));
     const mpq_class y = quotient(QStringLiteral("Dividing By ") + numberText(d), nValue, d);
     line(QStringLiteral("--> Y = ") + numberText(y));
     line(QStringLiteral("--> Y = ") + f(y));

@@ -289,6 +289,9 @@ private slots:
         simRow("FrmSim: X + Y = 2, 2X + 2Y = 5", equations({"1", "1", "2", "2", "2", "5"}),
                "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 5, Not 4, So No X "
                "And Y Solve Both Equations.");
+        simRow("FrmSim: 2X - 3Y = -4, 4X - 6Y = 1", equations({"2", "-3", "-4", "4", "-6", "1"}),
+               "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not -8, So No X "
+               "And Y Solve Both Equations.");
         simRow("FrmSim: 1E+308 X + 1E+308 Y = 1, 1E+308 X - 1E+308 Y = 1",
                equations({"1e308", "1e308", "1", "1e308", "-1e308", "1"}),
                "Multiplying By The Denominator 1E+308 Gives -1E+308 x 1E+308 = -1E+616, Which Is Too Large To Work "

@@ -271,11 +271,11 @@ private slots:
         const int byZero = int(WorkedFailure::Kind::DivisionByZero);
         const int overflow = int(WorkedFailure::Kind::Overflow);
         QTest::newRow("negative b1, zero denominator D")
-            << sys(2, -3, -4, 4, -6, 1) << byZero << "--> Y = 18 / 0" << 26
+            << sys(2, -3, -4, 4, -6, 1) << byZero << "--> 0Y = 18" << 23
             << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not -8, So No X "
                "And Y Solve Both Equations.";
         QTest::newRow("non-negative b1, zero denominator D")
-            << sys(2, 3, 8, 4, 6, 1) << byZero << "--> Y = -30 / 0" << 25
+            << sys(2, 3, 8, 4, 6, 1) << byZero << "--> 0Y = -30" << 22
             << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not 16, So No X "
                "And Y Solve Both Equations.";
         QTest::newRow("no X and no Y in EQ(1) stops after the opening, dividing by nothing")
@@ -391,16 +391,16 @@ private slots:
         QVERIFY(run.failure);
         QCOMPARE(run.reason, reason);
         QCOMPARE(run.answerCalls, 0);
-        // The worked text up to the division stays the lesson's; where EQ(1) has no X it stops
-        // after the opening, with no line that divides by 0.
+        // The worked text stays the lesson's up to "--> 0Y = {N}" and stops there, before the
+        // division; where EQ(1) has no X it stops after the opening. No line divides by 0.
         const QStringList lines = workedLines(run.text);
         if (sgn(system.a1) == 0) {
             QCOMPARE(lines.size(), 9);
             QCOMPARE(lines.last(), QStringLiteral("--> Solve for X in EQ(1)"));
         } else {
-            QVERIFY2(lines.last().startsWith(QStringLiteral("--> Y = ")) && lines.last().endsWith(QStringLiteral(" / 0")),
-                     qPrintable(lines.last()));
+            QCOMPARE(lines.last(), QStringLiteral("--> 0Y = ") + numberText(mpq_class(system.a1 * system.c2 - system.a2 * system.c1)));
         }
+        QVERIFY2(!dividesByZero(run.text), qPrintable(run.text));
     }
 
     // Where EQ(1) has no X, the lesson's EQ(3) would divide by 0: Y comes from EQ(1) alone and X

@@ -272,17 +272,17 @@ private slots:
         QTest::newRow("number followed by letters") << QStringList{"2", "-3", "-4", "3", "4x", "3"} << ""
                                                     << "Y Coefficient Of Equation 2 Holds \"4x\", Which Is Not A Number." << "T5";
         QTest::newRow("zero denominator, negative first Y")
-            << QStringList{"2", "-3", "-4", "4", "-6", "1"} << "--> Y = 18 / 0"
+            << QStringList{"2", "-3", "-4", "4", "-6", "1"} << "--> 0Y = 18"
             << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not -8, So No X "
                "And Y Solve Both Equations."
             << "";
         QTest::newRow("zero denominator, non-negative first Y")
-            << QStringList{"2", "3", "8", "4", "6", "1"} << "--> Y = -30 / 0"
+            << QStringList{"2", "3", "8", "4", "6", "1"} << "--> 0Y = -30"
             << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not 16, So No X "
                "And Y Solve Both Equations."
             << "";
         QTest::newRow("X + Y = 2, 2X + 2Y = 4: one equation")
-            << QStringList{"1", "1", "2", "2", "2", "4"} << "--> Y = 0 / 0"
+            << QStringList{"1", "1", "2", "2", "2", "4"} << "--> 0Y = 0"
             << "The Second Equation Is The First Times 2, So They Are One Equation And Have No Single Solution." << "";
         QTest::newRow("1E+308 X + 1E+308 Y = 1, 1E+308 X - 1E+308 Y = 1")
             << QStringList{"1e308", "1e308", "1", "1e308", "-1e308", "1"} << "--> 1E+308X -1E+308Y = 1    EQ(2)  "
@@ -332,6 +332,47 @@ private slots:
         QWidget* expectedFocus = focusBox.isEmpty() ? ta1 : test::control<QWidget>(window, focusBox);
         QCOMPARE(QApplication::focusWidget(), expectedFocus);
         QVERIFY(services->messages.shown.isEmpty());
+    }
+
+    // Two equations with no single solution: the lesson's walk goes as far as "--> 0Y = {N}"
+    // and stops there, before any line that divides by 0, saying why of the equations typed;
+    // the stop line is what is heard.
+    void noSingleSolutionStopsBeforeDividingByZero_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("1X + 2Y = 3, 2X + 4Y = 24: non-negative first Y coefficient")
+            << QStringList{"1", "2", "3", "2", "4", "24"} << "solvers/substitution-no-single-solution.txt"
+            << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 24, Not 6, So No X "
+               "And Y Solve Both Equations.";
+        QTest::newRow("2X - 3Y = -4, -4X + 6Y = 8: negative first Y coefficient")
+            << QStringList{"2", "-3", "-4", "-4", "6", "8"}
+            << "solvers/substitution-no-single-solution-negative-first-y.txt"
+            << "The Second Equation Is The First Times -2, So They Are One Equation And Have No Single Solution.";
+    }
+    void noSingleSolutionStopsBeforeDividingByZero()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, golden);
+        QFETCH(QString, reason);
+        auto* window = lifecycle::open<TwoEquationScreen>();
+        for (int i = 0; i < 6; ++i)
+            test::control<QLineEdit>(window, kBoxes[i])->setText(texts[i]);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        test::NotificationSpy spy;
+        test::pressShortcut(window, QKeySequence(Qt::Key_F1));
+
+        const QString text = test::control<WorkedTextBox>(window, "TSOL")->text();
+        MESHORA_COMPARE_TEXT(text, test::golden(golden));
+        QVERIFY(text.endsWith(QStringLiteral("--> Stopped: ") + reason + QStringLiteral(" \r\n\r\n")));
+        static const QRegularExpression byZero(QStringLiteral("(/|by) +-?0(?![0-9.E])"));
+        QVERIFY(!byZero.match(text).hasMatch());
+        QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QString());
+        QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), QString());
+        QVERIFY(!spy.notifications.isEmpty());
+        QCOMPARE(spy.notifications.last(), QStringLiteral("Solve [XY] Substitution Method: Stopped: ") + reason);
     }
 
     // The answer is right whenever the system has one, and the check says "correct" only when
