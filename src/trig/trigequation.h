@@ -17,8 +17,8 @@ struct TrigEquation {
 };
 
 // How a line, written or heard, names a box of this screen: as the student sees or hears it,
-// never by its code name. The coefficient and answer boxes are heard by these names; the range
-// boxes are known by their captions.
+// never by its code name. Each box has one name, heard on Tab and read in every message: the
+// coefficient and answer boxes these, the range boxes their captions.
 inline const QString kCoefficientCaptions[4] = {QStringLiteral("coefficient a"), QStringLiteral("coefficient b"),
                                                 QStringLiteral("coefficient c"), QStringLiteral("right-hand side d")};
 inline const QString kAnswerCaptions[4] = {QStringLiteral("the first answer"), QStringLiteral("the second answer"),

@@ -33,14 +33,13 @@ LabelLook framed(const QColor& colour, double points = 9.75)
     return look;
 }
 
-BoxLook whiteBox(const QString& text, double points = 9.75, bool locked = false, const QString& named = {})
+BoxLook whiteBox(const QString& text, double points = 9.75, bool locked = false)
 {
     BoxLook look;
     look.text = text;
     look.points = points;
     look.locked = locked;
     look.background = kWhite;
-    look.named = named;
     return look;
 }
 
@@ -182,15 +181,12 @@ void TrigEquationScreen::buildRange(QWidget* client)
 {
     QGroupBox* range = addFrame(client, QStringLiteral("Frame2"), QStringLiteral("RANGE:"), 13440, 2160, 1455, 2655);
     addLabel(range, QStringLiteral("Label11"), QStringLiteral("START:"), placeAt(120, 360, 1215), framed(kCyan));
-    // Named in messages by their captions, as the stop lines name them.
-    m_start = addBox(range, QStringLiteral("TS"), QStringLiteral("start of the range"), placeAt(120, 720, 1215),
-                     whiteBox(QStringLiteral("-3.00"), 9.75, false, kStartCaption));
+    // Heard, and named in every message, by their captions.
+    m_start = addBox(range, QStringLiteral("TS"), kStartCaption, placeAt(120, 720, 1215), whiteBox(QStringLiteral("-3.00")));
     addLabel(range, QStringLiteral("Label10"), QStringLiteral("LAST:"), placeAt(120, 1080, 1215), framed(kCyan));
-    m_last = addBox(range, QStringLiteral("TL"), QStringLiteral("last of the range"), placeAt(120, 1440, 1215),
-                    whiteBox(QStringLiteral("6.00"), 9.75, false, kLastCaption));
+    m_last = addBox(range, QStringLiteral("TL"), kLastCaption, placeAt(120, 1440, 1215), whiteBox(QStringLiteral("6.00")));
     addLabel(range, QStringLiteral("Label9"), QStringLiteral("COUNTER:"), placeAt(120, 1800, 1215), framed(kCyan));
-    m_step = addBox(range, QStringLiteral("TCT"), QStringLiteral("step of the range"), placeAt(120, 2160, 1215),
-                    whiteBox(QStringLiteral("0.0001"), 9.75, false, kStepCaption));
+    m_step = addBox(range, QStringLiteral("TCT"), kStepCaption, placeAt(120, 2160, 1215), whiteBox(QStringLiteral("0.0001")));
 }
 
 void TrigEquationScreen::buildSolution(QWidget* client)
@@ -222,10 +218,9 @@ void TrigEquationScreen::buildAnswers(QWidget* client)
     addLabel(client, QStringLiteral("Label5"), QStringLiteral(" Answer:"), placeAt(13440, 4800, 1455), framed(kYellow));
     addLabel(client, QStringLiteral("Label8"), QStringLiteral("  Roots:"), placeAt(13440, 5160, 1455), framed(kYellow));
     for (int i = 0; i < 4; ++i) {
-        // Heard by the name the lines give it, without its article; named in messages with it.
-        m_answers[i] = addBox(client, QStringLiteral("TA%1").arg(i + 1), kAnswerCaptions[i].mid(4),
-                              placeAt(13440, 5520 + 360 * i, 1455),
-                              whiteBox(QString(), 9.75, i >= 2, kAnswerCaptions[i]));
+        // Heard by the name the lines give it.
+        m_answers[i] = addBox(client, QStringLiteral("TA%1").arg(i + 1), kAnswerCaptions[i],
+                              placeAt(13440, 5520 + 360 * i, 1455), whiteBox(QString(), 9.75, i >= 2));
     }
     addLabel(client, QStringLiteral("Label7"), QStringLiteral("      Thita:"), placeAt(13440, 6960, 1455),
              framed(kYellow));

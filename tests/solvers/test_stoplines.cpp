@@ -398,6 +398,19 @@ private slots:
         }
         QTest::newRow("FrmMat3 TY4, the factor box that takes typing")
             << "FrmMat3" << Keys{f1, f2} << "TY4" << "abc" << Keys{f3} << "Row 2, Column 1 Of The Y Factors" << notANumber;
+        // The trigonometric screen: Return in a box is CALCULATE; the range boxes are read by F11.
+        const QString trig = QStringLiteral("FrmSinO5");
+        const int calculate = Qt::Key_Return, f11 = Qt::Key_F11;
+        const QStringList coefficients{"Coefficient a", "Coefficient b", "Coefficient c", "Right-hand side d"};
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("FrmSinO5 T%d", 3 * i + 1) << trig << Keys{} << QStringLiteral("T%1").arg(3 * i + 1) << "1e400"
+                                                     << Keys{calculate} << coefficients[i] << tooLarge;
+        QTest::newRow("FrmSinO5 START") << trig << Keys{} << "TS" << "1e400" << Keys{calculate, f11} << "START" << tooLarge;
+        QTest::newRow("FrmSinO5 LAST") << trig << Keys{} << "TL" << "abc" << Keys{calculate, f11} << "LAST" << notANumber;
+        QTest::newRow("FrmSinO5 COUNTER") << trig << Keys{} << "TCT" << "abc" << Keys{calculate, f11} << "COUNTER"
+                                          << notANumber;
+        QTest::newRow("FrmSinO5 the first answer")
+            << trig << Keys{} << "TA1" << "abc" << Keys{f3} << "The first answer" << notANumber;
     }
     void aStopLineNamesABoxAsItIsHeard()
     {
@@ -433,7 +446,7 @@ private slots:
 
     // A box has the same name in every message: a paste too long for it, and a text set through
     // assistive technology, are refused in words that name it as its stop lines do ("COUNTER",
-    // "R3", "The first answer"), whatever a screen reader calls it on Tab.
+    // "R3", "The first answer").
     void aBoxIsNamedAlikeInItsRefusalAndItsStopLine_data()
     {
         QTest::addColumn<QString>("window");
