@@ -383,6 +383,33 @@ private slots:
         QCOMPARE(solution->text().mid(before).count(QStringLiteral("-->  The Required Angle Is = ")), 2);
     }
 
+    // Equations at the finest the screen works to, whose roots lie 1E-5000 apart or closer, three
+    // of them next to X = 1 or -1, or next to a turning point of the quartic: every root and angle
+    // shown, every solution of the range, and Check, against the oracle.
+    void finestEquationsAgainstTheOracle_data()
+    {
+        QTest::addColumn<Equation>("equation");
+        const QString nudge = QString(kFinestPlaces - 1, u'0') + u'1';
+        QTest::newRow("1E-10000 tan A + cos A = 0") << Equation{"1E-10000", "0", "1", "0"};
+        QTest::newRow("-1E-10000 tan A + cos A = 0") << Equation{"-1E-10000", "0", "1", "0"};
+        QTest::newRow("three roots next to X = 1") << Equation{"-1E-10000", "1", "0", "1"};
+        QTest::newRow("three roots next to X = -1") << Equation{"1E-10000", "-1", "0", "1"};
+        QTest::newRow("next to 90 degrees") << Equation{"1E-10000", "1", "1E-10000", "1"};
+        QTest::newRow("a double root nudged at the 10,000th place")
+            << Equation{"54", "142", "-81", QStringLiteral("7.") + nudge};
+        QTest::newRow("a = 0, a root next to X = 1") << Equation{"0", "1", "1", QStringLiteral("1.") + nudge};
+    }
+    void finestEquationsAgainstTheOracle()
+    {
+        QFETCH(Equation, equation);
+        const RangeTexts range{QStringLiteral("-3"), QStringLiteral("6"), QStringLiteral("0.0001")};
+        TrigSession session;
+        const Chain chain = runChain(session, equation, range);
+        QVERIFY2(!chain.written.join(u' ').contains(QStringLiteral("Stopped")), qPrintable(chain.written.join(u'\n')));
+        const QString wrong = disagreement(session, equation, range, chain, false);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
     // 2,000 equations through the session: integer and decimal coefficients, a third built with a
     // double root; every root and angle shown, every solution of the range, and every Check of a
     // shown angle and of it moved, against the oracle.
