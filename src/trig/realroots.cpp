@@ -124,6 +124,9 @@ void setIntervalBall(arb_t ball, const mpq_class& lo, const mpq_class& hi, slong
 // The sign of a ball's value, 0 when the ball holds 0.
 int signOfBall(const arb_t ball) { return arb_is_positive(ball) ? 1 : (arb_is_negative(ball) ? -1 : 0); }
 
+// Integers this short are worked with exactly at once.
+constexpr long kShortBits = 4096;
+
 // The sign of p at x, exactly: worked out in ball arithmetic at a precision raised until the ball
 // leaves out 0, and in integers once that would cost as much (a root of p at x, or a value
 // closer to 0 than the precision tried reaches).
@@ -133,6 +136,9 @@ int signAt(const IntPoly& p, const mpq_class& x)
     for (const mpz_class& c : p)
         largest = std::max(largest, bitsOf(c));
     const long exactBits = largest + degreeOf(p) * (bitsOf(x.get_num()) + bitsOf(x.get_den()));
+    // Short numbers cost less in integers than a ball's first try.
+    if (exactBits < kShortBits)
+        return exactSignAt(p, x);
     BallPolynomial poly;
     Ball point, value;
     for (slong prec = 128; prec < exactBits / 2; prec *= 4) {
