@@ -23,13 +23,11 @@ Findings trigFindings(TrigCommand command, const TrigStep& step, const TrigSessi
     }
     switch (command) {
     case TrigCommand::Calculate:
-        if (step.quartic) {
-            const Quartic& q = *step.quartic;
-            texts.append(quarticText(q));
-            if (sgn(q.x4) == 0 && !q.isZero()) {
-                texts.append(QStringLiteral("A = %1 Degree Satisfies The Equation")
-                                 .arg(formatStandard(kHalfTurnAsMeasured)));
-            }
+        // A CALCULATE that did not stop leaves the quartic it derived in the session.
+        texts.append(quarticText(session.quartic()));
+        if (sgn(session.quartic().x4) == 0 && !session.quartic().isZero()) {
+            texts.append(QStringLiteral("A = %1 Degree Satisfies The Equation")
+                             .arg(formatStandard(kHalfTurnAsMeasured)));
         }
         break;
     case TrigCommand::QuarticStage:

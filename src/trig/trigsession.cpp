@@ -77,7 +77,6 @@ TrigStep TrigSession::calculate(WorkedText& box, const StripTexts& strip)
         m_quartic = quartic;
         m_quarticInput.reset();
         m_calculated = Calculated::Done;
-        step.quartic = quartic;
     } catch (const WorkedFailure& failure) {
         appendStopLine(box, kSolutionStop, failure);
         // The quartic of the previous equation is no result of the equation in the strip.

@@ -21,8 +21,6 @@ struct TrigStep {
     // The command stopped, or refused to run: stopLine, its last worked line, says why.
     bool stopped = false;
     QString stopLine;
-    // CALCULATE: the quartic it derived.
-    std::optional<Quartic> quartic;
     // New texts of TA1 to TA4; nullopt leaves a box as it is.
     std::array<std::optional<QString>, 4> answers;
     // What the command worked out, by slot: the roots X a stage found, the angles Derive
