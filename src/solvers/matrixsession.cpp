@@ -106,7 +106,7 @@ QString MatrixSession::equationCaption(int box)
 
 QString MatrixSession::answerText(int k) const
 {
-    const std::optional<mpq_class>& value = m_answers[std::size_t(k - 1)];
+    const std::optional<mpq_class> value = answer(k);
     return value ? formatStandard(*value) : QString();
 }
 

@@ -62,11 +62,8 @@ public:
     const FactorTexts& factorTexts() const { return m_shown; }
     QString determinantText() const { return m_determinantText; } // TDANS
     QString factorText(int k) const { return m_factorTexts[std::size_t(k - 1)]; } // TXANS, TYANS, TZANS
-    QString answerText(int k) const; // TA1..TA3, and TAX..TAZ alike
-
-    // The equation texts of the last Set Values that ran through; nothing after one that
-    // stopped or after Delete Factors.
-    const std::optional<EquationTexts>& laidOut() const { return m_laidOut; }
+    QString answerText(int k) const; // TA1..TA3, and TAX..TAZ alike: answer(k) written
+    // X, Y or Z (k = 1..3) exactly as Solve found it; nothing where no answer is shown.
     std::optional<mpq_class> answer(int k) const { return m_answers[std::size_t(k - 1)]; }
 
 private:

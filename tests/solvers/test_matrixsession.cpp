@@ -44,17 +44,24 @@ const std::pair<Event, const char*> kEvents[] = {
     {Event::TypeRight3Again, "T12 = 2.0"},
 };
 
-// The screen as the test drives it: the equation boxes, the session and its worked text.
+// The screen as the test drives it: the equation boxes, the session and its worked text, and
+// the equations of the last Set Values that ran through (none after one that stopped or after
+// Delete Factors).
 struct Screen {
     EquationTexts equations = kDesign;
     MatrixSession session;
     WorkedText solution;
+    std::optional<EquationTexts> laidOut;
 };
 
 MatrixOutcome runCommand(Screen& screen, int command)
 {
     switch (command) {
-    case 1: return screen.session.setValues(screen.equations, screen.solution);
+    case 1: {
+        const MatrixOutcome outcome = screen.session.setValues(screen.equations, screen.solution);
+        screen.laidOut = outcome.stopped() ? std::nullopt : std::optional(screen.equations);
+        return outcome;
+    }
     case 2: return screen.session.workDeterminant(screen.equations, screen.solution);
     default: return screen.session.solve(screen.equations, screen.solution);
     }
@@ -73,6 +80,7 @@ void happen(Screen& screen, Event event)
     case Event::Solve: runCommand(screen, 3); break;
     case Event::DeleteFactors:
         screen.session.deleteFactors();
+        screen.laidOut.reset();
         screen.solution.setText(QString());
         break;
     case Event::TypeNumberInY4: screen.session.typeFactor(DeterminantBoxes::Y, 4, QStringLiteral("7")); break;
@@ -184,7 +192,7 @@ private slots:
                 runCommand(screen, before);
         }
         const CommandRun run = runAndRecord(screen, command);
-        const EquationTexts worksOn = command == 1 ? screen.equations : screen.session.laidOut().value_or(screen.equations);
+        const EquationTexts worksOn = command == 1 ? screen.equations : screen.laidOut.value_or(screen.equations);
         const QString typedY4 = screen.session.factorTexts()[DeterminantBoxes::Y][3];
         const CommandRun expected = freshRun(worksOn, command, typedY4);
         if (!fromF1 && asksForACommandFirst(run.written)) {
