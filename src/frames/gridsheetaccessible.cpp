@@ -351,7 +351,7 @@ QAccessibleInterface* GridSheetAccessible::made(int row, int column) const
     // the view last moved (the headers in view are fewer than the spare).
     const qsizetype spare = 64;
     if (view()->rowsInView() != m_rowsSeen || view()->columnsInView() != m_columnsSeen
-        || m_cells.size() >= qsizetype(m_rowsSeen.size()) * m_columnsSeen.size() + spare) {
+        || cellsMade() >= qsizetype(m_rowsSeen.size()) * m_columnsSeen.size() + spare) {
         dropCellsOutOfView();
     }
     if (QAccessibleInterface* existing = cellIfMade(row, column))
