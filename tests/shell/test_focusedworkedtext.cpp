@@ -152,6 +152,17 @@ void recordForTheBridge(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(current);
 }
 
+// The row's window, opened and made active for its command's key; null where it would not open
+// or become active.
+QPointer<QWidget> openActive(const FocusRow& command)
+{
+    QPointer<QWidget> window = command.open();
+    if (!window)
+        return nullptr;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
 } // namespace
 
 class FocusedWorkedTextTest : public QObject {
@@ -171,10 +182,8 @@ private slots:
     {
         QFETCH(int, row);
         const FocusRow command = focusRows()[row];
-        QPointer<QWidget> window = command.open();
+        const QPointer<QWidget> window = openActive(command);
         QVERIFY(window);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         auto* box = test::control<WorkedTextBox>(window, QStringLiteral("TSOL"));
         const bool focusMoves = !box->hasFocus();
         const FocusArrival arrival(box);
@@ -203,10 +212,8 @@ private slots:
             QSKIP("Qt tells assistive technology nothing without its bridge: run as test_focusedworkedtext_bridge");
         QFETCH(int, row);
         const FocusRow command = focusRows()[row];
-        QPointer<QWidget> window = command.open();
+        const QPointer<QWidget> window = openActive(command);
         QVERIFY(window);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         // The bridge turns itself on once the accessibility bus answers.
         QTRY_VERIFY(QAccessible::isActive());
         auto* box = test::control<WorkedTextBox>(window, QStringLiteral("TSOL"));
