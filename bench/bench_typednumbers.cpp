@@ -110,7 +110,7 @@ void circuitRoad()
     for (const auto& [name, values] : sets) {
         bool solved = true;
         const double ms = medianMs([&] {
-            CircuitSession session = test::sessionWith(1, values);
+            test::TypedSession session = test::sessionWith(1, values);
             WorkedText equations, solution;
             solved = test::solveAll(session, equations, solution) && test::checkingStageConfirms(session, equations);
         });

@@ -78,10 +78,6 @@ public:
     // The boxes as the session last read or wrote them.
     const CircuitBoxTexts& boxes() const { return m_boxes; }
     const EquationGrid& grid() const { return m_boxes.grid; }
-    // TXT box 1..8 typed anew, for callers without a window.
-    void setValue(int box, const QString& text) { m_boxes.values[std::size_t(box - 1)] = text; }
-    void setValues(const ValueTexts& values) { m_boxes.values = values; }
-
     // What F1 last read; nothing after an F1 that stopped.
     const std::optional<CircuitReading>& tabulated() const { return m_tabulated; }
     QString factorText(int k) const { return m_factors[std::size_t(k - 1)]; }
@@ -120,21 +116,6 @@ public:
     CircuitOutcome check(const CircuitBoxTexts& read, WorkedText& equations);          // F6
     CircuitOutcome checkFirstMesh(const CircuitBoxTexts& read, WorkedText& equations,
                                   FirstMeshAlternative alternative);                  // F7, F8, F9
-
-    // The same on the boxes as the session holds them.
-    CircuitOutcome tabulate(WorkedText& equations) { return tabulate(CircuitBoxTexts(m_boxes), equations); }
-    CircuitOutcome generate(WorkedText& solution) { return generate(CircuitBoxTexts(m_boxes), solution); }
-    CircuitOutcome seek(WorkedText& solution) { return seek(CircuitBoxTexts(m_boxes), solution); }
-    CircuitOutcome solve(WorkedText& solution) { return solve(CircuitBoxTexts(m_boxes), solution); }
-    CircuitOutcome individualValues(WorkedText& equations)
-    {
-        return individualValues(CircuitBoxTexts(m_boxes), equations);
-    }
-    CircuitOutcome check(WorkedText& equations) { return check(CircuitBoxTexts(m_boxes), equations); }
-    CircuitOutcome checkFirstMesh(WorkedText& equations, FirstMeshAlternative alternative)
-    {
-        return checkFirstMesh(CircuitBoxTexts(m_boxes), equations, alternative);
-    }
 
 private:
     class Boxes;

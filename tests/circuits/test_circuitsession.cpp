@@ -29,7 +29,7 @@ QString stageName(int stage)
 // What the diagram window was last handed by a stage, as the screen hands it on.
 std::optional<DiagramView> lastHanded;
 
-CircuitOutcome stageOn(CircuitSession& session, int stage, WorkedText& equations, WorkedText& solution)
+CircuitOutcome stageOn(test::TypedSession& session, int stage, WorkedText& equations, WorkedText& solution)
 {
     switch (stage) {
     case 1: return session.tabulate(equations);
@@ -45,7 +45,7 @@ CircuitOutcome stageOn(CircuitSession& session, int stage, WorkedText& equations
 }
 
 // Stage 1..9 (F1 to F9) on the session, its lines into TVAL or TSOL as the screen writes them.
-CircuitOutcome runStage(CircuitSession& session, int stage, WorkedText& equations, WorkedText& solution)
+CircuitOutcome runStage(test::TypedSession& session, int stage, WorkedText& equations, WorkedText& solution)
 {
     CircuitOutcome outcome = stageOn(session, stage, equations, solution);
     if (outcome.diagram)
@@ -65,7 +65,7 @@ struct StageRun {
     QStringList results; // the texts the stage is the source of
 };
 
-StageRun runAndRecord(CircuitSession& session, int stage, WorkedText& equations, WorkedText& solution)
+StageRun runAndRecord(test::TypedSession& session, int stage, WorkedText& equations, WorkedText& solution)
 {
     WorkedText& box = writesSolution(stage) ? solution : equations;
     const WorkedText::Mark mark = box.mark();
@@ -94,7 +94,7 @@ StageRun runAndRecord(CircuitSession& session, int stage, WorkedText& equations,
 // (F1 to F5 before a check).
 StageRun freshRun(const CircuitDefinition& row, const ValueTexts& values, int stage)
 {
-    CircuitSession fresh(row);
+    test::TypedSession fresh(row);
     fresh.setValues(values);
     WorkedText equations, solution;
     for (int before = 1; before < std::min(stage, 6); ++before)
@@ -147,7 +147,7 @@ void verifyViewIsOneSolve(const CircuitSession& session, const DiagramView& view
 // before beside them.
 void verifyScreenShowsOnlyItsValues(const CircuitSession& session, const QString& what)
 {
-    CircuitSession fresh(session.row());
+    test::TypedSession fresh(session.row());
     fresh.setValues(session.boxes().values);
     WorkedText equations, solution;
     test::solveAll(fresh, equations, solution);
@@ -179,7 +179,7 @@ void verifyScreenShowsOnlyItsValues(const CircuitSession& session, const QString
                                    .arg(determinant, fresh.boxes().determinant)));
 }
 
-void setResistances(CircuitSession& session, const QString& text)
+void setResistances(test::TypedSession& session, const QString& text)
 {
     for (int box = 2; box <= 8; ++box) {
         if (session.row().boxRoles[std::size_t(box - 1)] == BoxRole::Resistance)
@@ -188,7 +188,7 @@ void setResistances(CircuitSession& session, const QString& text)
 }
 
 // Runs stage `earlier` again as the row asks, after F1 to F5 ran through.
-void runAgain(CircuitSession& session, int earlier, Again again, WorkedText& equations, WorkedText& solution)
+void runAgain(test::TypedSession& session, int earlier, Again again, WorkedText& equations, WorkedText& solution)
 {
     if (again == Again::ChangedValues)
         session.setValue(3, numberText(mpq_class(strictExact(session.boxes().values[2]) + 5)));
@@ -264,7 +264,7 @@ private slots:
         QFETCH(int, later);
         QFETCH(bool, fromF1);
         const CircuitDefinition& row = CircuitCatalogue::row(screen);
-        CircuitSession session(row);
+        test::TypedSession session(row);
         WorkedText equations, solution;
         for (int stage = 1; stage <= 5; ++stage)
             QVERIFY(!runStage(session, stage, equations, solution).stopped());
@@ -297,7 +297,7 @@ private slots:
         QFETCH(Again, again);
         QFETCH(int, later);
         QFETCH(bool, fromF1);
-        CircuitSession session(CircuitCatalogue::row(screen));
+        test::TypedSession session(CircuitCatalogue::row(screen));
         WorkedText equations, solution;
         lastHanded.reset();
         for (int n = 1; n <= 5; ++n)
@@ -340,7 +340,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QList<int>, stages);
         const CircuitDefinition& row = CircuitCatalogue::row(screen);
-        CircuitSession session(row);
+        test::TypedSession session(row);
         WorkedText equations, solution;
         const QString stopLine =
             QStringLiteral("--> Stopped: The Circuit Has Not Been Tabulated Yet: Run Tabulate Circuit (F1) First. ");
@@ -382,7 +382,7 @@ private slots:
     {
         QFETCH(int, later);
         QFETCH(QString, stopLine);
-        CircuitSession session(CircuitCatalogue::row(1));
+        test::TypedSession session(CircuitCatalogue::row(1));
         WorkedText equations, solution;
         for (int stage = 1; stage <= 5; ++stage)
             runStage(session, stage, equations, solution);

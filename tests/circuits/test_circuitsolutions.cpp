@@ -138,7 +138,7 @@ private slots:
             const QStringList values = randomValues(random, screen, sources);
             const auto currents = test::solveByNodes(test::drawnNetlist(screen, values));
             QVERIFY2(currents, qPrintable(described(values)));
-            CircuitSession session = test::sessionWith(screen, values);
+            test::TypedSession session = test::sessionWith(screen, values);
             WorkedText equations, solution;
             QVERIFY2(test::solveAll(session, equations, solution), qPrintable(described(values)));
             const auto captions = test::individualValues(session, equations);
@@ -174,7 +174,7 @@ private slots:
     {
         QFETCH(int, screen);
         QFETCH(QStringList, values);
-        CircuitSession session = test::sessionWith(screen, values);
+        test::TypedSession session = test::sessionWith(screen, values);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::individualValues(session, equations));
@@ -204,7 +204,7 @@ private slots:
         QRandomGenerator random(7 + quint32(screen * 10 + mesh));
         for (int set = 0; set < 1000; ++set) {
             const QStringList values = smallWholeValues(random, screen);
-            CircuitSession session = test::sessionWith(screen, values);
+            test::TypedSession session = test::sessionWith(screen, values);
             WorkedText equations, solution;
             QVERIFY(test::solveAll(session, equations, solution));
             // F5 and the checks of the values F1 read, on the currents with one ampere more.
@@ -254,7 +254,7 @@ private slots:
         const auto simulated = test::simulate(simulator, circuits);
         QVERIFY2(simulated, "the simulator gave no currents");
         for (qsizetype set = 0; set < sets.size(); ++set) {
-            CircuitSession session = test::sessionWith(screen, sets[set]);
+            test::TypedSession session = test::sessionWith(screen, sets[set]);
             WorkedText equations, solution;
             QVERIFY(test::solveAll(session, equations, solution));
             QVERIFY(test::individualValues(session, equations));
@@ -292,7 +292,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QStringList, values);
         QFETCH(int, resistor);
-        CircuitSession session = test::sessionWith(screen, values);
+        test::TypedSession session = test::sessionWith(screen, values);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         const auto captions = test::individualValues(session, equations);

@@ -98,7 +98,7 @@ private slots:
         QFETCH(Before, before);
         QFETCH(QString, f5);
         QFETCH(QString, check);
-        CircuitSession session(CircuitCatalogue::row(screen));
+        test::TypedSession session(CircuitCatalogue::row(screen));
         WorkedText equations, solution;
         switch (before) {
         case Before::Nothing:
@@ -130,7 +130,7 @@ private slots:
             QVERIFY(!test::solveAll(session, equations, solution));
             break;
         case Before::SolvedOnAnotherScreen: {
-            CircuitSession one(CircuitCatalogue::row(1));
+            test::TypedSession one(CircuitCatalogue::row(1));
             one.setValues(CircuitCatalogue::row(screen).sampleValues);
             WorkedText oneEquations, oneSolution;
             QVERIFY(test::solveAll(one, oneEquations, oneSolution));
@@ -174,19 +174,19 @@ private slots:
     // of this screen's, whose checks then write what a screen that ran alone writes.
     void aScreenWorksOnItsOwnResults()
     {
-        CircuitSession one(CircuitCatalogue::row(1));
+        test::TypedSession one(CircuitCatalogue::row(1));
         WorkedText equations, solution;
         QVERIFY(test::solveAll(one, equations, solution));
         QCOMPARE(test::individualValues(one, equations)->size(), 7);
         const Results kept = resultsOf(one);
 
-        CircuitSession three(CircuitCatalogue::row(3));
+        test::TypedSession three(CircuitCatalogue::row(3));
         WorkedText threeEquations, threeSolution;
         QVERIFY(test::solveAll(three, threeEquations, threeSolution));
         QCOMPARE(test::individualValues(three, threeEquations)->size(), 7);
         QVERIFY(resultsOf(one) == kept);
 
-        CircuitSession alone(CircuitCatalogue::row(1));
+        test::TypedSession alone(CircuitCatalogue::row(1));
         WorkedText aloneEquations, aloneSolution;
         test::solveAll(alone, aloneEquations, aloneSolution);
         test::individualValues(alone, aloneEquations);
@@ -197,7 +197,7 @@ private slots:
     // Values typed the same way again, or their own number in other words, are the values solved.
     void theSameNumbersAreTheSameValues()
     {
-        CircuitSession session(CircuitCatalogue::row(1));
+        test::TypedSession session(CircuitCatalogue::row(1));
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         session.setValue(1, QStringLiteral("2.0"));
@@ -225,7 +225,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QStringList, typed);
         QFETCH(QString, names);
-        CircuitSession session(CircuitCatalogue::row(screen));
+        test::TypedSession session(CircuitCatalogue::row(screen));
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QCOMPARE(test::individualValues(session, equations)->size(), 7);
@@ -282,7 +282,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QList<int>, stages);
         QFETCH(QString, reason);
-        CircuitSession session(CircuitCatalogue::row(1));
+        test::TypedSession session(CircuitCatalogue::row(1));
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QCOMPARE(test::individualValues(session, equations)->size(), 7);
@@ -325,7 +325,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, typed);
         QFETCH(QString, read);
-        CircuitSession session(CircuitCatalogue::row(screen));
+        test::TypedSession session(CircuitCatalogue::row(screen));
         session.setValue(box, typed);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
@@ -341,7 +341,7 @@ private slots:
     // The session keeps each mesh current as the Cramer step computed it; the labels show two decimals.
     void currentsAreKeptAsSolved()
     {
-        CircuitSession session = test::sessionWith(2, QStringList{"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"});
+        test::TypedSession session = test::sessionWith(2, QStringList{"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"});
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QCOMPARE((std::array<QString, 3>{session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)}),
@@ -354,7 +354,7 @@ private slots:
     // by F6 and its arrangements or by F7 to F9; until then F6 names the meshes not confirmed.
     void theVerdictNeedsEveryMeshConfirmed()
     {
-        CircuitSession session(CircuitCatalogue::row(3));
+        test::TypedSession session(CircuitCatalogue::row(3));
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QCOMPARE(test::individualValues(session, equations)->size(), 7);
@@ -385,7 +385,7 @@ private slots:
     // line, and mesh 3's with the verdict and a second end line, as the lesson writes a chain.
     void aCheckAfterMeshOneWasConfirmedEndsEachArrangementsBlock()
     {
-        CircuitSession session = test::sessionWith(1, QStringList{"-50000", "19", "10", "22", "25", "13", "14", "23"});
+        test::TypedSession session = test::sessionWith(1, QStringList{"-50000", "19", "10", "22", "25", "13", "14", "23"});
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::individualValues(session, equations));
@@ -419,7 +419,7 @@ private slots:
     {
         QFETCH(QStringList, values);
         QFETCH(QString, meshTwoTerms);
-        CircuitSession session = test::sessionWith(3, values);
+        test::TypedSession session = test::sessionWith(3, values);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::checkingStageConfirms(session, equations));

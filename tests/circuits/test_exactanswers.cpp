@@ -91,7 +91,7 @@ QStringList randomCircuit(QRandomGenerator& random, int screen)
 // F1 to F9 on a session of the screen; the currents must solve the drawn circuit exactly.
 void solveAndConfirm(int screen, const QStringList& values, const QString& name)
 {
-    CircuitSession session = test::sessionWith(screen, values);
+    test::TypedSession session = test::sessionWith(screen, values);
     WorkedText equations, solution;
     QVERIFY2(test::solveAll(session, equations, solution), qPrintable(name + u' ' + solution.text().right(300)));
     const Equations m = meshEquations(screen, exactValues(values));
@@ -188,7 +188,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QStringList, values);
         QFETCH(QStringList, captions);
-        CircuitSession session = test::sessionWith(screen, values);
+        test::TypedSession session = test::sessionWith(screen, values);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         const Equations m = meshEquations(screen, exactValues(values));
@@ -211,7 +211,7 @@ private slots:
     void sampleChecksSumToExactlyZero()
     {
         QFETCH(int, screen);
-        CircuitSession session(CircuitCatalogue::row(screen));
+        test::TypedSession session(CircuitCatalogue::row(screen));
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::checkingStageConfirms(session, equations));

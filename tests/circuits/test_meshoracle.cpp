@@ -147,7 +147,7 @@ Solved keptBy(const CircuitSession& session, const QStringList& labels)
 Solved solve(int screen, const QStringList& values, bool throughWindow, bool derive)
 {
     if (!throughWindow) {
-        CircuitSession session = test::sessionWith(screen, values);
+        test::TypedSession session = test::sessionWith(screen, values);
         WorkedText equations, solution;
         test::solveAll(session, equations, solution);
         if (derive)

@@ -13,9 +13,9 @@ ValueTexts valueTexts(const QStringList& texts)
     return values;
 }
 
-CircuitSession sessionWith(int screen, const QStringList& values)
+test::TypedSession sessionWith(int screen, const QStringList& values)
 {
-    CircuitSession session(CircuitCatalogue::row(screen));
+    test::TypedSession session(CircuitCatalogue::row(screen));
     session.setValues(valueTexts(values));
     return session;
 }
@@ -86,7 +86,7 @@ int checkHeaderCount(const QString& text)
     return int(text.count(checkHeaderLines()[1]));
 }
 
-bool solveAll(CircuitSession& session, WorkedText& equations, WorkedText& solution)
+bool solveAll(test::TypedSession& session, WorkedText& equations, WorkedText& solution)
 {
     session.tabulate(equations);
     session.generate(solution);
@@ -95,7 +95,7 @@ bool solveAll(CircuitSession& session, WorkedText& equations, WorkedText& soluti
     return !session.meshCaption(1).isEmpty() && !session.meshCaption(2).isEmpty() && !session.meshCaption(3).isEmpty();
 }
 
-std::optional<QStringList> individualValues(CircuitSession& session, WorkedText& equations)
+std::optional<QStringList> individualValues(test::TypedSession& session, WorkedText& equations)
 {
     const WorkedText::Mark mark = equations.mark();
     const CircuitOutcome outcome = session.individualValues(equations);
@@ -105,14 +105,14 @@ std::optional<QStringList> individualValues(CircuitSession& session, WorkedText&
     return session.branchCaptions();
 }
 
-QString check(CircuitSession& session, WorkedText& equations)
+QString check(test::TypedSession& session, WorkedText& equations)
 {
     const qsizetype before = equations.text().size();
     session.check(equations);
     return equations.text().mid(before);
 }
 
-QString checkFirstMesh(CircuitSession& session, WorkedText& equations, FirstMeshAlternative alternative)
+QString checkFirstMesh(test::TypedSession& session, WorkedText& equations, FirstMeshAlternative alternative)
 {
     const qsizetype before = equations.text().size();
     session.checkFirstMesh(equations, alternative);
@@ -121,7 +121,7 @@ QString checkFirstMesh(CircuitSession& session, WorkedText& equations, FirstMesh
 
 DiagramView solvedView(const CircuitDefinition& row, const ValueTexts& values)
 {
-    CircuitSession session(row);
+    test::TypedSession session(row);
     session.setValues(values);
     WorkedText equations, solution;
     solveAll(session, equations, solution);
@@ -129,7 +129,7 @@ DiagramView solvedView(const CircuitDefinition& row, const ValueTexts& values)
     return session.diagramView(values);
 }
 
-bool checkingStageConfirms(CircuitSession& session, WorkedText& equations)
+bool checkingStageConfirms(test::TypedSession& session, WorkedText& equations)
 {
     const auto derived = individualValues(session, equations);
     if (!derived || derived->size() != 7)

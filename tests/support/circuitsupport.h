@@ -12,10 +12,75 @@
 // Helpers for the circuit screens' tests that need no window.
 namespace meshora::test {
 
+// A circuit screen's session run as its window runs it: the value boxes typed into, each command
+// handed the boxes as the window would read them, and what the command wrote shown in them after.
+class TypedSession : public CircuitSession {
+public:
+    explicit TypedSession(const CircuitDefinition& row) : CircuitSession(row), m_shown(CircuitSession::boxes()) {}
+
+    // The boxes as the window shows them: what the last command left, with the typing since.
+    const CircuitBoxTexts& boxes() const { return m_shown; }
+
+    // TXT box 1..8 typed anew.
+    void setValue(int box, const QString& text) { m_shown.values[std::size_t(box - 1)] = text; }
+    void setValues(const ValueTexts& values) { m_shown.values = values; }
+
+    // Each command on the boxes as the window shows them, or on those given as read.
+    CircuitOutcome tabulate(WorkedText& equations) { return tabulate(m_shown, equations); }
+    CircuitOutcome generate(WorkedText& solution) { return generate(m_shown, solution); }
+    CircuitOutcome seek(WorkedText& solution) { return seek(m_shown, solution); }
+    CircuitOutcome solve(WorkedText& solution) { return solve(m_shown, solution); }
+    CircuitOutcome individualValues(WorkedText& equations) { return individualValues(m_shown, equations); }
+    CircuitOutcome check(WorkedText& equations) { return check(m_shown, equations); }
+    CircuitOutcome checkFirstMesh(WorkedText& equations, FirstMeshAlternative alternative)
+    {
+        return checkFirstMesh(m_shown, equations, alternative);
+    }
+    CircuitOutcome tabulate(const CircuitBoxTexts& read, WorkedText& equations)
+    {
+        return shownAfter(CircuitSession::tabulate(CircuitBoxTexts(read), equations));
+    }
+    CircuitOutcome generate(const CircuitBoxTexts& read, WorkedText& solution)
+    {
+        return shownAfter(CircuitSession::generate(CircuitBoxTexts(read), solution));
+    }
+    CircuitOutcome seek(const CircuitBoxTexts& read, WorkedText& solution)
+    {
+        return shownAfter(CircuitSession::seek(CircuitBoxTexts(read), solution));
+    }
+    CircuitOutcome solve(const CircuitBoxTexts& read, WorkedText& solution)
+    {
+        return shownAfter(CircuitSession::solve(CircuitBoxTexts(read), solution));
+    }
+    CircuitOutcome individualValues(const CircuitBoxTexts& read, WorkedText& equations)
+    {
+        return shownAfter(CircuitSession::individualValues(CircuitBoxTexts(read), equations));
+    }
+    CircuitOutcome check(const CircuitBoxTexts& read, WorkedText& equations)
+    {
+        return shownAfter(CircuitSession::check(CircuitBoxTexts(read), equations));
+    }
+    CircuitOutcome checkFirstMesh(const CircuitBoxTexts& read, WorkedText& equations,
+                                  FirstMeshAlternative alternative)
+    {
+        return shownAfter(CircuitSession::checkFirstMesh(CircuitBoxTexts(read), equations, alternative));
+    }
+
+private:
+    // The boxes once the window copied back what the command wrote.
+    CircuitOutcome shownAfter(CircuitOutcome outcome)
+    {
+        m_shown = CircuitSession::boxes();
+        return outcome;
+    }
+
+    CircuitBoxTexts m_shown;
+};
+
 // The texts of TXT1..TXT8 from a list; missing ones are empty.
 ValueTexts valueTexts(const QStringList& texts);
 // A session of circuit screen n with TXT1..TXT8 typed as given.
-CircuitSession sessionWith(int screen, const QStringList& values);
+test::TypedSession sessionWith(int screen, const QStringList& values);
 // The sample values of circuit screen n, as its catalogue row holds them.
 QStringList sampleValues(int screen);
 
@@ -39,17 +104,17 @@ int checkHeaderCount(const QString& text);
 
 // F1 to F4 on the session, their lines into TVAL and TSOL: true when all three currents were
 // handed on.
-bool solveAll(CircuitSession& session, WorkedText& equations, WorkedText& solution);
+bool solveAll(test::TypedSession& session, WorkedText& equations, WorkedText& solution);
 // F5's diagram captions, or nothing when it stopped before it derived a value.
-std::optional<QStringList> individualValues(CircuitSession& session, WorkedText& equations);
+std::optional<QStringList> individualValues(test::TypedSession& session, WorkedText& equations);
 // What F6, or F7 to F9, append to TVAL.
-QString check(CircuitSession& session, WorkedText& equations);
-QString checkFirstMesh(CircuitSession& session, WorkedText& equations, FirstMeshAlternative alternative);
+QString check(test::TypedSession& session, WorkedText& equations);
+QString checkFirstMesh(test::TypedSession& session, WorkedText& equations, FirstMeshAlternative alternative);
 // What the diagram shows of these values once a fresh screen of the row has run F1 to F5 on
 // them: every label of their solve, or empty ones where the solve gives none.
 DiagramView solvedView(const CircuitDefinition& row, const ValueTexts& values);
 // F5, then F6, then F7, F8 and F9 while mesh 1 is not confirmed: whether the stage wrote the
 // verdict line.
-bool checkingStageConfirms(CircuitSession& session, WorkedText& equations);
+bool checkingStageConfirms(test::TypedSession& session, WorkedText& equations);
 
 } // namespace meshora::test
