@@ -487,8 +487,9 @@ CircuitOutcome CircuitSession::individualValues(const CircuitBoxTexts& read, Wor
     m_checks = {};
     outcome.branchesWritten = true;
     const WorkedText::Mark mark = equations.mark();
-    if (const std::optional<QString> why = currentsNotFor(read.values)) {
-        appendStop(equations, kEquationStop, *why);
+    const std::optional<std::array<mpq_class, 3>> currents = meshCurrents();
+    if (!currents) {
+        appendStop(equations, kEquationStop, *currentsNotFor(read.values));
         voidAfterAStop(read.values, outcome);
         outcome.stopLine = stopLineSince(equations, mark);
         outcome.diagram = solveView(read.values);
@@ -497,8 +498,7 @@ CircuitOutcome CircuitSession::individualValues(const CircuitBoxTexts& read, Wor
     std::array<mpq_class, 7> resistances;
     const ValueNumbers& numbers = solvedFor()->numbers;
     std::copy(numbers.begin() + 1, numbers.end(), resistances.begin());
-    m_derived = writeIndividualVoltagesAndCurrents(
-        equations, resistances, {*m_meshCurrents[0], *m_meshCurrents[1], *m_meshCurrents[2]}, *m_row.branchCurrents);
+    m_derived = writeIndividualVoltagesAndCurrents(equations, resistances, *currents, *m_row.branchCurrents);
     m_checks.voltages = m_derived->voltages;
     outcome.diagramNeeded = !m_derived->captions.isEmpty();
     outcome.diagram = solveView(read.values);
