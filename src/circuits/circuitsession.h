@@ -78,8 +78,6 @@ public:
     // The boxes as the session last read or wrote them.
     const CircuitBoxTexts& boxes() const { return m_boxes; }
     const EquationGrid& grid() const { return m_boxes.grid; }
-    // What F1 last read; nothing after an F1 that stopped.
-    const std::optional<CircuitReading>& tabulated() const { return m_tabulated; }
     QString factorText(int k) const { return m_factors[std::size_t(k - 1)]; }
     // LI1..LI3 on the screen, and the diagram's mesh label k with its prefix.
     QString meshCaption(int k) const;

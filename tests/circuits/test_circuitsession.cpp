@@ -275,7 +275,7 @@ private slots:
         }
         const StageRun run = runAndRecord(session, later, equations, solution);
         const ValueTexts read = session.boxes().values;
-        const ValueTexts worksOn = writesSolution(later) && session.tabulated() ? session.tabulated()->texts : read;
+        const ValueTexts worksOn = writesSolution(later) && session.tabulatedValues() ? *session.tabulatedValues() : read;
         const StageRun expected = freshRun(row, worksOn, later);
         if (run.outcome.stopped() && !fromF1) {
             QVERIFY2(run.written.endsWith(run.outcome.stopLine + QStringLiteral("\r\n\r\n")), qPrintable(run.written));

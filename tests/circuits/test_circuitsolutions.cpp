@@ -210,7 +210,7 @@ private slots:
             // F5 and the checks of the values F1 read, on the currents with one ampere more.
             std::array<mpq_class, 3> currents = *session.meshCurrents();
             currents[std::size_t(mesh - 1)] += 1;
-            const ValueNumbers& read = session.tabulated()->numbers;
+            const ValueNumbers& read = session.solvedFor()->numbers;
             std::array<mpq_class, 7> resistances;
             std::copy(read.begin() + 1, read.end(), resistances.begin());
             const CircuitDefinition& row = session.row();

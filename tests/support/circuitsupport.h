@@ -21,6 +21,9 @@ public:
     // The boxes as the window shows them: what the last command left, with the typing since.
     const CircuitBoxTexts& boxes() const { return m_shown; }
 
+    // The values the last F1 read, when it ran through: those F2 to F4 work on.
+    const std::optional<ValueTexts>& tabulatedValues() const { return m_tabulatedValues; }
+
     // TXT box 1..8 typed anew.
     void setValue(int box, const QString& text) { m_shown.values[std::size_t(box - 1)] = text; }
     void setValues(const ValueTexts& values) { m_shown.values = values; }
@@ -38,7 +41,11 @@ public:
     }
     CircuitOutcome tabulate(const CircuitBoxTexts& read, WorkedText& equations)
     {
-        return shownAfter(CircuitSession::tabulate(CircuitBoxTexts(read), equations));
+        const CircuitBoxTexts typed(read);
+        CircuitOutcome outcome = CircuitSession::tabulate(typed, equations);
+        if (row().meshEquations)
+            m_tabulatedValues = outcome.equationsTabulated ? std::optional<ValueTexts>(typed.values) : std::nullopt;
+        return shownAfter(outcome);
     }
     CircuitOutcome generate(const CircuitBoxTexts& read, WorkedText& solution)
     {
@@ -75,6 +82,7 @@ private:
     }
 
     CircuitBoxTexts m_shown;
+    std::optional<ValueTexts> m_tabulatedValues;
 };
 
 // The texts of TXT1..TXT8 from a list; missing ones are empty.
