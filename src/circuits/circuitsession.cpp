@@ -499,7 +499,6 @@ CircuitOutcome CircuitSession::individualValues(const CircuitBoxTexts& read, Wor
     const ValueNumbers& numbers = solvedFor()->numbers;
     std::copy(numbers.begin() + 1, numbers.end(), resistances.begin());
     m_derived = writeIndividualVoltagesAndCurrents(equations, resistances, *currents, *m_row.branchCurrents);
-    m_checks.voltages = m_derived->voltages;
     outcome.diagramNeeded = !m_derived->captions.isEmpty();
     outcome.diagram = solveView(read.values);
     outcome.stopLine = stopLineSince(equations, mark);
@@ -514,18 +513,22 @@ CircuitOutcome CircuitSession::runCheck(const CircuitBoxTexts& read, WorkedText&
     if (!m_row.checks)
         return outcome;
     const WorkedText::Mark mark = equations.mark();
-    if (const std::optional<QString> why = voltagesNotFor(read.values)) {
-        appendStop(equations, kEquationStop, *why);
+    // The checks sum the branch voltages F5 derived for these values.
+    const std::optional<std::array<mpq_class, 7>> voltages = branchVoltages();
+    if (!voltages) {
+        appendStop(equations, kEquationStop, *voltagesNotFor(read.values));
         voidAfterAStop(read.values, outcome);
-    } else if (alternative) {
-        // The source as F1 read it: the value its currents were solved for.
-        const mpq_class& source = solvedFor()->numbers[0];
-        if (checkFirstMeshAlternative(equations, source, *alternative, m_checks, *m_row.checks)) {
-            outcome.alternative = alternative;
-            outcome.alternativeSumsToZero = sgn(m_checks.residuals[0]) == 0;
-        }
-    } else {
-        checkSolutionStage(equations, solvedFor()->numbers[0], m_checks, *m_row.checks);
+        outcome.stopLine = stopLineSince(equations, mark);
+        return outcome;
+    }
+    m_checks.voltages = *voltages;
+    // The source as F1 read it: the value its currents were solved for.
+    const mpq_class& source = solvedFor()->numbers[0];
+    if (!alternative) {
+        checkSolutionStage(equations, source, m_checks, *m_row.checks);
+    } else if (checkFirstMeshAlternative(equations, source, *alternative, m_checks, *m_row.checks)) {
+        outcome.alternative = alternative;
+        outcome.alternativeSumsToZero = sgn(m_checks.residuals[0]) == 0;
     }
     outcome.stopLine = stopLineSince(equations, mark);
     return outcome;
