@@ -144,7 +144,7 @@ CircuitSession::CircuitSession(const CircuitDefinition& row) : m_row(row)
 
 QString CircuitSession::meshCaption(int k) const
 {
-    const std::optional<mpq_class>& current = m_meshCurrents[std::size_t(k - 1)];
+    const std::optional<mpq_class>& current = meshCurrent(k);
     return current ? formatStandard(*current) + QStringLiteral(" Amps") : QString();
 }
 
@@ -458,10 +458,10 @@ DiagramView CircuitSession::viewOfTheSolve(const ValueTexts& shown) const
         view.values.texts[i] = textAsRead(shown[i], solvedFor()->numbers[i]);
     for (int k = 1; k <= 3; ++k)
         view.meshCaptions[std::size_t(k - 1)] = diagramMeshCaption(k);
-    if (m_derived) {
-        for (qsizetype i = 0; i < m_derived->captions.size(); ++i)
-            view.branchCaptions[std::size_t(i)] = m_derived->captions[i];
-        view.derivationStopped = !m_derived->complete();
+    if (const std::optional<BranchValues>& derivedValues = derived()) {
+        for (qsizetype i = 0; i < derivedValues->captions.size(); ++i)
+            view.branchCaptions[std::size_t(i)] = derivedValues->captions[i];
+        view.derivationStopped = !derivedValues->complete();
     }
     return view;
 }
