@@ -1,5 +1,6 @@
 #include "trig/certified.h"
 
+#include "trig/ball.h"
 #include "worked/numbertext.h"
 
 #include <arb.h>
@@ -19,15 +20,7 @@ constexpr long kFinestBits = 4096;
 // as far as a question needs.
 constexpr long kFinestIrrationalBits = 1L << 22;
 
-// Arb's ball types, held for the length of a computation.
-struct Ball {
-    Ball() { arb_init(value); }
-    ~Ball() { arb_clear(value); }
-    Ball(const Ball&) = delete;
-    Ball& operator=(const Ball&) = delete;
-    arb_t value;
-};
-
+// Arb's fractions, held for the length of a computation.
 struct Fraction {
     Fraction() { fmpq_init(value); }
     explicit Fraction(const mpq_class& q)

@@ -1,5 +1,7 @@
 #include "trig/realroots.h"
 
+#include "trig/ball.h"
+
 #include <arb_poly.h>
 #include <flint/fmpq.h>
 #include <flint/fmpz_poly.h>
@@ -61,15 +63,7 @@ int exactSignAt(const IntPoly& p, const mpq_class& x) { return sgn(scaledValuesA
 
 long bitsOf(const mpz_class& z) { return long(mpz_sizeinbase(z.get_mpz_t(), 2)); }
 
-// Arb's balls, held for the length of a computation.
-struct Ball {
-    Ball() { arb_init(value); }
-    ~Ball() { arb_clear(value); }
-    Ball(const Ball&) = delete;
-    Ball& operator=(const Ball&) = delete;
-    arb_t value;
-};
-
+// Arb's ball polynomials, held for the length of a computation.
 struct BallPolynomial {
     BallPolynomial() { arb_poly_init(value); }
     ~BallPolynomial() { arb_poly_clear(value); }
