@@ -237,8 +237,7 @@ QString CircuitSession::changedSinceTabulated(const ValueTexts& values) const
     }
     if (changed.isEmpty())
         return {};
-    return QStringLiteral("%1 %2 Changed Since %3: Run F1 Again.")
-        .arg(namesInASentence(changed, u"And"), changed.size() == 1 ? QStringLiteral("Has") : QStringLiteral("Have"), kTabulate);
+    return changedSince(changed, kTabulate);
 }
 
 bool CircuitSession::stopsOnValuesNotTabulated(const ValueTexts& values, WorkedText& solution,

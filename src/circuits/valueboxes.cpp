@@ -14,15 +14,6 @@ ValueNumbers readValueBoxes(const ValueTexts& values, const BoxCaptions& caption
     return numbers;
 }
 
-std::optional<mpq_class> valueOfBox(const QString& text)
-{
-    try {
-        return lenientExact(text);
-    } catch (const WorkedFailure&) {
-        return std::nullopt;
-    }
-}
-
 void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& value)
 {
     grid[std::size_t(cell)] = numberText(value);

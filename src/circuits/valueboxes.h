@@ -12,8 +12,6 @@ namespace meshora {
 // the range of a double fails with a reason naming its box by its caption ("R3 Holds ..."), so
 // the command's stop line says which box to mend.
 ValueNumbers readValueBoxes(const ValueTexts& values, const BoxCaptions& captions);
-// One box as F1 reads it; nothing when it cannot be read.
-std::optional<mpq_class> valueOfBox(const QString& text);
 
 // Grid cell (0..11) of a tabulation: its text, the value rounded to 15 digits, and the value.
 void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& value);

@@ -18,16 +18,6 @@ QString matricesMissing()
     return QStringLiteral("The Matrices Have Not Been Set Yet: Run %1 First.").arg(kSetValues);
 }
 
-// The number Set Values reads from a box; none for a number beyond the range it reads.
-std::optional<mpq_class> valueOfBox(const QString& text)
-{
-    try {
-        return lenientExact(text);
-    } catch (const WorkedFailure&) {
-        return std::nullopt;
-    }
-}
-
 // The stop line a command wrote since the mark, the last if it wrote more than one.
 QString stopLineWritten(const WorkedText& box, const WorkedText::Mark& mark)
 {
@@ -186,10 +176,7 @@ bool MatrixSession::stopsOnChangedEquations(const EquationTexts& equations, Work
     }
     if (changed.isEmpty())
         return false;
-    const WorkedFailure failure(WorkedFailure::Kind::InvalidOperation,
-                                QStringLiteral("%1 %2 Changed Since %3: Run F1 Again.")
-                                    .arg(namesInASentence(changed, u"And"),
-                                         changed.size() == 1 ? QStringLiteral("Has") : QStringLiteral("Have"), kSetValues));
+    const WorkedFailure failure(WorkedFailure::Kind::InvalidOperation, changedSince(changed, kSetValues));
     appendStopLine(solution, kSolutionStop, failure);
     outcome.stopLine = stopLine(kSolutionStop, failure);
     voidResults();

@@ -25,4 +25,11 @@ QString namesInASentence(const QStringList& names, QStringView conjunction)
     return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + u' ' + conjunction.toString() + u' ' + names.last();
 }
 
+QString changedSince(const QStringList& names, QStringView command)
+{
+    return QStringLiteral("%1 %2 Changed Since %3: Run F1 Again.")
+        .arg(namesInASentence(names, u"And"), names.size() == 1 ? QStringLiteral("Has") : QStringLiteral("Have"),
+             command.toString());
+}
+
 } // namespace meshora

@@ -19,4 +19,8 @@ QString equationBoxName(QStringView quantity, int equation);
 // Names as a sentence lists them, the last two joined by the word given: "E, R5 And R8".
 QString namesInASentence(const QStringList& names, QStringView conjunction);
 
+// Why a command cannot go on with the boxes named: "R3 And R5 Have Changed Since Tabulate
+// Circuit (F1): Run F1 Again." (command is the caption of F1 on the screen).
+QString changedSince(const QStringList& names, QStringView command);
+
 } // namespace meshora

@@ -93,6 +93,15 @@ mpq_class lenientExactOf(QStringView box, QStringView text)
     return naming(box, text, lenientExact);
 }
 
+std::optional<mpq_class> valueOfBox(const QString& text)
+{
+    try {
+        return lenientExact(text);
+    } catch (const WorkedFailure&) {
+        return std::nullopt;
+    }
+}
+
 QString stopLine(QStringView opening, const WorkedFailure& failure)
 {
     return opening.toString() + QStringLiteral("Stopped: ") + failure.reason() + u' ';

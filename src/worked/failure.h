@@ -6,6 +6,7 @@
 #include <gmpxx.h>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace meshora {
@@ -99,6 +100,8 @@ decltype(auto) workedOut(const QString& step, Step&& work)
 // cut, with its full length: "1234...\" (100,000 characters)". Both read exactly.
 mpq_class strictExactOf(QStringView box, QStringView text);
 mpq_class lenientExactOf(QStringView box, QStringView text);
+// A box's number as the lenient reading takes it; nothing where it cannot be read.
+std::optional<mpq_class> valueOfBox(const QString& text);
 
 // The openings of a stop line, in the style of the box it goes to.
 inline constexpr QStringView kEquationStop = u" --> "; // circuit screens' equation box (TVAL)
