@@ -31,6 +31,8 @@ int main(int argc, char* argv[])
     // The program ends through the main window, never because some other window closed last.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { meshora::PrintJob::shared().end(); });
+    // Exit in the main window ends the run once every window has closed.
+    meshora::lifecycle::setProgramEnd([] { QCoreApplication::quit(); });
 
     // Kept for the whole run: the trigonometric screen's roots outlive its window.
     meshora::navigation::ProgramSessions sessions;

@@ -611,7 +611,6 @@ private:
         Factor(const Factor&) = delete;
         Factor& operator=(const Factor&) = delete;
         operator arf_struct*() { return value; }
-        operator const arf_struct*() const { return value; }
         arf_t value;
     } m_factor;
     long m_extra = 16;

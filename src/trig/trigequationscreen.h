@@ -29,8 +29,6 @@ public:
     // shows it or brings it to the front.
     static TrigEquationScreen* open(TrigSession& session);
 
-    TrigSession& session() const { return m_session; }
-
     // The commands: each reads the boxes, asks the session and shows what it gives.
     TrigStep calculate();
     TrigStep quarticStage();

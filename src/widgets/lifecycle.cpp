@@ -38,9 +38,10 @@ bool& ending()
     return flag;
 }
 
+// What ends the program once its windows are closed: nothing until the program's start sets it.
 std::function<void()>& programEnd()
 {
-    static std::function<void()> end = [] { QCoreApplication::quit(); };
+    static std::function<void()> end;
     return end;
 }
 
@@ -155,7 +156,7 @@ void hideOnly(QWidget* window)
 
 void setProgramEnd(std::function<void()> end)
 {
-    programEnd() = end ? std::move(end) : [] { QCoreApplication::quit(); };
+    programEnd() = std::move(end);
 }
 
 void endProgram()
@@ -172,7 +173,8 @@ void endProgram()
     ending() = false;
     // A print job that no command ended is printed now.
     PrintJob::shared().end();
-    programEnd()();
+    if (programEnd())
+        programEnd()();
 }
 
 QWidget* extraInstance(const Factory& make)

@@ -35,7 +35,8 @@ void closeScreen(QWidget* window);
 void hideOnly(QWidget* window);
 // Every window closes at once and no unload handler runs; an open print job is printed.
 void endProgram();
-// What endProgram does after closing the windows (quits the application by default).
+// What endProgram does after closing the windows: the program's start has it quit the
+// application; a test counts the ends.
 void setProgramEnd(std::function<void()> end);
 
 // A further instance beside the default one; its close box unloads it.

@@ -153,9 +153,10 @@ private slots:
         navigation::startProgram(services->sessions, {QStringLiteral("FrmSinO5")});
         auto* screen = lifecycle::loaded<TrigEquationScreen>();
         QVERIFY(screen && screen->isVisible());
-        QCOMPARE(&screen->session(), &services->sessions.trig);
         test::control<QPushButton>(screen, QStringLiteral("Command1"))->click();
         test::pressShortcut(screen, QKeySequence(Qt::Key_F11));
+        // The window works on the session the program handed it.
+        QVERIFY(services->sessions.trig.slot(0).root);
         QCOMPARE(test::control<QLineEdit>(screen, QStringLiteral("TA1"))->text(), QStringLiteral("0.510353884331834"));
         screen->close();
         test::flushDeletions();

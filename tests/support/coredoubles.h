@@ -17,6 +17,16 @@
 
 namespace meshora::platform {
 
+// Puts a test double in for the lifetime of a scope.
+template <class ServiceType, class Interface>
+class ScopedReplacement {
+public:
+    explicit ScopedReplacement(Interface* replacement) { ServiceType::replace(replacement); }
+    ~ScopedReplacement() { ServiceType::replace(nullptr); }
+    ScopedReplacement(const ScopedReplacement&) = delete;
+    ScopedReplacement& operator=(const ScopedReplacement&) = delete;
+};
+
 // Test double: a clock that shows whatever time it is set to.
 class FakeClock : public Clock {
 public:
