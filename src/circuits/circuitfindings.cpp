@@ -80,8 +80,8 @@ Findings circuitFindings(const CircuitSession& session, const CircuitOutcome& ou
     // that say what is confirmed.
     if (outcome.alternative) {
         findings.texts.append(firstMeshAlternativeName(*outcome.alternative)
-                              + (outcome.alternativeSumsToZero ? QStringLiteral(": Sum Of V(I1) = 0")
-                                                               : QStringLiteral(" Does Not Sum To Zero")));
+                              + (sgn(outcome.checks->residuals[0]) == 0 ? QStringLiteral(": Sum Of V(I1) = 0")
+                                                                         : QStringLiteral(" Does Not Sum To Zero")));
     }
     return findings;
 }

@@ -523,12 +523,11 @@ CircuitOutcome CircuitSession::runCheck(const CircuitBoxTexts& read, WorkedText&
     m_checks.voltages = *voltages;
     // The source as F1 read it: the value its currents were solved for.
     const mpq_class& source = solvedFor()->numbers[0];
-    if (!alternative) {
+    if (!alternative)
         checkSolutionStage(equations, source, m_checks, *m_row.checks);
-    } else if (checkFirstMeshAlternative(equations, source, *alternative, m_checks, *m_row.checks)) {
+    else if (checkFirstMeshAlternative(equations, source, *alternative, m_checks, *m_row.checks))
         outcome.alternative = alternative;
-        outcome.alternativeSumsToZero = sgn(m_checks.residuals[0]) == 0;
-    }
+    outcome.checks = m_checks;
     outcome.stopLine = stopLineSince(equations, mark);
     return outcome;
 }

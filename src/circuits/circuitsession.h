@@ -52,9 +52,11 @@ struct CircuitOutcome {
     // command handed it a result.
     std::optional<DiagramView> diagram;
     bool diagramNeeded = false;
-    // F7, F8 or F9: which arrangement of mesh 1 it summed, and whether that sum was 0.
+    // F7, F8 or F9: which arrangement of mesh 1 it summed.
     std::optional<FirstMeshAlternative> alternative;
-    bool alternativeSumsToZero = false;
+    // What the checks summed and confirmed, once F6 or F7 to F9 ran on the voltages F5 derived:
+    // mesh 1's residual is the sum of the arrangement F7 to F9 tried.
+    std::optional<MeshCheckState> checks;
     bool focusSolution = false; // the solution box takes the focus
 
     bool stopped() const { return !stopLine.isEmpty(); }
@@ -91,8 +93,6 @@ public:
     // when it stopped part way); nothing since a later F4, or before any F5.
     const std::optional<BranchValues>& derived() const { return m_derived; }
     QStringList branchCaptions() const { return m_derived ? m_derived->captions : QStringList(); }
-    // What the checks since the last F5 summed and confirmed.
-    const MeshCheckState& checks() const { return m_checks; }
 
     // The mesh currents when this session's F4 solved them for the values now in the boxes; the
     // branch voltages the same, when F5 derived every one from those currents.
@@ -185,6 +185,7 @@ private:
     // three currents stand. Nothing when they belong to no values (a factor box typed into).
     std::optional<CircuitReading> m_resultsOf;
     std::optional<BranchValues> m_derived;
+    // What the checks since the last F5 summed and confirmed: F6 to F9 each go on from it.
     MeshCheckState m_checks;
 };
 

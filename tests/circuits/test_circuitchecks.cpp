@@ -42,18 +42,17 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("golden");
         QTest::addColumn<Residuals>("afterCheck");
-        QTest::addColumn<Residuals>("firstMeshAlternatives"); // whole volts of each sum
         QTest::addColumn<QStringList>("alternativeTexts");
         const QStringList allFail(3, QStringLiteral("alternative_fails.txt"));
         QTest::newRow("screen 1: every mesh passes")
-            << 1 << "check_screen1_solved.txt" << Residuals{0, 0, 0} << Residuals{-2, 2, 0} << allFail;
+            << 1 << "check_screen1_solved.txt" << Residuals{0, 0, 0} << allFail;
         // R4 is 0, so I1's direction against zero does not count: F8 sums mesh 1 to exactly 0 too.
         QTest::newRow("screen 2, the step-down circuit: every mesh passes; F7 to F9 are circuit 1's")
-            << 2 << "stepdown_check_solved.txt" << Residuals{0, 0, 0} << Residuals{-13, 0, 13}
+            << 2 << "stepdown_check_solved.txt" << Residuals{0, 0, 0}
             << QStringList{"alternative_fails.txt", "stepdown_alternative_two_passes.txt", "alternative_fails.txt"};
         for (int screen = 4; screen <= 7; ++screen)
             QTest::addRow("screen %d: the chain confirms meshes 2 and 3", screen)
-                << screen << "check_screens4to7_solved.txt" << Residuals{0, 0, 0} << Residuals{-43, 17, 26} << allFail;
+                << screen << "check_screens4to7_solved.txt" << Residuals{0, 0, 0} << allFail;
     }
     void sampleValuesSolvedAndChecked()
     {
@@ -61,13 +60,13 @@ private slots:
         QFETCH(QString, golden);
         QFETCH(QStringList, alternativeTexts);
         QFETCH(Residuals, afterCheck);
-        QFETCH(Residuals, firstMeshAlternatives);
         CircuitScreen* window = CircuitScreen::open(screen);
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
 
         const QString check = appendedBy(window, {Qt::Key_F6});
         MESHORA_COMPARE_TEXT(check, test::golden("circuits/" + golden));
-        QCOMPARE(test::meshCheckResiduals(window->session()), afterCheck);
+        // The verdict is written only when every mesh sums to exactly 0.
+        QCOMPARE(check.contains(kVerdictLine), afterCheck == (Residuals{0, 0, 0}));
 
         const char* items[] = {"mnucheck2", "mnucheck3", "mnucheck4"};
         for (int k = 0; k < 3; ++k) {
@@ -75,7 +74,6 @@ private slots:
             QVERIFY(item);
             const QString text = appendedBy(window, [&] { item->trigger(); });
             MESHORA_COMPARE_TEXT(text, test::golden("circuits/" + alternativeTexts[k]));
-            QCOMPARE(std::trunc(window->session().checks().residuals[0].get_d()), double(firstMeshAlternatives[k]));
         }
     }
 
@@ -118,7 +116,6 @@ private slots:
                 stage += appendedBy(window, {key});
         }
         QVERIFY2(stage.endsWith(kVerdictLine.toString() + QStringLiteral("\r\n\r\n") + kEndLine), qPrintable(stage));
-        QCOMPARE(test::meshCheckResiduals(window->session()), (Residuals{0, 0, 0}));
     }
 
     // The step-down sample solved, then R2 typed anew: F5 says to run F1 to F4 again and empties
@@ -146,27 +143,23 @@ private slots:
         CircuitScreen* three = CircuitScreen::open(3);
         pressKeys(three, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         MESHORA_COMPARE_TEXT(appendedBy(one, {Qt::Key_F6}), test::golden("circuits/check_screen1_solved.txt"));
-        QCOMPARE(test::meshCheckResiduals(one->session()), (Residuals{0, 0, 0}));
-        QCOMPARE(test::meshCheckResiduals(three->session()), (Residuals{0, 0, 0}));
+        MESHORA_COMPARE_TEXT(appendedBy(three, {Qt::Key_F6}), test::golden("circuits/check_two_sources_sample.txt"));
     }
 
     void checksFromTheirKeys_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<double>("firstMeshResidual");
-        QTest::newRow("F7, alternative (I)") << int(Qt::Key_F7) << -2.0;
-        QTest::newRow("F8, alternative (II)") << int(Qt::Key_F8) << 2.0;
-        QTest::newRow("F9, alternative (III)") << int(Qt::Key_F9) << 0.0;
+        QTest::newRow("F7, alternative (I)") << int(Qt::Key_F7);
+        QTest::newRow("F8, alternative (II)") << int(Qt::Key_F8);
+        QTest::newRow("F9, alternative (III)") << int(Qt::Key_F9);
     }
     void checksFromTheirKeys()
     {
         QFETCH(int, key);
-        QFETCH(double, firstMeshResidual);
         CircuitScreen* window = CircuitScreen::open(1);
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         const QString text = appendedBy(window, {Qt::Key(key)});
         MESHORA_COMPARE_TEXT(text, test::golden("circuits/alternative_fails_alone.txt"));
-        QCOMPARE(std::trunc(window->session().checks().residuals[0].get_d()), double(firstMeshResidual));
     }
 
     // Solved with the source box empty, which F1 reads as a source of 0: every check sums with
@@ -190,7 +183,6 @@ private slots:
         QVERIFY2(text.startsWith(test::checkHeader() + QStringLiteral(" --> Sum Of V(I1) = 0 \r\n\r\n")),
                  qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Stopped")), qPrintable(text));
-        QCOMPARE(window->session().checks().residuals[0], mpq_class(0));
     }
 
     void checksLeaveTheFocusWhereItWas()

@@ -167,6 +167,8 @@ private slots:
             << 1 << QStringList{"-50000", "19", "10", "22", "25", "13", "14", "23"};
         QTest::newRow("circuit screen 3, V2 -1000000")
             << 3 << QStringList{"10", "1", "2", "3", "4", "-1000000", "6", "7"};
+        QTest::newRow("circuit screen 3, V2 40000 far above E: R3's current against I1")
+            << 3 << QStringList{"1", "1", "1000", "1", "1", "40000", "1", "1"};
         QTest::newRow("circuit screen 3, E -9804.2, mega-ohms and decimals")
             << 3 << QStringList{"-9804.2", "404.2", "57430", "8852000", "3420", "-8399", "2.234", "35.48"};
     }
@@ -180,11 +182,16 @@ private slots:
         QVERIFY(test::individualValues(session, equations));
         const QString check = test::check(session, equations);
         QVERIFY2(!check.contains(QStringLiteral("Stopped")), qPrintable(check));
-        QVERIFY2(abs(session.checks().residuals[0]) > 32768, qPrintable(check));
-        QVERIFY(!session.checks().confirmedMesh(1));
-        QVERIFY(session.checks().confirmedMesh(2) && session.checks().confirmedMesh(3));
+        const std::optional<MeshCheckState> checks = session.lastChecks();
+        QVERIFY(checks);
+        QVERIFY2(abs(checks->residuals[0]) > 32768, qPrintable(check));
+        // E - V(R2) - V(R3) - V(R4) of the derived voltages, exactly.
+        const auto& v = session.derived()->voltages;
+        QCOMPARE(checks->residuals[0], mpq_class(session.solvedFor()->numbers[0] - (v[1] + v[0] + v[2])));
+        QVERIFY(!checks->confirmedMesh(1));
+        QVERIFY(checks->confirmedMesh(2) && checks->confirmedMesh(3));
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QCOMPARE(test::meshCheckResiduals(session), (QList<double>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(session.lastChecks()), (QList<double>{0, 0, 0}));
     }
 
     // A current one ampere off is never confirmed: the stage ends without the verdict.
@@ -299,7 +306,7 @@ private slots:
         QVERIFY(captions);
         QTEST(captions->value(resistor - 2), "caption");
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QCOMPARE(test::meshCheckResiduals(session), (QList<double>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(session.lastChecks()), (QList<double>{0, 0, 0}));
     }
 };
 

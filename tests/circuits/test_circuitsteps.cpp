@@ -22,24 +22,31 @@ const QString kNoVoltages = QStringLiteral(" --> Stopped: The Individual Voltage
 const QString kVerdict = kVerdictLine.toString() + QStringLiteral("\r\n\r\n");
 const QString kEndLine = QStringLiteral(" ---------------------------> End Session ---------------------------> \r\n\r\n");
 
-// What a session holds of its results, to show that a stopped command changed nothing.
+// What a session holds of its results, and what its last check summed, to show that a stopped
+// command changed nothing.
 struct Results {
     std::array<std::optional<mpq_class>, 3> currents;
     QStringList captions;
     std::array<mpq_class, 7> voltages{};
+    bool checksSummed = false;
     std::array<mpq_class, 3> residuals{};
     std::array<bool, 3> checked{};
     std::array<bool, 3> confirmed{};
     bool operator==(const Results&) const = default;
 };
 
-Results resultsOf(const CircuitSession& session)
+Results resultsOf(const test::TypedSession& session)
 {
     Results results{{session.meshCurrent(1), session.meshCurrent(2), session.meshCurrent(3)},
-                    session.branchCaptions(), {}, session.checks().residuals, session.checks().checked,
-                    session.checks().confirmed};
+                    session.branchCaptions()};
     if (session.derived())
         results.voltages = session.derived()->voltages;
+    if (const std::optional<MeshCheckState>& checks = session.lastChecks()) {
+        results.checksSummed = true;
+        results.residuals = checks->residuals;
+        results.checked = checks->checked;
+        results.confirmed = checks->confirmed;
+    }
     return results;
 }
 
@@ -192,6 +199,50 @@ private slots:
         test::individualValues(alone, aloneEquations);
         MESHORA_COMPARE_TEXT(test::check(one, equations), test::check(alone, aloneEquations));
         QVERIFY(test::check(one, equations).contains(kVerdictLine));
+    }
+
+    // Each check hands back what it summed, kept whole: F6 every mesh's sum, F7 to F9 mesh 1's in
+    // their arrangement, on the sample values after F1 to F5 (whole volts of each sum).
+    void checksHandBackTheirSums_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QList<double>>("afterCheck");
+        QTest::addColumn<QList<double>>("firstMeshAlternatives");
+        QTest::newRow("screen 1: F6 confirms every mesh, F9's sum lies within a volt of 0")
+            << 1 << QList<double>{0, 0, 0} << QList<double>{-2, 2, 0};
+        // R4 is 0, so I1's direction against zero does not count: F8 sums mesh 1 to 0 too.
+        QTest::newRow("screen 2, the step-down circuit: F7 to F9 are circuit 1's")
+            << 2 << QList<double>{0, 0, 0} << QList<double>{-13, 0, 13};
+        QTest::newRow("screen 3, two sources: F6's mesh-1 sum a little below -4, F9 confirms mesh 1")
+            << 3 << QList<double>{-4, 0, 0} << QList<double>{-8, 4, 0};
+        for (int screen = 4; screen <= 7; ++screen)
+            QTest::addRow("screen %d: the chain confirms meshes 2 and 3", screen)
+                << screen << QList<double>{0, 0, 0} << QList<double>{-43, 17, 26};
+    }
+    void checksHandBackTheirSums()
+    {
+        QFETCH(int, screen);
+        QFETCH(QList<double>, afterCheck);
+        QFETCH(QList<double>, firstMeshAlternatives);
+        test::TypedSession session(CircuitCatalogue::row(screen));
+        WorkedText equations, solution;
+        QVERIFY(test::solveAll(session, equations, solution));
+        QVERIFY(test::individualValues(session, equations));
+        const CircuitOutcome check = session.check(equations);
+        QVERIFY(check.checks);
+        QVERIFY(!check.alternative);
+        const auto& residuals = check.checks->residuals;
+        QCOMPARE((QList<double>{std::trunc(residuals[0].get_d()), std::trunc(residuals[1].get_d()),
+                                std::trunc(residuals[2].get_d())}),
+                 afterCheck);
+        const FirstMeshAlternative alternatives[] = {FirstMeshAlternative::First, FirstMeshAlternative::Second,
+                                                     FirstMeshAlternative::Third};
+        for (int k = 0; k < 3; ++k) {
+            const CircuitOutcome outcome = session.checkFirstMesh(equations, alternatives[k]);
+            QVERIFY(outcome.checks);
+            QCOMPARE(outcome.alternative, std::optional<FirstMeshAlternative>(alternatives[k]));
+            QCOMPARE(std::trunc(outcome.checks->residuals[0].get_d()), firstMeshAlternatives[k]);
+        }
     }
 
     // Values typed the same way again, or their own number in other words, are the values solved.
@@ -395,7 +446,8 @@ private slots:
                                + kEndLine));
         MESHORA_COMPARE_TEXT(test::check(session, equations), test::golden("circuits/check_after_mesh_one_confirmed.txt"));
         // Mesh 1's sum as it is, a little below -71,768; the others exactly 0.
-        const auto& residuals = session.checks().residuals;
+        QVERIFY(session.lastChecks());
+        const auto& residuals = session.lastChecks()->residuals;
         QVERIFY(residuals[0] < -71768 && residuals[0] > -71769);
         QCOMPARE(residuals[1], mpq_class(0));
         QCOMPARE(residuals[2], mpq_class(0));
@@ -426,7 +478,7 @@ private slots:
         QVERIFY2(equations.text().contains(
                      QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ") + meshTwoTerms),
                  qPrintable(equations.text()));
-        QCOMPARE(test::meshCheckResiduals(session), (QList<double>{0, 0, 0}));
+        QCOMPARE(test::meshCheckResiduals(session.lastChecks()), (QList<double>{0, 0, 0}));
     }
 };
 

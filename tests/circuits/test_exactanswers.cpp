@@ -101,7 +101,8 @@ void solveAndConfirm(int screen, const QStringList& values, const QString& name)
         QCOMPARE(session.meshCaption(k), formatStandard(currents[std::size_t(k - 1)]) + QStringLiteral(" Amps"));
     QVERIFY2(test::checkingStageConfirms(session, equations), qPrintable(name + u' ' + equations.text().right(600)));
     // Every mesh confirmed by a sum of exactly 0, and no line equates anything else with 0.
-    QCOMPARE(session.checks().residuals, (std::array<mpq_class, 3>{0, 0, 0}));
+    QVERIFY(session.lastChecks());
+    QCOMPARE(session.lastChecks()->residuals, (std::array<mpq_class, 3>{0, 0, 0}));
 }
 
 int direction(const mpq_class& v) { return sgn(v) < 0 ? -1 : 1; }
@@ -197,7 +198,8 @@ private slots:
             QCOMPARE(*session.meshCurrent(k + 1), mpq_class(determinant(m, k) / d));
         QCOMPARE((QStringList{session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)}), captions);
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QCOMPARE(session.checks().residuals, (std::array<mpq_class, 3>{0, 0, 0}));
+        QVERIFY(session.lastChecks());
+        QCOMPARE(session.lastChecks()->residuals, (std::array<mpq_class, 3>{0, 0, 0}));
     }
 
     // The sample values of every screen: every sum the checks write as "= 0" is exactly 0, and
@@ -215,7 +217,8 @@ private slots:
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         QVERIFY(test::checkingStageConfirms(session, equations));
-        QCOMPARE(session.checks().residuals, (std::array<mpq_class, 3>{0, 0, 0}));
+        QVERIFY(session.lastChecks());
+        QCOMPARE(session.lastChecks()->residuals, (std::array<mpq_class, 3>{0, 0, 0}));
         // A passing block's sum lines: "{sum}  =  0 " and "{sum} Volts" show exactly 0.
         for (const QString& line : equations.text().split(QStringLiteral("\r\n\r\n"))) {
             if (!line.contains(QStringLiteral(" --> Sum Of All The Voltages In The ")))

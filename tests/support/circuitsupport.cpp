@@ -32,9 +32,9 @@ QList<double> meshCheckResiduals(const MeshCheckState& checks)
     return {r[0].get_d(), r[1].get_d(), r[2].get_d()};
 }
 
-QList<double> meshCheckResiduals(const CircuitSession& session)
+QList<double> meshCheckResiduals(const std::optional<MeshCheckState>& checks)
 {
-    return meshCheckResiduals(session.checks());
+    return checks ? meshCheckResiduals(*checks) : QList<double>();
 }
 
 mpq_class typed(double value)
@@ -137,7 +137,7 @@ bool checkingStageConfirms(test::TypedSession& session, WorkedText& equations)
     QString stage = check(session, equations);
     for (FirstMeshAlternative alternative :
          {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third}) {
-        if (!session.checks().confirmedMesh(1))
+        if (!session.lastChecks() || !session.lastChecks()->confirmedMesh(1))
             stage += checkFirstMesh(session, equations, alternative);
     }
     return stage.contains(kVerdictLine);

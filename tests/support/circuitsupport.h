@@ -23,6 +23,9 @@ public:
 
     // The values the last F1 read, when it ran through: those F2 to F4 work on.
     const std::optional<ValueTexts>& tabulatedValues() const { return m_tabulatedValues; }
+    // What the last F6 to F9 handed back of what the checks summed and confirmed; nothing when
+    // it stopped before summing.
+    const std::optional<MeshCheckState>& lastChecks() const { return m_lastChecks; }
 
     // TXT box 1..8 typed anew.
     void setValue(int box, const QString& text) { m_shown.values[std::size_t(box - 1)] = text; }
@@ -65,12 +68,12 @@ public:
     }
     CircuitOutcome check(const CircuitBoxTexts& read, WorkedText& equations)
     {
-        return shownAfter(CircuitSession::check(CircuitBoxTexts(read), equations));
+        return checkedAfter(CircuitSession::check(CircuitBoxTexts(read), equations));
     }
     CircuitOutcome checkFirstMesh(const CircuitBoxTexts& read, WorkedText& equations,
                                   FirstMeshAlternative alternative)
     {
-        return shownAfter(CircuitSession::checkFirstMesh(CircuitBoxTexts(read), equations, alternative));
+        return checkedAfter(CircuitSession::checkFirstMesh(CircuitBoxTexts(read), equations, alternative));
     }
 
 private:
@@ -80,9 +83,15 @@ private:
         m_shown = CircuitSession::boxes();
         return outcome;
     }
+    CircuitOutcome checkedAfter(CircuitOutcome outcome)
+    {
+        m_lastChecks = outcome.checks;
+        return shownAfter(outcome);
+    }
 
     CircuitBoxTexts m_shown;
     std::optional<ValueTexts> m_tabulatedValues;
+    std::optional<MeshCheckState> m_lastChecks;
 };
 
 // The texts of TXT1..TXT8 from a list; missing ones are empty.
@@ -92,9 +101,9 @@ test::TypedSession sessionWith(int screen, const QStringList& values);
 // The sample values of circuit screen n, as its catalogue row holds them.
 QStringList sampleValues(int screen);
 
-// The sums the session's last checks left for the three meshes, as doubles.
-QList<double> meshCheckResiduals(const CircuitSession& session);
+// The sums checks left for the three meshes, as doubles; none when no check summed.
 QList<double> meshCheckResiduals(const MeshCheckState& checks);
+QList<double> meshCheckResiduals(const std::optional<MeshCheckState>& checks);
 
 // The value a decimal shows, as typed: the exact decimal of its number text.
 mpq_class typed(double value);
