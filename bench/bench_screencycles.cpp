@@ -67,7 +67,7 @@ void cycle()
                              "mnusolution", "mnuvoltcurdiag"})
         trigger(screen, item);
     // The diagram's close box, then the screen's Quit.
-    if (VoltCurDiagram* diagram = VoltCurDiagram::loaded(QString::fromLatin1(VoltCurDiagram::kBuildUpWindowName)))
+    if (VoltCurDiagram* diagram = VoltCurDiagram::loaded(CircuitCatalogue::row(1).diagramWindow))
         diagram->close();
     trigger(screen, "mnuquit");
     settle();

@@ -20,7 +20,6 @@ struct ValuesRecordLayout;
 class VoltCurDiagram : public QMainWindow, public lifecycle::LoadHooks {
     Q_OBJECT
 public:
-    static constexpr const char* kBuildUpWindowName = "FrmVoltCurDiag";
     static constexpr const char* kStepDownWindowName = "FrmVoltCurDiag1";
 
     explicit VoltCurDiagram(const QString& windowName);

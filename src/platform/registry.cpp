@@ -48,7 +48,7 @@ RegistryQuery MemoryRegistryKey::query(const QString& valueName, qsizetype capac
 
 bool getKeyValue(RegistryRoot root, const QString& keyName, const QString& valueName, QString& output)
 {
-    const std::unique_ptr<RegistryKey> key = registry().open(root, keyName, RegistryAccess::Read);
+    const std::unique_ptr<RegistryKey> key = registry().open(root, keyName);
     if (!key) {
         output.clear();
         return false;
@@ -94,11 +94,9 @@ QString SystemRegistry::systemInformationProgram() const
     return {};
 }
 
-std::unique_ptr<RegistryKey> SystemRegistry::open(RegistryRoot root, const QString& keyName,
-                                                 RegistryAccess access) const
+std::unique_ptr<RegistryKey> SystemRegistry::open(RegistryRoot root, const QString& keyName) const
 {
-    // Nothing of this registry can be written.
-    if (root != RegistryRoot::LocalMachine || access != RegistryAccess::Read)
+    if (root != RegistryRoot::LocalMachine)
         return nullptr;
     if (keyName.compare(QLatin1String("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), Qt::CaseInsensitive) != 0)
         return nullptr;

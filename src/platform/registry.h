@@ -16,9 +16,6 @@ namespace meshora::platform {
 
 enum class RegistryRoot { LocalMachine };
 
-// What a key is opened for; the program only ever reads.
-enum class RegistryAccess { Read, ReadWrite };
-
 // Value types as the registry numbers them.
 namespace registrytype {
 inline constexpr quint32 kText = 1;
@@ -46,9 +43,9 @@ public:
 class Registry {
 public:
     virtual ~Registry() = default;
-    // Null when the key does not exist or cannot be opened with that access.
-    virtual std::unique_ptr<RegistryKey> open(RegistryRoot root, const QString& keyName,
-                                              RegistryAccess access) const = 0;
+    // The key opened for reading (the program never writes to the registry); null when it does
+    // not exist or cannot be read.
+    virtual std::unique_ptr<RegistryKey> open(RegistryRoot root, const QString& keyName) const = 0;
 };
 
 // A value the registry handed back in a shape that cannot be read (a value of no bytes).
@@ -88,8 +85,7 @@ public:
     // The finder gives a program's full path, or an empty text when it is not installed.
     explicit SystemRegistry(ProgramFinder finder = {});
 
-    std::unique_ptr<RegistryKey> open(RegistryRoot root, const QString& keyName,
-                                      RegistryAccess access) const override;
+    std::unique_ptr<RegistryKey> open(RegistryRoot root, const QString& keyName) const override;
 
     static QStringList systemInformationPrograms();
     QString systemInformationProgram() const;

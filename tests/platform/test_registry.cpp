@@ -117,15 +117,6 @@ private slots:
         QCOMPARE(registry.openKeys, 0);
     }
 
-    void keysAreOpenedForReadingOnly()
-    {
-        registry.setText(kKey, QStringLiteral("PATH"), QStringLiteral("x"));
-        QVERIFY(!registry.writeAllowed);
-        QString output;
-        QVERIFY(getKeyValue(RegistryRoot::LocalMachine, kKey, QStringLiteral("PATH"), output));
-        QCOMPARE(registry.accessesAsked, QList<RegistryAccess>{RegistryAccess::Read});
-    }
-
     void desktopRegistryNamesTheFirstInstalledSystemInformationProgram_data()
     {
         QTest::addColumn<QStringList>("installed");
@@ -151,7 +142,6 @@ private slots:
         QVERIFY(!getKeyValue(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
                              QStringLiteral("MSINFO"), output));
         QVERIFY(!getKeyValue(RegistryRoot::LocalMachine, kKey, QStringLiteral("OTHER"), output));
-        QVERIFY(!desktop.open(RegistryRoot::LocalMachine, kKey, RegistryAccess::ReadWrite));
     }
 
     void desktopFileProbeSeesFilesOnly()

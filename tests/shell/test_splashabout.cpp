@@ -419,8 +419,6 @@ private slots:
             QCOMPARE(services->messages.titles.first(), QStringLiteral("MESHORA"));
         }
         QCOMPARE(services->registry.openKeys, 0);
-        for (platform::RegistryAccess access : services->registry.accessesAsked)
-            QCOMPARE(access, platform::RegistryAccess::Read);
     }
 
 private:

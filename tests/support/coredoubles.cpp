@@ -16,13 +16,9 @@ QString keyId(const QString& keyName)
 
 } // namespace
 
-std::unique_ptr<RegistryKey> FakeRegistry::open(RegistryRoot, const QString& keyName,
-                                                RegistryAccess access) const
+std::unique_ptr<RegistryKey> FakeRegistry::open(RegistryRoot, const QString& keyName) const
 {
-    accessesAsked.append(access);
     keysOpened.append(keyName);
-    if (access == RegistryAccess::ReadWrite && !writeAllowed)
-        return nullptr;
     const auto it = m_keys.constFind(keyId(keyName));
     if (it == m_keys.constEnd())
         return nullptr;

@@ -61,8 +61,7 @@ public:
 // An in-memory registry: keys by name (case-insensitive, like the real one), raw values.
 class FakeRegistry : public Registry {
 public:
-    std::unique_ptr<RegistryKey> open(RegistryRoot root, const QString& keyName,
-                                      RegistryAccess access) const override;
+    std::unique_ptr<RegistryKey> open(RegistryRoot root, const QString& keyName) const override;
 
     void setRaw(const QString& keyName, const QString& valueName, quint32 type, const QByteArray& data);
     // A text value stored with its terminating NUL, as the registry keeps it.
@@ -71,10 +70,6 @@ public:
     // A key with no values.
     void addKey(const QString& keyName);
 
-    // Like an ordinary user's rights: keys open for reading, not for writing.
-    bool writeAllowed = false;
-    // Every open asked for, in order.
-    mutable QList<RegistryAccess> accessesAsked;
     mutable QStringList keysOpened;
     mutable int openKeys = 0;
 
