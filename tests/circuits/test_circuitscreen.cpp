@@ -1,4 +1,5 @@
 #include "circuits/circuitscreen.h"
+#include "circuits/voltcurdiagram.h"
 #include "shell/topicsscreen.h"
 #include "support/circuitsupport.h"
 #include "support/circuitwindowsupport.h"
@@ -359,7 +360,11 @@ private slots:
         test::valueBox(window, 1)->setText(QStringLiteral("99"));
         for (const char* item : {"mnutabulate", "mnugenerate", "mnuseek", "mnusolve", "mnuindvoltcurt"})
             test::triggerItem(window, item);
-        QVERIFY(window->session().branchVoltages());
+        // Every branch's current and voltage worked out for the values typed.
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        QVERIFY(diagram);
+        for (int k = 1; k <= 7; ++k)
+            QVERIFY(!test::branchCaption(diagram, k).isEmpty());
         if (closeBox)
             window->close();
         else
@@ -370,9 +375,18 @@ private slots:
         QCOMPARE(test::valueTextsOf(again), test::sampleValues(1));
         QCOMPARE(test::gridTexts(again), QStringList(12, QStringLiteral("0")));
         QCOMPARE(test::equationBox(again)->text(), QString());
-        QCOMPARE(test::meshLabel(again, 2)->text(), QString());
+        QCOMPARE(test::meshLabelTexts(again), QStringList(3, QString()));
         QVERIFY(test::findControl(again, QStringLiteral("PICVAL"))->isHidden());
-        QVERIFY(!again->session().meshCurrent(1) && !again->session().derived());
+        // The diagram it displays holds its design values and no result.
+        test::pressShortcut(again, QKeySequence(Qt::Key_F12));
+        diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
+        QVERIFY(diagram && diagram->isVisible());
+        for (int box = 1; box <= 8; ++box)
+            QCOMPARE(test::valueText(diagram, box), test::sampleValues(1)[box - 1]);
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(test::meshLabel(diagram, k)->text(), QString());
+        for (int k = 1; k <= 7; ++k)
+            QCOMPARE(test::branchCaption(diagram, k), QString());
         test::triggerItem(again, "mnuindvoltcurt");
         QCOMPARE(test::equationBox(again)->text(),
                  QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 "

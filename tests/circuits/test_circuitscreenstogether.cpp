@@ -3,6 +3,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "support/circuitsupport.h"
 #include "support/circuitwindowsupport.h"
+#include "support/screentwin.h"
 #include "support/testsupport.h"
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
@@ -86,9 +87,11 @@ private slots:
 
         press(one, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
         QCOMPARE(test::meshLabelTexts(one), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
-        const auto currents = one->session().meshCurrents();
-        const auto voltages = one->session().branchVoltages();
-        QVERIFY(currents && voltages);
+        // The first screen alone, as a session of its values and commands gives it.
+        test::ScreenTwin twin(first, test::sampleValues(first));
+        twin.press({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
+        QVERIFY(twin.session.meshCurrents() && twin.session.branchVoltages());
+        QCOMPARE(test::unlikeTwin(one, twin), QString());
         const QString stop = QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run "
                                             "F1 To F4 First. \r\n\r\n");
         for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
@@ -97,11 +100,14 @@ private slots:
             MESHORA_COMPARE_TEXT(test::equationBox(other)->text(), stop);
         }
         QCOMPARE(test::meshLabelTexts(other), QStringList(3, QString()));
-        QCOMPARE(one->session().meshCurrents(), currents);
-        QCOMPARE(one->session().branchVoltages(), voltages);
+        QCOMPARE(test::unlikeTwin(one, twin), QString());
 
+        // The first screen's F6 sums the currents and voltages of its own solve, as its twin's does.
         test::equationBox(one)->setText(QString());
+        twin.equations.setText(QString());
         press(one, {Qt::Key_F6});
+        twin.press(Qt::Key_F6);
+        QCOMPARE(test::unlikeTwin(one, twin), QString());
         QVERIFY(test::equationBox(one)->text().contains(QStringLiteral(
             " --> Sum Of All The Voltages In The First Circuit Of I1 = 30 - 8.01801801801802 - 13.3783783783784 - "
             "8.6036036036036  =  0 \r\n\r\n")));

@@ -9,6 +9,7 @@
 #include "solvers/frmmat3.h"
 #include "solvers/twoequationscreen.h"
 #include "support/circuitwindowsupport.h"
+#include "support/screentwin.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "widgets/lifecycle.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <map>
+
 using namespace meshora;
 
 namespace {
@@ -33,19 +36,27 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+using Twins = std::map<int, test::ScreenTwin>;
+
 // A road of commands, one step a line: a circuit screen's number, then keys ("F1" to "F12") and
-// texts typed into its boxes ("TXT2=20"), in order. Returns the screen of the last step.
-CircuitScreen* run(const QStringList& road)
+// texts typed into its boxes ("TXT2=20"), in order. Returns the screen of the last step. Given
+// twins, each screen's commands run in its twin too, on what the screen's boxes held.
+CircuitScreen* run(const QStringList& road, Twins* twins = nullptr)
 {
     CircuitScreen* window = nullptr;
     for (const QString& step : road) {
         const QStringList words = step.split(u' ', Qt::SkipEmptyParts);
-        window = CircuitScreen::open(words.first().toInt());
+        const int screen = words.first().toInt();
+        window = CircuitScreen::open(screen);
+        if (twins)
+            twins->try_emplace(screen, window);
         for (const QString& word : words.mid(1)) {
             if (word.contains(u'=')) {
                 test::typeInto(test::control<QLineEdit>(window, word.section(u'=', 0, 0)), word.section(u'=', 1));
             } else {
                 const int key = Qt::Key_F1 + word.mid(1).toInt() - 1;
+                if (twins)
+                    twins->at(screen).press(Qt::Key(key), test::boxesShown(window));
                 test::pressShortcut(window, QKeySequence(key));
             }
         }
@@ -133,9 +144,14 @@ private slots:
         QFETCH(bool, meshes);
         QFETCH(bool, branches);
         QFETCH(QString, r2Item);
-        CircuitScreen* window = run(road);
+        Twins twins;
+        CircuitScreen* window = run(road, &twins);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(test::rowOf(window).diagramWindow);
         QVERIFY(diagram && diagram->isVisible());
+        // Each screen shows what a session given its commands on what its boxes held writes.
+        for (const auto& [screen, twin] : twins)
+            QCOMPARE(test::unlikeTwin(CircuitScreen::reference(screen), twin), QString());
+        const test::ScreenTwin& twin = twins.at(test::rowOf(window).screen);
 
         // What a solve of the values the diagram shows gives, on the screen that displayed it.
         ValueTexts shownValues;
@@ -155,7 +171,7 @@ private slots:
         // The screen's own mesh labels are the currents of its solve or empty too, never of other values.
         for (int k = 1; k <= 3; ++k) {
             const QString label = test::meshLabel(window, k)->text();
-            if (!label.isEmpty() && window->session().solvedFor())
+            if (!label.isEmpty() && twin.session.solvedFor())
                 QVERIFY(test::meshLabel(diagram, k)->text().isEmpty() || test::meshLabel(diagram, k)->text().contains(label));
         }
 

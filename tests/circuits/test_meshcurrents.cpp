@@ -1,6 +1,7 @@
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "support/circuitwindowsupport.h"
+#include "support/screentwin.h"
 #include "support/testsupport.h"
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
@@ -34,6 +35,10 @@ void setDiagonal(QWidget* window, const QString& prefix, const QString& first, c
 
 using Keys = QList<int>;
 
+// What F5 writes where no mesh currents stand for the values in the boxes.
+const QString kNoCurrentsStop =
+    QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. \r\n\r\n");
+
 // What a solved screen and its diagram show of the solve: LI1 to LI3, TXANS to TZANS, and the
 // diagram's mesh and branch labels.
 QStringList resultsShown(CircuitScreen* window, VoltCurDiagram* diagram)
@@ -65,6 +70,7 @@ private slots:
     void sampleValuesWorkedThroughWhole()
     {
         CircuitScreen* window = CircuitScreen::open(1);
+        test::ScreenTwin twin(window);
         test::triggerItem(window, "mnutabulate");
         test::triggerItem(window, "mnugenerate");
         test::triggerItem(window, "mnuseek");
@@ -80,10 +86,13 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QStringLiteral("2856"));
         QCOMPARE(test::meshLabelTexts(window), QStringList({"0.05 Amps", "0.02 Amps", "0.02 Amps"}));
-        // The labels show two decimals; the session keeps the currents as the steps computed them.
-        QCOMPARE(*window->session().meshCurrents(), (std::array<mpq_class, 3>{mpq_class(7058, 141397),
-                                                                            mpq_class(2290, 141397),
-                                                                            mpq_class(2856, 141397)}));
+        // The labels show two decimals; the session keeps the currents as the steps computed them,
+        // and the window shows exactly what a session of these values and commands writes.
+        twin.press({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
+        QCOMPARE(test::unlikeTwin(window, twin), QString());
+        QCOMPARE(*twin.session.meshCurrents(), (std::array<mpq_class, 3>{mpq_class(7058, 141397),
+                                                                       mpq_class(2290, 141397),
+                                                                       mpq_class(2856, 141397)}));
         for (const char* name : {"TAX", "TAY", "TAZ"})
             QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
         QCOMPARE(window->focusWidget(), static_cast<QWidget*>(test::solutionBox(window)));
@@ -121,8 +130,11 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("1,332.00"));
         window->solveCircuitCompletely();
         QCOMPARE(test::meshLabelTexts(window), QStringList({"4.30 Amps", "2.07 Amps", "2.30 Amps"}));
-        QCOMPARE(*window->session().meshCurrents(), (std::array<mpq_class, 3>{mpq_class(955, 222), mpq_class(230, 111),
-                                                                            mpq_class(85, 37)}));
+        test::ScreenTwin twin(4, test::sampleValues(4));
+        twin.press({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
+        QCOMPARE(test::unlikeTwin(window, twin), QString());
+        QCOMPARE(*twin.session.meshCurrents(), (std::array<mpq_class, 3>{mpq_class(955, 222), mpq_class(230, 111),
+                                                                       mpq_class(85, 37)}));
     }
 
     void stepDownScreenFillsItsOwnDiagramWithPrefixes()
@@ -162,12 +174,16 @@ private slots:
         QFETCH(QString, factor);
         QFETCH(QString, determinant);
         CircuitScreen* window = CircuitScreen::reference(1);
+        test::ScreenTwin twin(window);
         // Tabulated first: F4 reads the factor boxes only for values F1 has tabulated.
         window->tabulateCircuit();
+        twin.press(Qt::Key_F1);
         for (const char* prefix : {"TX", "TY", "TZ"})
             setDiagonal(window, QString::fromLatin1(prefix), factor);
         setBox(window, QStringLiteral("TDANS"), determinant);
+        twin.press(Qt::Key_F4, test::boxesShown(window));
         window->solveCircuitCompletely();
+        QCOMPARE(test::unlikeTwin(window, twin), QString());
         QFETCH(QString, label);
         QFETCH(QString, diagram);
         QFETCH(double, stored);
@@ -175,8 +191,8 @@ private slots:
         QVERIFY(diagramWindow);
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(test::meshLabel(window, k)->text(), label);
-            QCOMPARE(*window->session().meshCurrent(k), test::typed(stored));
-            QCOMPARE(window->session().diagramMeshCaption(k), diagram);
+            QCOMPARE(*twin.session.meshCurrent(k), test::typed(stored));
+            QCOMPARE(twin.session.diagramMeshCaption(k), diagram);
             QCOMPARE(test::meshLabel(diagramWindow, k)->text(), QString());
         }
     }
@@ -195,10 +211,9 @@ private slots:
         QCOMPARE(test::controlText(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
         QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
-        // No step reached its current: none is left for F5.
-        for (int k = 1; k <= 3; ++k)
-            QVERIFY(!window->session().meshCurrent(k));
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
+        // No step reached its current: none is left for F5.
+        MESHORA_COMPARE_TEXT(test::appendedBy(window, {Qt::Key_F5}), kNoCurrentsStop);
     }
 
     void emptyDeterminantStopsBeforeTheDivision()
@@ -278,16 +293,13 @@ private slots:
                  qPrintable(test::solutionBox(window)->text().right(200)));
         QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
         for (int k = 1; k <= 3; ++k)
-            QVERIFY(!window->session().meshCurrent(k));
-        for (int k = 1; k <= 3; ++k)
             QCOMPARE(test::meshLabel(diagram, k)->text(), QString());
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
 
         // F5 now says there are no currents of these values, and the diagram keeps no branch
         // caption of the previous circuit.
-        test::triggerItem(window, "mnuindvoltcurt");
-        QVERIFY(test::equationBox(window)->text().endsWith(QStringLiteral(
-            " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. \r\n\r\n")));
+        MESHORA_COMPARE_TEXT(test::appendedBy(window, [&] { test::triggerItem(window, "mnuindvoltcurt"); }),
+                             kNoCurrentsStop);
         for (int branch = 1; branch <= 7; ++branch)
             QCOMPARE(test::branchCaption(diagram, branch), QString());
     }
@@ -343,7 +355,6 @@ private slots:
             return;
         }
         QCOMPARE(resultsShown(window, diagram), QStringList(solved.size(), QString()));
-        QVERIFY(!window->session().meshCurrents());
         // The diagram shows the values in the boxes, with nothing worked out for them.
         QCOMPARE(test::valueText(diagram, box), typed.section(u'=', 1));
         QCOMPARE(heard(diagram, QStringLiteral("LI1")), QStringLiteral("current of mesh 1: not worked out for these values"));
@@ -358,6 +369,10 @@ private slots:
                      qPrintable(first));
         else
             QVERIFY2(first.contains(QStringLiteral(": Stopped: ")), qPrintable(first));
+        // No current of the values before is left for F5, even with those values typed back.
+        MESHORA_COMPARE_TEXT(test::appendedBy(window, {Qt::Key_F5}), kNoCurrentsStop);
+        test::typeInto(test::valueBox(window, box), test::sampleValues(screen)[box - 1]);
+        MESHORA_COMPARE_TEXT(test::appendedBy(window, {Qt::Key_F5}), kNoCurrentsStop);
     }
 
     // F5 to F9 stopping on values changed since the solve empty the factor panel (the

@@ -5,6 +5,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "support/circuitoracle.h"
 #include "support/circuitwindowsupport.h"
+#include "support/screentwin.h"
 #include "support/testsupport.h"
 #include "worked/numbertext.h"
 #include "worked/workedtextbox.h"
@@ -127,33 +128,34 @@ void addRows(const QList<Row>& rows)
         QTest::newRow(row.name.constData()) << row.screen << row.values << row.throughWindow << row.precision;
 }
 
-// F1 to F4 (and F5) on the values, through the window or through the commands' own functions;
-// the mesh labels as shown.
-// What a screen showed and kept: its mesh labels, its mesh currents and what F5 derived.
+// What a screen showed and kept: its mesh labels, its mesh currents and what F5 derived, and
+// where its window and diagram showed other than its session wrote.
 struct Solved {
     QStringList labels;
     std::array<mpq_class, 3> currents{};
     BranchValues derived;
+    QString unlikeWindow;
+    QString unlikeDiagram;
 };
 
-Solved keptBy(const CircuitSession& session, const QStringList& labels)
-{
-    Solved solved{labels, {}, session.derived().value_or(BranchValues())};
-    for (int k = 1; k <= 3; ++k)
-        solved.currents[std::size_t(k - 1)] = session.meshCurrent(k).value_or(0);
-    return solved;
-}
-
+// F1 to F4 (and F5) on the values through a session of the screen, and, where the row says so,
+// through the window too: the window must then show exactly what the session wrote, its labels,
+// boxes and worked texts, and (after F5) its diagram. The exact values are the session's.
 Solved solve(int screen, const QStringList& values, bool throughWindow, bool derive)
 {
-    if (!throughWindow) {
-        test::TypedSession session = test::sessionWith(screen, values);
-        WorkedText equations, solution;
-        test::solveAll(session, equations, solution);
-        if (derive)
-            session.individualValues(equations);
-        return keptBy(session, {session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)});
-    }
+    test::ScreenTwin twin(screen, values);
+    twin.press({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
+    if (derive)
+        twin.press(Qt::Key_F5);
+    const test::TypedSession& session = twin.session;
+    Solved solved{{session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)},
+                  {},
+                  session.derived().value_or(BranchValues())};
+    for (int k = 1; k <= 3; ++k)
+        solved.currents[std::size_t(k - 1)] = session.meshCurrent(k).value_or(0);
+    if (!throughWindow)
+        return solved;
+
     CircuitScreen* window = CircuitScreen::reference(screen);
     window->inputValues();
     test::typeValues(window, values);
@@ -161,8 +163,14 @@ Solved solve(int screen, const QStringList& values, bool throughWindow, bool der
         test::menuItem(window, QString::fromLatin1(item))->trigger();
     if (derive)
         test::menuItem(window, QStringLiteral("mnuindvoltcurt"))->trigger();
-    return keptBy(window->session(),
-                  {test::meshLabel(window, 1)->text(), test::meshLabel(window, 2)->text(), test::meshLabel(window, 3)->text()});
+    solved.labels = test::meshLabelTexts(window);
+    solved.unlikeWindow = test::unlikeTwin(window, twin);
+    if (derive) {
+        VoltCurDiagram* diagram = VoltCurDiagram::loaded(test::rowOf(window).diagramWindow);
+        solved.unlikeDiagram =
+            diagram ? test::unlikeTwinDiagram(diagram, twin) : QStringLiteral("F5 handed the diagram nothing");
+    }
+    return solved;
 }
 
 } // namespace
@@ -201,6 +209,7 @@ private slots:
             test::expectedSolution(screen, values, simulated.value(key(screen, values)));
 
         const Solved solved = solve(screen, values, throughWindow, false);
+        QCOMPARE(solved.unlikeWindow, QString());
         for (int k = 1; k <= 3; ++k) {
             const double current = expected.meshCurrent[std::size_t(k - 1)];
             QCOMPARE(solved.labels[k - 1], formatStandard(current) + QStringLiteral(" Amps"));
@@ -217,6 +226,8 @@ private slots:
         QFETCH(bool, throughWindow);
         const double i2 = test::expectedSolution(3, values, simulated.value(key(3, values))).meshCurrent[1];
         const Solved solved = solve(3, values, throughWindow, true);
+        QCOMPARE(solved.unlikeWindow, QString());
+        QCOMPARE(solved.unlikeDiagram, QString());
         QCOMPARE(solved.labels[1], formatStandard(i2) + QStringLiteral(" Amps"));
 
         QVERIFY(std::fabs(solved.derived.currents[4].get_d() - i2) <= 1e-9 * (1 + std::fabs(i2)));
@@ -242,6 +253,8 @@ private slots:
         const test::ExpectedSolution expected = test::expectedSolution(2, values, currents);
 
         const Solved solved = solve(2, values, throughWindow, true);
+        QCOMPARE(solved.unlikeWindow, QString());
+        QCOMPARE(solved.unlikeDiagram, QString());
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(solved.labels[k - 1], formatStandard(expected.meshCurrent[std::size_t(k - 1)]) + QStringLiteral(" Amps"));
         for (std::size_t k = 0; k < 7; ++k) {

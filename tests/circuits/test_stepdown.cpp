@@ -5,6 +5,7 @@
 #include "circuits/voltcurdiagram.h"
 #include "support/circuitsupport.h"
 #include "support/circuitwindowsupport.h"
+#include "support/screentwin.h"
 #include "support/testsupport.h"
 #include "widgets/screenhelpers.h"
 #include "worked/failure.h"
@@ -188,9 +189,13 @@ private slots:
         QCOMPARE(test::meshLabel(window, 1)->text(), QStringLiteral("4.39 Amps"));
         QCOMPARE(test::meshLabel(window, 2)->text(), QStringLiteral("0.99 Amps"));
         QCOMPARE(test::meshLabel(window, 3)->text(), QStringLiteral("0.41 Amps"));
-        // The session keeps the currents as the Cramer steps computed them: 2140, 480 and 200 over 487.
+        // The currents as the Cramer steps computed them, 2140, 480 and 200 over 487, on a session
+        // of the same values and commands, which writes exactly what the window shows.
+        test::ScreenTwin twin(2, test::sampleValues(2));
+        twin.press({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
+        QCOMPARE(test::unlikeTwin(window, twin), QString());
         const std::array<mpq_class, 3> solved = {mpq_class(2140, 487), mpq_class(480, 487), mpq_class(200, 487)};
-        QCOMPARE(*window->session().meshCurrents(), solved);
+        QCOMPARE(*twin.session.meshCurrents(), solved);
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(diagram && !diagram->isVisible());
         QCOMPARE(test::meshLabel(diagram, 1)->text(), QStringLiteral(" I1 = 4.39 Amps "));
@@ -242,10 +247,12 @@ private slots:
         QCOMPARE(int(solution.count(QStringLiteral("--> Stopped: "))), 2);
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(test::meshLabel(window, k)->text(), QString());
-        for (int k = 1; k <= 3; ++k)
-            QVERIFY(!window->session().meshCurrent(k));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(!diagram || test::meshLabel(diagram, 1)->text().isEmpty());
+        // Neither the sample's currents nor any of these values are left for F5.
+        MESHORA_COMPARE_TEXT(test::appendedBy(window, [&] { test::triggerItem(window, "mnuindvoltcurt"); }),
+                             QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: "
+                                            "Run F1 To F4 First. \r\n\r\n"));
     }
 
     void reachedFromScreenOneAndLeadsToScreenThree()
