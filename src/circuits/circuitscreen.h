@@ -35,9 +35,6 @@ public:
     // As reference, then shown maximised without blocking, or brought forward.
     static CircuitScreen* open(int screen);
 
-    // The screen's state and commands without the window: what this window shows of results.
-    CircuitSession& session() const { return *m_session; }
-
     // What TXT1..TXT8 hold.
     ValueTexts valueTexts() const;
 

@@ -4,6 +4,7 @@
 #include "circuits/circuitthree.h"
 #include "circuits/voltcurdiagram.h"
 #include "support/circuitwindowsupport.h"
+#include "support/screentwin.h"
 #include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "worked/numbertext.h"
@@ -64,10 +65,14 @@ private slots:
             QCOMPARE(test::meshLabel(VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag")), mesh)->text(),
                      labels[mesh - 1] + QStringLiteral(" "));
         }
-        // The session keeps the currents exactly.
+        // A session of the same values and commands keeps the currents exactly, and the window
+        // shows exactly what it wrote.
+        test::ScreenTwin twin(3, test::sampleValues(3));
+        twin.press({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
+        QCOMPARE(test::unlikeTwin(window, twin), QString());
         const std::array<mpq_class, 3> solved = {mpq_class(20201, 101669), mpq_class(42018, 101669),
                                                  mpq_class(21407, 101669)};
-        QCOMPARE(*window->session().meshCurrents(), solved);
+        QCOMPARE(*twin.session.meshCurrents(), solved);
     }
 
     // The second source's branch names a source: its current is I2 and its voltage its own value.
@@ -83,7 +88,13 @@ private slots:
         VoltCurDiagram* diagram = VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"));
         for (int k = 1; k <= 7; ++k)
             QCOMPARE(test::branchCaption(diagram, k), captions[k - 1]);
-        const CircuitSession& session = window->session();
+        // Its current and voltage exactly, on a session of the same values and commands whose
+        // texts and captions the window and the diagram show.
+        test::ScreenTwin twin(3, test::sampleValues(3));
+        twin.press({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
+        QCOMPARE(test::unlikeTwin(window, twin), QString());
+        QCOMPARE(test::unlikeTwinDiagram(diagram, twin), QString());
+        const CircuitSession& session = twin.session;
         const auto mesh = *session.meshCurrents();
         QCOMPARE(session.derived()->currents[4], mesh[1]);
         QCOMPARE(session.derived()->voltages[4], 13.0);
