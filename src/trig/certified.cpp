@@ -4,7 +4,6 @@
 #include "worked/numbertext.h"
 
 #include <arb.h>
-#include <flint/fmpq.h>
 
 #include <memory>
 #include <utility>
@@ -19,60 +18,6 @@ constexpr long kFinestBits = 4096;
 // Roots and angles are no fractions, and a number known not to be 0 is not 0: they are narrowed
 // as far as a question needs.
 constexpr long kFinestIrrationalBits = 1L << 22;
-
-// Arb's fractions, held for the length of a computation.
-struct Fraction {
-    Fraction() { fmpq_init(value); }
-    explicit Fraction(const mpq_class& q)
-    {
-        fmpq_init(value);
-        fmpq_set_mpq(value, q.get_mpq_t());
-    }
-    ~Fraction() { fmpq_clear(value); }
-    Fraction(const Fraction&) = delete;
-    Fraction& operator=(const Fraction&) = delete;
-    mpq_class get() const
-    {
-        mpq_class q;
-        fmpq_get_mpq(q.get_mpq_t(), value);
-        return q;
-    }
-    fmpq_t value;
-};
-
-// The ball holding an interval, its ends rounded outwards to prec bits.
-void setBall(arb_t ball, const Interval& interval, slong prec)
-{
-    if (interval.lo == interval.hi) {
-        const Fraction q(interval.lo);
-        arb_set_fmpq(ball, q.value, prec);
-        return;
-    }
-    arf_t lo, hi;
-    arf_init(lo);
-    arf_init(hi);
-    const Fraction a(interval.lo), b(interval.hi);
-    arf_set_fmpq(lo, a.value, prec, ARF_RND_FLOOR);
-    arf_set_fmpq(hi, b.value, prec, ARF_RND_CEIL);
-    arb_set_interval_arf(ball, lo, hi, prec);
-    arf_clear(lo);
-    arf_clear(hi);
-}
-
-// The interval a ball holds, exactly.
-Interval intervalOf(const arb_t ball)
-{
-    arf_t lo, hi;
-    arf_init(lo);
-    arf_init(hi);
-    arb_get_interval_arf(lo, hi, ball, ARF_PREC_EXACT);
-    Fraction a, b;
-    arf_get_fmpq(a.value, lo);
-    arf_get_fmpq(b.value, hi);
-    arf_clear(lo);
-    arf_clear(hi);
-    return Interval{a.get(), b.get()};
-}
 
 // Working precision for an enclosure of the given bits, with room for the operations' rounding.
 slong precisionFor(long bits) { return slong(bits) + 32; }
@@ -295,12 +240,9 @@ mpz_class nearestWhole(const CertifiedReal& x)
 double nearestDouble(const mpq_class& q)
 {
     const Fraction f(q);
-    arf_t x;
-    arf_init(x);
-    arf_set_fmpq(x, f.value, 53, ARF_RND_NEAR);
-    const double d = arf_get_d(x, ARF_RND_NEAR);
-    arf_clear(x);
-    return d;
+    BallFloat x;
+    arf_set_fmpq(x.value, f.value, 53, ARF_RND_NEAR);
+    return arf_get_d(x.value, ARF_RND_NEAR);
 }
 
 } // namespace meshora

@@ -3,7 +3,6 @@
 #include "trig/ball.h"
 
 #include <arb_poly.h>
-#include <flint/fmpq.h>
 #include <flint/fmpz_poly.h>
 #include <flint/fmpz_poly_factor.h>
 
@@ -63,15 +62,6 @@ int exactSignAt(const IntPoly& p, const mpq_class& x) { return sgn(scaledValuesA
 
 long bitsOf(const mpz_class& z) { return long(mpz_sizeinbase(z.get_mpz_t(), 2)); }
 
-// Arb's ball polynomials, held for the length of a computation.
-struct BallPolynomial {
-    BallPolynomial() { arb_poly_init(value); }
-    ~BallPolynomial() { arb_poly_clear(value); }
-    BallPolynomial(const BallPolynomial&) = delete;
-    BallPolynomial& operator=(const BallPolynomial&) = delete;
-    arb_poly_t value;
-};
-
 // p with its coefficients rounded to prec bits (each a ball holding the exact one).
 void setBallPolynomial(arb_poly_t ball, const IntPoly& p, slong prec)
 {
@@ -85,34 +75,6 @@ void setBallPolynomial(arb_poly_t ball, const IntPoly& p, slong prec)
     fmpz_clear(c);
     _arb_poly_set_length(ball, slong(p.size()));
     _arb_poly_normalise(ball);
-}
-
-// A ball holding the rational x, its ends rounded outwards to prec bits.
-void setBall(arb_t ball, const mpq_class& x, slong prec)
-{
-    fmpq_t q;
-    fmpq_init(q);
-    fmpq_set_mpq(q, x.get_mpq_t());
-    arb_set_fmpq(ball, q, prec);
-    fmpq_clear(q);
-}
-
-// A ball holding the interval [lo, hi], its ends rounded outwards to prec bits.
-void setIntervalBall(arb_t ball, const mpq_class& lo, const mpq_class& hi, slong prec)
-{
-    arf_t a, b;
-    arf_init(a);
-    arf_init(b);
-    fmpq_t q;
-    fmpq_init(q);
-    fmpq_set_mpq(q, lo.get_mpq_t());
-    arf_set_fmpq(a, q, prec, ARF_RND_FLOOR);
-    fmpq_set_mpq(q, hi.get_mpq_t());
-    arf_set_fmpq(b, q, prec, ARF_RND_CEIL);
-    arb_set_interval_arf(ball, a, b, prec);
-    fmpq_clear(q);
-    arf_clear(a);
-    arf_clear(b);
 }
 
 // The sign of a ball's value, 0 when the ball holds 0.
@@ -310,56 +272,41 @@ private:
         arb_poly_derivative(slope.value, poly.value, prec);
         arb_poly_derivative(bend.value, slope.value, prec);
         Ball interval, slopeThere, bendThere, factor;
-        setIntervalBall(interval.value, m_lo, m_hi, prec);
+        setBall(interval.value, Interval{m_lo, m_hi}, prec);
         arb_poly_evaluate(slopeThere.value, slope.value, interval.value, prec);
         if (signOfBall(slopeThere.value) == 0)
             return false;
         arb_poly_evaluate(bendThere.value, bend.value, interval.value, prec);
         arb_div(factor.value, bendThere.value, slopeThere.value, prec);
         arb_mul_2exp_si(factor.value, factor.value, -1);
-        arf_t bound;
-        arf_init(bound);
-        arb_get_abs_ubound_arf(bound, factor.value, prec);
+        BallFloat bound;
+        arb_get_abs_ubound_arf(bound.value, factor.value, prec);
         // C (hi - lo) / 2 <= 1/4.
-        Ball reach;
+        Ball reach, quarter;
         setBall(reach.value, m_hi - m_lo, prec);
-        arb_mul_arf(reach.value, reach.value, bound, prec);
-        const bool converges = arf_is_finite(bound) && arb_le(reach.value, quarter().value);
-        if (converges) {
-            arb_set(m_interval.value, interval.value);
-            arf_set(m_factor, bound);
-            m_converges = true;
-            // The guard bits that evaluating f next to the root needs: log2 of the size of its
-            // terms over |f'| times the root's size.
-            Ball size, terms;
-            arb_poly_t absolute;
-            arb_poly_init(absolute);
-            arb_poly_set(absolute, poly.value);
-            for (slong i = 0; i < absolute->length; ++i)
-                arb_abs(absolute->coeffs + i, absolute->coeffs + i);
-            setBall(size.value, std::max(abs(m_lo), abs(m_hi)), prec);
-            arb_poly_evaluate(terms.value, absolute, size.value, prec);
-            arb_poly_clear(absolute);
-            arb_abs(slopeThere.value, slopeThere.value);
-            arb_mul(slopeThere.value, slopeThere.value, size.value, prec);
-            arb_div(terms.value, terms.value, slopeThere.value, prec);
-            arf_t guard;
-            arf_init(guard);
-            arb_get_abs_ubound_arf(guard, terms.value, prec);
-            const bool finite = arf_is_finite(guard) && arf_abs_bound_lt_2exp_si(guard) < kFinestNewtonBits;
-            m_extra = finite ? std::max(0L, long(arf_abs_bound_lt_2exp_si(guard))) + 16 : 16;
-            arf_clear(guard);
-            m_converges = finite;
-        }
-        arf_clear(bound);
-        return m_converges;
-    }
-
-    static const Ball& quarter()
-    {
-        static Ball quarter;
+        arb_mul_arf(reach.value, reach.value, bound.value, prec);
         arb_set_d(quarter.value, 0.25);
-        return quarter;
+        if (!arf_is_finite(bound.value) || !arb_le(reach.value, quarter.value))
+            return false;
+        arb_set(m_interval.value, interval.value);
+        arf_set(m_factor.value, bound.value);
+        // The guard bits that evaluating f next to the root needs: log2 of the size of its terms
+        // over |f'| times the root's size.
+        Ball size, terms;
+        BallPolynomial absolute;
+        arb_poly_set(absolute.value, poly.value);
+        for (slong i = 0; i < absolute.value->length; ++i)
+            arb_abs(absolute.value->coeffs + i, absolute.value->coeffs + i);
+        setBall(size.value, std::max(abs(m_lo), abs(m_hi)), prec);
+        arb_poly_evaluate(terms.value, absolute.value, size.value, prec);
+        arb_abs(slopeThere.value, slopeThere.value);
+        arb_mul(slopeThere.value, slopeThere.value, size.value, prec);
+        arb_div(terms.value, terms.value, slopeThere.value, prec);
+        BallFloat guard;
+        arb_get_abs_ubound_arf(guard.value, terms.value, prec);
+        m_converges = arf_is_finite(guard.value) && arf_abs_bound_lt_2exp_si(guard.value) < kFinestNewtonBits;
+        m_extra = m_converges ? std::max(0L, long(arf_abs_bound_lt_2exp_si(guard.value))) + 16 : 16;
+        return m_converges;
     }
 
     // One certified Newton step from the bracket, at a precision that about doubles its bits (no
@@ -368,7 +315,7 @@ private:
     {
         const long have = std::max(0L, relativeBits());
         // A step from a bracket good to `have` bits gives about 2 have - log2(C |x|) bits.
-        const long factorBits = long(arf_abs_bound_lt_2exp_si(m_factor)) + log2Of(std::max(abs(m_lo), abs(m_hi)));
+        const long factorBits = long(arf_abs_bound_lt_2exp_si(m_factor.value)) + log2Of(std::max(abs(m_lo), abs(m_hi)));
         const long extraBefore = m_extra;
         for (int attempt = 0; attempt < 3; ++attempt) {
             const slong goal = std::max(std::min(2 * have - factorBits, targetBits), have + 2) + 16;
@@ -378,9 +325,9 @@ private:
             BallPolynomial poly;
             setBallPolynomial(poly.value, m_p, prec);
             Ball x, next;
-            setIntervalBall(x.value, m_lo, m_hi, prec);
+            setBall(x.value, Interval{m_lo, m_hi}, prec);
             if (_arb_poly_newton_step(next.value, poly.value->coeffs, poly.value->length, x.value, m_interval.value,
-                                      m_factor, prec)) {
+                                      m_factor.value, prec)) {
                 if (takeBall(next.value))
                     return true;
             }
@@ -396,25 +343,12 @@ private:
     // The bracket narrowed to a ball known to hold the root; true when it narrowed.
     bool takeBall(const arb_t ball)
     {
-        arf_t lo, hi;
-        arf_init(lo);
-        arf_init(hi);
-        arb_get_interval_arf(lo, hi, ball, ARF_PREC_EXACT);
-        fmpq_t q;
-        fmpq_init(q);
-        mpq_class a, b;
-        arf_get_fmpq(q, lo);
-        fmpq_get_mpq(a.get_mpq_t(), q);
-        arf_get_fmpq(q, hi);
-        fmpq_get_mpq(b.get_mpq_t(), q);
-        fmpq_clear(q);
-        arf_clear(lo);
-        arf_clear(hi);
+        const Interval held = intervalOf(ball);
         const mpq_class before = m_hi - m_lo;
-        if (a > m_lo)
-            m_lo = a;
-        if (b < m_hi)
-            m_hi = b;
+        if (held.lo > m_lo)
+            m_lo = held.lo;
+        if (held.hi < m_hi)
+            m_hi = held.hi;
         return m_hi - m_lo < before;
     }
 
@@ -505,12 +439,9 @@ private:
             // The landing inside the bracket, the shorter step first.
             for (int i = 0; i < count; ++i) {
                 arb_add(steps[i].value, steps[i].value, at.value, prec);
-                arb_t radius;
-                arb_init(radius);
-                arf_set_mag(arb_midref(radius), arb_radref(steps[i].value));
-                const bool settled = arb_lt(radius, quarter.value);
-                arb_clear(radius);
-                if (!settled) {
+                Ball radius;
+                arf_set_mag(arb_midref(radius.value), arb_radref(steps[i].value));
+                if (!arb_lt(radius.value, quarter.value)) {
                     undecided = true;
                     continue;
                 }
@@ -527,16 +458,14 @@ private:
     // The point 2^-k floor(2^k y).
     static mpq_class onGridOf(const arf_t y, long k)
     {
-        arf_t scaled;
-        arf_init(scaled);
-        arf_mul_2exp_si(scaled, y, k);
+        BallFloat scaled;
+        arf_mul_2exp_si(scaled.value, y, k);
         fmpz_t whole;
         fmpz_init(whole);
-        arf_get_fmpz(whole, scaled, ARF_RND_FLOOR);
+        arf_get_fmpz(whole, scaled.value, ARF_RND_FLOOR);
         mpz_class w;
         fmpz_get_mpz(w.get_mpz_t(), whole);
         fmpz_clear(whole);
-        arf_clear(scaled);
         return mpq_class(w) * twoTo(-k);
     }
 
@@ -605,14 +534,7 @@ private:
     // |f''| / (2 |f'|) over it, and the guard bits evaluating f next to the root takes.
     bool m_converges = false;
     Ball m_interval;
-    struct Factor {
-        Factor() { arf_init(value); }
-        ~Factor() { arf_clear(value); }
-        Factor(const Factor&) = delete;
-        Factor& operator=(const Factor&) = delete;
-        operator arf_struct*() { return value; }
-        arf_t value;
-    } m_factor;
+    BallFloat m_factor;
     long m_extra = 16;
 };
 
