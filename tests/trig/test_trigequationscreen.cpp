@@ -43,17 +43,8 @@ class TrigEquationScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each test's own session, which outlives the test's windows as the program's outlives its.
-    void init()
-    {
-        services = std::make_unique<test::TestServices>();
-        session = std::make_unique<TrigSession>();
-    }
-    void cleanup()
-    {
-        services.reset();
-        session.reset();
-    }
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
 
     void designState()
     {
@@ -294,13 +285,13 @@ private slots:
             test::pressShortcut(screen, QKeySequence(key));
 
         const double tanHalf = std::tan(angle / 2);
-        const Quartic& q = session->quartic();
+        const Quartic& q = session().quartic();
         const auto f = [&q](double x) {
             return (((q.x4.get_d() * x + q.x3.get_d()) * x + q.x2.get_d()) * x + q.x1.get_d()) * x + q.x0.get_d();
         };
         QVERIFY2(std::abs(f(tanHalf)) < 1e-9, "the chosen angle's half tangent is a root of the derived quartic");
         for (int slot = 0; slot < 2; ++slot) {
-            const double root = CertifiedReal(*session->slot(slot).root).text().toDouble();
+            const double root = CertifiedReal(*session().slot(slot).root).text().toDouble();
             const double around = 2e-4;
             const bool bracketed = std::abs(f(root)) <= 0.001 || (f(root - around) < 0) != (f(root + around) < 0);
             QVERIFY2(bracketed, qPrintable(QStringLiteral("slot %1 holds %2, no root of the quartic")
@@ -908,7 +899,9 @@ private slots:
     }
 
 private:
-    TrigEquationScreen* openScreen() { return TrigEquationScreen::open(*session); }
+    static TrigEquationScreen* openScreen() { return test::openTrigScreen(); }
+    // The program's trig session, the one the screen works on.
+    const TrigSession& session() const { return services->sessions.trig; }
     static QLineEdit* box(QWidget* screen, const QString& name)
     {
         auto* found = test::control<QLineEdit>(screen, name);
@@ -933,13 +926,13 @@ private:
     {
         QStringList all;
         for (int slot = 0; slot < 4; ++slot) {
-            const std::optional<RealRoot> root = session->slot(slot).root;
+            const std::optional<RealRoot> root = session().slot(slot).root;
             all << (root ? CertifiedReal(*root).text() : QStringLiteral("none"));
         }
         return all;
     }
     // The quartic the session holds, X^4 down to X^0.
-    std::vector<mpq_class> quarticNow() const { return session->quartic().coefficients(); }
+    std::vector<mpq_class> quarticNow() const { return session().quartic().coefficients(); }
     static WorkedTextBox* solution(QWidget* screen) { return test::control<WorkedTextBox>(screen, "TSOL"); }
     static QStringList texts(QWidget* screen, const QStringList& names)
     {
@@ -978,7 +971,6 @@ private:
     }
 
     std::unique_ptr<test::TestServices> services;
-    std::unique_ptr<TrigSession> session;
 };
 
 QTEST_MAIN(TrigEquationScreenTest)

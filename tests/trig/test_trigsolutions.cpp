@@ -200,17 +200,8 @@ class TrigSolutionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each test's own session, which outlives the test's windows as the program's outlives its.
-    void init()
-    {
-        services = std::make_unique<test::TestServices>();
-        session = std::make_unique<TrigSession>();
-    }
-    void cleanup()
-    {
-        services.reset();
-        session.reset();
-    }
+    void init() { services = std::make_unique<test::TestServices>(); }
+    void cleanup() { services.reset(); }
 
     // The oracle itself, on what is known: the chosen angles of an equation built through them
     // are solutions, X = 1 and -1 are none without a tan term unless the equation holds there,
@@ -354,7 +345,8 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, last);
         QFETCH(QString, step);
-        TrigEquationScreen* screen = TrigEquationScreen::open(*session);
+        TrigSession& session = services->sessions.trig;
+        TrigEquationScreen* screen = test::openTrigScreen();
         test::typeInto(box(screen, "T1"), equation.a);
         test::typeInto(box(screen, "T4"), equation.b);
         test::typeInto(box(screen, "T7"), equation.c);
@@ -370,10 +362,10 @@ private slots:
         Chain chain;
         for (int slot = 0; slot < 4; ++slot) {
             chain.angles[slot] = box(screen, kBoxes[slot])->text();
-            if (const std::optional<RealRoot> root = session->slot(slot).root)
+            if (const std::optional<RealRoot> root = session.slot(slot).root)
                 chain.rootTexts[slot] = CertifiedReal(*root).text();
         }
-        const QString wrong = disagreement(*session, equation, RangeTexts{start, last, step}, chain);
+        const QString wrong = disagreement(session, equation, RangeTexts{start, last, step}, chain);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // Check (F3) of the two angles shown confirms both.
         QVERIFY(!chain.angles[0].isEmpty() && !chain.angles[1].isEmpty());
@@ -453,7 +445,6 @@ private:
     }
 
     std::unique_ptr<test::TestServices> services;
-    std::unique_ptr<TrigSession> session;
 };
 
 QTEST_MAIN(TrigSolutionsTest)
