@@ -16,10 +16,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <ctime>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 using namespace meshora;
@@ -75,7 +73,7 @@ int main(int argc, char* argv[])
 {
     bench::prepare();
     QApplication app(argc, argv);
-    const int roads = std::max(5, bench::CommandLine(argc, argv, 1, "[roads]").count(0, "roads", 101));
+    const int roads = bench::CommandLine(argc, argv, 1, "[roads]").count(0, "roads", 101, 5);
 
     // Two windows of circuit screen 1, side by side in time: the default one stays empty, the
     // other holds 10 MB in each worked-text box.

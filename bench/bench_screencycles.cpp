@@ -22,7 +22,6 @@
 #include <malloc.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -80,7 +79,7 @@ int main(int argc, char* argv[])
     bench::prepare();
     QApplication app(argc, argv);
     const bench::CommandLine line(argc, argv, 2, "[cycles] [pixmap cache KB]");
-    const int cycles = std::max(10, line.count(0, "cycles", 50));
+    const int cycles = line.count(0, "cycles", 50, 10);
     if (line.given(1))
         QPixmapCache::setCacheLimit(line.count(1, "kilobytes", 0));
 

@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
 {
     prepare();
     QApplication app(argc, argv);
-    const int keys = std::max(1, CommandLine(argc, argv, 1, "[keys]").count(0, "keys", 50));
+    const int keys = CommandLine(argc, argv, 1, "[keys]").count(0, "keys", 50, 1);
     FramesDesigner* window = designerForTheLargestSheet();
     child<QPushButton>(window, "Command1")->click();
     QApplication::processEvents();

@@ -10,10 +10,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 

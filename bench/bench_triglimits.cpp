@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -108,7 +109,7 @@ int main(int argc, char* argv[])
     bench::prepare();
     QApplication app(argc, argv);
     const bench::CommandLine line(argc, argv, 2, "[runs] [name]");
-    const int runs = std::max(1, line.count(0, "runs", 1));
+    const int runs = line.count(0, "runs", 1, 1);
     const QString only = line.given(1) ? line.word(1) : QString();
     TrigSession session;
     auto* screen = TrigEquationScreen::open(session);

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -161,7 +160,7 @@ int main(int argc, char** argv)
 {
     bench::prepare();
     QApplication app(argc, argv);
-    repeats = std::max(1, bench::CommandLine(argc, argv, 1, "[repeats]").count(0, "repeats", repeats));
+    repeats = bench::CommandLine(argc, argv, 1, "[repeats]").count(0, "repeats", repeats, 1);
     std::printf("median of %d runs\n", repeats);
     reading();
     writing();

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,16 +63,16 @@ public:
     const QString& word(int index) const { return words_[index]; }
 
     // The word at `index` (from 0) as a whole number of at least 0 ("what" it counts names it in
-    // a refusal), `otherwise` when it is not given.
-    int count(int index, const char* what, int otherwise) const
+    // a refusal), `otherwise` when it is not given; a number below `least` is raised to it.
+    int count(int index, const char* what, int otherwise, int least = 0) const
     {
         if (!given(index))
-            return otherwise;
+            return std::max(least, otherwise);
         bool ok = false;
         const int value = words_[index].toInt(&ok);
         if (!ok || value < 0)
             refuse(QStringLiteral("%1 is not a whole number of %2.").arg(quotedWord(words_[index]), QLatin1String(what)));
-        return value;
+        return std::max(least, value);
     }
 
     // One line on standard error, then the end with status 2.

@@ -4,13 +4,8 @@
 #include "benchsupport.h"
 #include "median.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
-
-#include <algorithm>
-#include <cstdlib>
-#include <vector>
 
 namespace meshora::bench {
 
@@ -20,7 +15,7 @@ inline QLineEdit* box(QWidget* screen, const char* name) { return screen->findCh
 // refused.
 inline int runsAsked(int argc, char* argv[], int otherwise)
 {
-    return std::max(1, CommandLine(argc, argv, 1, "[runs]").count(0, "runs", otherwise));
+    return CommandLine(argc, argv, 1, "[runs]").count(0, "runs", otherwise, 1);
 }
 
 } // namespace meshora::bench
