@@ -30,14 +30,6 @@ bool arrowsVisible(QWidget* window, bool visible)
     return true;
 }
 
-QStringList branchCaptions(VoltCurDiagram* diagram)
-{
-    QStringList captions;
-    for (int k = 1; k <= 7; ++k)
-        captions.append(test::branchCaption(diagram, k));
-    return captions;
-}
-
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -87,14 +79,13 @@ private slots:
         test::equationBox(window)->setText(QString());
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
         QVERIFY(diagram);
-        for (int k = 1; k <= 7; ++k)
-            QCOMPARE(test::branchCaption(diagram, k), QString());
+        QCOMPARE(test::branchCaptions(diagram), QStringList(7, QString()));
         test::pressShortcut(window, QKeySequence(Qt::Key_F5));
 
         MESHORA_COMPARE_TEXT(test::equationBox(window)->text(), test::golden(QStringLiteral("circuits/") + goldenFile));
         QCOMPARE(VoltCurDiagram::loaded(kBuildUp), diagram);
         QVERIFY(!diagram->isVisible()); // F5 never shows the window
-        QCOMPARE(branchCaptions(diagram), captions);
+        QCOMPARE(test::branchCaptions(diagram), captions);
         QVERIFY(window->isActiveWindow());
     }
 
@@ -124,8 +115,7 @@ private slots:
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
         QVERIFY(diagram);
         QVERIFY(!diagram->isVisible());
-        for (int mesh = 1; mesh <= 3; ++mesh)
-            QCOMPARE(test::meshLabel(diagram, mesh)->text(), meshCaptions[mesh - 1]);
+        QCOMPARE(test::meshLabelTexts(diagram), meshCaptions);
         QVERIFY(arrowsVisible(diagram, false));
 
         test::pressShortcut(window, QKeySequence(Qt::Key_F5));
@@ -137,8 +127,7 @@ private slots:
         test::pressShortcut(window, QKeySequence(Qt::Key_F12));
         QVERIFY(diagram->isVisible());
         QCOMPARE(VoltCurDiagram::loaded(kBuildUp), diagram);
-        for (int mesh = 1; mesh <= 3; ++mesh)
-            QCOMPARE(test::meshLabel(diagram, mesh)->text(), meshCaptions[mesh - 1]);
+        QCOMPARE(test::meshLabelTexts(diagram), meshCaptions);
         QVERIFY(arrowsVisible(diagram, arrows));
     }
 
@@ -153,9 +142,7 @@ private slots:
         test::pressShortcut(window, QKeySequence(Qt::Key_F12));
         QCOMPARE(VoltCurDiagram::loaded(kBuildUp), diagram);
         QVERIFY(diagram->isVisible());
-        const QStringList sample = test::sampleValues(1);
-        for (int box = 1; box <= 8; ++box)
-            QCOMPARE(test::valueText(diagram, box), sample[box - 1]);
+        QCOMPARE(test::valueTextsOf(diagram), test::sampleValues(1));
         QCOMPARE(test::meshLabel(diagram, 1)->text(), QStringLiteral("0.05 Amps "));
         QCOMPARE(test::branchCaption(diagram, 7), QStringLiteral("0.02 Amps, 0.46 V"));
         QVERIFY(arrowsVisible(diagram, false));
@@ -190,8 +177,7 @@ private slots:
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(kBuildUp);
         QVERIFY(diagram && diagram->isVisible());
         QVERIFY(arrowsVisible(diagram, arrows));
-        for (int box = 1; box <= 8; ++box)
-            QCOMPARE(test::valueText(diagram, box), test::valueText(window, box));
+        QCOMPARE(test::valueTextsOf(diagram), test::valueTextsOf(window));
     }
 
     void arrowsStayWhenScreenOneDisplaysAfterScreenFour()

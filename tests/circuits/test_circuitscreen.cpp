@@ -363,8 +363,7 @@ private slots:
         // Every branch's current and voltage worked out for the values typed.
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         QVERIFY(diagram);
-        for (int k = 1; k <= 7; ++k)
-            QVERIFY(!test::branchCaption(diagram, k).isEmpty());
+        QVERIFY(!test::branchCaptions(diagram).contains(QString()));
         if (closeBox)
             window->close();
         else
@@ -381,12 +380,9 @@ private slots:
         test::pressShortcut(again, QKeySequence(Qt::Key_F12));
         diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         QVERIFY(diagram && diagram->isVisible());
-        for (int box = 1; box <= 8; ++box)
-            QCOMPARE(test::valueText(diagram, box), test::sampleValues(1)[box - 1]);
-        for (int k = 1; k <= 3; ++k)
-            QCOMPARE(test::meshLabel(diagram, k)->text(), QString());
-        for (int k = 1; k <= 7; ++k)
-            QCOMPARE(test::branchCaption(diagram, k), QString());
+        QCOMPARE(test::valueTextsOf(diagram), test::sampleValues(1));
+        QCOMPARE(test::meshLabelTexts(diagram), QStringList(3, QString()));
+        QCOMPARE(test::branchCaptions(diagram), QStringList(7, QString()));
         test::triggerItem(again, "mnuindvoltcurt");
         QCOMPARE(test::equationBox(again)->text(),
                  QStringLiteral(" --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 "

@@ -383,9 +383,7 @@ private slots:
             designedFonts << label->font();
         }
 
-        QStringList samples;
-        for (int box = 1; box <= 8; ++box)
-            samples << test::valueText(window, box);
+        const QStringList samples = test::valueTextsOf(window);
         for (int box = 1; box <= 8; ++box)
             test::typeInto(test::valueBox(window, box), values[box - 1]);
         solve();

@@ -134,17 +134,12 @@ private slots:
         test::valueBox(other, 8)->clear();
         press(other, {Qt::Key_F12});
         QCOMPARE(VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")), diagram);
-        QStringList shown;
-        for (int box = 1; box <= 8; ++box)
-            shown << test::valueText(diagram, box);
-        QCOMPARE(shown, QStringList({"45", "4", "6", "2", "5", "3", "4", ""}));
+        QCOMPARE(test::valueTextsOf(diagram), QStringList({"45", "4", "6", "2", "5", "3", "4", ""}));
         for (int k = 1; k <= 6; ++k)
             QVERIFY(test::findControl(diagram, QStringLiteral("PIC%1").arg(k))->isVisibleTo(diagram));
         // The other screen solved nothing: no result of the first screen's stays beside its values.
-        for (int k = 1; k <= 3; ++k)
-            QCOMPARE(test::meshLabel(diagram, k)->text(), QString());
-        for (int k = 1; k <= 7; ++k)
-            QCOMPARE(test::branchCaption(diagram, k), QString());
+        QCOMPARE(test::meshLabelTexts(diagram), QStringList(3, QString()));
+        QCOMPARE(test::branchCaptions(diagram), QStringList(7, QString()));
         // F12 on the first screen again shows its values with its results.
         press(one, {Qt::Key_F12});
         QCOMPARE(test::meshLabel(diagram, 1)->text(), meshOne);

@@ -86,8 +86,7 @@ private slots:
                                       "0.20 Amps, 5.07 V",  "0.41 Amps, 13.00 V", "0.41 Amps, 5.79 V",
                                       "0.21 Amps, 4.84 V"};
         VoltCurDiagram* diagram = VoltCurDiagram::reference(QStringLiteral("FrmVoltCurDiag"));
-        for (int k = 1; k <= 7; ++k)
-            QCOMPARE(test::branchCaption(diagram, k), captions[k - 1]);
+        QCOMPARE(test::branchCaptions(diagram), captions);
         // Its current and voltage exactly, on a session of the same values and commands whose
         // texts and captions the window and the diagram show.
         test::ScreenTwin twin(3, test::sampleValues(3));

@@ -306,8 +306,7 @@ private slots:
         CircuitScreen* window = run({"1 F12", "1 TXT2=20 TXT8=7.5 F1", "1 TXT3=10.0 F2 F3 F4"});
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag"));
         const QStringList solved{"2", "20", "10", "22", "25", "13", "14", "7.5"};
-        for (int box = 1; box <= 8; ++box)
-            QCOMPARE(test::valueText(diagram, box), solved[box - 1]);
+        QCOMPARE(test::valueTextsOf(diagram), solved);
         QCOMPARE(test::valueText(window, 3), QStringLiteral("10.0"));
         QVERIFY(!test::meshLabel(diagram, 1)->text().isEmpty());
     }

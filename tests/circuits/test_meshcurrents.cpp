@@ -46,11 +46,7 @@ QStringList resultsShown(CircuitScreen* window, VoltCurDiagram* diagram)
     QStringList shown = test::meshLabelTexts(window);
     for (const char* name : {"TXANS", "TYANS", "TZANS"})
         shown << test::controlText(window, QString::fromLatin1(name));
-    for (int k = 1; k <= 3; ++k)
-        shown << test::meshLabel(diagram, k)->text();
-    for (int k = 1; k <= 7; ++k)
-        shown << test::branchCaption(diagram, k);
-    return shown;
+    return shown << test::meshLabelTexts(diagram) << test::branchCaptions(diagram);
 }
 
 QString heard(QWidget* window, const QString& name)
@@ -291,9 +287,8 @@ private slots:
 
         QVERIFY2(test::solutionBox(window)->text().endsWith(stopLine + QStringLiteral("\r\n\r\n")),
                  qPrintable(test::solutionBox(window)->text().right(200)));
-        QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
-        for (int k = 1; k <= 3; ++k)
-            QCOMPARE(test::meshLabel(diagram, k)->text(), QString());
+        QCOMPARE(test::meshLabelTexts(window), QStringList(3, QString()));
+        QCOMPARE(test::meshLabelTexts(diagram), QStringList(3, QString()));
         QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
 
         // F5 now says there are no currents of these values, and the diagram keeps no branch

@@ -73,10 +73,7 @@ private slots:
         test::triggerItem(window, "mnutabulate");
         QVERIFY2(test::equationBox(window)->text().endsWith(why + QStringLiteral("\r\n\r\n")),
                  qPrintable(test::equationBox(window)->text().right(200)));
-        QStringList grid;
-        for (int cell = 1; cell <= 12; ++cell)
-            grid << test::gridBox(window, cell)->text();
-        QTEST(grid, "grid");
+        QTEST(test::gridTexts(window), "grid");
     }
 
     void secondRowRightSideReadsZeroAfterAStoppedTabulation()
@@ -87,10 +84,7 @@ private slots:
         QCOMPARE(test::gridBox(window, 8)->text(), QStringLiteral("0"));
         test::valueBox(window, 5)->setText(QStringLiteral("4"));
         test::pressShortcut(window, QKeySequence(Qt::Key_F1));
-        QStringList grid;
-        for (int cell = 1; cell <= 12; ++cell)
-            grid << test::gridBox(window, cell)->text();
-        QCOMPARE(grid, QStringList({"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"}));
+        QCOMPARE(test::gridTexts(window), QStringList({"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"}));
     }
 
     void branchValuesOfTheLadder()
@@ -177,9 +171,7 @@ private slots:
         CircuitScreen* window = CircuitScreen::open(2);
         window->inputValues();
         test::triggerItem(window, "mnutabulate");
-        const QStringList grid = {"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"};
-        for (int cell = 1; cell <= 12; ++cell)
-            QCOMPARE(test::gridBox(window, cell)->text(), grid[cell - 1]);
+        QCOMPARE(test::gridTexts(window), QStringList({"5", "-2", "0", "20", "-2", "11", "-5", "0", "0", "-5", "12", "0"}));
         test::triggerItem(window, "mnugenerate");
         test::triggerItem(window, "mnuseek");
         QCOMPARE(test::controlText(window, QStringLiteral("TDANS")), QStringLiteral("487.00"));
@@ -245,8 +237,7 @@ private slots:
         QVERIFY2(solution.endsWith(QStringLiteral("--> Stopped: ") + why + QStringLiteral(" \r\n\r\n")),
                  qPrintable(solution.right(200)));
         QCOMPARE(int(solution.count(QStringLiteral("--> Stopped: "))), 2);
-        for (int k = 1; k <= 3; ++k)
-            QCOMPARE(test::meshLabel(window, k)->text(), QString());
+        QCOMPARE(test::meshLabelTexts(window), QStringList(3, QString()));
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(!diagram || test::meshLabel(diagram, 1)->text().isEmpty());
         // Neither the sample's currents nor any of these values are left for F5.

@@ -163,7 +163,7 @@ QStringList gridTexts(CircuitScreen* window)
     return texts;
 }
 
-QStringList valueTextsOf(CircuitScreen* window)
+QStringList valueTextsOf(QWidget* window)
 {
     QStringList texts;
     for (int box = 1; box <= 8; ++box)
@@ -171,9 +171,17 @@ QStringList valueTextsOf(CircuitScreen* window)
     return texts;
 }
 
-QStringList meshLabelTexts(CircuitScreen* window)
+QStringList meshLabelTexts(QWidget* window)
 {
     return {test::meshLabel(window, 1)->text(), test::meshLabel(window, 2)->text(), test::meshLabel(window, 3)->text()};
+}
+
+QStringList branchCaptions(QWidget* diagram)
+{
+    QStringList captions;
+    for (int k = 1; k <= 7; ++k)
+        captions << branchCaption(diagram, k);
+    return captions;
 }
 
 } // namespace meshora::test

@@ -61,9 +61,12 @@ std::function<QWidget*()> trigScreenAfter(std::initializer_list<QKeySequence> ke
 void triggerItem(QWidget* window, const char* name);
 // The text of the box, label or worked-text box with this control name, or a note that there is none.
 QString controlText(QWidget* window, const QString& name);
-// What the window shows in T1..T12, TXT1..TXT8 and LI1..LI3.
+// What the window shows in T1..T12, TXT1..TXT8 and LI1..LI3; a diagram's value boxes and mesh
+// labels read as a screen's do.
 QStringList gridTexts(CircuitScreen* window);
-QStringList valueTextsOf(CircuitScreen* window);
-QStringList meshLabelTexts(CircuitScreen* window);
+QStringList valueTextsOf(QWidget* window);
+QStringList meshLabelTexts(QWidget* window);
+// A diagram's seven branch labels, R2..R8 in turn.
+QStringList branchCaptions(QWidget* diagram);
 
 } // namespace meshora::test
