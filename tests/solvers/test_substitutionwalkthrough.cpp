@@ -1,4 +1,5 @@
 #include "solvers/substitutionwalkthrough.h"
+#include "support/textsupport.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
@@ -87,13 +88,6 @@ QString described(const TwoEquationSystem& s)
     return QStringLiteral("%1X + %2Y = %3, %4X + %5Y = %6")
         .arg(numberText(s.a1), numberText(s.b1), numberText(s.c1), numberText(s.a2), numberText(s.b2),
              numberText(s.c2));
-}
-
-// A line that divides by 0 or says to: "/ 0", "/ -0", "by 0", "by  0".
-bool dividesByZero(const QString& text)
-{
-    static const QRegularExpression byZero(QStringLiteral("(/|by) +-?0(?![0-9.E])"));
-    return byZero.match(text).hasMatch();
 }
 
 double answerValue(const QString& text)
@@ -400,7 +394,7 @@ private slots:
         } else {
             QCOMPARE(lines.last(), QStringLiteral("--> 0Y = ") + numberText(mpq_class(system.a1 * system.c2 - system.a2 * system.c1)));
         }
-        QVERIFY2(!dividesByZero(run.text), qPrintable(run.text));
+        QVERIFY2(!test::dividesByZero(run.text), qPrintable(run.text));
     }
 
     // Where EQ(1) has no X, the lesson's EQ(3) would divide by 0: Y comes from EQ(1) alone and X
@@ -470,7 +464,7 @@ private slots:
                  QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side"));
         QCOMPARE(result.text.contains(QStringLiteral("EQ(1) has no X")), sgn(system.a1) == 0);
         QCOMPARE(result.text.contains(QStringLiteral("EQ(3)")), sgn(system.a1) != 0);
-        QVERIFY(!dividesByZero(result.text));
+        QVERIFY(!test::dividesByZero(result.text));
     }
 
     // The check writes "correct" only when both equations hold with the answers to within their
@@ -544,7 +538,7 @@ private slots:
             QCOMPARE(run.x, formatStandard(x));
             QCOMPARE(run.y, formatStandard(y));
             QVERIFY2(lines[lines.size() - 2].contains(QStringLiteral(" are correct ")), qPrintable(name));
-            QVERIFY2(!dividesByZero(run.text), qPrintable(name));
+            QVERIFY2(!test::dividesByZero(run.text), qPrintable(name));
             if (run.text.contains(QStringLiteral("EQ(1) has no X"))) {
                 QVERIFY2(sgn(s.a1) == 0, qPrintable(name));
                 ++throughSecond;

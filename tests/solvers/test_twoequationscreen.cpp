@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace meshora;
@@ -367,8 +366,7 @@ private slots:
         const QString text = test::control<WorkedTextBox>(window, "TSOL")->text();
         MESHORA_COMPARE_TEXT(text, test::golden(golden));
         QVERIFY(text.endsWith(QStringLiteral("--> Stopped: ") + reason + QStringLiteral(" \r\n\r\n")));
-        static const QRegularExpression byZero(QStringLiteral("(/|by) +-?0(?![0-9.E])"));
-        QVERIFY(!byZero.match(text).hasMatch());
+        QVERIFY(!test::dividesByZero(text));
         QCOMPARE(test::control<QLineEdit>(window, "TA1")->text(), QString());
         QCOMPARE(test::control<QLineEdit>(window, "TA2")->text(), QString());
         QVERIFY(!spy.notifications.isEmpty());
@@ -432,8 +430,7 @@ private slots:
         QCOMPARE(worked.contains(QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  ")),
                  throughSecond);
         QVERIFY(!worked.contains(QStringLiteral("Stopped")));
-        static const QRegularExpression byZero(QStringLiteral("(/|by) +-?0(?![0-9.E])"));
-        QVERIFY2(!byZero.match(worked).hasMatch(), qPrintable(worked));
+        QVERIFY2(!test::dividesByZero(worked), qPrintable(worked));
     }
 
     void secondSolveReplacesTheFirst()

@@ -1,6 +1,7 @@
 #include "support/textsupport.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace meshora::test {
@@ -40,6 +41,12 @@ QString firstDifference(const QString& actual, const QString& expected)
         }
     }
     return QStringLiteral("texts differ");
+}
+
+bool dividesByZero(const QString& text)
+{
+    static const QRegularExpression byZero(QStringLiteral("(/|by) +-?0(?![0-9.E])"));
+    return byZero.match(text).hasMatch();
 }
 
 } // namespace meshora::test

@@ -11,6 +11,9 @@ QString golden(const QString& relativePath);
 // The first line where two worked texts differ, for failure messages ("" when equal).
 QString firstDifference(const QString& actual, const QString& expected);
 
+// Whether a worked text divides by 0 or says to: "/ 0", "/ -0", "by 0", "by  0".
+bool dividesByZero(const QString& text);
+
 } // namespace meshora::test
 
 // Compares two worked texts whole; on failure names the first differing line.
