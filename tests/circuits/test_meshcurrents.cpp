@@ -295,8 +295,7 @@ private slots:
         // caption of the previous circuit.
         MESHORA_COMPARE_TEXT(test::appendedBy(window, [&] { test::triggerItem(window, "mnuindvoltcurt"); }),
                              kNoCurrentsStop);
-        for (int branch = 1; branch <= 7; ++branch)
-            QCOMPARE(test::branchCaption(diagram, branch), QString());
+        QCOMPARE(test::branchCaptions(diagram), QStringList(7, QString()));
     }
 
     // After F1 to F5 and F12, a value typed anew: the command that finds the boxes no longer

@@ -43,7 +43,7 @@ std::function<QWidget*()> circuitAfterStops(int screen)
 {
     return [screen] {
         QWidget* window = circuitAfter(screen, {F5, F3})();
-        QLineEdit* r8 = test::control<QLineEdit>(window, QStringLiteral("TXT8"));
+        QLineEdit* r8 = test::valueBox(window, 8);
         test::typeInto(r8, QStringLiteral("1e-999999"));
         test::pressShortcut(window, F1);
         test::typeInto(r8, QStringLiteral("3"));
