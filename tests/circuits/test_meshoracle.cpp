@@ -148,9 +148,9 @@ Solved solve(int screen, const QStringList& values, bool throughWindow, bool der
     if (derive)
         twin.press(Qt::Key_F5);
     const test::TypedSession& session = twin.session;
-    Solved solved{{session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)},
-                  {},
-                  session.derived().value_or(BranchValues())};
+    Solved solved;
+    solved.labels = {session.meshCaption(1), session.meshCaption(2), session.meshCaption(3)};
+    solved.derived = session.derived().value_or(BranchValues());
     for (int k = 1; k <= 3; ++k)
         solved.currents[std::size_t(k - 1)] = session.meshCurrent(k).value_or(0);
     if (!throughWindow)
