@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace meshora::test {
+
+// One written line that reads as other arithmetic than it works, and why.
+struct Misreading {
+    int lineNumber = 0; // counted from 1 over the text's lines
+    QString line;
+    QString why;
+};
+
+// Every line of a worked text that a student would misread: two numbers side by side outside a
+// matrix row, a number in E form glued to the name after it, a trigonometric name glued to the
+// coefficient after it, an operator with nothing after it, a division by 0, a value of one unknown
+// worked from another's factor, a result that names no unknown, a solve by substituting the very
+// unknown it solves for. Each screen's line test adds the rules only its lesson needs.
+QList<Misreading> misreadings(const QString& worked);
+
+// The misreadings as lines for a failure message ("" for none), each with its line number.
+QString describeMisreadings(const QList<Misreading>& found);
+
+} // namespace meshora::test
+
+// Fails when a worked text holds a line a student would misread; names every such line.
+#define MESHORA_VERIFY_READS_TRUE(worked, context)                                                 \
+    do {                                                                                           \
+        const auto meshoraFound_ = ::meshora::test::misreadings(worked);                           \
+        if (!meshoraFound_.isEmpty())                                                              \
+            QFAIL(qPrintable(QString(context) + QStringLiteral(":\n") +                           \
+                             ::meshora::test::describeMisreadings(meshoraFound_)));                \
+    } while (false)
