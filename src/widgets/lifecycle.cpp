@@ -66,6 +66,12 @@ CloseBoxFilter& closeBoxFilter()
     return filter;
 }
 
+// The name a window was loaded under (empty for extra instances and unknown windows).
+QString nameOf(const QWidget* window)
+{
+    return window ? window->property(kNameProperty).toString() : QString();
+}
+
 void adopt(QWidget* window, const QString& name)
 {
     window->setProperty(kNameProperty, name);
@@ -183,11 +189,6 @@ QWidget* extraInstance(const Factory& make)
     extras().append(window);
     adopt(window, QString());
     return window;
-}
-
-QString nameOf(const QWidget* window)
-{
-    return window ? window->property(kNameProperty).toString() : QString();
 }
 
 void discardAll()

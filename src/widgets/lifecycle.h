@@ -42,9 +42,6 @@ void setProgramEnd(std::function<void()> end);
 // A further instance beside the default one; its close box unloads it.
 QWidget* extraInstance(const Factory& make);
 
-// The name a window was loaded under (empty for extra instances and unknown windows).
-QString nameOf(const QWidget* window);
-
 // Unloads every window the helper knows, without their unload handlers, and frees every window
 // an unload left to be deleted (tests, start-over, the end of the program).
 void discardAll();

@@ -42,19 +42,6 @@ mpq_class typed(double value)
     return strictExact(numberText(value));
 }
 
-std::array<double, 3> asDoubles(const std::array<mpq_class, 3>& values)
-{
-    return {values[0].get_d(), values[1].get_d(), values[2].get_d()};
-}
-
-std::array<double, 7> asDoubles(const std::array<mpq_class, 7>& values)
-{
-    std::array<double, 7> doubles{};
-    for (std::size_t k = 0; k < 7; ++k)
-        doubles[k] = values[k].get_d();
-    return doubles;
-}
-
 QString workedLines(const QStringList& lines)
 {
     QString text;

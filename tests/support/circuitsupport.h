@@ -107,9 +107,6 @@ QList<double> meshCheckResiduals(const std::optional<MeshCheckState>& checks);
 
 // The value a decimal shows, as typed: the exact decimal of its number text.
 mpq_class typed(double value);
-// Exact values as doubles, for comparisons with floating-point references.
-std::array<double, 3> asDoubles(const std::array<mpq_class, 3>& values);
-std::array<double, 7> asDoubles(const std::array<mpq_class, 7>& values);
 
 // Lines as a worked-text box holds them, each followed by two CR LF pairs.
 QString workedLines(const QStringList& lines);

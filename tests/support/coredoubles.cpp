@@ -46,11 +46,6 @@ void FakeRegistry::setNumber32(const QString& keyName, const QString& valueName,
     setRaw(keyName, valueName, registrytype::kNumber32, data);
 }
 
-void FakeRegistry::addKey(const QString& keyName)
-{
-    m_keys[keyId(keyName)];
-}
-
 LimitedFileWrites::LimitedFileWrites(qint64 room, int error) : room(room), error(error) {}
 
 int LimitedFileWrites::open(const char* path, int flags, int mode)

@@ -67,8 +67,6 @@ public:
     // A text value stored with its terminating NUL, as the registry keeps it.
     void setText(const QString& keyName, const QString& valueName, const QString& text);
     void setNumber32(const QString& keyName, const QString& valueName, quint32 number);
-    // A key with no values.
-    void addKey(const QString& keyName);
 
     mutable QStringList keysOpened;
     mutable int openKeys = 0;

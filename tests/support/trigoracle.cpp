@@ -189,8 +189,6 @@ struct Real {
 
 } // namespace
 
-mpq_class halfUnitOf(const QString& text) { return std::min(readDecimal(text).second, mpq_class(1, 200)); }
-
 std::array<mpq_class, 4> touchingAt(const mpq_class& x, const mpq_class& a, const mpq_class& b)
 {
     // F = c (X^4 - 2X^2 + 1) + d (X^4 - 1) + (2a - 2b) X^3 + (2a + 2b) X, and F'.

@@ -37,9 +37,6 @@ public:
     // the two.
     int solutionsShownBy(const QString& angleText, const mpq_class& low, const mpq_class& high) const;
 
-    // Every angle solves 0 = 0.
-    bool everyAngle() const { return m_every; }
-
 private:
     // Coefficients from the constant up.
     using Poly = std::vector<mpq_class>;
@@ -60,9 +57,6 @@ private:
     bool m_halfTurn = false;
     bool m_every = false;
 };
-
-// Half a unit of a number text's last digit, never more than 0.005 (the screen's check).
-mpq_class halfUnitOf(const QString& text);
 
 // a, b, c and d of an equation whose half-angle polynomial has x as a double root, a and b
 // given: c and d solve F(x) = 0 and F'(x) = 0, which are linear in them.

@@ -22,19 +22,6 @@ enum class Whole {
     No,
 };
 
-inline const char* wholeName(Whole whole)
-{
-    switch (whole) {
-    case Whole::InView:
-        return "in view";
-    case Whole::AsTip:
-        return "as its tooltip";
-    case Whole::No:
-        break;
-    }
-    return "cut off";
-}
-
 // A line edit scrolls its text only when the cursor would leave the visible part: the box looks
 // the same with the cursor at the start and at the end of its text only when all of it fits.
 inline Whole boxShowsWhole(QLineEdit* box)
