@@ -3,6 +3,7 @@
 // thing heard is the command's own text, not a line an earlier command left the caret on.
 #include "circuits/circuitscreen.h"
 #include "support/circuitwindowsupport.h"
+#include "support/commandrows.h"
 #include "support/testsupport.h"
 #include "worked/workedtextbox.h"
 
@@ -19,13 +20,12 @@
 #include <vector>
 
 using namespace meshora;
+using namespace meshora::test::keys;
 using test::circuitAfter;
 using test::matrixScreenAfter;
 using test::pressing;
 
 namespace {
-
-const QKeySequence F1(Qt::Key_F1), F2(Qt::Key_F2), F3(Qt::Key_F3), F4(Qt::Key_F4), F5(Qt::Key_F5);
 
 // The opening line of the X step, the first line Solve writes.
 const QString kSolveOpening = QStringLiteral("--> Produced By ZYN-TELSARO Program ");
@@ -80,14 +80,6 @@ std::vector<FocusRow> focusRows()
         {"3x3 matrix screen, Solve (F3) with the caret on the first line of the box",
          readingFromTheTop(matrixScreenAfter({F1, F2, F3, F2})), F3, kSolveOpening},
     };
-}
-
-void addRows()
-{
-    QTest::addColumn<int>("row");
-    const std::vector<FocusRow> rows = focusRows();
-    for (int i = 0; i < int(rows.size()); ++i)
-        QTest::newRow(rows[i].row) << i;
 }
 
 // Where the command's first line begins in the box as shown (its line ends as line feeds).
@@ -177,7 +169,7 @@ private slots:
 
     // The caret stands at the command's first line as the focus arrives and after the command,
     // where the focus moved to the box and where it was there already.
-    void theCaretStandsAtTheCommandsFirstLine_data() { addRows(); }
+    void theCaretStandsAtTheCommandsFirstLine_data() { test::addRowIndices(focusRows()); }
     void theCaretStandsAtTheCommandsFirstLine()
     {
         QFETCH(int, row);
@@ -205,7 +197,7 @@ private slots:
     // Through Qt's real bridge to assistive technology: when the focus reaches the box, the line
     // at its caret is the command's first line, and the caret is told nowhere else afterwards; where
 // the box had the focus already, the caret is last told at that line.
-    void aScreenReaderReadsTheCommandsFirstLineAsTheFocusArrives_data() { addRows(); }
+    void aScreenReaderReadsTheCommandsFirstLineAsTheFocusArrives_data() { test::addRowIndices(focusRows()); }
     void aScreenReaderReadsTheCommandsFirstLineAsTheFocusArrives()
     {
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))

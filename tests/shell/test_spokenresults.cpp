@@ -1,11 +1,7 @@
 #include "circuits/circuitscreen.h"
 #include "frames/framesdesigner.h"
-#include "shell/calculatorwindow.h"
-#include "solvers/frmmat3.h"
-#include "solvers/twoequationscreen.h"
-#include "support/circuitwindowsupport.h"
+#include "support/commandrows.h"
 #include "support/testsupport.h"
-#include "trig/trigequationscreen.h"
 #include "widgets/lifecycle.h"
 
 #include <QAccessible>
@@ -16,15 +12,21 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 using namespace meshora;
+using namespace meshora::test::keys;
+using test::calculatorWith;
 using test::circuitAfter;
+using test::clicking;
 using test::matrixScreenAfter;
 using test::pressing;
+using test::thenTyping;
+using test::trigScreen;
 using test::trigScreenAfter;
+using test::twoEquationScreen;
 
 // A screen reader reads the box that has the focus, and only as the focus moves there: the result
 // of a command that writes into another box, or into the box the focus already holds, is heard
@@ -33,39 +35,25 @@ using test::trigScreenAfter;
 
 namespace {
 
-struct CommandRow {
-    const char* row;
-    std::function<QWidget*()> open; // opens the window and runs what comes before the command
-    std::function<void(QWidget*)> command;
+struct HeardRow : test::CommandRow {
     QString heard;     // empty: nothing is said
     const char* focus; // the control that has the focus when the command ends (and the result is heard)
 };
 
-const QKeySequence F1(Qt::Key_F1), F2(Qt::Key_F2), F3(Qt::Key_F3), F4(Qt::Key_F4), F5(Qt::Key_F5),
-    F6(Qt::Key_F6), F7(Qt::Key_F7), F8(Qt::Key_F8), F9(Qt::Key_F9), F11(Qt::Key_F11), F12(Qt::Key_F12),
-    CtrlA(Qt::CTRL | Qt::Key_A), CtrlD(Qt::CTRL | Qt::Key_D), CtrlN(Qt::CTRL | Qt::Key_N),
-    CtrlX(Qt::CTRL | Qt::Key_X), CtrlF4(Qt::CTRL | Qt::Key_F4);
-
-std::vector<CommandRow> commandRows()
+std::vector<HeardRow> commandRows()
 {
     // The trigonometric screen with the given boxes typed in, then CALCULATE clicked and the keys
-    // pressed; calculated false: nothing run yet.
-    const auto trigScreenWith = [](QList<std::pair<const char*, const char*>> typed, bool calculated,
+    // pressed.
+    const auto trigScreenWith = [](QList<std::pair<const char*, const char*>> typed,
                                    std::initializer_list<QKeySequence> keys) {
-        const std::vector<QKeySequence> before(keys);
-        return [typed, calculated, before] {
-            QWidget* window = test::openTrigScreen();
-            for (const auto& [name, text] : typed)
-                test::typeInto(test::control<QLineEdit>(window, QString::fromLatin1(name)), QString::fromLatin1(text));
-            if (calculated)
-                test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
-            for (const QKeySequence& key : before)
+        const std::vector<QKeySequence> after(keys);
+        return [opened = thenTyping(trigScreen(), typed), after] {
+            QWidget* window = opened();
+            clicking("Command1")(window);
+            for (const QKeySequence& key : after)
                 test::pressShortcut(window, key);
             return window;
         };
-    };
-    const auto calculating = [](QWidget* window) {
-        test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
     };
     // An equation whose quartic has four real roots in the range -3 to 6.
     const QList<std::pair<const char*, const char*>> fourRoots{
@@ -78,35 +66,13 @@ std::vector<CommandRow> commandRows()
             return window;
         };
     };
-    const auto twoEquationScreen = [] {
-        lifecycle::open<TwoEquationScreen>();
-        return static_cast<QWidget*>(lifecycle::loaded<TwoEquationScreen>());
-    };
-    // The calculator with both operands typed, the right one last.
-    const auto calculatorWith = [](const char* left, const char* right) {
-        return [left, right] {
-            lifecycle::open<CalculatorWindow>();
-            QWidget* window = lifecycle::loaded<CalculatorWindow>();
-            test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT1")), QString::fromLatin1(left));
-            test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), QString::fromLatin1(right));
-            return window;
-        };
-    };
-    const auto clicking = [](const char* button) {
-        return [button](QWidget* window) { test::control<QPushButton>(window, QString::fromLatin1(button))->click(); };
-    };
     return {
         // The three mesh equations as the grid shows them.
         {"circuit screen 1, Tabulate Circuit (F1)", circuitAfter(1, {}), pressing(F1),
          "Tabulate Circuit: 51 I1 - 10 I2 - 19 I3 = 2; -10 I1 + 62 I2 - 25 I3 = 0; -19 I1 - 25 I2 + 67 I3 = 0.",
          "T1"},
         {"circuit screen 1, Tabulate Circuit (F1) with a decimal value",
-         [] {
-             QWidget* window = circuitAfter(1, {})();
-             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT3")), QStringLiteral("10.5"));
-             return window;
-         },
-         pressing(F1),
+         thenTyping(circuitAfter(1, {}), {{"TXT3", "10.5"}}), pressing(F1),
          "Tabulate Circuit: 51.5 I1 - 10.5 I2 - 19 I3 = 2; -10.5 I1 + 62.5 I2 - 25 I3 = 0; -19 I1 - 25 I2 + 67 I3 = 0.",
          "TXT3"},
         {"circuit screen 1, Generate All Values (F2)", circuitAfter(1, {F1}), pressing(F2),
@@ -158,13 +124,7 @@ std::vector<CommandRow> commandRows()
          "Individual Voltage And Current: Stopped: The Mesh Currents Have Not Been Solved For These "
          "Values: Run F1 To F4 First.", "T1"},
         {"circuit screen 1, F1 stops on a value too large",
-         [] {
-             QWidget* window = circuitAfter(1, {})();
-             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), QStringLiteral("1e308"));
-             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT3")), QStringLiteral("1e308"));
-             return window;
-         },
-         pressing(F1),
+         thenTyping(circuitAfter(1, {}), {{"TXT2", "1e308"}, {"TXT3", "1e308"}}), pressing(F1),
          "Tabulate Circuit: Stopped: Working Out The Coefficient Of I1 In Eqn. (1) Gives 1E+308 + 1E+308 = 2E+308, "
          "Which Is Too Large To Work With.",
          "TXT3"},
@@ -194,10 +154,10 @@ std::vector<CommandRow> commandRows()
         {"3x3 matrix screen, Clear Solution (F5)", matrixScreenAfter({}), pressing(F5),
          "Clear Solution: The equation boxes are emptied.",
          "T1"},
-        {"two-equation screen, Solve (F1)", twoEquationScreen, pressing(F1),
+        {"two-equation screen, Solve (F1)", twoEquationScreen(), pressing(F1),
          "Solve [XY] Substitution Method: X = -0.41, Y = 1.06. Answer for X and Y are correct because the "
          "left side is equal to the right side.", "T1"},
-        {"two-equation screen, Delete Field", twoEquationScreen, pressing(CtrlD),
+        {"two-equation screen, Delete Field", twoEquationScreen(), pressing(CtrlD),
          "Delete Field: The coefficient boxes are emptied.",
          "T1"},
         {"designer, RESET SCREEN to the largest sheet", designer(),
@@ -217,13 +177,13 @@ std::vector<CommandRow> commandRows()
         {"designer, Free Options", designer(), pressing(F9),
          "Free Options: No frame type is chosen: RESET SCREEN and the frame screens wait for one.", "TVAL"},
         // A button is a command too.
-        {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(test::openTrigScreen()); },
-         [](QWidget* window) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); },
+        {"trigonometric screen, CALCULATE", trigScreen(), clicking("Command1"),
          "CALCULATE: F(X) = 1X^4 + 2X^3 + 6X^2 + 10X + -7 = 0.", ""},
-        {"trigonometric screen, CALCULATE without an X^4 term", trigScreenWith({{"T7", "-4"}}, false, {}), calculating,
+        {"trigonometric screen, CALCULATE without an X^4 term", thenTyping(trigScreen(), {{"T7", "-4"}}),
+         clicking("Command1"),
          "CALCULATE: F(X) = 0X^4 + 2X^3 + 8X^2 + 10X + -8 = 0. A = 179.93 Degree Satisfies The Equation.", "T7"},
-        {"trigonometric screen, CALCULATE stops", trigScreenWith({{"T1", "1e308"}, {"T4", "1e308"}}, false, {}),
-         calculating,
+        {"trigonometric screen, CALCULATE stops", thenTyping(trigScreen(), {{"T1", "1e308"}, {"T4", "1e308"}}),
+         clicking("Command1"),
          "CALCULATE: Stopped: Working Out 2a Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large To Work With.", "T4"},
         {"trigonometric screen, Fourth Zero (F11)", trigScreenAfter({}), pressing(F11),
          "Fourth Zero()/Root: Solution exists at X = 0.510353884331834.", "TQST"},
@@ -233,9 +193,9 @@ std::vector<CommandRow> commandRows()
         {"trigonometric screen, Last Roots (F12)", trigScreenAfter({F11, F9}), pressing(F12),
          "Last Roots/Zeros: No Real Root.", "TQST"},
         {"trigonometric screen, Fourth Zero (F11) finds no root in its range",
-         trigScreenWith({{"TS", "10"}, {"TL", "11"}, {"TCT", "0.01"}}, true, {}), pressing(F11),
+         trigScreenWith({{"TS", "10"}, {"TL", "11"}, {"TCT", "0.01"}}, {}), pressing(F11),
          "Fourth Zero()/Root: Fourth Zero()/Root (F11) Found No Root In The Range.", "TCT"},
-        {"trigonometric screen, Last Roots (F12) finds two real roots", trigScreenWith(fourRoots, true, {F11, F9}),
+        {"trigonometric screen, Last Roots (F12) finds two real roots", trigScreenWith(fourRoots, {F11, F9}),
          pressing(F12), "Last Roots/Zeros: X = (Root/zero) = -1.77. X = (Root/Zero) = -1.14.", "TCT"},
         {"trigonometric screen, Third Zero (F9) before F11 stops", trigScreenAfter({}), pressing(F9),
          "Third Zero/root: Stopped: There Is No Cubic To Scan Yet: Run Fourth Zero()/Root (F11) First.",
@@ -251,12 +211,7 @@ std::vector<CommandRow> commandRows()
          "(F11), So No Angle. The fourth answer: Third Zero/root (F9) Has Not Run Since Fourth Zero()/Root (F11), So No Angle.",
          "TQST"},
         {"trigonometric screen, Check (F3) confirms one angle, not the other",
-         [] {
-             QWidget* window = trigScreenAfter({F11, F9, F12, CtrlA})();
-             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TA2")), QStringLiteral("100"));
-             return window;
-         },
-         pressing(F3),
+         thenTyping(trigScreenAfter({F11, F9, F12, CtrlA}), {{"TA2", "100"}}), pressing(F3),
          "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. The Required Angle Is Not = "
          "100.00 Angle (A) Is Not [<>] = -14.45.",
          "TA2"},
@@ -300,17 +255,11 @@ private slots:
     void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
-    void aCommandsResultIsHeardWhereverTheFocusIs_data()
-    {
-        QTest::addColumn<int>("row");
-        const std::vector<CommandRow> rows = commandRows();
-        for (int i = 0; i < int(rows.size()); ++i)
-            QTest::newRow(rows[i].row) << i;
-    }
+    void aCommandsResultIsHeardWhereverTheFocusIs_data() { test::addRowIndices(commandRows()); }
     void aCommandsResultIsHeardWhereverTheFocusIs()
     {
         QFETCH(int, row);
-        const CommandRow command = commandRows()[row];
+        const HeardRow command = commandRows()[row];
         QPointer<QWidget> window = command.open();
         QVERIFY(window);
         test::NotificationSpy spy;
@@ -334,22 +283,19 @@ private slots:
     // and of its result, not of each box: dozens of changes make it drop the notification.
     void aCommandSendsAFewEventsWhateverItFills_data()
     {
-        QTest::addColumn<int>("row");
-        const std::vector<CommandRow> rows = commandRows();
-        for (int i = 0; i < int(rows.size()); ++i) {
-            const QString name = QString::fromLatin1(rows[i].row);
-            if (name.contains(QStringLiteral("Set Values")) || name.contains(QStringLiteral("Delete"))
-                || name.contains(QStringLiteral("(F4)")) || name.contains(QStringLiteral("(F5)"))
-                || name.contains(QStringLiteral("(F2)")))
-                QTest::newRow(rows[i].row) << i;
-        }
+        test::addRowIndices<HeardRow>(commandRows(), [](const HeardRow& row) {
+            const QString name = QString::fromLatin1(row.row);
+            return name.contains(QStringLiteral("Set Values")) || name.contains(QStringLiteral("Delete"))
+                   || name.contains(QStringLiteral("(F4)")) || name.contains(QStringLiteral("(F5)"))
+                   || name.contains(QStringLiteral("(F2)"));
+        });
     }
     void aCommandSendsAFewEventsWhateverItFills()
     {
         if (!QAccessible::isActive())
             QSKIP("Qt tells assistive technology nothing without its bridge: run as test_spokenresults_bridge");
         QFETCH(int, row);
-        const CommandRow command = commandRows()[row];
+        const HeardRow command = commandRows()[row];
         QPointer<QWidget> window = command.open();
         QVERIFY(window);
         bridged.clear();

@@ -1,28 +1,25 @@
-#include "circuits/circuitscreen.h"
-#include "shell/calculatorwindow.h"
-#include "solvers/frmmat3.h"
-#include "solvers/twoequationscreen.h"
-#include "support/circuitwindowsupport.h"
+#include "support/commandrows.h"
 #include "support/testsupport.h"
-#include "trig/trigequationscreen.h"
-#include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
 
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 using namespace meshora;
+using namespace meshora::test::keys;
+using test::calculatorWith;
 using test::circuitAfter;
+using test::clicking;
 using test::matrixScreenAfter;
 using test::pressing;
+using test::thenTyping;
+using test::trigScreen;
 using test::trigScreenAfter;
+using test::twoEquationScreen;
 
 // A command writes its worked text into each box in one insert (and one in front where its Y and
 // Z steps put CR LF pairs there), however many lines it writes: a screen reader hears a few text
@@ -32,18 +29,12 @@ using test::trigScreenAfter;
 
 namespace {
 
-struct CommandRow {
-    const char* row;
-    std::function<QWidget*()> open; // opens the window and runs what comes before the command
-    std::function<void(QWidget*)> command;
+struct InsertRow : test::CommandRow {
     const char* box;
     int changes;
 };
 
-const QKeySequence F1(Qt::Key_F1), F2(Qt::Key_F2), F3(Qt::Key_F3), F4(Qt::Key_F4), F5(Qt::Key_F5),
-    F6(Qt::Key_F6), F7(Qt::Key_F7), F8(Qt::Key_F8), F9(Qt::Key_F9), F11(Qt::Key_F11), F12(Qt::Key_F12);
-
-std::vector<CommandRow> commandRows()
+std::vector<InsertRow> commandRows()
 {
     return {
         {"circuit screen 1, Tabulate Circuit (F1)", circuitAfter(1, {}), pressing(F1), "TVAL", 1},
@@ -59,18 +50,11 @@ std::vector<CommandRow> commandRows()
         {"circuit screen 1, F7", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F7), "TVAL", 1},
         {"circuit screen 1, F8", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F8), "TVAL", 1},
         {"circuit screen 1, F9", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F9), "TVAL", 1},
-        {"circuit screen 1, F1 that stops on an empty box",
-         [] {
-             QWidget* window = circuitAfter(1, {})();
-             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), QString());
-             return window;
-         },
+        {"circuit screen 1, F1 that stops on an empty box", thenTyping(circuitAfter(1, {}), {{"TXT2", ""}}),
          pressing(F1), "TVAL", 1},
         // Emptying the document and putting the new text in.
-        {"circuit screen 1, Delete, equation box", circuitAfter(1, {F1, F2}), pressing(QKeySequence(Qt::CTRL | Qt::Key_D)),
-         "TVAL", 2},
-        {"circuit screen 1, Delete, solution box", circuitAfter(1, {F1, F2}),
-         pressing(QKeySequence(Qt::CTRL | Qt::Key_D)), "TSOL", 2},
+        {"circuit screen 1, Delete, equation box", circuitAfter(1, {F1, F2}), pressing(CtrlD), "TVAL", 2},
+        {"circuit screen 1, Delete, solution box", circuitAfter(1, {F1, F2}), pressing(CtrlD), "TSOL", 2},
         {"circuit screen 2, F4", circuitAfter(2, {F1, F2, F3}), pressing(F4), "TSOL", 2},
         {"circuit screen 2, F6", circuitAfter(2, {F1, F2, F3, F4, F5}), pressing(F6), "TVAL", 1},
         {"circuit screen 3, F1", circuitAfter(3, {}), pressing(F1), "TVAL", 1},
@@ -80,30 +64,14 @@ std::vector<CommandRow> commandRows()
         // The matrix screen's determinant and X step replace the whole text.
         {"3x3 matrix screen, Determinant (F2)", matrixScreenAfter({F1}), pressing(F2), "TSOL", 2},
         {"3x3 matrix screen, Solve (F3)", matrixScreenAfter({F1, F2}), pressing(F3), "TSOL", 2},
-        {"two-equation screen, Solve (F1)",
-         [] {
-             lifecycle::open<TwoEquationScreen>();
-             return static_cast<QWidget*>(lifecycle::loaded<TwoEquationScreen>());
-         },
-         pressing(F1), "TSOL", 2},
-        {"trigonometric screen, CALCULATE", [] { return static_cast<QWidget*>(test::openTrigScreen()); },
-         [](QWidget* window) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); }, "TSOL", 1},
+        {"two-equation screen, Solve (F1)", twoEquationScreen(), pressing(F1), "TSOL", 2},
+        {"trigonometric screen, CALCULATE", trigScreen(), clicking("Command1"), "TSOL", 1},
         {"trigonometric screen, Fourth Zero (F11)", trigScreenAfter({}), pressing(F11), "TSOL", 1},
         {"trigonometric screen, Third Zero (F9)", trigScreenAfter({F11}), pressing(F9), "TSOL", 1},
         {"trigonometric screen, Last Roots (F12)", trigScreenAfter({F11, F9}), pressing(F12), "TSOL", 1},
-        {"trigonometric screen, Derive Angles (Ctrl+A)", trigScreenAfter({F11, F9, F12}),
-         pressing(QKeySequence(Qt::CTRL | Qt::Key_A)), "TSOL", 1},
-        {"trigonometric screen, Check (F3)", trigScreenAfter({F11, F9, F12, QKeySequence(Qt::CTRL | Qt::Key_A)}),
-         pressing(F3), "TSOL", 1},
-        {"calculator, +",
-         [] {
-             lifecycle::open<CalculatorWindow>();
-             QWidget* window = lifecycle::loaded<CalculatorWindow>();
-             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT1")), QStringLiteral("2"));
-             test::typeInto(test::control<QLineEdit>(window, QStringLiteral("TXT2")), QStringLiteral("3"));
-             return window;
-         },
-         [](QWidget* window) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); }, "TXT4", 1},
+        {"trigonometric screen, Derive Angles (Ctrl+A)", trigScreenAfter({F11, F9, F12}), pressing(CtrlA), "TSOL", 1},
+        {"trigonometric screen, Check (F3)", trigScreenAfter({F11, F9, F12, CtrlA}), pressing(F3), "TSOL", 1},
+        {"calculator, +", calculatorWith("2", "3"), clicking("Command1"), "TXT4", 1},
     };
 }
 
@@ -121,17 +89,11 @@ private slots:
     void init() { services = std::make_unique<test::TestServices>(); }
     void cleanup() { services.reset(); }
 
-    void commandChangesItsBoxOnceAtEachEnd_data()
-    {
-        QTest::addColumn<int>("row");
-        const std::vector<CommandRow> rows = commandRows();
-        for (int i = 0; i < int(rows.size()); ++i)
-            QTest::newRow(rows[i].row) << i;
-    }
+    void commandChangesItsBoxOnceAtEachEnd_data() { test::addRowIndices(commandRows()); }
     void commandChangesItsBoxOnceAtEachEnd()
     {
         QFETCH(int, row);
-        const CommandRow command = commandRows()[row];
+        const InsertRow command = commandRows()[row];
         QPointer<QWidget> window = command.open();
         QVERIFY(window);
         auto* box = test::control<WorkedTextBox>(window, QString::fromLatin1(command.box));

@@ -1,19 +1,14 @@
 #include "support/circuitwindowsupport.h"
 
 #include "circuits/circuitscreen.h"
-#include "solvers/frmmat3.h"
 #include "support/testsupport.h"
-#include "trig/trigequationscreen.h"
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-
-#include <vector>
 
 namespace meshora::test {
 
@@ -68,58 +63,6 @@ void pressKeys(CircuitScreen* window, std::initializer_list<Qt::Key> keys)
 {
     for (Qt::Key key : keys)
         pressShortcut(window, QKeySequence(key));
-}
-
-std::function<void(QWidget*)> pressing(QKeySequence key)
-{
-    return [key](QWidget* window) { pressShortcut(window, key); };
-}
-
-namespace {
-
-// Opens the window as open does, then presses the keys in turn.
-std::function<QWidget*()> openedThenPressing(std::function<QWidget*()> open, std::initializer_list<QKeySequence> keys)
-{
-    const std::vector<QKeySequence> before(keys);
-    return [open = std::move(open), before] {
-        QWidget* window = open();
-        for (const QKeySequence& key : before)
-            pressShortcut(window, key);
-        return window;
-    };
-}
-
-} // namespace
-
-std::function<QWidget*()> circuitAfter(int screen, std::initializer_list<QKeySequence> keys)
-{
-    return openedThenPressing(
-        [screen]() -> QWidget* {
-            CircuitScreen* window = CircuitScreen::open(screen);
-            triggerItem(window, "mnuinput");
-            return window;
-        },
-        keys);
-}
-
-std::function<QWidget*()> matrixScreenAfter(std::initializer_list<QKeySequence> keys)
-{
-    return openedThenPressing(
-        []() -> QWidget* {
-            return lifecycle::open<FrmMat3>();
-        },
-        keys);
-}
-
-std::function<QWidget*()> trigScreenAfter(std::initializer_list<QKeySequence> keys)
-{
-    return openedThenPressing(
-        []() -> QWidget* {
-            QWidget* window = test::openTrigScreen();
-            control<QPushButton>(window, QStringLiteral("Command1"))->click();
-            return window;
-        },
-        keys);
 }
 
 QString appendedBy(CircuitScreen* window, const std::function<void()>& command)

@@ -47,15 +47,6 @@ void pressKeys(CircuitScreen* window, std::initializer_list<Qt::Key> keys);
 QString appendedBy(CircuitScreen* window, const std::function<void()>& command);
 QString appendedBy(CircuitScreen* window, std::initializer_list<Qt::Key> keys);
 
-// A command that presses the key in the window it is given.
-std::function<void(QWidget*)> pressing(QKeySequence key);
-// Opens circuit screen n, shows its values (Input Values) and presses the keys in turn.
-std::function<QWidget*()> circuitAfter(int screen, std::initializer_list<QKeySequence> keys);
-// Opens the 3x3 matrix screen and presses the keys in turn.
-std::function<QWidget*()> matrixScreenAfter(std::initializer_list<QKeySequence> keys);
-// Opens the trigonometric screen, clicks its first button and presses the keys in turn.
-std::function<QWidget*()> trigScreenAfter(std::initializer_list<QKeySequence> keys);
-
 // Triggers the window's menu item with this name, as a click on it does (the test fails when
 // there is none).
 void triggerItem(QWidget* window, const char* name);

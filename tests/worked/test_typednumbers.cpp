@@ -6,6 +6,7 @@
 #include "solvers/matrixsession.h"
 #include "solvers/twoequationscreen.h"
 #include "support/circuitwindowsupport.h"
+#include "support/commandrows.h"
 #include "support/testsupport.h"
 #include "widgets/lifecycle.h"
 #include "worked/workedtextbox.h"
