@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""scripts/longfunctions.py runs as its usage line says: [LIMIT] [FOLDER...], bare.
+"""scripts/longfunctions.py runs as its usage line says: [LIMIT] [FOLDER...], bare; and run bare,
+as the `longfunctions` test runs it, it fails on a function of src/ longer than 80 lines however
+the function is laid out, and passes one of 80.
 
 Run as: longfunctions_check.py <longfunctions.py> <project folder>
-Each row gives the arguments, the exit status and what standard output and standard error must
-hold; TREE and OTHER stand for two small source trees made for the run.
+Each row of ROWS gives the arguments, the exit status and what standard output and standard error
+must hold; TREE and OTHER stand for two small source trees made for the run. Each row of LAYOUTS
+is a function laid out one way, put at 81 and at 80 lines into the src/ of a project made for
+the run, beside a copy of the script.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -14,6 +19,31 @@ import tempfile
 def function(name, lines):
     body = ''.join(f'    step({i});\n' for i in range(lines - 3))
     return f'void {name}()\n{{\n{body}}}\n\n'
+
+
+def steps(count, indent):
+    return ''.join(f'{indent}step({i});\n' for i in range(count))
+
+
+# (what, file under src/, the file holding the function at `lines` lines long). The function
+# the script must name is `measured` (the constructor `Box::Box`).
+LAYOUTS = [
+    ('brace alone', 'a.cpp', lambda n: f'void measured()\n{{\n{steps(n - 3, "    ")}}}\n'),
+    ('signature over three lines, the first ending in a comma', 'a.cpp',
+     lambda n: f'void measured(int a,\n              int b,\n              int c)\n{{\n{steps(n - 5, "    ")}}}\n'),
+    ('constructor with an initializer list', 'a.cpp',
+     lambda n: f'Box::Box(int a)\n    : m_a(a),\n      m_b(a)\n{{\n{steps(n - 5, "    ")}}} // end\n'),
+    ('brace after the signature', 'a.cpp', lambda n: f'void measured() {{\n{steps(n - 2, "    ")}}}\n'),
+    ('brace after a signature over two lines', 'a.cpp',
+     lambda n: f'int measured(int a,\n             int b) const {{\n{steps(n - 3, "    ")}}}\n'),
+    ('member defined in its class', 'a.h',
+     lambda n: f'class Box {{\npublic:\n    void measured()\n    {{\n{steps(n - 3, "        ")}    }}\n}};\n'),
+    ('member with its brace after the signature', 'a.h',
+     lambda n: f'struct Box {{\n    void measured() override {{\n{steps(n - 2, "        ")}    }}\n}};\n'),
+    ('a comment after each brace', 'a.cpp', lambda n: f'void measured()\n{{ // body\n{steps(n - 3, "    ")}}} // end\n'),
+    ('indented by tabs, in a folder of src/', 'deep/a.cpp',
+     lambda n: f'namespace x {{\n\tvoid measured()\n\t{{\n{steps(n - 3, chr(9) * 2)}\t}}\n}}\n'),
+]
 
 
 # (what, arguments, status, in standard output, not in standard output, in standard error)
@@ -67,10 +97,35 @@ def main(script, project):
                 problems.append(f'standard error: {run.stderr.strip()}')
             if problems:
                 failures.append(f'{what}: ' + '; '.join(problems) + f'\n    output: {run.stdout[:300]!r}')
+    failures += layout_failures(script)
     for failure in failures:
         print('FAIL', failure)
-    print(f'{len(ROWS) - len(failures)} of {len(ROWS)} rows pass')
+    rows = len(ROWS) + 2 * len(LAYOUTS)
+    print(f'{rows - len(failures)} of {rows} rows pass')
     return 1 if failures else 0
+
+
+def layout_failures(script):
+    """Each layout at 81 lines fails the bare run, naming the function; at 80 it passes."""
+    failures = []
+    for what, name, layout in LAYOUTS:
+        for lines, status in ((81, 1), (80, 0)):
+            with tempfile.TemporaryDirectory() as project:
+                os.makedirs(os.path.join(project, 'scripts'))
+                shutil.copy(script, os.path.join(project, 'scripts', 'longfunctions.py'))
+                path = os.path.join(project, 'src', name)
+                os.makedirs(os.path.dirname(path))
+                text = layout(lines)
+                with open(path, 'w') as f:
+                    f.write(text)
+                first = next(k for k, line in enumerate(text.split('\n')) if 'measured(' in line or 'Box::Box(' in line)
+                run = subprocess.run([sys.executable, os.path.join('scripts', 'longfunctions.py')], cwd=project,
+                                     capture_output=True, text=True)
+                named = f'  {lines} src/{name}:{first + 1} '
+                if run.returncode != status or (status == 1 and named not in run.stdout) or run.stderr:
+                    failures.append(f'{what}, {lines} lines: status {run.returncode}, expected {status}'
+                                    f'\n    output: {run.stdout[:300]!r} {run.stderr[:300]!r}')
+    return failures
 
 
 if __name__ == '__main__':
