@@ -46,7 +46,7 @@ bool accessibleIdsWanted();
 // A label whose caption the program writes (a result, a clock): named as nameControl names a
 // control, and heard as the topic followed by the current caption ("current of mesh 1:
 // 1.31 Amps"), which follows every change of the caption; while it is empty, followed by what
-// whenEmpty says of it, if anything ("current of mesh 1: none for these values").
+// whenEmpty says of it, if anything ("current of mesh 1: not worked out for these values").
 void nameWrittenLabel(QLabel* label, const QString& name, const QString& topic, const QString& whenEmpty = {});
 // Writes the caption of such a label whole: a caption longer than the label's designed width
 // is set in a smaller type (down to 6 points), then wrapped at its blanks inside the designed
