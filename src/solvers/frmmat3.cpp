@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 namespace meshora {
 
@@ -115,6 +116,20 @@ void FrmMat3::buildFactorFrames(QWidget* client)
                                        .signName = QStringLiteral("LabelSign%1%2"),
                                        .whiteBoxes = true});
     m_factors = frames.factors;
+    // The session hears of every change to a box the user can type into, from the keyboard or
+    // through assistive technology, but the screen's own: a text typed back to what Set Values
+    // wrote is the number typed.
+    for (int m = 0; m < 4; ++m) {
+        for (int i = 0; i < 9; ++i) {
+            QLineEdit* box = m_factors[m][i];
+            if (!box->isReadOnly()) {
+                connect(box, &QLineEdit::textChanged, this, [this, m, i](const QString& text) {
+                    if (!m_showingSession)
+                        m_session.typeFactor(DeterminantBoxes::Matrix(m), i + 1, text);
+                });
+            }
+        }
+    }
     m_determinant = frames.determinant;
     m_factorAnswers = frames.factorAnswers;
     m_frameAnswers = frames.frameAnswers;
@@ -166,19 +181,9 @@ void FrmMat3::setValues()
         tellFound(this, QStringLiteral("The determinant, X, Y and Z factors are set from the equations"));
 }
 
-void FrmMat3::passTypedFactors()
-{
-    for (int m = 0; m < 4; ++m) {
-        for (int i = 0; i < 9; ++i) {
-            const QLineEdit* box = m_factors[m][i];
-            if (!box->isReadOnly())
-                m_session.typeFactor(DeterminantBoxes::Matrix(m), i + 1, box->text());
-        }
-    }
-}
-
 void FrmMat3::showSession(const MatrixOutcome& outcome)
 {
+    const QScopedValueRollback showing(m_showingSession, true);
     // Only a box whose text changes is written: a screen reader hears a few changes, not 46.
     const auto show = [](QLineEdit* box, const QString& text) {
         if (box->text() != text)
@@ -201,14 +206,12 @@ void FrmMat3::showSession(const MatrixOutcome& outcome)
 
 void FrmMat3::workDeterminant()
 {
-    passTypedFactors();
     tellFoundLines(this, {determinantLine()});
     showSession(m_session.workDeterminant(equationTexts(), m_solution->model()));
 }
 
 void FrmMat3::solve()
 {
-    passTypedFactors();
     showSession(m_session.solve(equationTexts(), m_solution->model()));
     tellFound(this, namedValues({{QStringLiteral("X"), m_session.answerText(1)},
                                  {QStringLiteral("Y"), m_session.answerText(2)},

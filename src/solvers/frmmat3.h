@@ -37,14 +37,13 @@ private:
     void deleteFactors();
     void clearSolution();
     void print();
-    // The factor boxes the user typed into, as the session is to read them.
-    void passTypedFactors();
     // The factor frames, the determinant, the factors and the answers as the session holds them.
     void showSession(const MatrixOutcome& outcome);
 
     std::array<QLineEdit*, 12> m_equations{};
     // TD1..TD9, TX1..TX9, TY1..TY9, TZ1..TZ9.
     std::array<std::array<QLineEdit*, 9>, 4> m_factors{};
+    bool m_showingSession = false; // the screen writes the session's texts into its boxes
     QLineEdit* m_determinant = nullptr;           // TDANS
     std::array<QLineEdit*, 3> m_factorAnswers{};  // TXANS, TYANS, TZANS
     std::array<QLineEdit*, 3> m_answers{};        // TA1, TA2, TA3

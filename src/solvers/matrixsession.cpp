@@ -43,11 +43,11 @@ public:
     std::optional<mpq_class> matrixValue(Matrix matrix, int box) const override
     {
         const auto i = std::size_t(box - 1);
-        if (!m_session.m_matrices || m_session.m_shown[matrix][i] != m_session.m_written[matrix][i])
+        if (!m_session.m_matrices || m_session.m_typed[matrix][i])
             return std::nullopt;
         return (*m_session.m_matrices)[matrix][i];
     }
-    // Once the matrices are laid out, a box that no longer shows what was written was typed into.
+    // Once the matrices are laid out, a box that holds no number was typed into.
     bool userTypesInto(Matrix, int) const override { return m_session.m_matrices.has_value(); }
     QString determinantText() const override { return m_session.m_determinantText; }
     void setDeterminantText(const QString& text) override
@@ -60,12 +60,9 @@ public:
         m_session.m_determinantText = text;
         m_session.m_determinant = value;
     }
-    std::optional<mpq_class> determinantValueOf(const QString& shown) const override
-    {
-        if (shown != m_session.m_determinantText)
-            return std::nullopt;
-        return m_session.m_determinant;
-    }
+    // TDANS is written only here: the value the determinant step left beside its text, until
+    // anything else is written there.
+    std::optional<mpq_class> determinantValueOf(const QString&) const override { return m_session.m_determinant; }
     QString matricesMissing() const override { return meshora::matricesMissing(); }
     QString determinantMissing() const override
     {
@@ -114,12 +111,14 @@ void MatrixSession::deleteFactors()
     m_matrices.reset();
     m_written = {};
     m_shown = {};
+    m_typed = {};
     voidResults();
 }
 
 void MatrixSession::typeFactor(DeterminantBoxes::Matrix matrix, int box, const QString& text)
 {
     m_shown[matrix][std::size_t(box - 1)] = text;
+    m_typed[matrix][std::size_t(box - 1)] = true;
 }
 
 MatrixOutcome MatrixSession::setValues(const EquationTexts& equations, WorkedText& solution)
@@ -146,6 +145,7 @@ MatrixOutcome MatrixSession::setValues(const EquationTexts& equations, WorkedTex
             m_written[m][i] = numberText((*m_matrices)[m][i]);
     }
     m_shown = m_written;
+    m_typed = {};
     voidResults();
     return outcome;
 }

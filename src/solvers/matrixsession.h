@@ -37,7 +37,8 @@ struct MatrixOutcome {
 // window reads its boxes, calls, and shows the texts below.
 //
 // A factor box the user types into (TY4 on the screen) counts by what it holds, read strictly,
-// for as long as it holds a text other than the one Set Values wrote there.
+// from the first keystroke until the next Set Values: a value Set Values laid out shows to 15
+// digits, so a text typed back to what it showed is the number typed, not the one laid out.
 class MatrixSession {
 public:
     // Box 1..12 of the equations as a screen reader hears it, "Z coefficient of equation 2", and
@@ -55,7 +56,7 @@ public:
     // "Delete Factors": no matrices, determinant, factors or answers any more.
     void deleteFactors();
 
-    // A factor box (1..9) typed into.
+    // A factor box (1..9) edited by the user, with the text it now holds.
     void typeFactor(DeterminantBoxes::Matrix matrix, int box, const QString& text);
 
     // What the boxes are to show.
@@ -87,6 +88,7 @@ private:
     std::optional<std::array<Matrix3, 4>> m_matrices;
     FactorTexts m_written; // the texts Set Values wrote for m_matrices
     FactorTexts m_shown;   // the texts the frames show: those written, or typed
+    std::array<std::array<bool, 9>, 4> m_typed{}; // boxes typed into since Set Values
     std::optional<mpq_class> m_determinant;
     QString m_determinantText;
     std::array<QString, 3> m_factorTexts;

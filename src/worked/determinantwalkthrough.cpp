@@ -92,7 +92,7 @@ const std::array<CramerStep, 3> kCramerSteps{{
       u"-->   = [ ",
       u"-->  = [ ",
       u"--> X of the matrix = ",
-      u"-->  of the matrix = ",
+      u"--> X of the matrix = ",
       u"--> Value of X = ",
       SecondProduct::SecondRowFirst,
       false,
@@ -191,10 +191,12 @@ QString line(const Pieces&... pieces)
     return text;
 }
 
-// The matrices are not there yet: the stop line names the command to run first.
-class MatricesMissing : public WorkedFailure {
+// A failure every later step of the chain would meet too: the matrices not laid out yet (the
+// stop line names the command to run first), or nothing to divide by. One line says it, and the
+// chain ends.
+class EndsTheChain : public WorkedFailure {
 public:
-    explicit MatricesMissing(const QString& reason) : WorkedFailure(Kind::TypeMismatch, reason) {}
+    explicit EndsTheChain(const QString& reason, Kind kind = Kind::TypeMismatch) : WorkedFailure(kind, reason) {}
 };
 
 Entries readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes::Matrix matrix, const std::array<int, 9>& order)
@@ -207,7 +209,7 @@ Entries readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes::Matrix matri
         }
         const QString text = boxes.matrixText(matrix, box);
         if (!boxes.userTypesInto(matrix, box) && !tryStrictExact(text))
-            throw MatricesMissing(boxes.matricesMissing());
+            throw EndsTheChain(boxes.matricesMissing());
         entries[box - 1] = strictExactOf(boxes.boxCaption(matrix, box), text);
     }
     return entries;
@@ -314,7 +316,28 @@ QString whyNoDeterminant(const DeterminantBoxes& boxes)
     return boxes.determinantMissing();
 }
 
-enum class StepEnd { Completed, Stopped, MatricesMissing };
+// The divisor of the Cramer steps: the determinant TDANS stands for. A step reads it before it
+// works anything out, so that without one, or with a determinant of exactly 0, the chain stops
+// at once, writes one line and fills no box.
+mpq_class divisorOf(const DeterminantBoxes& boxes)
+{
+    const QString shown = boxes.determinantText();
+    const std::optional<mpq_class> value = boxes.determinantValueOf(shown);
+    if (!value && shown.trimmed().isEmpty())
+        throw EndsTheChain(whyNoDeterminant(boxes));
+    mpq_class d;
+    try {
+        d = value ? *value : strictExactOf(u"The Determinant", shown);
+    } catch (const WorkedFailure& failure) {
+        throw EndsTheChain(failure.reason(), failure.kind());
+    }
+    if (sgn(d) == 0)
+        throw EndsTheChain(QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution."),
+                           WorkedFailure::Kind::DivisionByZero);
+    return d;
+}
+
+enum class StepEnd { Completed, Stopped, ChainEnds };
 
 // One Cramer step; when it stops at a failure, it says why and withdraws the results it would
 // have written.
@@ -327,22 +350,15 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
     try {
         const Expansion e(readMatrix(boxes, step.matrix, step.readOrder),
                           QStringLiteral("Working Out The %1 Factor").arg(unknown));
+        const mpq_class d = divisorOf(boxes);
         boxes.setFactorText(step.k, numberText(e.det));
         WorkedText& box = boxes.solution();
         opened = true;
         writeStages(box, step.labels, e, opening);
 
-        const QString shown = boxes.determinantText();
-        const std::optional<mpq_class> value = boxes.determinantValueOf(shown);
-        if (!value && shown.trimmed().isEmpty())
-            throw WorkedFailure(WorkedFailure::Kind::TypeMismatch, whyNoDeterminant(boxes));
-        const mpq_class d = value ? *value : strictExactOf(u"The Determinant", shown);
-        appendWorkedLine(box, line(step.closingLabel, u"(X Factor) / (Determinant) "), 1);
+        appendWorkedLine(box, line(step.closingLabel, u"(", unknown, u" Factor) / (Determinant) "), 1);
         appendWorkedLine(box, line(step.closingLabel, numberText(e.det), u" / ", numberText(d)), 1);
-        const mpq_class v =
-            sgn(d) == 0 ? explained(QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution."),
-                                    [&] { return divide(e.det, d); })
-                        : quotient(QStringLiteral("Dividing The %1 Factor By The Determinant").arg(unknown), e.det, d);
+        const mpq_class v = quotient(QStringLiteral("Dividing The %1 Factor By The Determinant").arg(unknown), e.det, d);
         appendWorkedLine(box, line(step.closingLabel, numberText(v)), 1);
         appendWorkedLine(box, line(step.closingLabel, formatStandard(v)), 1);
         if (handOff)
@@ -360,7 +376,7 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
             boxes.setFactorText(step.k, QString());
         if (withdraw)
             withdraw(step.k);
-        return dynamic_cast<const MatricesMissing*>(&failure) ? StepEnd::MatricesMissing : StepEnd::Stopped;
+        return dynamic_cast<const EndsTheChain*>(&failure) ? StepEnd::ChainEnds : StepEnd::Stopped;
     }
 }
 
@@ -403,8 +419,8 @@ void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHa
         if (withdraw)
             withdraw(k);
     };
-    // Without the matrices Y and Z would stop for the same reason: one line says it.
-    if (runCramerStep(boxes, kCramerSteps[0], xOpening, handOff, withdraw) == StepEnd::MatricesMissing) {
+    // Without the matrices or the determinant Y and Z would stop for the same reason: one line says it.
+    if (runCramerStep(boxes, kCramerSteps[0], xOpening, handOff, withdraw) == StepEnd::ChainEnds) {
         notReached(2);
         notReached(3);
         return;

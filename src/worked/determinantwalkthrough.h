@@ -93,11 +93,15 @@ using ResultWithdrawal = std::function<void(int k)>;
 void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening);
 
 // The worked X, Y and Z by Cramer's rule as one chain: X (opening as given), then Y and Z
-// (each opening with one CR LF pair in front). A failure in X still hands on to Y, unless the
-// matrices are not there yet (one line then says which command to run first); a failure in Y
-// or Z ends the chain. With TDANS empty, a step says to run the step that fills it, or, where
-// the determinant of these matrices is too large to work out, to change the values. A step that stops says why in TSOL, empties its factor box
-// if it had not written it, and withdraws its result (as does Z when the chain ends before it).
+// (each opening with one CR LF pair in front). A failure in X still hands on to Y, unless Y and
+// Z would stop for the same reason: the matrices not there yet (the line says which command to
+// run first), or no determinant to divide by. A step reads the determinant before it works
+// anything out: with TDANS empty it says to run the step that fills it (or, where the
+// determinant of these matrices is too large to work out, to change the values), and with a
+// determinant of exactly 0 that the equations have no single solution; either way it is the one
+// line the chain writes. A failure in Y or Z ends the chain. A step that stops says why in TSOL,
+// empties its factor box if it had not written it, and withdraws its result (as do the steps
+// the chain does not reach).
 void solveByCramer(DeterminantBoxes& boxes, OpeningMode xOpening, const ResultHandOff& handOff,
                    const ResultWithdrawal& withdraw = {});
 

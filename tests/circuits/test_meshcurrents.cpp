@@ -193,39 +193,42 @@ private slots:
         }
     }
 
-    void zeroDeterminantStopsXAndYAfterTheDivision()
+    // Without a determinant to divide by, F4 stops before it works anything out: one line says
+    // why, and no factor, current or label is filled.
+    void noDivisorStopsF4BeforeAnyStep_data()
     {
+        QTest::addColumn<QString>("determinant"); // TDANS as F4 finds it; null: as F2 left it
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("stopLine");
+        QTest::newRow("a determinant of 0")
+            << "0.00" << "circuits/solution_f4_zero_determinant.txt"
+            << "--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ";
+        QTest::newRow("F4 after F1 and F2 but before F3")
+            << QString() << QString()
+            << "--> Stopped: The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First. ";
+    }
+    void noDivisorStopsF4BeforeAnyStep()
+    {
+        QFETCH(QString, determinant);
+        QFETCH(QString, golden);
+        QFETCH(QString, stopLine);
         CircuitScreen* window = CircuitScreen::reference(1);
         window->tabulateCircuit();
         window->generateAllValues();
         test::solutionBox(window)->setText(QStringLiteral("before\r\n"));
-        setBox(window, QStringLiteral("TDANS"), QStringLiteral("0.00"));
+        if (!determinant.isNull())
+            setBox(window, QStringLiteral("TDANS"), determinant);
         window->solveCircuitCompletely();
-        MESHORA_COMPARE_TEXT(test::solutionBox(window)->text(),
-                             test::golden(QStringLiteral("circuits/solution_f4_zero_determinant.txt")));
-        QCOMPARE(test::controlText(window, QStringLiteral("TXANS")), QStringLiteral("7058"));
-        QCOMPARE(test::controlText(window, QStringLiteral("TYANS")), QStringLiteral("2290"));
-        QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
+        const QString expected = QStringLiteral("before\r\n") + stopLine + QStringLiteral("\r\n\r\n");
+        MESHORA_COMPARE_TEXT(test::solutionBox(window)->text(), expected);
+        if (!golden.isEmpty())
+            MESHORA_COMPARE_TEXT(expected, test::golden(golden));
+        for (const char* name : {"TXANS", "TYANS", "TZANS"})
+            QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
         QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
         QVERIFY(!VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag")));
         // No step reached its current: none is left for F5.
         MESHORA_COMPARE_TEXT(test::appendedBy(window, {Qt::Key_F5}), kNoCurrentsStop);
-    }
-
-    void emptyDeterminantStopsBeforeTheDivision()
-    {
-        CircuitScreen* window = CircuitScreen::reference(1);
-        window->tabulateCircuit();
-        window->generateAllValues();
-        test::solutionBox(window)->setText(QString());
-        window->solveCircuitCompletely();
-        const QString solution = test::solutionBox(window)->text();
-        QVERIFY(solution.contains(QStringLiteral("--> Value of X = 7,058.00\r\n")));
-        QVERIFY(solution.endsWith(QStringLiteral("--> Y of the matrix = 2,290.00\r\n"
-                                                 "--> Stopped: The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First. \r\n\r\n")));
-        QVERIFY(!solution.contains(QStringLiteral("value of the matrix")));
-        QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
-        QCOMPARE(test::meshLabelTexts(window), QStringList({QString(), QString(), QString()}));
     }
 
     void nothingIsSolvedBeforeGenerate()
@@ -289,7 +292,10 @@ private slots:
                  qPrintable(test::solutionBox(window)->text().right(200)));
         QCOMPARE(test::meshLabelTexts(window), QStringList(3, QString()));
         QCOMPARE(test::meshLabelTexts(diagram), QStringList(3, QString()));
-        QCOMPARE(test::controlText(window, QStringLiteral("TZANS")), QString());
+        // F4 stopped once, before it worked out any factor.
+        QCOMPARE(int(test::solutionBox(window)->text().count(stopLine)), 1);
+        for (const char* name : {"TXANS", "TYANS", "TZANS"})
+            QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
 
         // F5 now says there are no currents of these values, and the diagram keeps no branch
         // caption of the previous circuit.

@@ -208,7 +208,7 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("determinant");
-        QTest::addColumn<QString>("why"); // the X and the Y step each stop; the Z step does not run
+        QTest::addColumn<QString>("why"); // F4 stops once, before any step
         const QString singular = QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.");
         QTest::newRow("new values after F2 without F3: the old determinant is gone")
             << QStringList{"10", "1", "1", "1", "1", "1", "1", "1"}
@@ -236,8 +236,10 @@ private slots:
         const QString solution = test::solutionBox(window)->text();
         QVERIFY2(solution.endsWith(QStringLiteral("--> Stopped: ") + why + QStringLiteral(" \r\n\r\n")),
                  qPrintable(solution.right(200)));
-        QCOMPARE(int(solution.count(QStringLiteral("--> Stopped: "))), 2);
+        QCOMPARE(int(solution.count(QStringLiteral("--> Stopped: "))), 1);
         QCOMPARE(test::meshLabelTexts(window), QStringList(3, QString()));
+        for (const char* name : {"TXANS", "TYANS", "TZANS"})
+            QCOMPARE(test::controlText(window, QString::fromLatin1(name)), QString());
         VoltCurDiagram* diagram = VoltCurDiagram::loaded(QStringLiteral("FrmVoltCurDiag1"));
         QVERIFY(!diagram || test::meshLabel(diagram, 1)->text().isEmpty());
         // Neither the sample's currents nor any of these values are left for F5.

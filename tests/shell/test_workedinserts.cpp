@@ -43,7 +43,7 @@ std::vector<InsertRow> commandRows()
         // The X step's text at the end, the Y and Z steps' CR LF pairs in front.
         {"circuit screen 1, Solve Circuit Completely (F4)", circuitAfter(1, {F1, F2, F3}), pressing(F4), "TSOL", 2},
         {"circuit screen 1, F4 again", circuitAfter(1, {F1, F2, F3, F4}), pressing(F4), "TSOL", 2},
-        {"circuit screen 1, F4 before F3: every step stops", circuitAfter(1, {F1, F2}), pressing(F4), "TSOL", 2},
+        {"circuit screen 1, F4 before F3: one line, before any step", circuitAfter(1, {F1, F2}), pressing(F4), "TSOL", 1},
         {"circuit screen 1, Individual Voltage And Current (F5)", circuitAfter(1, {F1, F2, F3, F4}), pressing(F5),
          "TVAL", 1},
         {"circuit screen 1, Check Solution Stage (F6)", circuitAfter(1, {F1, F2, F3, F4, F5}), pressing(F6), "TVAL", 1},

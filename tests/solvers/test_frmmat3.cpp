@@ -340,7 +340,7 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
         QVERIFY(solution(screen)->text().endsWith(
             QStringLiteral("--> Stopped: The Determinant Has Not Been Worked Out Yet: Run Determinant (F2) First. \r\n\r\n")));
-        for (const char* name : {"TA1", "TA2", "TA3", "TAX", "TAY", "TAZ", "TZANS"})
+        for (const char* name : {"TA1", "TA2", "TA3", "TAX", "TAY", "TAZ", "TXANS", "TYANS", "TZANS"})
             QVERIFY2(box(screen, QString::fromLatin1(name))->text().isEmpty(), name);
 
         // A box beyond the range of a double: Set Values lays out nothing and says why.
@@ -383,8 +383,9 @@ private slots:
         QCOMPARE(resultTexts(screen).mid(4, 3), (QStringList{"1.29", "-0.35", "-0.41"}));
     }
 
-    // Three equations with no single solution: the text stops at each division, nothing crashes.
-    void singularSystemStopsAtTheDivision()
+    // Three equations with no single solution: Solve stops before it works anything out, in one
+    // line below the worked determinant, and fills no factor or answer. No line divides by 0.
+    void singularSystemStopsBeforeAnyStep()
     {
         FrmMat3* screen = openScreen();
         const QStringList system{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"};
@@ -392,17 +393,14 @@ private slots:
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));
         QCOMPARE(box(screen, "TDANS")->text(), QStringLiteral("0.00"));
-        QVERIFY(solution(screen)->text().contains(QStringLiteral("--> Det of the matrix = 0.00\r\n")));
+        const QString determinant = solution(screen)->text();
+        QVERIFY(determinant.contains(QStringLiteral("--> Det of the matrix = 0.00\r\n")));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F3));
-        const QString text = solution(screen)->text();
-        QVERIFY2(text.startsWith(QStringLiteral("\r\n--> Produced By ZYN-TELSARO Program \r\n")), qPrintable(text));
-        const QString stop = QStringLiteral("--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. \r\n\r\n");
-        QVERIFY2(text.contains(QStringLiteral("-->  X value of the matrix = 0 / 0\r\n") + stop
-                               + QStringLiteral("--> Produced by ZYN-TELSARO Program \r\n\r\n"
-                                                "--> Solving for the value of Y")),
-                 qPrintable(text));
-        QVERIFY2(text.endsWith(QStringLiteral("-->  y value of the matrix = 0 / 0\r\n") + stop), qPrintable(text));
-        QCOMPARE(resultTexts(screen), (QStringList{"0.00", "0", "0", "", "", "", "", "", "", ""}));
+        MESHORA_COMPARE_TEXT(solution(screen)->text(),
+                             determinant
+                                 + QStringLiteral("--> Stopped: The Determinant Is 0, So The Equations Have No Single "
+                                                  "Solution. \r\n\r\n"));
+        QCOMPARE(resultTexts(screen), (QStringList{"0.00", "", "", "", "", "", "", "", "", ""}));
         QVERIFY(screen->isVisible());
     }
 

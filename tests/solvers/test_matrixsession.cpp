@@ -224,10 +224,10 @@ private slots:
         QTest::newRow("F3 after Delete Factors, one line") << QList<Event>{Event::DeleteFactors} << 3 << setFirst << 1;
         QTest::newRow("F2 after a stopped F1") << QList<Event>{Event::SetStoppingValues} << 2 << setFirst << 1;
         QTest::newRow("F3 after a stopped F1, one line") << QList<Event>{Event::SetStoppingValues} << 3 << setFirst << 1;
-        QTest::newRow("F3 after F1 on the same values: X and Y ask for F2")
-            << QList<Event>{Event::SetValues} << 3 << determinantFirst << 2;
-        QTest::newRow("F3 after F1 on new values: X and Y ask for F2")
-            << QList<Event>{Event::SetNewValues} << 3 << determinantFirst << 2;
+        QTest::newRow("F3 after F1 on the same values: one line asks for F2, before any step")
+            << QList<Event>{Event::SetValues} << 3 << determinantFirst << 1;
+        QTest::newRow("F3 after F1 on new values: one line asks for F2, before any step")
+            << QList<Event>{Event::SetNewValues} << 3 << determinantFirst << 1;
     }
     void aCommandNamesWhatToRunFirst()
     {
@@ -249,7 +249,41 @@ private slots:
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(screen.session.answer(k), std::nullopt);
             QCOMPARE(screen.session.answerText(k), QString());
+            QCOMPARE(screen.session.factorText(k), QString());
         }
+    }
+
+    // A value Set Values lays out shows to 15 digits in its box: the typed factor box, typed back
+    // to what it shows, holds the number typed, and Y is worked from that number.
+    void aFactorTypedBackToItsTextIsTheNumberTyped_data()
+    {
+        QTest::addColumn<QString>("typed"); // TY4 after F1 and F2; null: not typed into
+        QTest::addColumn<QString>("y4");    // the value the Y factor is worked from
+        QTest::newRow("not typed into: the value laid out") << QString() << "3.0000000000000001";
+        QTest::newRow("typed back to the text it shows") << "3" << "3";
+        QTest::newRow("typed in full") << "3.0000000000000001" << "3.0000000000000001";
+    }
+    void aFactorTypedBackToItsTextIsTheNumberTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, y4);
+        Screen screen;
+        screen.equations[4] = QStringLiteral("3.0000000000000001");
+        runCommand(screen, 1);
+        QCOMPARE(screen.session.factorTexts()[DeterminantBoxes::Y][3], QStringLiteral("3"));
+        runCommand(screen, 2);
+        if (!typed.isNull())
+            screen.session.typeFactor(DeterminantBoxes::Y, 4, typed);
+        QVERIFY(!runCommand(screen, 3).stopped());
+        // Cramer's rule worked here: the Y matrix has the right-hand sides in its second column.
+        const auto det3 = [](const std::array<mpq_class, 9>& m) -> mpq_class {
+            return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6])
+                   + m[2] * (m[3] * m[7] - m[4] * m[6]);
+        };
+        const mpq_class t5 = strictExact(u"3.0000000000000001");
+        const mpq_class determinant = det3({2, -3, 4, t5, 2, -2, 4, -3, 3});
+        const mpq_class yFactor = det3({2, 2, 4, strictExact(y4), 4, -2, 4, 2, 3});
+        QCOMPARE(screen.session.answer(2), std::optional<mpq_class>(yFactor / determinant));
     }
 
     // Determinant and Solve stop while an equation box holds another number than Set Values read

@@ -182,8 +182,8 @@ private slots:
             << "circuit screen 1" << solved << stoppingValues << Keys{f1, f2, f3} << runF1 << 1;
         QTest::newRow("circuit: F4 after it asks for F1, not a determinant of 0")
             << "circuit screen 1" << solved << stoppingValues << Keys{f1, f2, f4} << runF1 << 1;
-        QTest::newRow("circuit: F4 after F2 without F3 asks for F3 in the X and the Y step")
-            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << QStringList{} << Keys{f1, f2, f4} << runF3 << 2;
+        QTest::newRow("circuit: F4 after F2 without F3 asks for F3 in one line, before any step")
+            << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << QStringList{} << Keys{f1, f2, f4} << runF3 << 1;
         // The grid's design zeros are no equations of the values in the boxes.
         const QString notTabulated =
             QStringLiteral("The Circuit Has Not Been Tabulated Yet: Run Tabulate Circuit (F1) First.");
@@ -199,9 +199,9 @@ private slots:
             << "FrmMat3" << Keys{} << QStringList{} << Keys{f3} << setValues << 1;
         QTest::newRow("matrix screen: Solve after a stopped Set Values asks for Set Values")
             << "FrmMat3" << Keys{f1, f2, f3} << QStringList{"T5=1e309"} << Keys{f1, f3} << setValues << 1;
-        QTest::newRow("matrix screen: Solve without Determinant asks for it")
+        QTest::newRow("matrix screen: Solve without Determinant asks for it in one line")
             << "FrmMat3" << Keys{} << QStringList{} << Keys{f1, f3}
-            << "The Determinant Has Not Been Worked Out Yet: Run Determinant (F2) First." << 2;
+            << "The Determinant Has Not Been Worked Out Yet: Run Determinant (F2) First." << 1;
         QTest::newRow("matrix screen: TY4, the one factor box that takes typing, is named")
             << "FrmMat3" << Keys{f1, f2} << QStringList{"TY4=abc"} << Keys{f3}
             << "Row 2, Column 1 Of The Y Factors Holds \"abc\", Which Is Not A Number." << 1;
@@ -224,9 +224,9 @@ private slots:
             << "circuit screen 1" << Keys{} << circuit("1e300", "1e200") << Keys{f1, f2, f3, f4}
             << "Working Out The Y Factor Gives -1E+200 x 3E+200 = -3E+400, Which Is Too Large To Work With." << 1;
         // R4 only in mesh 1: the determinant leaves the range of a double, X and Y factors do not.
-        QTest::newRow("circuit: R4 of 1e300 ohms, F4 after a stopped F3 says to change the values")
+        QTest::newRow("circuit: R4 of 1e300 ohms, F4 after a stopped F3 says to change the values, once")
             << "circuit screen 1" << Keys{(Qt::CTRL | Qt::Key_I).toCombined()} << QStringList{"TXT4=1e300", "TXT7=1e5", "TXT8=1e5"}
-            << Keys{f1, f2, f3, f4} << changeLarge << 2;
+            << Keys{f1, f2, f3, f4} << changeLarge << 1;
     }
     void stopLinesNameWhatTheUserCanActOn()
     {

@@ -322,24 +322,17 @@ private slots:
         QTest::newRow("bad box in the Z matrix: the chain ends, focus as at the end")
             << int(DeterminantBoxes::Z) << "-17.00" << crlf + p.x + p.y + stopped(notANumber.arg("Row 2, Column 2 Of The Z Factors"))
             << QStringList{"-16", "-42", ""} << QList<int>{1, 2} << 0 << 1 << QList<int>{3};
-        QTest::newRow("zero determinant: X and Y stop after dividing, Z does not run")
-            << -1 << "0.00"
-            << crlf + upToLine(p.x, "-->  X value of the matrix = (X Factor)")
-                   + "-->  X value of the matrix = -16 / 0\r\n" + stopped(zero)
-                   + upToLine(p.y, "-->  y value of the matrix = (X Factor)")
-                   + "-->  y value of the matrix = -42 / 0\r\n" + stopped(zero)
-            << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
-        QTest::newRow("empty determinant: X and Y stop after their last value line")
-            << -1 << ""
-            << crlf + upToLine(p.x, "--> Value of X = -16.00") + stopped("The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By.")
-                   + upToLine(p.y, "--> Y of the matrix = -42.00") + stopped("The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By.")
-            << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
-        QTest::newRow("determinant not a number")
-            << -1 << "abc"
-            << crlf + upToLine(p.x, "--> Value of X = -16.00") + stopped("The Determinant Holds \"abc\", Which Is Not A Number.")
-                   + upToLine(p.y, "--> Y of the matrix = -42.00")
-                   + stopped("The Determinant Holds \"abc\", Which Is Not A Number.")
-            << QStringList{"-16", "-42", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
+        // Without a determinant to divide by, every step would stop for the same reason: the
+        // chain stops before it works anything out, in one line, and fills no factor box.
+        QTest::newRow("zero determinant: one line, before any step")
+            << -1 << "0.00" << kOld + stopped(zero)
+            << QStringList{"", "", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
+        QTest::newRow("empty determinant: one line, before any step")
+            << -1 << "" << kOld + stopped("The Determinant Has Not Been Worked Out Yet, So There Is Nothing To Divide By.")
+            << QStringList{"", "", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
+        QTest::newRow("determinant not a number: one line, before any step")
+            << -1 << "abc" << kOld + stopped("The Determinant Holds \"abc\", Which Is Not A Number.")
+            << QStringList{"", "", ""} << QList<int>{} << 0 << 0 << QList<int>{1, 2, 3};
         QTest::newRow("every factor box empty: each step says why")
             << -2 << "-17.00"
             << kOld + stopped("Row 1, Column 1 Of The X Factors Is Empty, So It Holds No Number.")
@@ -568,9 +561,9 @@ private slots:
         HandOffs handOffs;
         solveByCramer(boxes, OpeningMode::Replace, handOffs.handOff(), handOffs.withdrawal());
         const QString text = boxes.text.text();
-        const QString zero =
-            QStringLiteral("--> Stopped: The Determinant Is 0, So The Equations Have No Single Solution. ");
-        QVERIFY2(text.contains(QStringLiteral(" / 0\r\n") + zero), qPrintable(text));
+        // The chain stops before it works anything out: no line divides by 0.
+        MESHORA_COMPARE_TEXT(text, test::golden(golden)
+                                       + stopped(QStringLiteral("The Determinant Is 0, So The Equations Have No Single Solution.")));
         QCOMPARE(handOffs.calls.size(), size_t(0));
         QCOMPARE(handOffs.withdrawn, (QList<int>{1, 2, 3}));
     }
@@ -589,7 +582,7 @@ private slots:
         QTest::newRow("a determinant beyond the range of a double, factors within it")
             << QStringList{"1E+300", "0", "0", "1", "0", "100000", "0", "0", "0", "0", "100000", "0"}
             << product + u'.'
-            << QStringList{product + QStringLiteral(": Change The Values."), product + QStringLiteral(": Change The Values.")};
+            << QStringList{product + QStringLiteral(": Change The Values.")};
         QTest::newRow("resistances of 1E+200: the factors too large as well")
             << QStringList{"3E+200", "-1E+200", "-1E+200", "1", "-1E+200", "4E+200", "-1E+200", "0",
                            "-1E+200", "-1E+200", "3E+200", "0"}
