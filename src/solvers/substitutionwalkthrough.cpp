@@ -1,5 +1,6 @@
 #include "solvers/substitutionwalkthrough.h"
 
+#include "worked/boxnames.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
@@ -100,9 +101,11 @@ QString whyNoSingleSolution(const TwoEquationSystem& s)
     const QString sides = same ? QStringLiteral("The Second Equation's X And Y Are The First's")
                                : QStringLiteral("The %1 Equation's X And Y Are The %2's Times %3")
                                      .arg(m.larger, m.smaller, multiplierText(m.times));
+    // Right-hand sides alike to 15 digits are shown to the digits in which they differ.
+    const auto [isText, notText] = differingNumberTexts(largerRight, expected);
     return sides
            + QStringLiteral(", But Its Right-Hand Side Is %1, Not %2, So No X And Y Solve Both Equations.")
-                 .arg(numberText(largerRight), numberText(expected));
+                 .arg(isText, notText);
 }
 
 // Every line of this walk ends with two CR LF pairs.
@@ -116,14 +119,27 @@ private:
     WorkedText& m_box;
 };
 
+// What stands between a coefficient and the unknown it multiplies: nothing ("3Y"), or, after a
+// number in E form, which a name glued to it would read as part of, a times sign ("1E-06 x Y").
+QString timesName(const mpq_class& coefficient, QStringView unknown)
+{
+    return (numberText(coefficient).contains(u'E') ? QStringLiteral(" x ") : QString()) + unknown.toString();
+}
+
+// A coefficient and its unknown: "3Y", "1E-06 x Y".
+QString term(const mpq_class& coefficient, QStringView unknown)
+{
+    return numberText(coefficient) + timesName(coefficient, unknown);
+}
+
 QString firstEquation(const TwoEquationSystem& s)
 {
-    return QStringLiteral("--> ") + numberText(s.a1) + QStringLiteral("X + ") + numberText(s.b1) + QStringLiteral("Y = ") + numberText(s.c1);
+    return QStringLiteral("--> ") + term(s.a1, u"X") + QStringLiteral(" + ") + term(s.b1, u"Y") + QStringLiteral(" = ") + numberText(s.c1);
 }
 
 QString secondEquation(const TwoEquationSystem& s)
 {
-    return QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral("X + ") + numberText(s.b2) + QStringLiteral("Y = ") + numberText(s.c2);
+    return QStringLiteral("--> ") + term(s.a2, u"X") + QStringLiteral(" + ") + term(s.b2, u"Y") + QStringLiteral(" = ") + numberText(s.c2);
 }
 
 struct Solution {
@@ -191,11 +207,11 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
 // says why of the equations typed.
 mpq_class writeDivisionForY(Lines& line, const TwoEquationSystem& s, const mpq_class& d, const mpq_class& nValue)
 {
-    line(QStringLiteral("--> ") + numberText(d) + QStringLiteral("Y = ") + numberText(nValue));
+    line(QStringLiteral("--> ") + term(d, u"Y") + QStringLiteral(" = ") + numberText(nValue));
     if (sgn(d) == 0)
         throw WorkedFailure(WorkedFailure::Kind::DivisionByZero, whyNoSingleSolution(s));
     line(QStringLiteral("--> Solve for Y by dividing both sides of the equation by  ") + numberText(d));
-    line(QStringLiteral("--> ") + numberText(d) + QStringLiteral("Y / ") + numberText(d) + QStringLiteral(" = ") + numberText(nValue)
+    line(QStringLiteral("--> ") + term(d, u"Y") + QStringLiteral(" / ") + numberText(d) + QStringLiteral(" = ") + numberText(nValue)
          + QStringLiteral(" / ") + numberText(d));
     line(QStringLiteral("--> Y = ") + numberText(nValue) + QStringLiteral(" / ") + numberText(d));
     const mpq_class y = quotient(QStringLiteral("Dividing By ") + numberText(d), nValue, d);
@@ -227,7 +243,7 @@ XBack xThrough(bool second, const TwoEquationSystem& s, const mpq_class& y)
 }
 
 // The lines from the heading to X in two decimals, all worked out before the first is written:
-// firstLine is the equation solved for X, rightSide the text of c - b Y before its "Y".
+// firstLine is the equation solved for X, rightSide the text of c - b Y before its unknown.
 mpq_class writeXBack(Lines& line, const TwoEquationSystem& s, const mpq_class& y, bool second, const QString& heading,
                      const QString& firstLine, const QString& rightSide, XCredit credit)
 {
@@ -248,11 +264,11 @@ mpq_class writeXBack(Lines& line, const TwoEquationSystem& s, const mpq_class& y
 }
 
 // The lesson's substitution back into EQ(3) (eq3 is its first line, rightSide the text of
-// c1 - b1 Y before its "Y").
+// c1 - b1 Y before its unknown).
 mpq_class writeX(Lines& line, const TwoEquationSystem& s, const mpq_class& y, const QString& eq3,
                  const QString& rightSide, XCredit credit)
 {
-    return writeXBack(line, s, y, false, QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  "),
+    return writeXBack(line, s, y, false, QStringLiteral("--> Solve for X by substituting the value of Y into EQ(3)  "),
                       eq3, rightSide, credit);
 }
 
@@ -292,10 +308,11 @@ void writeOpening(WorkedText& box, const TwoEquationSystem& s)
     line(firstEquation(s) + kEq1);
     line(secondEquation(s) + kEq2);
     line.credit();
-    // Where EQ(1) has no X the walk solves it for Y instead, when it can.
+    // Where EQ(1) has no X the walk solves it for Y instead, when it can; where it cannot, the
+    // line that says why follows, and no line says to solve EQ(1) for an X it does not have.
     if (hasNoFirstXRoad(s))
         line(QStringLiteral("--> EQ(1) has no X, so solve EQ(1) for Y and EQ(2) for X"));
-    else
+    else if (sgn(s.a1) != 0)
         line(QStringLiteral("--> Solve for X in EQ(1)"));
 }
 
@@ -312,17 +329,94 @@ void writeNoFirstXWalk(WorkedText& box, const TwoEquationSystem& s, const Substi
     const QString rightSide = numberText(s.c2) + QStringLiteral(" + ") + numberText(mpq_class(-s.b2));
     const mpq_class x = writeXBack(line, s, y, true,
                                    QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  "),
-                                   QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a2)
+                                   QStringLiteral("--> X = ( ") + rightSide + timesName(mpq_class(-s.b2), u"Y") + QStringLiteral(" ) / ") + numberText(s.a2)
                                        + QStringLiteral("  EQ(2) "),
                                    rightSide, xCredit(s));
     writeCheck(line, s, Solution{x, y}, answers, s.b1 < 0);
 }
 
-// A term after another as the lesson joins them: " + " before a positive number, one blank
-// before any other, whose own "-" then stands as the sign.
-QString signJoined(const mpq_class& value)
+// A term after another as the lesson joins them: " + " before a number with no sign of its own,
+// zero included, and one blank before a negative one, whose own "-" then stands as the sign.
+QString signJoined(const mpq_class& value, QStringView unknown = {})
 {
-    return (value > 0 ? QStringLiteral(" + ") : QStringLiteral(" ")) + numberText(value);
+    return (sgn(value) >= 0 ? QStringLiteral(" + ") : QStringLiteral(" ")) + numberText(value)
+           + (unknown.isEmpty() ? QString() : timesName(value, unknown));
+}
+
+// The same where the lesson sets a negative term apart by two blanks.
+QString signJoinedWide(const mpq_class& value, QStringView unknown)
+{
+    return (sgn(value) >= 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + term(value, unknown);
+}
+
+// The lesson's walk as far as EQ(4) with its denominator cleared: EQ(1) solved for X as EQ(3),
+// substituted into EQ(2) as EQ(4), then multiplied through by a1. For b1 = 0 there is no
+// fraction to clear. Gives P = b2 a1 and R = c2 a1.
+std::pair<mpq_class, mpq_class> writeEq4(Lines& line, const TwoEquationSystem& s, const QString& rightY,
+                                         const QString& eq3)
+{
+    const bool negative = s.b1 < 0;
+    line(QStringLiteral("--> ") + term(s.a1, u"X") + QStringLiteral(" = ") + rightY + kEq3);
+    if (!negative)
+        line.credit();
+    line(QStringLiteral("--> Divide the whole of EQ(3) by ") + numberText(s.a1));
+    line(eq3);
+    line(QStringLiteral("--> Substitute EQ(3) into EQ(2) to get Y "));
+    if (negative) {
+        line.credit();
+        line(secondEquation(s) + kEq2);
+    } else {
+        line(QStringLiteral("--> ") + term(s.a2, u"X") + signJoined(s.b2, u"Y") + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
+    }
+    const QString substituted = QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightY + QStringLiteral(" )");
+    const bool fraction = sgn(s.b1) != 0;
+    const auto writeFraction = [&] {
+        line(substituted + QStringLiteral(" / ") + numberText(s.a1)
+             + (negative ? QStringLiteral(" + ") + term(s.b2, u"Y") : signJoined(s.b2, u"Y")) + QStringLiteral(" = ")
+             + numberText(s.c2) + kEq4);
+        line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
+    };
+    if (negative)
+        writeFraction();
+    const mpq_class p = product(byDenominator(s), s.b2, s.a1);
+    const mpq_class r = product(byDenominator(s), s.c2, s.a1);
+    const QString tail = QStringLiteral(" = ") + numberText(r) + kEq4;
+    if (!negative && fraction)
+        writeFraction();
+    if (negative && !(p > 0))
+        line(substituted + signJoinedWide(p, u"Y") + tail);
+    else if (fraction && sgn(p) != 0)
+        line(substituted + signJoined(p, u"Y") + tail);
+    return {p, r};
+}
+
+// EQ(4) with the bracket multiplied out, then its Y terms combined. Gives C = a2 c1 and D.
+std::pair<mpq_class, mpq_class> writeCombined(Lines& line, const TwoEquationSystem& s, const mpq_class& p,
+                                              const mpq_class& r)
+{
+    const bool negative = s.b1 < 0;
+    const mpq_class c = product(kBracket, s.a2, s.c1);
+    const mpq_class q = product(kBracket, s.a2, mpq_class(-s.b1));
+    const QString cText = QStringLiteral("--> ") + numberText(c);
+    const QString tail = QStringLiteral(" = ") + numberText(r) + kEq4;
+    if (negative) {
+        if (sgn(q) != 0)
+            line(cText + signJoined(q, u"Y") + QStringLiteral(" + ") + term(p, u"Y") + tail);
+        if (!(p > 0))
+            line(cText + QStringLiteral(" + ") + term(q, u"Y") + signJoined(p, u"Y") + tail);
+    } else if (q > 0) {
+        line.credit();
+        line(cText + QStringLiteral(" + ") + term(q, u"Y") + signJoined(p, u"Y") + tail);
+    } else {
+        line(cText + signJoinedWide(q, u"Y") + signJoined(p, u"Y") + tail);
+    }
+    const mpq_class d = sum(kYTerms, q, p);
+    const QString dTail = QStringLiteral(" = ") + numberText(r);
+    if (negative && sgn(d) != 0)
+        line(cText + signJoined(d, u"Y") + dTail);
+    else if (!negative)
+        line(cText + (q > 0 ? QStringLiteral(" + ") + term(d, u"Y") : signJoinedWide(d, u"Y")) + dTail);
+    return {c, d};
 }
 
 // The lesson's walk: EQ(1) solved for X as EQ(3), substituted into EQ(2) as EQ(4), the
@@ -337,66 +431,13 @@ void writeLessonWalk(WorkedText& box, const TwoEquationSystem& s, const Substitu
     Lines line(box);
     const mpq_class minusB1 = -s.b1;
     // EQ(3) with the first Y term moved to the right: "{c1} + {-b1}Y" for a negative b1, else
-    // "{c1} {-b1}Y", the number's own sign between.
-    const QString rightSide = numberText(s.c1) + (negative ? QStringLiteral(" + ") : QStringLiteral(" ")) + numberText(minusB1);
-    const QString eq3 = QStringLiteral("--> X = ( ") + rightSide + QStringLiteral("Y ) / ") + numberText(s.a1) + kEq3;
+    // "{c1} {-b1}Y", the number's own sign between ("+" before a zero).
+    const QString rightSide = numberText(s.c1) + (negative ? QStringLiteral(" + ") + numberText(minusB1) : signJoined(minusB1));
+    const QString rightY = rightSide + timesName(minusB1, u"Y");
+    const QString eq3 = QStringLiteral("--> X = ( ") + rightY + QStringLiteral(" ) / ") + numberText(s.a1) + kEq3;
 
-    line(QStringLiteral("--> ") + numberText(s.a1) + QStringLiteral("X = ") + rightSide + QStringLiteral("Y") + kEq3);
-    if (!negative)
-        line.credit();
-    line(QStringLiteral("--> Divide the whole of EQ(3) by ") + numberText(s.a1));
-    line(eq3);
-    line(QStringLiteral("--> Substitute EQ(3) into EQ(2) to get Y "));
-    if (negative) {
-        line.credit();
-        line(secondEquation(s) + kEq2);
-    } else {
-        line(QStringLiteral("--> ") + numberText(s.a2) + (s.b2 < 0 ? QStringLiteral("X ") : QStringLiteral("X + "))
-             + numberText(s.b2) + QStringLiteral("Y = ") + numberText(s.c2) + kEq2);
-    }
-
-    // EQ(4) with its fraction over a1, then multiplied by a1; b1 = 0 substitutes no fraction.
-    const QString substituted = QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightSide + QStringLiteral("Y )");
-    const bool fraction = sgn(s.b1) != 0;
-    const auto writeFraction = [&] {
-        line(substituted + QStringLiteral(" / ") + numberText(s.a1) + (negative ? QStringLiteral(" + ") : QStringLiteral(" "))
-             + numberText(s.b2) + QStringLiteral("Y = ") + numberText(s.c2) + kEq4);
-        line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
-    };
-    if (negative)
-        writeFraction();
-    const mpq_class p = product(byDenominator(s), s.b2, s.a1);
-    const mpq_class r = product(byDenominator(s), s.c2, s.a1);
-    const QString tail = QStringLiteral("Y = ") + numberText(r) + kEq4;
-    if (!negative && fraction)
-        writeFraction();
-    if (negative && !(p > 0))
-        line(substituted + QStringLiteral("  ") + numberText(p) + tail);
-    else if (fraction && sgn(p) != 0)
-        line(substituted + signJoined(p) + tail);
-
-    // The bracket multiplied out, then the Y terms combined.
-    const mpq_class c = product(kBracket, s.a2, s.c1);
-    const mpq_class q = product(kBracket, s.a2, minusB1);
-    const QString cText = QStringLiteral("--> ") + numberText(c);
-    if (negative) {
-        if (sgn(q) != 0)
-            line(cText + signJoined(q) + QStringLiteral("Y + ") + numberText(p) + tail);
-        if (!(p > 0))
-            line(cText + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y ") + numberText(p) + tail);
-    } else if (q > 0) {
-        line.credit();
-        line(cText + QStringLiteral(" + ") + numberText(q) + QStringLiteral("Y ") + numberText(p) + tail);
-    } else {
-        line(cText + QStringLiteral("  ") + numberText(q) + (p > 0 ? QStringLiteral("Y + ") : QStringLiteral("Y ")) + numberText(p)
-             + tail);
-    }
-    const mpq_class d = sum(kYTerms, q, p);
-    const QString dTail = QStringLiteral("Y = ") + numberText(r);
-    if (negative && sgn(d) != 0)
-        line(cText + signJoined(d) + dTail);
-    else if (!negative)
-        line(cText + (q > 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + numberText(d) + dTail);
+    const auto [p, r] = writeEq4(line, s, rightY, eq3);
+    const auto [c, d] = writeCombined(line, s, p, r);
 
     line(QStringLiteral("--> Conbine like terms together e.g the constant terms"));
     const mpq_class nValue = difference(kConstants, r, c);
@@ -419,6 +460,39 @@ void writeSubstitution(WorkedText& box, const TwoEquationSystem& system, const S
         writeNoFirstXWalk(box, system, answers);
     else
         writeLessonWalk(box, system, answers);
+}
+
+QString coefficientName(int i)
+{
+    static constexpr QStringView kColumns[3] = {u"X coefficient", u"Y coefficient", u"right-hand side"};
+    return equationBoxName(kColumns[i % 3], i / 3 + 1);
+}
+
+SubstitutionOutcome solveBySubstitution(const CoefficientTexts& texts, WorkedText& box)
+{
+    SubstitutionOutcome outcome;
+    std::array<mpq_class, 6> values;
+    for (int i = 0; i < 6; ++i) {
+        try {
+            values[std::size_t(i)] = strictExactOf(stopLineName(coefficientName(i)), texts[std::size_t(i)]);
+        } catch (const WorkedFailure& failure) {
+            appendStopLine(box, kSolutionStop, failure);
+            outcome.stopLine = stopLine(kSolutionStop, failure);
+            outcome.refusedBox = i;
+            return outcome;
+        }
+    }
+    const TwoEquationSystem system{values[0], values[1], values[2], values[3], values[4], values[5]};
+    try {
+        writeSubstitution(box, system, [&outcome](const QString& x, const QString& y) {
+            outcome.answers = std::pair(x, y);
+        });
+    } catch (const WorkedFailure& failure) {
+        // The worked text stops at the step that failed, keeps what it shows and says why.
+        appendStopLine(box, kSolutionStop, failure);
+        outcome.stopLine = stopLine(kSolutionStop, failure);
+    }
+    return outcome;
 }
 
 } // namespace meshora

@@ -7,9 +7,6 @@
 #include "widgets/pictures.h"
 #include "widgets/screenhelpers.h"
 #include "widgets/spokencommand.h"
-#include "worked/boxnames.h"
-#include "worked/failure.h"
-#include "worked/numbertext.h"
 #include "worked/workedspeech.h"
 #include "worked/workedtextbox.h"
 
@@ -20,19 +17,9 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
-#include <optional>
-
 namespace meshora {
 
 namespace {
-
-// Box i (0..5, row by row) as a screen reader hears it and, capitalised, as a stop line names it:
-// "X coefficient of equation 1".
-QString coefficientName(int i)
-{
-    static constexpr QStringView kColumns[3] = {u"X coefficient", u"Y coefficient", u"right-hand side"};
-    return equationBoxName(kColumns[i % 3], i / 3 + 1);
-}
 
 // Every label here has a single-line border; the spoken name says what the label heads.
 LabelLook labelLook(const QColor& colour, double points, const QString& spoken)
@@ -151,39 +138,27 @@ void TwoEquationScreen::buildMenus()
 
 void TwoEquationScreen::solve()
 {
-    // Read all six boxes before writing, so a box that is not a number adds only why, below the
-    // worked text already there.
-    mpq_class values[6];
-    for (int i = 0; i < 6; ++i) {
-        try {
-            values[i] = strictExactOf(stopLineName(coefficientName(i)), m_coefficients[i]->text());
-        } catch (const WorkedFailure& failure) {
-            appendStopLine(m_solution->model(), kSolutionStop, failure);
-            m_answerX->clear();
-            m_answerY->clear();
-            m_coefficients[i]->setFocus();
-            m_coefficients[i]->selectAll();
-            return;
-        }
+    CoefficientTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = m_coefficients[i]->text();
+    const SubstitutionOutcome outcome = solveBySubstitution(texts, m_solution->model());
+    if (outcome.answers) {
+        const auto& [x, y] = *outcome.answers;
+        showFromStart(m_answerX, x);
+        showFromStart(m_answerY, y);
+        tellFound(this, namedValues({{QStringLiteral("X"), x}, {QStringLiteral("Y"), y}}));
+    } else {
+        // No answers of other values stay beside a solve that did not reach its own.
+        m_answerX->clear();
+        m_answerY->clear();
     }
-    const TwoEquationSystem system{values[0], values[1], values[2], values[3], values[4], values[5]};
-    bool answered = false;
-    try {
-        writeSubstitution(m_solution->model(), system, [this, &answered](const QString& x, const QString& y) {
-            showFromStart(m_answerX, x);
-            showFromStart(m_answerY, y);
-            answered = true;
-            tellFound(this, namedValues({{QStringLiteral("X"), x}, {QStringLiteral("Y"), y}}));
-        });
+    if (outcome.refusedBox) {
+        QLineEdit* refused = m_coefficients[*outcome.refusedBox];
+        refused->setFocus();
+        refused->selectAll();
+    }
+    if (!outcome.stopped())
         tellFoundLines(this, {QStringLiteral("^Answer for X and Y are")});
-    } catch (const WorkedFailure& failure) {
-        // The worked text stops at the step that failed, keeps what it shows and says why.
-        appendStopLine(m_solution->model(), kSolutionStop, failure);
-        if (!answered) {
-            m_answerX->clear();
-            m_answerY->clear();
-        }
-    }
 }
 
 void TwoEquationScreen::deleteFields()

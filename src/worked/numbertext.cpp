@@ -355,17 +355,33 @@ Decimal strictDecimal(QStringView text)
     return number.decimal();
 }
 
-// The magnitude correctly rounded to 15 significant digits: the digits (10^14 to 10^15 - 1)
-// and the decimal exponent of the first.
-std::pair<mpz_class, long> fifteenDigits(const mpq_class& magnitude)
+// The decimal exponent of a magnitude's first digit, give or take one.
+long roughExponent(const mpq_class& magnitude)
+{
+    return long(mpz_sizeinbase(magnitude.get_num_mpz_t(), 10)) - long(mpz_sizeinbase(magnitude.get_den_mpz_t(), 10));
+}
+
+// The magnitude correctly rounded to the given number of significant digits (15 for the default
+// number text): the digits (10^(digits - 1) to 10^digits - 1) and the decimal exponent of the
+// first.
+std::pair<mpz_class, long> significantDigits(const mpq_class& magnitude, unsigned long digits)
 {
     const mpz_class& num = magnitude.get_num();
     const mpz_class& den = magnitude.get_den();
-    long exponent = long(mpz_sizeinbase(num.get_mpz_t(), 10)) - long(mpz_sizeinbase(den.get_mpz_t(), 10));
-    static const mpz_class kLow = tenTo(14);
-    static const mpz_class kHigh = tenTo(15);
+    long exponent = roughExponent(magnitude);
+    // The default number text's bounds are worked out once.
+    static const mpz_class kLow15 = tenTo(14);
+    static const mpz_class kHigh15 = tenTo(15);
+    mpz_class otherLow;
+    mpz_class otherHigh;
+    if (digits != 15) {
+        otherLow = tenTo(digits - 1);
+        otherHigh = tenTo(digits);
+    }
+    const mpz_class& kLow = digits == 15 ? kLow15 : otherLow;
+    const mpz_class& kHigh = digits == 15 ? kHigh15 : otherHigh;
     for (;;) {
-        const long shift = 14 - exponent;
+        const long shift = long(digits) - 1 - exponent;
         const mpz_class n = shift >= 0 ? mpz_class(num * tenTo(static_cast<unsigned long>(shift))) : num;
         const mpz_class d = shift >= 0 ? den : mpz_class(den * tenTo(static_cast<unsigned long>(-shift)));
         mpz_class q;
@@ -483,14 +499,35 @@ std::string withoutTrailingZeros(std::string digits)
     return digits;
 }
 
+// The default number text's layout with the given number of significant digits.
+QString numberTextOf(const mpq_class& value, unsigned long digits)
+{
+    if (sgn(value) == 0)
+        return QStringLiteral("0");
+    const auto [digitValue, exponent] = significantDigits(abs(value), digits);
+    return laidOutNumber(sgn(value) < 0, withoutTrailingZeros(digitValue.get_str()), exponent);
+}
+
 } // namespace
 
 QString numberText(const mpq_class& value)
 {
-    if (sgn(value) == 0)
-        return QStringLiteral("0");
-    const auto [digitValue, exponent] = fifteenDigits(abs(value));
-    return laidOutNumber(sgn(value) < 0, withoutTrailingZeros(digitValue.get_str()), exponent);
+    return numberTextOf(value, 15);
+}
+
+std::pair<QString, QString> differingNumberTexts(const mpq_class& a, const mpq_class& b)
+{
+    std::pair<QString, QString> texts{numberText(a), numberText(b)};
+    if (texts.first != texts.second || a == b)
+        return texts;
+    // Alike to 15 digits, they differ first about where their difference begins: start a little
+    // before it, so that values alike to thousands of digits cost no more than a few tries.
+    const long needed = roughExponent(abs(a)) - roughExponent(mpq_class(abs(mpq_class(a - b))));
+    for (unsigned long digits = std::max(16L, needed - 2);; ++digits) {
+        texts = {numberTextOf(a, digits), numberTextOf(b, digits)};
+        if (texts.first != texts.second)
+            return texts;
+    }
 }
 
 QString exactNumberText(const mpq_class& value)

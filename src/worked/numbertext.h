@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include <optional>
+#include <utility>
 
 namespace meshora {
 
@@ -53,6 +54,10 @@ mpq_class strictExact(QStringView text);
 // zero shows "0" or "0.00", never a sign.
 QString numberText(const mpq_class& value);
 QString formatStandard(const mpq_class& value);
+// The default number texts of two values, with as many more significant digits as it takes for
+// the texts of two different values to differ: 1.0000000000000001 and 1 give
+// "1.0000000000000001" and "1", where the default number text shows both as "1".
+std::pair<QString, QString> differingNumberTexts(const mpq_class& a, const mpq_class& b);
 
 // A value a typed decimal holds, written with every digit it has (laid out as the default number
 // text), so that the strict conversion reads it back as exactly that value: "2" for what "2x"

@@ -83,6 +83,13 @@ TwoEquationSystem sys(double a1, double b1, double c1, double a2, double b2, dou
     return TwoEquationSystem{typed(a1), typed(b1), typed(c1), typed(a2), typed(b2), typed(c2)};
 }
 
+// Six typed texts, for decimals a double does not hold.
+TwoEquationSystem typedSys(const QStringList& t)
+{
+    return TwoEquationSystem{strictExact(t[0]), strictExact(t[1]), strictExact(t[2]),
+                             strictExact(t[3]), strictExact(t[4]), strictExact(t[5])};
+}
+
 QString described(const TwoEquationSystem& s)
 {
     return QStringLiteral("%1X + %2Y = %3, %4X + %5Y = %6")
@@ -163,8 +170,8 @@ private slots:
             << "25.00" << "18.00";
         QTest::newRow("negative b1, b2 = 0 gives P = 0 on the second branch")
             << sys(2, -3, -4, 3, 0, 3)
-            << QStringList{"--> 3 x ( -4 + 3Y )  0Y = 6  EQ(4)", "--> -12 + 9Y + 0Y = 6  EQ(4)",
-                           "--> -12 + 9Y 0Y = 6  EQ(4)", "--> -12 + 9Y = 6"}
+            << QStringList{"--> 3 x ( -4 + 3Y ) + 0Y = 6  EQ(4)", "--> -12 + 9Y + 0Y = 6  EQ(4)",
+                           "--> -12 + 9Y + 0Y = 6  EQ(4)", "--> -12 + 9Y = 6"}
             << "1.00" << "2.00";
         QTest::newRow("negative b1, a2 = 0 and P > 0: no line with Q")
             << sys(2, -3, -4, 0, 4, 8)
@@ -179,11 +186,11 @@ private slots:
         QTest::newRow("negative b1 -0.5 takes the negative road")
             << sys(1, -0.5, 1, 1, 1, 4)
             << QStringList{"--> 1X = 1 + 0.5Y  EQ(3) ", "--> Divide the whole of EQ(3) by 1"} << "2.00" << "2.00";
-        QTest::newRow("non-negative b1, Q > 0: credit line, no sign before P")
+        QTest::newRow("non-negative b1, Q > 0: credit line, a positive P after a plus")
             << sys(1, 1, 3, -1, 2, 0)
-            << QStringList{"--> -1X + 2Y = 0    EQ(2)  ", "--> -1 x ( 3 -1Y ) / 1 2Y = 0  EQ(4)",
+            << QStringList{"--> -1X + 2Y = 0    EQ(2)  ", "--> -1 x ( 3 -1Y ) / 1 + 2Y = 0  EQ(4)",
                            "--> Multiply the entire equation by the value of the denominator",
-                           "--> -1 x ( 3 -1Y ) + 2Y = 0  EQ(4)", kCredit, "--> -3 + 1Y 2Y = 0  EQ(4)",
+                           "--> -1 x ( 3 -1Y ) + 2Y = 0  EQ(4)", kCredit, "--> -3 + 1Y + 2Y = 0  EQ(4)",
                            "--> -3 + 3Y = 0", "--> Conbine like terms together e.g the constant terms"}
             << "2.00" << "1.00";
         QTest::newRow("non-negative b1, Q > 0 and D < 0: the negative D still follows a plus")
@@ -193,33 +200,46 @@ private slots:
                            "--> -1 x ( 3 -1Y ) -2Y = -5  EQ(4)", kCredit, "--> -3 + 1Y -2Y = -5  EQ(4)",
                            "--> -3 + -1Y = -5"}
             << "1.00" << "2.00";
-        QTest::newRow("non-negative b1, Q <= 0 and D > 0: no credit line, two blanks")
+        QTest::newRow("non-negative b1, Q <= 0 and D > 0: no credit line, two blanks before a negative")
             << sys(2, 1, 4, 1, 3, 7)
-            << QStringList{"--> 1X + 3Y = 7    EQ(2)  ", "--> 1 x ( 4 -1Y ) / 2 3Y = 7  EQ(4)",
+            << QStringList{"--> 1X + 3Y = 7    EQ(2)  ", "--> 1 x ( 4 -1Y ) / 2 + 3Y = 7  EQ(4)",
                            "--> Multiply the entire equation by the value of the denominator",
-                           "--> 1 x ( 4 -1Y ) + 6Y = 14  EQ(4)", "--> 4  -1Y + 6Y = 14  EQ(4)", "--> 4  5Y = 14",
+                           "--> 1 x ( 4 -1Y ) + 6Y = 14  EQ(4)", "--> 4  -1Y + 6Y = 14  EQ(4)", "--> 4 + 5Y = 14",
                            "--> Conbine like terms together e.g the constant terms"}
             << "1.00" << "2.00";
         QTest::newRow("non-negative b1, b2 = 0 gives P = 0: no line after the multiplication")
             << sys(2, 3, 8, 3, 0, 6)
-            << QStringList{"--> 3 x ( 8 -3Y ) / 2 0Y = 6  EQ(4)",
+            << QStringList{"--> 3 x ( 8 -3Y ) / 2 + 0Y = 6  EQ(4)",
                            "--> Multiply the entire equation by the value of the denominator",
-                           "--> 24  -9Y 0Y = 12  EQ(4)", "--> 24  -9Y = 12"}
+                           "--> 24  -9Y + 0Y = 12  EQ(4)", "--> 24  -9Y = 12"}
             << "2.00" << "1.33";
-        QTest::newRow("b1 = 0: none of the multiplication lines, zeros without a sign")
+        QTest::newRow("b1 = 0: none of the multiplication lines, zeros after a plus")
             << sys(2, 0, 4, 3, 4, 10)
-            << QStringList{"--> 2X = 4 0Y  EQ(3) ", kCredit, "--> Divide the whole of EQ(3) by 2",
-                           "--> X = ( 4 0Y ) / 2  EQ(3) ", "--> Substitute EQ(3) into EQ(2) to get Y ",
-                           "--> 3X + 4Y = 10    EQ(2)  ", "--> 12  0Y + 8Y = 20  EQ(4)", "--> 12  8Y = 20",
+            << QStringList{"--> 2X = 4 + 0Y  EQ(3) ", kCredit, "--> Divide the whole of EQ(3) by 2",
+                           "--> X = ( 4 + 0Y ) / 2  EQ(3) ", "--> Substitute EQ(3) into EQ(2) to get Y ",
+                           "--> 3X + 4Y = 10    EQ(2)  ", "--> 12 + 0Y + 8Y = 20  EQ(4)", "--> 12 + 8Y = 20",
                            "--> Conbine like terms together e.g the constant terms", "--> 8Y = 8",
                            "--> Solve for Y by dividing both sides of the equation by  8", "--> 8Y / 8 = 8 / 8",
                            "--> Y = 8 / 8"}
             << "2.00" << "1.00";
         QTest::newRow("b1 = 0: the substitution back shows the zero product with a plus")
             << sys(2, 0, 4, 3, 4, 10)
-            << QStringList{"--> X = ( 4 0 x 1 ) / 2  EQ(3) ", "--> X = ( 4 + 0 ) / 2  EQ(3) ",
+            << QStringList{"--> X = ( 4 + 0 x 1 ) / 2  EQ(3) ", "--> X = ( 4 + 0 ) / 2  EQ(3) ",
                            "--> X = ( 4 ) / 2  EQ(3) ", "--> X = 2", kCredit, "--> X = 2.00"}
             << "2.00" << "1.00";
+        QTest::newRow("non-negative b1, a positive second Y coefficient after a plus")
+            << sys(2, 3, 8, 3, 4, 18)
+            << QStringList{"--> 3X + 4Y = 18    EQ(2)  ", "--> 3 x ( 8 -3Y ) / 2 + 4Y = 18  EQ(4)"} << "22.00"
+            << "-12.00";
+        QTest::newRow("coefficients in E form set apart from their unknowns")
+            << sys(2e15, -1, 0, 0, 1, 1e-5)
+            << QStringList{"--> 2E+15 x X + -1Y = 0", "--> 0X + 1Y = 1E-05", "--> 2E+15 x X + -1Y = 0    EQ(1) "}
+            << "0.00" << "0.00";
+        QTest::newRow("a first Y coefficient in E form, moved to the right")
+            << sys(1, 2e-5, 1, 1, 1, 2)
+            << QStringList{"--> 1X = 1 -2E-05 x Y  EQ(3) ", kCredit, "--> Divide the whole of EQ(3) by 1",
+                           "--> X = ( 1 -2E-05 x Y ) / 1  EQ(3) "}
+            << "1.00" << "1.00";
         QTest::newRow("fractional values show in the default number text")
             << sys(2.5, -0.25, 1, 1, 1, 3)
             << QStringList{"--> 2.5X + -0.25Y = 1", "--> 1X + 1Y = 3", "--> 2.5X + -0.25Y = 1    EQ(1) "}
@@ -273,7 +293,7 @@ private slots:
             << "The Second Equation's X And Y Are The First's Times 2, But Its Right-Hand Side Is 1, Not 16, So No X "
                "And Y Solve Both Equations.";
         QTest::newRow("no X and no Y in EQ(1) stops after the opening, dividing by nothing")
-            << sys(0, 0, 4, 3, 4, 10) << byZero << "--> Solve for X in EQ(1)" << 9
+            << sys(0, 0, 4, 3, 4, 10) << byZero << kCredit << 8
             << "The First Equation Has No X And No Y, So It Says 0 = 4, Which Never Holds, So No X And Y Solve Both "
                "Equations.";
         QTest::newRow("overflow of the cleared denominator stops before the EQ(4) lines")
@@ -281,17 +301,17 @@ private slots:
             << "--> Multiply the entire equation by the value of the denominator" << 17
             << "Multiplying By The Denominator 1E+200 Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.";
         QTest::newRow("overflow of P on the non-negative road stops before the EQ(4) lines")
-            << sys(1e200, 1, 1, -1, 1e200, 1) << overflow << "--> -1X + 1E+200Y = 1    EQ(2)  " << 15
+            << sys(1e200, 1, 1, -1, 1e200, 1) << overflow << "--> -1X + 1E+200 x Y = 1    EQ(2)  " << 15
             << "Multiplying By The Denominator 1E+200 Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.";
         QTest::newRow("1E+308 X + 1E+308 Y = 1, 1E+308 X - 1E+308 Y = 1: the cleared denominator")
-            << sys(1e308, 1e308, 1, 1e308, -1e308, 1) << overflow << "--> 1E+308X -1E+308Y = 1    EQ(2)  " << 15
+            << sys(1e308, 1e308, 1, 1e308, -1e308, 1) << overflow << "--> 1E+308 x X -1E+308 x Y = 1    EQ(2)  " << 15
             << "Multiplying By The Denominator 1E+308 Gives -1E+308 x 1E+308 = -1E+616, Which Is Too Large To Work "
                "With.";
         QTest::newRow("overflow of the bracket multiplied out")
             << sys(1, -1, 1e200, 1e200, 1, 1) << overflow << "--> 1E+200 x ( 1E+200 + 1Y ) + 1Y = 1  EQ(4)" << 18
             << "Multiplying Out The Bracket Gives 1E+200 x 1E+200 = 1E+400, Which Is Too Large To Work With.";
         QTest::newRow("overflow of D on the non-negative road stops after the combining line")
-            << sys(1, 1, 1, -1e308, 1e308, 1) << overflow << "--> -1E+308 + 1E+308Y 1E+308Y = 1  EQ(4)" << 20
+            << sys(1, 1, 1, -1e308, 1e308, 1) << overflow << "--> -1E+308 + 1E+308 x Y + 1E+308 x Y = 1  EQ(4)" << 20
             << "Combining The Y Terms Gives 1E+308 + 1E+308 = 2E+308, Which Is Too Large To Work With.";
         QTest::newRow("overflow of N")
             << sys(1, 1, 1e308, -1, 1, 1e308) << overflow << "--> Conbine like terms together e.g the constant terms"
@@ -370,6 +390,15 @@ private slots:
         QTest::newRow("second without X and Y, 0 = 3, negative first Y")
             << sys(1, -1, 2, 0, 0, 3)
             << "The Second Equation Has No X And No Y, So It Says 0 = 3, Which Never Holds" + neither;
+        QTest::newRow("right-hand sides alike to 15 digits, shown to the digit where they differ")
+            << typedSys({"1", "1", "1", "1", "1", "1.0000000000000001"})
+            << "The Second Equation's X And Y Are The First's, But Its Right-Hand Side Is 1.0000000000000001, Not 1"
+                   + neither;
+        QTest::newRow("times 3, right-hand sides alike to 15 digits")
+            << typedSys({"1", "1", "1", "3", "3", "3.0000000000000004"})
+            << "The Second Equation's X And Y Are The First's Times 3, But Its Right-Hand Side Is 3.0000000000000004, "
+               "Not 3"
+                   + neither;
         QTest::newRow("neither has X or Y, both 0 = 0")
             << sys(0, 0, 0, 0, 0, 0)
             << "Neither Equation Has An X Or A Y, So Every X And Y Solve Them And There Is No Single Solution.";
@@ -386,11 +415,12 @@ private slots:
         QCOMPARE(run.reason, reason);
         QCOMPARE(run.answerCalls, 0);
         // The worked text stays the lesson's up to "--> 0Y = {N}" and stops there, before the
-        // division; where EQ(1) has no X it stops after the opening. No line divides by 0.
+        // division; where EQ(1) has no X it stops after the opening, which then does not say to
+        // solve EQ(1) for X. No line divides by 0.
         const QStringList lines = workedLines(run.text);
         if (sgn(system.a1) == 0) {
-            QCOMPARE(lines.size(), 9);
-            QCOMPARE(lines.last(), QStringLiteral("--> Solve for X in EQ(1)"));
+            QCOMPARE(lines.size(), 8);
+            QCOMPARE(lines.last(), kCredit);
         } else {
             QCOMPARE(lines.last(), QStringLiteral("--> 0Y = ") + numberText(mpq_class(system.a1 * system.c2 - system.a2 * system.c1)));
         }
@@ -406,7 +436,7 @@ private slots:
         QTest::addColumn<QStringList>("run"); // the lines from the road to X in two decimals
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("y");
-        const QString byEq3 = QStringLiteral("--> Solve for X by substituting the value of X into EQ(3)  ");
+        const QString byEq3 = QStringLiteral("--> Solve for X by substituting the value of Y into EQ(3)  ");
         const QString byEq2 = QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  ");
         const QString noX = QStringLiteral("--> EQ(1) has no X, so solve EQ(1) for Y and EQ(2) for X");
         QTest::newRow("first X coefficient 1e-15, non-negative first Y: EQ(3), exactly")

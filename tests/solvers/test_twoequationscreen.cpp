@@ -284,7 +284,7 @@ private slots:
             << QStringList{"1", "1", "2", "2", "2", "4"} << "--> 0Y = 0"
             << "The Second Equation Is The First Times 2, So They Are One Equation And Have No Single Solution." << "";
         QTest::newRow("1E+308 X + 1E+308 Y = 1, 1E+308 X - 1E+308 Y = 1")
-            << QStringList{"1e308", "1e308", "1", "1e308", "-1e308", "1"} << "--> 1E+308X -1E+308Y = 1    EQ(2)  "
+            << QStringList{"1e308", "1e308", "1", "1e308", "-1e308", "1"} << "--> 1E+308 x X -1E+308 x Y = 1    EQ(2)  "
             << "Multiplying By The Denominator 1E+308 Gives -1E+308 x 1E+308 = -1E+616, Which Is Too Large To Work "
                "With."
             << "";

@@ -534,6 +534,40 @@ private slots:
         QCOMPARE(exactNumberText(v), text);
     }
 
+    // Two values as a line that says they differ shows them: the default number texts where those
+    // differ, else with the digits it takes for them to differ; equal values show alike.
+    void differingTexts_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("aText");
+        QTest::addColumn<QString>("bText");
+        QTest::newRow("texts that differ stay the default") << "5" << "4" << "5" << "4";
+        QTest::newRow("equal values") << "3" << "3.0" << "3" << "3";
+        QTest::newRow("past the 15th digit") << "1.0000000000000001" << "1" << "1.0000000000000001" << "1";
+        QTest::newRow("either way round") << "-21" << "-21.0000000000000006" << "-21" << "-21.000000000000001";
+        QTest::newRow("a third beside its 15-digit text")
+            << "0.3333333333333333333333333333333333333" << "0.333333333333333" << "0.3333333333333333"
+            << "0.333333333333333";
+        QTest::newRow("large, in E form") << "100000000000000000001" << "1E+20" << "1.00000000000000000001E+20" << "1E+20";
+        QTest::newRow("small, in E form") << "1.00000000000000003E-30" << "1E-30" << "1.00000000000000003E-30" << "1E-30";
+        QTest::newRow("alike to 1,000 digits")
+            << "1." + QString(999, u'0') + "1" << "1" << "1." + QString(999, u'0') + "1" << "1";
+    }
+    void differingTexts()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, aText);
+        QFETCH(QString, bText);
+        const auto [first, second] = differingNumberTexts(strictExact(a), strictExact(b));
+        QCOMPARE(first, aText);
+        QCOMPARE(second, bText);
+        // Each reads back within the rounding of its last digit: no digit more than it takes.
+        if (strictExact(a) != strictExact(b))
+            QVERIFY(first != second);
+    }
+
     // Whatever decimal is typed, the text of the value read reads back, strictly, as that value.
     void everyDigitTextReadsBack()
     {

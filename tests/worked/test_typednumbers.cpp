@@ -147,7 +147,9 @@ private slots:
         const QString text = workedText(screen);
         QVERIFY2(!text.contains(QStringLiteral("Stopped")), qPrintable(text.right(400)));
         QVERIFY2(text.startsWith(QStringLiteral("--> Produced By ZYN-TELSARO Program \r\n\r\n")), qPrintable(text.left(200)));
-        QVERIFY2(text.contains(QStringLiteral("\r\n--> ") + shown + QStringLiteral("X + 0Y = ") + shown + QStringLiteral("\r\n")),
+        // A coefficient in E form stands apart from its unknown.
+        const QString xTerm = shown + (shown.contains(u'E') ? QStringLiteral(" x X") : QStringLiteral("X"));
+        QVERIFY2(text.contains(QStringLiteral("\r\n--> ") + xTerm + QStringLiteral(" + 0Y = ") + shown + QStringLiteral("\r\n")),
                  qPrintable(text.left(600)));
         QVERIFY(text.contains(QStringLiteral("\r\n--> Y = 1\r\n")));
         QVERIFY(text.contains(QStringLiteral("\r\n--> X = 1\r\n")));
