@@ -90,10 +90,12 @@ void TwoEquationScreen::buildAnswers(QWidget* client)
 // The worked solution and, beside it, the word problems.
 void TwoEquationScreen::buildTexts(QWidget* client)
 {
+    // The heading labels the box: a screen reader says its name as the focus arrives in the box,
+    // so it is the box's own name, the words the messages use.
     QLabel* solutionHeading = addLabel(client, QStringLiteral("Label6"),
                                        QStringLiteral("     &SOLUTION STEPS TO THE GIVEN PROBLEM:"),
                                        QRect(120, 1560, 6735, 375),
-                                       labelLook(kCyan, 12, QStringLiteral("solution steps heading")));
+                                       labelLook(kCyan, 12, QStringLiteral("solution steps")));
     m_solution = new WorkedTextBox(client);
     nameControl(m_solution, QStringLiteral("TSOL"), QStringLiteral("solution steps"));
     m_solution->setFont(screenFont(9.75, true));

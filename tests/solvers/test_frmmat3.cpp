@@ -87,6 +87,16 @@ private slots:
         QCOMPARE(frameCaptions, (QStringList{"Determinant:", "X Factors:", "Y Factors:", "Z Factors:"}));
     }
 
+    // The worked solution is heard by its own name, the words its messages use, not by the
+    // heading that labels it.
+    void solutionIsHeardByItsOwnName()
+    {
+        FrmMat3* screen = openScreen();
+        QWidget* solutionBox = test::findControl(screen, QStringLiteral("TSOL"));
+        QCOMPARE(test::heardName(solutionBox), QStringLiteral("solution steps"));
+        QCOMPARE(solutionBox->accessibleName(), QStringLiteral("solution steps"));
+    }
+
     void menuTable()
     {
         FrmMat3* screen = openScreen();
@@ -385,10 +395,18 @@ private slots:
 
     // Three equations with no single solution: Solve stops before it works anything out, in one
     // line below the worked determinant, and fills no factor or answer. No line divides by 0.
+    void singularSystemStopsBeforeAnyStep_data()
+    {
+        QTest::addColumn<QStringList>("system");
+        QTest::newRow("the second row twice the first")
+            << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"};
+        QTest::newRow("the third row the second less the first, every sign")
+            << QStringList{"-1", "-2", "-2", "0", "-2", "5", "-3", "1", "-1", "7", "-1", "2"};
+    }
     void singularSystemStopsBeforeAnyStep()
     {
+        QFETCH(QStringList, system);
         FrmMat3* screen = openScreen();
-        const QStringList system{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"};
         typeEquations(screen, system);
         test::pressShortcut(screen, QKeySequence(Qt::Key_F1));
         test::pressShortcut(screen, QKeySequence(Qt::Key_F2));

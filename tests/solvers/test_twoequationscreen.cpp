@@ -90,6 +90,27 @@ private slots:
         QVERIFY(solution->palette().color(QPalette::Base) != QColor(0, 255, 0));
     }
 
+    // A screen reader says a box's own name as the focus arrives, the words its messages use
+    // ("12 lines written to solution steps"), never its heading label's.
+    void boxesAreHeardByTheirOwnNames_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("the worked solution, under its heading") << "TSOL" << "solution steps";
+        QTest::newRow("a coefficient") << "T5" << "Y coefficient of equation 2";
+        QTest::newRow("an answer") << "TA2" << "Y answer";
+    }
+    void boxesAreHeardByTheirOwnNames()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, heard);
+        lifecycle::open<TwoEquationScreen>();
+        QWidget* control = test::findControl(lifecycle::loaded<TwoEquationScreen>(), box);
+        QVERIFY(control);
+        QCOMPARE(test::heardName(control), heard);
+        QCOMPARE(control->accessibleName(), heard);
+    }
+
     void controlsStandWhereDesigned_data()
     {
         QTest::addColumn<QString>("name");

@@ -137,6 +137,15 @@ QStringList menuTable(QMainWindow* window)
     return rows;
 }
 
+QString heardName(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible)
+        return {};
+    const auto labels = accessible->relations(QAccessible::Label);
+    return labels.isEmpty() ? accessible->text(QAccessible::Name) : labels.first().first->text(QAccessible::Name);
+}
+
 void typeInto(QLineEdit* box, const QString& text)
 {
     box->setFocus();
