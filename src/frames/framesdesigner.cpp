@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,14 +68,25 @@ QGroupBox* addFrame(QWidget* parent, const QString& caption, int left, int top, 
     return frame;
 }
 
-// An option button standing alone: a click sets it, and only the program clears it.
+// An option button standing alone: choosing it sets it, and only the program clears it
+// (clearOption). It is the one button of an exclusive group of its own, so that every way of
+// choosing it does the same: a click, Space, and the action assistive technology offers, which
+// toggles the button where a click would set it.
 class LoneOption : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void nextCheckState() override { setChecked(true); }
+    LoneOption(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
+    {
+        (new QButtonGroup(this))->addButton(this);
+    }
 };
+
+void clearOption(QAbstractButton* option)
+{
+    QButtonGroup* group = option->group();
+    group->setExclusive(false);
+    option->setChecked(false);
+    group->setExclusive(true);
+}
 
 QSize twipsSize(int width, int height)
 {
@@ -177,7 +189,11 @@ void FramesDesigner::buildTypesTab()
         placeInTwips(m_options[k], 120, 300 + d.picSize.height(), 0, 375);
         m_options[k]->resize(m_options[k]->sizeHint().width(), m_options[k]->height());
     }
-    connect(m_options[2], &QRadioButton::clicked, this, [this] { enableFrameCommands(true); });
+    // The commands follow the option's state, however it was set.
+    connect(m_options[2], &QRadioButton::toggled, this, [this](bool set) {
+        if (set)
+            enableFrameCommands(true);
+    });
 }
 
 // Tab 1: the frame values sheet.
@@ -365,7 +381,7 @@ void FramesDesigner::enableFrameCommands(bool enabled)
 void FramesDesigner::freeOptions()
 {
     for (QRadioButton* option : m_options)
-        option->setChecked(false);
+        clearOption(option);
     enableFrameCommands(false);
     tellFound(this, QStringLiteral("No frame type is chosen: RESET SCREEN and the frame screens wait for one"));
 }

@@ -708,6 +708,48 @@ private slots:
         QVERIFY(frameCommandsEnabled(true));
     }
 
+    // The converge option is chosen alike by the mouse, by the keyboard and by the action
+    // assistive technology offers for it: it is set, the frame commands are enabled, and a set
+    // option stays set, chosen again any way.
+    void theConvergeOptionDoesTheSameHoweverItIsChosen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a mouse click") << "mouse";
+        QTest::newRow("Space with the focus on it") << "space";
+        QTest::newRow("the accessibility interface's action") << "action";
+    }
+    void theConvergeOptionDoesTheSameHoweverItIsChosen()
+    {
+        QFETCH(QString, how);
+        showTab(0);
+        QRadioButton* option = optionButtons()[2];
+        const auto choose = [&] {
+            if (how == u"mouse") {
+                QTest::mouseClick(option, Qt::LeftButton);
+            } else if (how == u"space") {
+                option->setFocus();
+                QTest::keyClick(option, Qt::Key_Space);
+            } else {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option);
+                QAccessibleActionInterface* actions = accessible->actionInterface();
+                QVERIFY(actions && !actions->actionNames().isEmpty());
+                actions->doAction(actions->actionNames().first());
+            }
+            QApplication::processEvents();
+        };
+        for (int time = 1; time <= 2; ++time) {
+            choose();
+            QVERIFY2(option->isChecked(), qPrintable(QStringLiteral("after choosing it %1 time(s)").arg(time)));
+            QVERIFY2(frameCommandsEnabled(true), qPrintable(QStringLiteral("after choosing it %1 time(s)").arg(time)));
+        }
+        test::menuItem(window, "MnufreeOptions")->trigger();
+        QVERIFY(!option->isChecked());
+        QVERIFY(frameCommandsEnabled(false));
+        choose();
+        QVERIFY(option->isChecked());
+        QVERIFY(frameCommandsEnabled(true));
+    }
+
     void aDisabledCommandLooksDisabled()
     {
         showTab(4);
