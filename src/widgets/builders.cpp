@@ -57,8 +57,10 @@ void tellTooLong(QLineEdit* box, int longest)
     box->setProperty(kTellingTooLong, true);
     QTimer::singleShot(0, box, [box, longest] {
         box->setProperty(kTellingTooLong, false);
-        const QString message = QStringLiteral("%1 holds at most %2 characters: the longer text was not put in.")
-                                    .arg(messageName(box), platform::groupedCount(longest));
+        const QString held = longest == 1 ? QStringLiteral("1 character")
+                                          : QStringLiteral("%1 characters").arg(platform::groupedCount(longest));
+        const QString message =
+            QStringLiteral("%1 holds at most %2: the longer text was not put in.").arg(messageName(box), held);
         QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box);
         announce(box, message);
     });

@@ -89,31 +89,39 @@ private slots:
         QTest::addColumn<QString>("how");  // "paste", "type", "drop", "accessible value" or "accessible insert"
         QTest::addColumn<QString>("added");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("atMost"); // how much the box holds, as the refusal says it
         const QString digits40000 = QString(40000, u'7');
-        QTest::newRow("40,000 digits pasted are held whole") << 0 << "" << "paste" << digits40000 << false;
-        QTest::newRow("40,000 digits more make 80,000") << 0 << digits40000 << "paste" << digits40000 << false;
-        QTest::newRow("exactly 100,000") << 0 << QString(99990, u'1') << "paste" << QString(10, u'2') << false;
-        QTest::newRow("one beyond 100,000 is refused whole") << 0 << QString(99990, u'1') << "paste" << QString(11, u'2') << true;
-        QTest::newRow("a million characters are refused whole") << 0 << "5" << "paste" << QString(1000000, u'3') << true;
-        QTest::newRow("a designed length of 10 takes 10") << 10 << "50" << "paste" << "12345678" << false;
-        QTest::newRow("a designed length of 10 refuses 11, not cut to 10") << 10 << "50" << "paste" << "123456789" << true;
-        QTest::newRow("typing into a full box") << 1 << "3" << "type" << "4" << true;
-        QTest::newRow("typing into a box with room") << 10 << "3" << "type" << "45" << false;
-        QTest::newRow("a drop too long") << 10 << "" << "drop" << "12345678901" << true;
-        QTest::newRow("a drop that fits") << 10 << "" << "drop" << "1234567890" << false;
+        QTest::newRow("40,000 digits pasted are held whole")
+            << 0 << "" << "paste" << digits40000 << false << "100,000 characters";
+        QTest::newRow("40,000 digits more make 80,000")
+            << 0 << digits40000 << "paste" << digits40000 << false << "100,000 characters";
+        QTest::newRow("exactly 100,000")
+            << 0 << QString(99990, u'1') << "paste" << QString(10, u'2') << false << "100,000 characters";
+        QTest::newRow("one beyond 100,000 is refused whole")
+            << 0 << QString(99990, u'1') << "paste" << QString(11, u'2') << true << "100,000 characters";
+        QTest::newRow("a million characters are refused whole")
+            << 0 << "5" << "paste" << QString(1000000, u'3') << true << "100,000 characters";
+        QTest::newRow("a designed length of 10 takes 10")
+            << 10 << "50" << "paste" << "12345678" << false << "10 characters";
+        QTest::newRow("a designed length of 10 refuses 11, not cut to 10")
+            << 10 << "50" << "paste" << "123456789" << true << "10 characters";
+        QTest::newRow("typing into a full box") << 1 << "3" << "type" << "4" << true << "1 character";
+        QTest::newRow("typing into a box with room") << 10 << "3" << "type" << "45" << false << "10 characters";
+        QTest::newRow("a drop too long") << 10 << "" << "drop" << "12345678901" << true << "10 characters";
+        QTest::newRow("a drop that fits") << 10 << "" << "drop" << "1234567890" << false << "10 characters";
         // A screen reader's or a test tool's set-text, and its insert, meet the same limit.
         QTest::newRow("a text set through assistive technology, one beyond 100,000, is refused whole")
-            << 0 << QString(99990, u'1') << "accessible value" << QString(11, u'2') << true;
+            << 0 << QString(99990, u'1') << "accessible value" << QString(11, u'2') << true << "100,000 characters";
         QTest::newRow("a text set through assistive technology, a million characters")
-            << 0 << "5" << "accessible value" << QString(1000000, u'3') << true;
+            << 0 << "5" << "accessible value" << QString(1000000, u'3') << true << "100,000 characters";
         QTest::newRow("a text set through assistive technology, exactly 100,000")
-            << 0 << QString(99990, u'1') << "accessible value" << QString(10, u'2') << false;
+            << 0 << QString(99990, u'1') << "accessible value" << QString(10, u'2') << false << "100,000 characters";
         QTest::newRow("a text set through assistive technology, a designed length of 10 refuses 11")
-            << 10 << "50" << "accessible value" << "123456789" << true;
+            << 10 << "50" << "accessible value" << "123456789" << true << "10 characters";
         QTest::newRow("an insert through assistive technology too long")
-            << 10 << "50" << "accessible insert" << "123456789" << true;
+            << 10 << "50" << "accessible insert" << "123456789" << true << "10 characters";
         QTest::newRow("an insert through assistive technology that fits")
-            << 10 << "50" << "accessible insert" << "12345678" << false;
+            << 10 << "50" << "accessible insert" << "12345678" << false << "10 characters";
     }
     void boxHoldsWholeOrTells()
     {
@@ -122,6 +130,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, added);
         QFETCH(bool, refused);
+        QFETCH(QString, atMost);
         QWidget window;
         window.resize(600, 200);
         QLineEdit* box = addBox(&window, QStringLiteral("TRO"), QStringLiteral("set rows"), QRect(0, 0, 2000, 300),
@@ -152,8 +161,7 @@ private slots:
             QApplication::sendEvent(box, &drop);
         }
         QCoreApplication::processEvents();
-        const QString told = QStringLiteral("Set rows holds at most %1 characters: the longer text was not put in.")
-                                 .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(longest));
+        const QString told = QStringLiteral("Set rows holds at most %1: the longer text was not put in.").arg(atMost);
         if (refused) {
             QCOMPARE(box->text(), held);
             QCOMPARE(spy.notifications, QStringList{told});
