@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 using namespace meshora;
@@ -51,7 +52,27 @@ QStringList itemsWithoutAction(QWidget* menu)
     return items;
 }
 
-// The README's words for the windows with menus, and the windows each stands for.
+int clickedReceivers(const QAbstractButton* button)
+{
+    const auto receivers = &SignalReceivers::receivers;
+    return (button->*receivers)(SIGNAL(clicked(bool))) + (button->*receivers)(SIGNAL(clicked()))
+           + (button->*receivers)(SIGNAL(pressed())) + (button->*receivers)(SIGNAL(released()));
+}
+
+// The captions, without their access-key marks, of the window's push buttons that nothing
+// listens to: a click on one does nothing. A button that stays pressed (a page tab) acts by its
+// state, not by a click.
+QStringList buttonsWithoutAction(QWidget* window)
+{
+    QStringList buttons;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isCheckable() && clickedReceivers(button) == 0)
+            buttons << button->text().remove(u'&').trimmed();
+    }
+    return buttons;
+}
+
+// The README's words for the windows with menus or buttons, and the windows each stands for.
 const QMap<QString, QStringList> kReadmeWindows{
     {"main window", {"ZYNMDI"}},
     {"topics screen", {"FRMTOPICS"}},
@@ -66,10 +87,12 @@ const QMap<QString, QStringList> kReadmeWindows{
     {"designer", {"FrmCirSetups"}},
     {"distance graph", {"FDISTGRAPH"}},
     {"velocity graph", {"FVGRAPH"}},
+    {"calculator", {"FrmCalc"}},
 };
 
-// The README's table of items with no action: "| window | caption, caption, ... |" rows after
-// its heading row "| window | items with no action |".
+// The README's table of items with no action: "| window | caption, ... | caption, ... |" rows
+// after its heading row "| window | menu items with no action | buttons with no action |". Each
+// caption is given as "menu: caption" or "button: caption".
 QMap<QString, QStringList> readmeNoActionTable()
 {
     QFile readme(QStringLiteral(MESHORA_README));
@@ -79,7 +102,7 @@ QMap<QString, QStringList> readmeNoActionTable()
     bool inTable = false;
     for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
         const QString trimmed = line.trimmed();
-        if (trimmed == QLatin1String("| window | items with no action |")) {
+        if (trimmed == QLatin1String("| window | menu items with no action | buttons with no action |")) {
             inTable = true;
             continue;
         }
@@ -88,11 +111,15 @@ QMap<QString, QStringList> readmeNoActionTable()
         if (!trimmed.startsWith(u'|'))
             break;
         const QStringList cells = trimmed.split(u'|');
-        if (cells.size() < 3)
+        if (cells.size() < 4)
             break;
         QStringList captions;
-        for (const QString& caption : cells[2].split(u','))
-            captions << caption.trimmed();
+        for (const auto& [cell, kind] : {std::pair{2, "menu: "}, std::pair{3, "button: "}}) {
+            for (const QString& caption : cells[cell].split(u',', Qt::SkipEmptyParts)) {
+                if (!caption.trimmed().isEmpty())
+                    captions << QLatin1String(kind) + caption.trimmed();
+            }
+        }
         rows[cells[1].trimmed()] = captions;
     }
     return rows;
@@ -319,8 +346,8 @@ private slots:
         QCOMPARE(services->programEnds, 0);
     }
 
-    // Every window's menus are walked: the items that run nothing when chosen are exactly those
-    // the README lists, window by window, in its table of items with no action.
+    // Every window's menus and buttons are walked: the items that run nothing when chosen are
+    // exactly those the README lists, window by window, in its table of items with no action.
     void itemsWithoutActionAreTheReadmeList()
     {
         lifecycle::open<MainWindow>();
@@ -331,8 +358,13 @@ private slots:
         for (QWidget* window : QApplication::topLevelWidgets()) {
             for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
                 ++windowsWithMenus;
-                found[window->objectName()] += itemsWithoutAction(bar);
+                // Every window with menus has its row, whether or not its items all act.
+                QStringList& own = found[window->objectName()];
+                for (const QString& item : itemsWithoutAction(bar))
+                    own << QStringLiteral("menu: ") + item;
             }
+            for (const QString& button : buttonsWithoutAction(window))
+                found[window->objectName()] << QStringLiteral("button: ") + button;
         }
         QVERIFY(windowsWithMenus >= 17);
 
@@ -345,15 +377,23 @@ private slots:
             for (const QString& window : windows)
                 listed[window] += row.value();
         }
+        QStringList differences;
         for (auto window = found.cbegin(); window != found.cend(); ++window) {
             QStringList inCode = window.value(), inReadme = listed.value(window.key());
             inCode.sort();
             inReadme.sort();
-            QVERIFY2(inCode == inReadme, qPrintable(QStringLiteral("%1: the menus have [%2], the README lists [%3]")
-                                                        .arg(window.key(), inCode.join(u'|'), inReadme.join(u'|'))));
+            if (inCode != inReadme) {
+                differences << QStringLiteral("%1: the window has [%2], the README lists [%3]")
+                                   .arg(window.key(), inCode.join(u'|'), inReadme.join(u'|'));
+            }
         }
-        for (const QString& window : listed.keys())
-            QVERIFY2(found.contains(window), qPrintable(QStringLiteral("README lists a window with no menus: ") + window));
+        for (const QString& window : listed.keys()) {
+            if (!found.contains(window))
+                differences << QStringLiteral("README lists a window with no menus or buttons: ") + window;
+        }
+        for (const QString& difference : differences)
+            qWarning("%s", qPrintable(difference));
+        QVERIFY2(differences.isEmpty(), "the README's table of items with no action differs from the windows");
     }
 
     void disabledPackageItemDoesNothing()
