@@ -79,6 +79,23 @@ QByteArray valuesRecordBytes(const QList<ValuesRecordLine>& lines)
     return text.toLocal8Bit();
 }
 
+namespace {
+
+// What a failed save leaves of the file, as the end of its message: the file as it was, or no
+// file where there was none (the one the save made is taken away again).
+QString leftOfFile(QFile& file, const QString& path, bool existed, bool partLeft)
+{
+    if (partLeft)
+        return QStringLiteral("and the part of the record already written stays at its end.");
+    if (existed)
+        return QStringLiteral("and the file keeps what it held before.");
+    if (!file.isOpen() || platform::removeEmptyFileMade(file.handle(), path))
+        return QStringLiteral("and no file is left in its place.");
+    return QStringLiteral("and the empty file it made is left in its place.");
+}
+
+} // namespace
+
 bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem)
 {
     auto fail = [problem](const QString& why) {
@@ -108,11 +125,10 @@ bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem)
     int error = 0;
     bool partLeft = false;
     if (!platform::appendWhole(file.handle(), bytes, &error, &partLeft)) {
+        const QString left = leftOfFile(file, *path, existed, partLeft);
         file.close();
         return fail(QStringLiteral("The values were not saved: writing %1 failed because %2, %3")
-                        .arg(shownPath, platform::writeFailureText(error),
-                             partLeft ? QStringLiteral("and the part of the record already written stays at its end.")
-                                      : QStringLiteral("and the file keeps what it held before.")));
+                        .arg(shownPath, platform::writeFailureText(error), left));
     }
     file.close();
     return true;

@@ -44,12 +44,13 @@ QList<ValuesRecordLine> diagramRecord(const ValuesRecordLayout& layout, const Di
 QByteArray valuesRecordBytes(const QList<ValuesRecordLine>& lines);
 
 // Appends the whole record to Values.dat or nothing: a write that fails part way is taken
-// back (platform::appendWhole). The Data folder is never created, and only a regular file in
-// it is written (a link that leads out of Data or nowhere, a named pipe or a device in its
-// place is refused: platform::fileToWriteIn). On failure *problem says why in one sentence for
-// the user, worded as the designer's sheet saves word theirs ("writing "…" failed because the
-// disk is full, and the file keeps what it held before."), and says so if a part of the record
-// could not be taken back.
+// back (platform::appendWhole), and a Values.dat the failed save made is taken away again. The
+// Data folder is never created, and only a regular file in it is written (a link that leads
+// out of Data or nowhere, a named pipe or a device in its place, and a read-only file are
+// refused: platform::fileToWriteIn). On failure *problem says why in one sentence for the
+// user, worded as the designer's sheet saves word theirs ("writing "…" failed because the disk
+// is full, and the file keeps what it held before.", "... and no file is left in its place."),
+// and says so if a part of the record could not be taken back.
 bool appendValuesRecord(const QList<ValuesRecordLine>& lines, QString* problem);
 
 // "Save Values" of a diagram window: the clock read once, then the record appended.

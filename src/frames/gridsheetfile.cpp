@@ -125,14 +125,13 @@ bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* p
     if (!platform::isFolderToWriteIn(folder, &why))
         return fail(problem, why + u'.');
     // Only a regular file in StabFiles itself is replaced: a folder, a pipe or a device keeps its
-    // place and is never opened (a pipe would wait for a reader), and no link leads elsewhere.
+    // place and is never opened (a pipe would wait for a reader), no link leads elsewhere, and a
+    // read-only file keeps what it holds.
     const std::optional<QString> path = platform::fileToWriteIn(folder, gridSheetFileName(detail), &why);
     if (!path)
         return fail(problem, why + u'.');
     const QString shownPath = platform::quotedPath(*path);
     const QFileInfo target(*path);
-    if (target.exists() && (!target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
-        return fail(problem, QStringLiteral("%1 is read-only, and it keeps what it held.").arg(shownPath));
 
     // What a failed save leaves: the file as it was, or no file where there was none.
     const QString leftAsItWas = target.exists() ? QStringLiteral("and the file keeps what it held before")

@@ -34,10 +34,10 @@ bool writeGridSheet(const GridSheet& sheet, QIODevice& device, const SheetWriteP
 
 // "Set In Values" after its question: the sheet saved as StabFiles/<detail>1.Dat. The file is
 // written beside its final place and put there only when whole, so a failed save leaves what
-// the old file held. The folder is never created. A name that is not plain, a place taken by
-// something that is not a regular file (a folder, a pipe, a device, a link that leads out of
-// StabFiles or nowhere: platform::fileToWriteIn) and a read-only file are refused without
-// writing. A save the progress stops is not saved either. On failure *problem says why, in one
+// the old file held, and no new file where there was none. The folder is never created. A name
+// that is not plain, a place taken by something that is not a regular file (a folder, a pipe, a
+// device, a link that leads out of StabFiles or nowhere) and a read-only file are refused
+// without writing (platform::fileToWriteIn). A save the progress stops is not saved either. On failure *problem says why, in one
 // sentence for the user (a full disk is named as such).
 bool saveGridSheetFile(const GridSheet& sheet, const QString& detail, QString* problem,
                        const SheetWriteProgress& progress = {});

@@ -128,6 +128,27 @@ bool liesWithin(const QString& path, const QString& folder)
     return !folder.isEmpty() && path.startsWith(inside);
 }
 
+// A regular file the user may not write: its owner may not (the file was made read-only), or
+// the system says this user may not, or its disk takes no writes. Root may write any file, so
+// the owner's permission decides: a read-only file is never appended to nor replaced.
+bool isReadOnly(const QString& file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return false;
+    return (info.st_mode & S_IWUSR) == 0 || ::access(name.constData(), W_OK) != 0;
+}
+
+// The regular file to write, or why it is not written when it is read-only.
+std::optional<QString> writableFile(const QString& file, QString* why)
+{
+    if (!isReadOnly(file))
+        return file;
+    fail(why, QStringLiteral("%1 is read-only, and it keeps what it held").arg(quotedPath(file)));
+    return std::nullopt;
+}
+
 } // namespace
 
 PlaceKind placeKind(const QString& path, bool followLink)
@@ -193,8 +214,10 @@ std::optional<QString> fileToWriteIn(const QString& folder, const QString& name,
 {
     const QString place = QDir(folder).filePath(name);
     const PlaceKind kind = placeKind(place);
-    if (kind == PlaceKind::Nothing || kind == PlaceKind::RegularFile)
+    if (kind == PlaceKind::Nothing)
         return place;
+    if (kind == PlaceKind::RegularFile)
+        return writableFile(place, why);
     if (kind == PlaceKind::Other) {
         fail(why, QStringLiteral("%1 cannot be reached").arg(quotedPath(place)));
         return std::nullopt;
@@ -239,7 +262,7 @@ std::optional<QString> fileToWriteIn(const QString& folder, const QString& name,
     const QString endFolder = QFileInfo(endPath).absolutePath();
     const QString ownFolder = QFileInfo(folder).canonicalFilePath();
     if (endFolder == ownFolder)
-        return endPath;
+        return writableFile(endPath, why);
     if (liesWithin(endFolder, ownFolder)) {
         fail(why, linked + QStringLiteral(", which lies in the folder %1, not directly in the folder %2")
                                .arg(quotedPath(endFolder), quotedPath(folder)));
@@ -360,6 +383,17 @@ bool appendWhole(int descriptor, QByteArrayView bytes, int* error, bool* partLef
         *partLeft = ::fstat(descriptor, &after) != 0 || after.st_size != info.st_size;
     }
     return false;
+}
+
+bool removeEmptyFileMade(int descriptor, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat open {}, there {};
+    if (::fstat(descriptor, &open) != 0 || !S_ISREG(open.st_mode) || open.st_size != 0)
+        return false;
+    if (::lstat(name.constData(), &there) != 0 || there.st_dev != open.st_dev || there.st_ino != open.st_ino)
+        return false;
+    return ::unlink(name.constData()) == 0;
 }
 
 DescriptorWriter::DescriptorWriter(int descriptor) : m_descriptor(descriptor)

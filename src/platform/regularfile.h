@@ -32,7 +32,9 @@ bool isFolderToWriteIn(const QString& folder, QString* why);
 // stands there (the file is then made) or a regular file does; the file a symbolic link leads to
 // only when that is a regular file directly inside the same folder. Everything else is refused
 // without creating or opening anything: a link that leads nowhere, to something that is not a
-// regular file, or out of the folder; a folder, a named pipe, a device, a socket. *why then
+// regular file, or out of the folder; a folder, a named pipe, a device, a socket; and a regular
+// file that is read-only, even to a user the system lets write it ("…" is read-only, and it
+// keeps what it held), the one rule for every save of the program. *why then
 // says why in words for the user, naming the place ("…" is a named pipe, not a regular file)
 // and, for a link, where its chain of links ends ("…" is a symbolic link that leads through
 // "…" to "…", which lies outside the folder "…").
@@ -79,6 +81,11 @@ bool writeWhole(int descriptor, QByteArrayView bytes, int* error);
 // file is cut back to the size it had. On failure *error receives the reason (an errno value),
 // and *partLeft says whether a part of the bytes stays at the file's end because the cut failed.
 bool appendWhole(int descriptor, QByteArrayView bytes, int* error, bool* partLeft);
+
+// Takes away the file at path when it is the empty file open at descriptor: the one a write
+// that failed made, where nothing stood before. True when it is gone; a file that holds
+// anything, or that another has put at path meanwhile, is left alone.
+bool removeEmptyFileMade(int descriptor, const QString& path);
 
 // A write-only device over an open descriptor: every write is whole or fails (writeWhole), and
 // after a failure writeError() holds the errno and errorString() says why (writeFailureText).

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -283,7 +284,7 @@ private slots:
     {
         QTest::addColumn<bool>("folderMissing");
         QTest::newRow("Data folder missing") << true;
-        QTest::newRow("Values.dat read-only") << false;
+        QTest::newRow("the system refuses to open Values.dat") << false;
     }
     void stepDownSaveThatCannotBeWrittenKeepsTheFile()
     {
@@ -665,6 +666,80 @@ private slots:
         QCOMPARE(lines.size(), 18); // the earlier line, one record of 16 lines, and what follows the last
         QCOMPARE(lines[0], QByteArray("saved last week\r"));
         QCOMPARE(lines[5], QByteArray("\"I1-R1 = \",\"19 Ohms\",\"0.03 Amps, 0.56 V\"\r"));
+    }
+
+    // A save that fails where Values.dat did not exist leaves no file behind, and says so; with
+    // room again, the next save makes the file with one whole record.
+    void saveValuesOnAFullDiskLeavesNoNewFile_data()
+    {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the disk is full before the first byte")
+            << kBuildUp << qint64(0) << int(ENOSPC) << "the disk is full";
+        QTest::newRow("the disk fills part way") << kBuildUp << qint64(300) << int(ENOSPC) << "the disk is full";
+        QTest::newRow("the disk quota runs out part way")
+            << kBuildUp << qint64(300) << int(EDQUOT) << "the disk space allowed to you is used up";
+        QTest::newRow("the step-down diagram, the disk full before the first byte")
+            << kStepDown << qint64(0) << int(ENOSPC) << "the disk is full";
+    }
+    void saveValuesOnAFullDiskLeavesNoNewFile()
+    {
+        QFETCH(QString, windowName);
+        QFETCH(qint64, room);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        const QString path = valuesFile(*services);
+        QVERIFY(!QFileInfo::exists(path));
+        const int screen = windowName == kStepDown ? 2 : 1;
+        VoltCurDiagram* window =
+            VoltCurDiagram::display(windowName, solved(valuesOf(windowName, test::sampleValues(screen))), false);
+        auto* save = test::control<QPushButton>(window, QStringLiteral("Command1"));
+        platform::LimitedFileWrites smallDisk(room, error);
+        {
+            platform::ScopedReplacement<platform::FileWritesService, platform::FileWrites> disk(&smallDisk);
+            QTest::mouseClick(save, Qt::LeftButton);
+        }
+        QCOMPARE(services->messages.shown,
+                 QStringList{QStringLiteral("The values were not saved: writing \"%1\" failed because %2, and no file "
+                                            "is left in its place.")
+                                 .arg(path, reason)});
+        QCOMPARE(QDir(services->folder.folder + QStringLiteral("/Data"))
+                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(services->messages.shown.size(), 1);
+        QCOMPARE(readAll(path).count('\n'), 16);
+    }
+
+    // A read-only Values.dat is refused in one message that says so, as the designer refuses a
+    // read-only sheet file, whoever runs the program; the file keeps what it held.
+    void saveValuesRefusesAReadOnlyFile_data()
+    {
+        QTest::addColumn<QString>("windowName");
+        QTest::newRow("the build-up diagram") << kBuildUp;
+        QTest::newRow("the step-down diagram") << kStepDown;
+    }
+    void saveValuesRefusesAReadOnlyFile()
+    {
+        QFETCH(QString, windowName);
+        const QString path = valuesFile(*services);
+        const QByteArray before("saved last week\r\n");
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(before);
+        earlier.close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        VoltCurDiagram* window =
+            VoltCurDiagram::display(windowName, valuesOf(windowName, QStringList(8, QStringLiteral("1"))), false);
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(services->messages.titles, QStringList{QStringLiteral("Values Not Saved")});
+        QCOMPARE(services->messages.shown,
+                 QStringList{QStringLiteral("The values were not saved: \"%1\" is read-only, and it keeps what it held.")
+                                 .arg(path)});
+        QCOMPARE(readAll(path), before);
     }
 
     void saveValuesWithoutDataFolderTellsTheUserOnce()

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +86,11 @@ private slots:
             << "chain loop" << "" << "{place} is a symbolic link that leads round a loop of links and never reaches a file";
         QTest::newRow("a folder") << "folder" << "" << "{place} is a folder, not a regular file";
         QTest::newRow("a named pipe") << "fifo" << "" << "{place} is a named pipe, not a regular file";
+        // A file the user made read-only is refused, whoever runs the program: not appended to,
+        // and not replaced by a file written beside it.
+        QTest::newRow("a read-only file") << "read-only" << "" << "{place} is read-only, and it keeps what it held";
+        QTest::newRow("a link to a read-only file in the folder: the file is named")
+            << "link in, read-only" << "" << "{folder}/real.dat is read-only, and it keeps what it held";
     }
     void theFileToWriteIsARegularFileInTheFolder()
     {
@@ -95,6 +101,13 @@ private slots:
         const QString out = elsewhere + QStringLiteral("/other.dat");
         if (setUp == u"file") {
             writeFile(place);
+        } else if (setUp == u"read-only") {
+            writeFile(place);
+            QVERIFY(QFile::setPermissions(place, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        } else if (setUp == u"link in, read-only") {
+            writeFile(folder + QStringLiteral("/real.dat"));
+            QVERIFY(QFile::setPermissions(folder + QStringLiteral("/real.dat"), QFileDevice::ReadOwner));
+            QVERIFY(QFile::link(QStringLiteral("real.dat"), place));
         } else if (setUp == u"link in") {
             writeFile(folder + QStringLiteral("/real.dat"));
             QVERIFY(QFile::link(QStringLiteral("real.dat"), place));
@@ -164,6 +177,34 @@ private slots:
         QCOMPARE(file.value_or(QString()), fill(written, false));
         QCOMPARE(problem, fill(why, true));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+    }
+
+    // A failed write takes away the empty file it made, and nothing else.
+    void onlyTheEmptyFileMadeIsTakenAway_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<bool>("replaced"); // another file put in its place meanwhile
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("the empty file made") << QByteArray() << false << true;
+        QTest::newRow("a file that holds something") << QByteArray("kept") << false << false;
+        QTest::newRow("another file now in its place") << QByteArray() << true << false;
+    }
+    void onlyTheEmptyFileMadeIsTakenAway()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(bool, replaced);
+        QFETCH(bool, removed);
+        const QString place = folder + QStringLiteral("/Values.dat");
+        QFile file;
+        QString why;
+        QVERIFY2(openRegularFileForWriting(file, place, QIODevice::WriteOnly | QIODevice::Append, &why), qPrintable(why));
+        QCOMPARE(::write(file.handle(), written.constData(), size_t(written.size())), ssize_t(written.size()));
+        if (replaced) {
+            QVERIFY(QFile::remove(place));
+            writeFile(place);
+        }
+        QCOMPARE(removeEmptyFileMade(file.handle(), place), removed);
+        QCOMPARE(QFileInfo::exists(place), !removed);
     }
 
     void aLinkedFolderIsTheFolderItLeadsTo()
