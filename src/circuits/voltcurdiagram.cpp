@@ -7,6 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/readouts.h"
 #include "widgets/screenhelpers.h"
+#include "widgets/spokencommand.h"
 #include "worked/boxnames.h"
 
 #include <QLabel>
@@ -496,9 +497,14 @@ QString VoltCurDiagram::missingFromRecord() const
 
 void VoltCurDiagram::saveValues()
 {
+    // Heard by what it did, as every command is: the record added, or why not.
+    const SpokenCommand command(this, QStringLiteral("Save Values"));
+    const auto refuse = [this](const QString& why) {
+        platform::messages().warn(QStringLiteral("Values Not Saved"), why);
+        tellFound(this, why);
+    };
     if (const QString missing = missingFromRecord(); !missing.isEmpty()) {
-        platform::messages().warn(QStringLiteral("Values Not Saved"),
-                                  QStringLiteral("The values were not saved: the diagram does not show ") + missing);
+        refuse(QStringLiteral("The values were not saved: the diagram does not show ") + missing);
         return;
     }
     DiagramValues values;
@@ -511,8 +517,16 @@ void VoltCurDiagram::saveValues()
     for (std::size_t i = 0; i < values.meshCaptions.size(); ++i)
         values.meshCaptions[i] = m_mesh[i]->text();
     QString problem;
-    if (!saveDiagramRecord(*m_record, values, &problem))
-        platform::messages().warn(QStringLiteral("Values Not Saved"), problem);
+    if (!saveDiagramRecord(*m_record, values, &problem)) {
+        refuse(problem);
+        return;
+    }
+    const bool solved = std::any_of(values.meshCaptions.begin(), values.meshCaptions.end(),
+                                    [](const QString& caption) { return !caption.trimmed().isEmpty(); });
+    tellFound(this, solved ? QStringLiteral("A record of the values and every current and voltage of their solve is "
+                                            "added to Values.dat in the Data folder")
+                           : QStringLiteral("A record of the values alone, nothing solved for them, is added to "
+                                            "Values.dat in the Data folder"));
 }
 
 void VoltCurDiagram::printImage()

@@ -1,10 +1,12 @@
 #include "circuits/circuitscreen.h"
 #include "frames/framesdesigner.h"
+#include "platform/programfolder.h"
 #include "support/commandrows.h"
 #include "support/testsupport.h"
 #include "widgets/lifecycle.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
@@ -66,6 +68,22 @@ std::vector<HeardRow> commandRows()
             return window;
         };
     };
+    // A circuit screen's diagram after the keys, F12 last; without a Data folder where asked.
+    const auto diagramAfter = [](int screen, std::initializer_list<QKeySequence> keys, bool dataFolder = true) {
+        return [before = circuitAfter(screen, keys), screen, dataFolder] {
+            before();
+            if (!dataFolder)
+                QDir(platform::programFolder() + QStringLiteral("/Data")).removeRecursively();
+            return lifecycle::loaded(QLatin1String(screen == 2 ? "FrmVoltCurDiag1" : "FrmVoltCurDiag"));
+        };
+    };
+    // Space on the diagram's Save Values, as a keyboard user saves.
+    const auto savingValues = [](QWidget* window) {
+        auto* save = test::control<QPushButton>(window, QStringLiteral("Command1"));
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Space);
+    };
+    const QString dataFolder = QDir(platform::programFolder()).filePath(QStringLiteral("Data"));
     return {
         // The three mesh equations as the grid shows them.
         {"circuit screen 1, Tabulate Circuit (F1)", circuitAfter(1, {}), pressing(F1),
@@ -224,6 +242,29 @@ std::vector<HeardRow> commandRows()
          "Check (Cheking Process): The Required Angle Is = 54.05 Angle (A) = 4.00. The Required Angle Is "
          "= -129.51 Angle (A) = 4.00.",
          "TQST"},
+        // The diagram's Save Values says that it added the record, of which values, or why not.
+        {"diagram, Save Values of the values alone", diagramAfter(1, {F12}), savingValues,
+         "Save Values: A record of the values alone, nothing solved for them, is added to Values.dat in the Data "
+         "folder.",
+         "Command1"},
+        {"diagram, Save Values after the whole solve", diagramAfter(1, {F1, F2, F3, F4, F5, F12}), savingValues,
+         "Save Values: A record of the values and every current and voltage of their solve is added to Values.dat "
+         "in the Data folder.",
+         "Command1"},
+        {"step-down diagram, Save Values after the whole solve", diagramAfter(2, {F1, F2, F3, F4, F5, F12}),
+         savingValues,
+         "Save Values: A record of the values and every current and voltage of their solve is added to Values.dat "
+         "in the Data folder.",
+         "Command1"},
+        {"diagram, Save Values refused: the branches are not worked out", diagramAfter(1, {F1, F2, F3, F4, F12}),
+         savingValues,
+         "Save Values: The values were not saved: the diagram does not show the current and voltage of R2, R3, R4, "
+         "R5, R6, R7 and R8. Run Individual Voltage And Current (F5) on the circuit screen for these values, then "
+         "save again.",
+         "Command1"},
+        {"diagram, Save Values fails: no Data folder", diagramAfter(1, {F12}, false), savingValues,
+         QStringLiteral("Save Values: The values were not saved: the folder \"%1\" does not exist.").arg(dataFolder),
+         "Command1"},
         // The focus goes back to the left operand, and the operation is heard there.
         {"calculator, PLUS", calculatorWith("7", "10"), clicking("Command1"), "PLUS: 7 + 10 = 17.", "TXT1"},
         {"calculator, MULTIPLICATION", calculatorWith("3", "-4"), clicking("Command4"),
@@ -287,7 +328,7 @@ private slots:
             const QString name = QString::fromLatin1(row.row);
             return name.contains(QStringLiteral("Set Values")) || name.contains(QStringLiteral("Delete"))
                    || name.contains(QStringLiteral("(F4)")) || name.contains(QStringLiteral("(F5)"))
-                   || name.contains(QStringLiteral("(F2)"));
+                   || name.contains(QStringLiteral("(F2)")) || name.contains(QStringLiteral("Save Values"));
         });
     }
     void aCommandSendsAFewEventsWhateverItFills()
