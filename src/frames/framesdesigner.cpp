@@ -34,20 +34,23 @@ namespace {
 
 const QColor kDarkBlue(0, 0, 0x40);
 
-// A caption label and its yellow box on one line; the caption, bordered and green, is what a
-// person hears, and a maximum of 0 gives the box the length of any box (kLongestBoxText).
+// A caption label and its yellow box on one line. The box is heard by its caption without the
+// colon ("Distance Unit"), or by its own name where the caption is another box's too ("B. Side
+// of P1"), and so is the label that names it; a maximum of 0 gives the box the length of any box
+// (kLongestBoxText).
 QLineEdit* addLabelledBox(QWidget* parent, const QString& caption, int labelWidth, const QString& name,
-                          const QString& designText, int maxLength, int left, int top, int boxWidth)
+                          const QString& designText, int maxLength, int left, int top, int boxWidth,
+                          const QString& spokenName = {})
 {
-    QLabel* label = addCaption(parent, QString(), caption, QRect(left, top, labelWidth, 315),
-                               {.background = kGreen, .text = Qt::black, .points = 0, .border = true,
-                                .alignment = Qt::AlignLeft | Qt::AlignVCenter, .spoken = QString()});
-    QString spoken = caption.trimmed();
+    QString spoken = spokenName.isEmpty() ? caption.trimmed() : spokenName;
     if (spoken.endsWith(u':'))
         spoken = spoken.chopped(1).trimmed();
     QLineEdit* box = addBox(parent, name, spoken, QRect(left + labelWidth + 60, top, boxWidth, 315),
                             {.text = designText, .points = 0, .background = kYellow, .maxLength = maxLength});
-    label->setBuddy(box);
+    addCaption(parent, QString(), caption, QRect(left, top, labelWidth, 315),
+               {.background = kGreen, .text = Qt::black, .points = 0, .border = true,
+                .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+               box);
     return box;
 }
 
@@ -241,10 +244,12 @@ void FramesDesigner::buildLoadTypes(QWidget* setups)
                        k == 0 ? QStringLiteral("9.00") : QStringLiteral("7.00"), 0, 90, top, 645);
         addBox(loads, QStringLiteral("Tsp") + n, QStringLiteral("Load (P%1) span").arg(n), QRect(2715, top, 450, 315),
                {.text = k == 0 ? QStringLiteral("se") : QStringLiteral("es"), .points = 0, .background = kYellow});
+        // Each load's row has its own "B. Side" and "Ratio": heard with the load they belong to.
         addLabelledBox(loads, QStringLiteral("B. Side :"), 900, QStringLiteral("Ts") + n,
-                       k == 0 ? QStringLiteral("Rt") : QStringLiteral("Lf"), 0, 3225, top, 450);
+                       k == 0 ? QStringLiteral("Rt") : QStringLiteral("Lf"), 0, 3225, top, 450,
+                       QStringLiteral("B. Side of P%1").arg(n));
         addLabelledBox(loads, k == 0 ? QStringLiteral("Ratio:") : QStringLiteral("Ratio :"), 795, QStringLiteral("Tr") + n,
-                       QStringLiteral("Prt"), 0, 4695, top, 600);
+                       QStringLiteral("Prt"), 0, 4695, top, 600, QStringLiteral("Ratio of P%1").arg(n));
     }
     for (int k = 0; k < 2; ++k) {
         QLineEdit* distance = addLabelledBox(loads, QStringLiteral("Dist %1:").arg(k + 1), 735,

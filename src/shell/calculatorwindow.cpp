@@ -63,10 +63,10 @@ CalculatorWindow::CalculatorWindow()
 
     QLabel* answerCaption =
         addCaption(this, QStringLiteral("Label1"), QStringLiteral("&ANSWER:"), QRect(240, 1800, 1335, 375),
-                   {.background = QColor(0, 255, 255), .border = true, .spoken = QStringLiteral("answer")});
+                   {.background = QColor(0, 255, 255), .border = true});
     m_answer = addBox(this, QStringLiteral("TXT3"), QStringLiteral("answer"), QRect(1800, 1800, 6135, 375),
                       {.locked = true, .points = 8.25});
-    answerCaption->setBuddy(m_answer);
+    nameBoxByLabel(answerCaption, m_answer);
 
     m_tape = new WorkedTextBox(this);
     nameControl(m_tape, QStringLiteral("TXT4"), QStringLiteral("calculator tape"));

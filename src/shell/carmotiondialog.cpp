@@ -15,10 +15,8 @@ namespace meshora {
 
 namespace {
 
-LabelLook movementCaption(const QString& spoken)
-{
-    return {.background = QColor(255, 255, 0), .border = true, .spoken = spoken};
-}
+// Heard by the name of the box it names.
+const LabelLook kMovementCaption{.background = QColor(255, 255, 0), .border = true};
 
 bool storeStep(const QLineEdit* box, qint16& step)
 {
@@ -45,10 +43,10 @@ CarMotionDialog::CarMotionDialog()
     centreOnScreen(this);
 
     auto* forwardCaption = addCaption(this, QStringLiteral("Label1"), QStringLiteral("&For&Ward Movement:"),
-                                      QRect(120, 240, 2415, 375), movementCaption(QStringLiteral("Forward Movement")));
+                                      QRect(120, 240, 2415, 375), kMovementCaption);
     m_forward = addBox(this, QStringLiteral("TFORD"), QStringLiteral("forward step"), QRect(2640, 240, 975, 375),
                    {.text = QStringLiteral("2"), .points = 0});
-    forwardCaption->setBuddy(m_forward);
+    nameBoxByLabel(forwardCaption, m_forward);
     auto* forward =
         addButton(this, QStringLiteral("Command1"), QStringLiteral("&FORWARD"), QRect(3720, 240, 1695, 375));
 
@@ -66,11 +64,10 @@ CarMotionDialog::CarMotionDialog()
     instruction->setFont(italic);
 
     auto* backwardCaption = addCaption(this, QStringLiteral("Label2"), QStringLiteral("Bac&Kward Movement:"),
-                                       QRect(120, 1440, 2415, 375),
-                                       movementCaption(QStringLiteral("Backward Movement")));
+                                       QRect(120, 1440, 2415, 375), kMovementCaption);
     m_backward = addBox(this, QStringLiteral("TBACK"), QStringLiteral("backward step"), QRect(2640, 1440, 975, 375),
                    {.text = QStringLiteral("3"), .points = 0});
-    backwardCaption->setBuddy(m_backward);
+    nameBoxByLabel(backwardCaption, m_backward);
     auto* backward =
         addButton(this, QStringLiteral("Command2"), QStringLiteral("&BACKWARD"), QRect(3720, 1440, 1695, 375));
 

@@ -98,12 +98,11 @@ void FrmMat3::buildSolution(QWidget* client)
     setBackground(m_solution, kGreen);
     placeInTwips(m_solution, 120, 1920, 10095, 8655);
     // The heading labels the box: a screen reader says its name as the focus arrives in the box,
-    // so it is the box's own name, the words the messages use.
+    // so it is heard by the box's own name, the words the messages use.
     QLabel* heading = addLabel(client, QStringLiteral("Label5"), QStringLiteral(" &SOLUTION STEPS TO THE PROBLEM:"),
                                QRect(120, 1560, 7455, 375),
-                               {.background = kGreen, .border = true, .alignment = Qt::AlignCenter,
-                                .spoken = QStringLiteral("solution steps")});
-    heading->setBuddy(m_solution);
+                               {.background = kGreen, .border = true, .alignment = Qt::AlignCenter});
+    nameBoxByLabel(heading, m_solution);
 }
 
 void FrmMat3::buildFactorFrames(QWidget* client)

@@ -91,7 +91,7 @@ void TwoEquationScreen::buildAnswers(QWidget* client)
 void TwoEquationScreen::buildTexts(QWidget* client)
 {
     // The heading labels the box: a screen reader says its name as the focus arrives in the box,
-    // so it is the box's own name, the words the messages use.
+    // so it is heard by the box's own name, the words the messages use.
     QLabel* solutionHeading = addLabel(client, QStringLiteral("Label6"),
                                        QStringLiteral("     &SOLUTION STEPS TO THE GIVEN PROBLEM:"),
                                        QRect(120, 1560, 6735, 375),
@@ -100,7 +100,7 @@ void TwoEquationScreen::buildTexts(QWidget* client)
     nameControl(m_solution, QStringLiteral("TSOL"), QStringLiteral("solution steps"));
     m_solution->setFont(screenFont(9.75, true));
     placeInTwips(m_solution, 120, 2040, 6735, 5055);
-    solutionHeading->setBuddy(m_solution);
+    nameBoxByLabel(solutionHeading, m_solution);
 
     addLabel(client, QStringLiteral("Label7"), QStringLiteral(" QUESTIONS (WORD PROBLEM):"),
              QRect(6840, 1560, 3615, 375), labelLook(kCyan, 9.75, QStringLiteral("questions heading")));

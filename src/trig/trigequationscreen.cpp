@@ -195,7 +195,6 @@ void TrigEquationScreen::buildSolution(QWidget* client)
                                QStringLiteral("&SOLUTION TO QUESTION ABOVE (TRIG FUNCTION):"),
                                placeAt(120, 2760, 10095), framed(kYellow));
     heading->setAlignment(Qt::AlignCenter);
-    heading->setAccessibleName(QStringLiteral("solution to question above (trig function)"));
 
     // The clock's caption is written by the program: no fixed spoken name.
     m_clock = new QLabel(client);
@@ -210,7 +209,7 @@ void TrigEquationScreen::buildSolution(QWidget* client)
     m_solution->setFont(screenFont(9.75, true));
     setBackground(m_solution, kWhite);
     placeInTwips(m_solution, 120, 3120, 13215, 7575);
-    heading->setBuddy(m_solution);
+    nameBoxByLabel(heading, m_solution);
 }
 
 void TrigEquationScreen::buildAnswers(QWidget* client)

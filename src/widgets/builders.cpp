@@ -178,7 +178,7 @@ QLabel* addCaption(QWidget* parent, const QString& name, const QString& caption,
 {
     QLabel* label = addLabel(parent, name, caption, twipsPlace, look);
     if (buddy)
-        label->setBuddy(buddy);
+        nameBoxByLabel(label, buddy);
     // A desktop face wider than the designed one must not cut the end off a caption.
     fitCaptionType(label);
     return label;

@@ -72,9 +72,9 @@ int boxLongest(const QLineEdit* box);
 bool offerBoxText(QLineEdit* box, const QString& text);
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,
                        const ButtonLook& look = {});
-// A label that names the box beside it: the box is its buddy, so the caption's access key
-// reaches the box, and the label shows its whole caption in a smaller type where the desktop's
-// face is wider than the designed one (down to 6 points).
+// A label that names the box beside it (nameBoxByLabel): the caption's access key reaches the
+// box, the label is heard by the box's name, and it shows its whole caption in a smaller type
+// where the desktop's face is wider than the designed one (down to 6 points).
 QLabel* addCaption(QWidget* parent, const QString& name, const QString& caption, const QRect& twipsPlace,
                    const LabelLook& look = {}, QWidget* buddy = nullptr);
 // A picture at its own size, its top left corner at a place in twips.

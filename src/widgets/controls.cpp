@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -38,6 +39,8 @@ constexpr char kSpokenWhenEmpty[] = "meshoraSpokenWhenEmpty";
 constexpr char kSpokenCaption[] = "meshoraSpokenCaption";
 // A menu item's command as a screen reader hears it, where its caption does not tell it apart.
 constexpr char kSpokenCommand[] = "meshoraSpokenCommand";
+// The label that names a box (nameBoxByLabel), heard by the box's name.
+constexpr char kNamingLabel[] = "meshoraNamingLabel";
 constexpr char kDesignedPlace[] = "meshoraDesignedPlace";
 constexpr char kDesignedFont[] = "meshoraDesignedFont";
 
@@ -156,6 +159,9 @@ void setSpokenName(QWidget* control, const QString& name)
 {
     if (control->accessibleName() != name)
         control->setAccessibleName(name);
+    const QPointer<QLabel> label = control->property(kNamingLabel).value<QPointer<QLabel>>();
+    if (label && label->accessibleName() != name)
+        label->setAccessibleName(name);
 }
 
 } // namespace
@@ -170,6 +176,13 @@ void nameControl(QWidget* control, const QString& name, const QString& spokenNam
         control->setAccessibleDescription(name);
     if (!spokenName.isEmpty())
         setSpokenName(control, spokenName);
+}
+
+void nameBoxByLabel(QLabel* label, QWidget* box)
+{
+    label->setBuddy(box);
+    box->setProperty(kNamingLabel, QVariant::fromValue(QPointer<QLabel>(label)));
+    setSpokenName(box, box->accessibleName());
 }
 
 namespace {

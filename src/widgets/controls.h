@@ -40,6 +40,11 @@ void centreFrameOn(QWidget* window, const QPoint& centre);
 // only when the environment asks for it (accessibleIdsWanted); otherwise a screen reader would
 // say the code name after every control.
 void nameControl(QWidget* control, const QString& name, const QString& spokenName = {});
+// The label names the box beside it: its access key reaches the box, and the label is heard by
+// the box's own spoken name, which it follows through every renaming. A screen reader says the
+// label that names a box in place of the box's name, so a label with a name of its own (a
+// heading's words, a caption with its colon) would have the box heard by that.
+void nameBoxByLabel(QLabel* label, QWidget* box);
 // MESHORA_ACCESSIBLE_IDS is "1".
 bool accessibleIdsWanted();
 

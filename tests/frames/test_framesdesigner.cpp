@@ -232,28 +232,30 @@ private slots:
         QTest::addColumn<QString>("designText");
         QTest::addColumn<int>("maxLength"); // 0: as many as any box holds
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("TDU") << "TDU" << "Distance Unit :" << "Metre" << 0 << false;
-        QTest::newRow("TFU") << "TFU" << "Force Unit :" << "Newton" << 0 << false;
-        QTest::newRow("TLU") << "TLU" << "Load Unit :" << "N / M" << 0 << false;
-        QTest::newRow("PR1") << "PR1" << "Detail 1 :" << "StabFFiles" << 10 << false;
-        QTest::newRow("PR2") << "PR2" << "Detail 2 :" << "StabFTypes" << 10 << false;
-        QTest::newRow("TCO") << "TCO" << "Set Colums :" << "50" << 10 << false;
-        QTest::newRow("TRO") << "TRO" << "Set Rows :" << "50" << 10 << false;
-        QTest::newRow("TSegNum") << "TSegNum" << "Number Of Segements \\ Sections (Frames) :" << "10" << 10 << false;
-        QTest::newRow("Text1") << "Text1" << "Maximum Top Force(s) :" << "6" << 10 << false;
-        QTest::newRow("TSF") << "TSF" << "Maximum Side Force(s) :" << "7" << 10 << false;
-        QTest::newRow("Text3") << "Text3" << "Maximum Top Load(s) :" << "3" << 1 << false;
-        QTest::newRow("Text4") << "Text4" << "Maximum Side Load(s) :" << "3" << 1 << false;
-        QTest::newRow("TPL1") << "TPL1" << "Load (P1) Length :" << "9.00" << 0 << false;
-        QTest::newRow("Tsp1") << "Tsp1" << "" << "se" << 0 << false;
-        QTest::newRow("Ts1") << "Ts1" << "B. Side :" << "Rt" << 0 << false;
-        QTest::newRow("Tr1") << "Tr1" << "Ratio:" << "Prt" << 0 << false;
-        QTest::newRow("TPL2") << "TPL2" << "Load (P2) Length :" << "7.00" << 0 << false;
-        QTest::newRow("Tsp2") << "Tsp2" << "" << "es" << 0 << false;
-        QTest::newRow("Ts2") << "Ts2" << "B. Side :" << "Lf" << 0 << false;
-        QTest::newRow("Tr2") << "Tr2" << "Ratio :" << "Prt" << 0 << false;
-        QTest::newRow("TDA1") << "TDA1" << "Dist 1:" << "" << 0 << true;
-        QTest::newRow("TDA2") << "TDA2" << "Dist 2:" << "" << 0 << true;
+        QTest::addColumn<QString>("heard"); // on Tab, and in its messages
+        QTest::newRow("TDU") << "TDU" << "Distance Unit :" << "Metre" << 0 << false << "Distance Unit";
+        QTest::newRow("TFU") << "TFU" << "Force Unit :" << "Newton" << 0 << false << "Force Unit";
+        QTest::newRow("TLU") << "TLU" << "Load Unit :" << "N / M" << 0 << false << "Load Unit";
+        QTest::newRow("PR1") << "PR1" << "Detail 1 :" << "StabFFiles" << 10 << false << "Detail 1";
+        QTest::newRow("PR2") << "PR2" << "Detail 2 :" << "StabFTypes" << 10 << false << "Detail 2";
+        QTest::newRow("TCO") << "TCO" << "Set Colums :" << "50" << 10 << false << "Set Colums";
+        QTest::newRow("TRO") << "TRO" << "Set Rows :" << "50" << 10 << false << "Set Rows";
+        QTest::newRow("TSegNum") << "TSegNum" << "Number Of Segements \\ Sections (Frames) :" << "10" << 10 << false
+                                 << "Number Of Segements \\ Sections (Frames)";
+        QTest::newRow("Text1") << "Text1" << "Maximum Top Force(s) :" << "6" << 10 << false << "Maximum Top Force(s)";
+        QTest::newRow("TSF") << "TSF" << "Maximum Side Force(s) :" << "7" << 10 << false << "Maximum Side Force(s)";
+        QTest::newRow("Text3") << "Text3" << "Maximum Top Load(s) :" << "3" << 1 << false << "Maximum Top Load(s)";
+        QTest::newRow("Text4") << "Text4" << "Maximum Side Load(s) :" << "3" << 1 << false << "Maximum Side Load(s)";
+        QTest::newRow("TPL1") << "TPL1" << "Load (P1) Length :" << "9.00" << 0 << false << "Load (P1) Length";
+        QTest::newRow("Tsp1") << "Tsp1" << "" << "se" << 0 << false << "Load (P1) span";
+        QTest::newRow("Ts1") << "Ts1" << "B. Side :" << "Rt" << 0 << false << "B. Side of P1";
+        QTest::newRow("Tr1") << "Tr1" << "Ratio:" << "Prt" << 0 << false << "Ratio of P1";
+        QTest::newRow("TPL2") << "TPL2" << "Load (P2) Length :" << "7.00" << 0 << false << "Load (P2) Length";
+        QTest::newRow("Tsp2") << "Tsp2" << "" << "es" << 0 << false << "Load (P2) span";
+        QTest::newRow("Ts2") << "Ts2" << "B. Side :" << "Lf" << 0 << false << "B. Side of P2";
+        QTest::newRow("Tr2") << "Tr2" << "Ratio :" << "Prt" << 0 << false << "Ratio of P2";
+        QTest::newRow("TDA1") << "TDA1" << "Dist 1:" << "" << 0 << true << "Dist 1";
+        QTest::newRow("TDA2") << "TDA2" << "Dist 2:" << "" << 0 << true << "Dist 2";
     }
     void everyBoxHasItsLabelDesignTextAndLength()
     {
@@ -262,6 +264,7 @@ private slots:
         QFETCH(QString, designText);
         QFETCH(int, maxLength);
         QFETCH(bool, readOnly);
+        QFETCH(QString, heard);
         auto* box = test::control<QLineEdit>(window, name);
         QVERIFY(box);
         QCOMPARE(box->objectName(), name);
@@ -269,7 +272,7 @@ private slots:
         QCOMPARE(boxLongest(box), maxLength ? maxLength : kLongestBoxText);
         QCOMPARE(box->isReadOnly(), readOnly);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 0));
-        QVERIFY(!box->accessibleName().isEmpty());
+        QCOMPARE(box->accessibleName(), heard);
         if (label.isEmpty())
             return;
         QLabel* caption = nullptr;
@@ -281,9 +284,59 @@ private slots:
         QCOMPARE(caption->text(), label);
         QCOMPARE(caption->palette().color(QPalette::Window), QColor(0, 255, 0));
         QVERIFY(caption->frameShape() == QFrame::Box);
-        // The caption is what a person hears, of the label and of its box.
-        QVERIFY(caption->accessibleName().isEmpty());
-        QVERIFY2(label.startsWith(box->accessibleName()), qPrintable(box->accessibleName()));
+        // A screen reader says the label that names a box in place of the box's name: both are
+        // heard as the box's own name.
+        QCOMPARE(caption->accessibleName(), heard);
+        QCOMPARE(test::heardName(box), heard);
+    }
+
+    // A box too short for what is put into it says so by the name it is heard by.
+    void aRefusedTextNamesTheBoxAsItIsHeard_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("added"); // typed at the end of the design text
+        QTest::addColumn<QString>("told");
+        const QString tooLong(100000, u'x');
+        const QString rest = QStringLiteral(": the longer text was not put in.");
+        QTest::newRow("the first load's B. Side")
+            << "Ts1" << "2" << tooLong << "B. Side of P1 holds at most 100,000 characters" + rest;
+        QTest::newRow("the second load's B. Side")
+            << "Ts2" << "2" << tooLong << "B. Side of P2 holds at most 100,000 characters" + rest;
+        QTest::newRow("the first load's Ratio")
+            << "Tr1" << "2" << tooLong << "Ratio of P1 holds at most 100,000 characters" + rest;
+        QTest::newRow("the second load's Ratio")
+            << "Tr2" << "2" << tooLong << "Ratio of P2 holds at most 100,000 characters" + rest;
+        QTest::newRow("a caption's colon is not heard")
+            << "TDU" << "2" << tooLong << "Distance Unit holds at most 100,000 characters" + rest;
+        QTest::newRow("one character, singular")
+            << "Text3" << "4" << "4" << "Maximum Top Load(s) holds at most 1 character" + rest;
+        QTest::newRow("one character, singular, the side loads")
+            << "Text4" << "4" << "4" << "Maximum Side Load(s) holds at most 1 character" + rest;
+        QTest::newRow("ten characters")
+            << "TRO" << "4" << "123456789" << "Set Rows holds at most 10 characters" + rest;
+    }
+    void aRefusedTextNamesTheBoxAsItIsHeard()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, tab);
+        QFETCH(QString, added);
+        QFETCH(QString, told);
+        showTab(tab.toInt());
+        auto* box = test::control<QLineEdit>(window, name);
+        const QString before = box->text();
+        box->setFocus();
+        box->end(false);
+        test::NotificationSpy spy;
+        if (added.size() == 1) {
+            QTest::keyClicks(box, added);
+        } else {
+            QApplication::clipboard()->setText(added);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(box->text(), before);
+        QCOMPARE(spy.notifications, QStringList{told});
     }
 
     void everyCaptionShowsWhole()

@@ -24,9 +24,12 @@
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -38,6 +41,17 @@ using namespace meshora;
 // accessible name carries the current caption, and its accessible description stays its name.
 
 namespace {
+
+// Two boxes that show the same quantity, heard in the same words as every window hears it: the
+// matrix screen's answers column and its factor frames' answer boxes.
+bool sameQuantityTwice(const QString& box, const QString& other)
+{
+    static const QList<QStringList> pairs{{"FrmMat3/TA1", "FrmMat3/TAX"}, {"FrmMat3/TA2", "FrmMat3/TAY"},
+                                          {"FrmMat3/TA3", "FrmMat3/TAZ"}};
+    return std::any_of(pairs.begin(), pairs.end(), [&](const QStringList& pair) {
+        return pair.contains(box) && pair.contains(other) && box != other;
+    });
+}
 
 // One window of the program: how it is opened, the commands that write its labels, and the
 // labels those commands (or its load) must have written, as "Label" in the window itself or
@@ -250,6 +264,44 @@ private slots:
                 continue;
             QVERIFY2(control->accessibleDescription() == name,
                      qPrintable(QStringLiteral("%1 is described as \"%2\"").arg(name, control->accessibleDescription())));
+        }
+    }
+
+    // A screen reader says a box by the label that names it, where one does, and otherwise by the
+    // box's own name: either way every box of every window is heard by its own name, the one its
+    // messages give it, never by a heading's or a caption with its colon, and no two boxes of a
+    // window are heard alike.
+    void everyBoxIsHeardByANameOfItsOwn_data() { everyWrittenLabelIsHeardWithItsCaption_data(); }
+    void everyBoxIsHeardByANameOfItsOwn()
+    {
+        QFETCH(int, walk);
+        const WindowWalk row = windowWalks()[walk];
+        QPointer<QWidget> window = row.open();
+        QVERIFY(window);
+        row.commands(window);
+        if (QTest::currentTestFailed())
+            return;
+        // The walk's window and any window its commands opened (a circuit screen's diagram).
+        for (QWidget* each : QApplication::topLevelWidgets()) {
+            if (each->objectName().isEmpty())
+                continue;
+            QHash<QString, QString> heardBy; // heard name -> the box's code name
+            for (QWidget* box : each->findChildren<QWidget*>()) {
+                if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QPlainTextEdit*>(box)
+                    && !qobject_cast<QTextEdit*>(box))
+                    continue;
+                const QString own = spokenName(box);
+                const QString heard = test::heardName(box);
+                const QString where = each->objectName() + u'/' + box->objectName();
+                QVERIFY2(heard == own, qPrintable(QStringLiteral("%1 is heard as \"%2\", not by its own name \"%3\"")
+                                                      .arg(where, heard, own)));
+                QVERIFY2(!heard.trimmed().isEmpty(), qPrintable(where + QStringLiteral(" is heard by no name")));
+                QVERIFY2(!heard.trimmed().endsWith(u':'), qPrintable(where + QStringLiteral(" is heard as ") + heard));
+                QVERIFY2(!heardBy.contains(heard) || sameQuantityTwice(heardBy.value(heard), where),
+                         qPrintable(QStringLiteral("%1 and %2 are both heard as \"%3\"")
+                                        .arg(heardBy.value(heard), where, heard)));
+                heardBy.insert(heard, where);
+            }
         }
     }
 

@@ -142,8 +142,15 @@ QString heardName(QWidget* control)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     if (!accessible)
         return {};
-    const auto labels = accessible->relations(QAccessible::Label);
-    return labels.isEmpty() ? accessible->text(QAccessible::Name) : labels.first().first->text(QAccessible::Name);
+    QStringList labels;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+        // A screen reader leaves out a label that holds the control, such as the frame around it.
+        auto* labelWidget = qobject_cast<QWidget*>(label->object());
+        if (labelWidget && labelWidget->isAncestorOf(control))
+            continue;
+        labels << label->text(QAccessible::Name);
+    }
+    return labels.isEmpty() ? accessible->text(QAccessible::Name) : labels.join(u' ');
 }
 
 void typeInto(QLineEdit* box, const QString& text)

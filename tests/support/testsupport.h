@@ -65,8 +65,9 @@ QAction* menuItem(QWidget* window, const QString& name);
 // a submenu's entries follow it, their menu written "menu>submenu".
 QStringList menuTable(QMainWindow* window);
 
-// The name a screen reader says as the focus arrives in a control: the name of the label that
-// labels it (a label whose buddy it is), as a screen reader prefers it, else its own.
+// The name a screen reader says as the focus arrives in a control: the names of the labels that
+// label it (a label whose buddy it is: a caption, or a heading whose access key reaches it; a
+// frame around it is not one), as a screen reader prefers them, else its own.
 QString heardName(QWidget* control);
 
 // Types into a box as a user does: click into it, select what it holds, type over it (an empty

@@ -1,3 +1,4 @@
+#include "support/testsupport.h"
 #include "widgets/controls.h"
 #include "worked/workedtextbox.h"
 
@@ -149,6 +150,40 @@ private slots:
         QVERIFY(heard->editableTextInterface());
         heard->editableTextInterface()->insertText(0, QStringLiteral("1"));
         QCOMPARE(box->text(), readOnly ? text : QStringLiteral("1") + text);
+    }
+
+    // A screen reader says the label that names a box in place of the box's name: the label is
+    // heard by the box's own name, through every renaming of the box.
+    void aLabelThatNamesABoxIsHeardByTheBoxsName_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("heard");
+        const QString digits(200, u'7');
+        QTest::newRow("as named") << "" << "answer";
+        QTest::newRow("renamed") << "renamed" << "result";
+        QTest::newRow("a text too long for the box follows its name") << digits << "answer: " + digits;
+    }
+    void aLabelThatNamesABoxIsHeardByTheBoxsName()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, heard);
+        QWidget window;
+        window.resize(300, 60);
+        auto* label = new QLabel(QStringLiteral("&ANSWER:"), &window);
+        label->setGeometry(0, 0, 80, 20);
+        auto* box = new QLineEdit(&window);
+        nameControl(box, QStringLiteral("TXT3"), QStringLiteral("answer"));
+        box->setGeometry(90, 0, 60, 20);
+        nameBoxByLabel(label, box);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (how == u"renamed")
+            renameWholeBox(box, QStringLiteral("result"));
+        else if (!how.isEmpty())
+            setWholeBoxText(box, how);
+        QCOMPARE(box->accessibleName(), heard);
+        QCOMPARE(test::heardName(box), heard);
+        QCOMPARE(label->buddy(), box);
     }
 
     void twipsFollowFifteenToAPixelAtNinetySixDpi()
