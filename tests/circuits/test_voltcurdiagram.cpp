@@ -61,6 +61,13 @@ QString valuesFile(const test::TestServices& services)
     return services.folder.folder + QStringLiteral("/Data/Values.dat");
 }
 
+// The file holds these bytes alone, as a save from before left it.
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -241,10 +248,7 @@ private slots:
     void stepDownSaveValuesAppendsItsOwnRecord()
     {
         const QString path = valuesFile(*services);
-        QFile earlier(path);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("saved last week\r\n");
-        earlier.close();
+        QVERIFY(writeFile(path, "saved last week\r\n"));
         VoltCurDiagram* window =
             VoltCurDiagram::display(kStepDown, solved(valuesOf(kStepDown, {"20", "3", "2", "0", "4", "5", "2", "5"})), false);
         services->clock.time = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
@@ -290,15 +294,12 @@ private slots:
     {
         QFETCH(bool, folderMissing);
         const QString path = valuesFile(*services);
-        // The system refuses the read-only file through the write double, whoever runs the test.
+        // The system refuses to open the file through the write double, whoever runs the test.
         platform::LimitedFileWrites refusing(1 << 20, ENOSPC);
         if (folderMissing) {
             QVERIFY(QDir(services->folder.folder + QStringLiteral("/Data")).removeRecursively());
         } else {
-            QFile earlier(path);
-            QVERIFY(earlier.open(QIODevice::WriteOnly));
-            earlier.write("saved last week\r\n");
-            earlier.close();
+            QVERIFY(writeFile(path, "saved last week\r\n"));
             refusing.openError = EACCES;
         }
         platform::ScopedReplacement<platform::FileWritesService, platform::FileWrites> disk(&refusing);
@@ -634,10 +635,7 @@ private slots:
         QFETCH(QString, message);
         const QString path = valuesFile(*services);
         const QByteArray before("saved last week\r\n");
-        QFile earlier(path);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write(before);
-        earlier.close();
+        QVERIFY(writeFile(path, before));
         VoltCurDiagram* window = VoltCurDiagram::display(kBuildUp, solved(valuesOf(kBuildUp, test::sampleValues(1))), false);
         auto* save = test::control<QPushButton>(window, QStringLiteral("Command1"));
 
@@ -727,10 +725,7 @@ private slots:
         QFETCH(QString, windowName);
         const QString path = valuesFile(*services);
         const QByteArray before("saved last week\r\n");
-        QFile earlier(path);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write(before);
-        earlier.close();
+        QVERIFY(writeFile(path, before));
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         VoltCurDiagram* window =
             VoltCurDiagram::display(windowName, valuesOf(windowName, QStringList(8, QStringLiteral("1"))), false);
