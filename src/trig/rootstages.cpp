@@ -195,20 +195,11 @@ QString quadraticRootText(int which, const CertifiedReal& root)
     return (which == 0 ? QStringLiteral("X = (Root/zero) = ") : QStringLiteral("X = (Root/Zero) = ")) + root.standardText();
 }
 
-StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const StageInput& quartic, const RangeTexts& range)
+namespace {
+
+// The quartic stage's lines after its scan found r: the cubic left.
+void writeQuarticDivision(WorkedText& box, const CertifiedReal& r, const QString& cubicLine)
 {
-    std::optional<std::size_t> found;
-    try {
-        found = scanForRoot(box, quartic, range);
-    } catch (const WorkedFailure& failure) {
-        appendStopLine(box, kSolutionStop, failure);
-        return {};
-    }
-    if (!found)
-        return {std::nullopt, true};
-    QuarticStageResult result{quartic.left[*found].root, dividedBy(quartic, *found)};
-    const CertifiedReal r(result.root);
-    const QString cubicLine = polynomialLine(result.cubic.coefficients());
     line(box, QString());
     line(box, QStringLiteral("&--> ") + quarticRootText(r));
     line(box, cubicLine, 1);
@@ -220,23 +211,11 @@ StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const StageInp
     line(box, QStringLiteral("--> Returning a third degree polynomial/function "));
     line(box, QStringLiteral("--> Solving using the quadratic formula "));
     line(box, kCreditLine.toString());
-    return {result};
 }
 
-StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StageInput& cubic, const RangeTexts& range)
+// The cubic stage's lines after its scan found r: the quadratic left.
+void writeCubicDivision(WorkedText& box, const CertifiedReal& r, const QString& quadraticLine)
 {
-    std::optional<std::size_t> found;
-    try {
-        found = scanForRoot(box, cubic, range);
-    } catch (const WorkedFailure& failure) {
-        appendStopLine(box, kSolutionStop, failure);
-        return {};
-    }
-    if (!found)
-        return {std::nullopt, true};
-    CubicStageResult result{cubic.left[*found].root, dividedBy(cubic, *found)};
-    const CertifiedReal r(result.root);
-    const QString quadraticLine = polynomialLine(result.quadratic.coefficients());
     line(box, QStringLiteral("--> ") + cubicRootText(r));
     line(box, quadraticLine);
     line(box, QString(), 1);
@@ -247,7 +226,36 @@ StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StageInput& 
     line(box, QStringLiteral("--> Solving using the quadratic formula "));
     line(box, quadraticLine);
     line(box, kCreditLine.toString());
-    return {result};
+}
+
+// A scanning stage: the scan, the root it found divided out, and the stage's lines.
+ScanOutcome runScanStage(WorkedText& box, const StageInput& input, const RangeTexts& range,
+                         void (*writeDivision)(WorkedText&, const CertifiedReal&, const QString&))
+{
+    std::optional<std::size_t> found;
+    try {
+        found = scanForRoot(box, input, range);
+    } catch (const WorkedFailure& failure) {
+        appendStopLine(box, kSolutionStop, failure);
+        return {};
+    }
+    if (!found)
+        return {std::nullopt, true};
+    ScannedRoot result{input.left[*found].root, dividedBy(input, *found)};
+    writeDivision(box, CertifiedReal(result.root), polynomialLine(result.next.coefficients()));
+    return {std::move(result)};
+}
+
+} // namespace
+
+ScanOutcome runQuarticStage(WorkedText& box, const StageInput& quartic, const RangeTexts& range)
+{
+    return runScanStage(box, quartic, range, writeQuarticDivision);
+}
+
+ScanOutcome runCubicStage(WorkedText& box, const StageInput& cubic, const RangeTexts& range)
+{
+    return runScanStage(box, cubic, range, writeCubicDivision);
 }
 
 namespace {

@@ -70,24 +70,20 @@ StageInput stageInputOf(const std::vector<mpq_class>& polynomial);
 // the equation has them.
 StageInput stageInputOf(const Quartic& quartic);
 
-struct QuarticStageResult {
-    RealRoot root;     // for TA1 and the first slot
-    StageInput cubic;  // the cubic stage's input
-};
-
-struct CubicStageResult {
-    RealRoot root; // for TA2 and the second slot
-    StageInput quadratic;
+// What a scanning stage found: its root (for its answer box and slot) and the next stage's input,
+// that root divided out: F11's cubic, F9's quadratic.
+struct ScannedRoot {
+    RealRoot root;
+    StageInput next;
 };
 
 // What a scanning stage gave: its result when it found a root; without one, whether it looked
 // through the whole range (rather than stopping before it could).
-template <typename Result>
-struct StageOutcome {
-    std::optional<Result> found;
+struct ScanOutcome {
+    std::optional<ScannedRoot> found;
     bool noRootInRange = false;
     explicit operator bool() const { return found.has_value(); }
-    const Result* operator->() const { return &*found; }
+    const ScannedRoot* operator->() const { return &*found; }
 };
 
 // The sentences the stages write of the roots they found, as their lines show them after "-->":
@@ -102,8 +98,8 @@ QString quadraticRootText(int which, const CertifiedReal& root);
 // COUNTER above 0, the smallest below), a root of the polynomial wherever one lies, a double
 // root too; it is divided out, and the worked text says so. Each stage appends its worked text;
 // when it stops or finds no root it appends one line saying so and gives no result.
-StageOutcome<QuarticStageResult> runQuarticStage(WorkedText& box, const StageInput& quartic, const RangeTexts& range);
-StageOutcome<CubicStageResult> runCubicStage(WorkedText& box, const StageInput& cubic, const RangeTexts& range);
+ScanOutcome runQuarticStage(WorkedText& box, const StageInput& quartic, const RangeTexts& range);
+ScanOutcome runCubicStage(WorkedText& box, const StageInput& cubic, const RangeTexts& range);
 
 // The worked quadratic formula for what is left: real or not, and a double root, as the roots
 // left are, never as a rounded discriminant's sign. Gives the roots for the last two slots

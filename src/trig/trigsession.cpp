@@ -61,14 +61,14 @@ void TrigSession::reopened()
         m_heldSlots[i] = slot(i).root;
     if (m_calculated != Calculated::Never)
         m_calculated = Calculated::Before;
-    m_quarticRun = m_cubicRun = m_quadraticRun = Run::NotRun;
+    m_scans[0].run = m_scans[1].run = m_quadraticRun = Run::NotRun;
 }
 
 TrigStep TrigSession::calculate(WorkedText& box, const StripTexts& strip)
 {
     const WorkedText::Mark mark = box.mark();
     // Nothing found for the previous equation stays to pass for a result of this one.
-    m_quarticRun = m_cubicRun = m_quadraticRun = Run::NotRun;
+    m_scans[0].run = m_scans[1].run = m_quadraticRun = Run::NotRun;
     TrigStep step;
     try {
         const TrigEquation e = equationOf(strip);
@@ -111,7 +111,7 @@ std::optional<MissingStep> TrigSession::missingCubic() const
         return MissingStep::CalculateStopped;
     if (m_quartic.isZero())
         return MissingStep::Calculate;
-    return missingAfter(m_quarticRun, MissingStep::QuarticStage, MissingStep::QuarticNoRoot,
+    return missingAfter(m_scans[0].run, MissingStep::QuarticStage, MissingStep::QuarticNoRoot,
                         MissingStep::QuarticStopped);
 }
 
@@ -119,7 +119,7 @@ std::optional<MissingStep> TrigSession::missingQuadratic() const
 {
     if (const auto missing = missingCubic())
         return missing;
-    return missingAfter(m_cubicRun, MissingStep::CubicStage, MissingStep::CubicNoRoot, MissingStep::CubicStopped);
+    return missingAfter(m_scans[1].run, MissingStep::CubicStage, MissingStep::CubicNoRoot, MissingStep::CubicStopped);
 }
 
 const StageInput& TrigSession::quarticInput()
@@ -127,6 +127,31 @@ const StageInput& TrigSession::quarticInput()
     if (!m_quarticInput)
         m_quarticInput = stageInputOf(m_quartic);
     return *m_quarticInput;
+}
+
+TrigStep TrigSession::scanStage(WorkedText& box, const WorkedText::Mark& mark, int slot, const StageInput& input,
+                                const RangeTexts& range)
+{
+    const ScanOutcome outcome = slot == 0 ? runQuarticStage(box, input, range) : runCubicStage(box, input, range);
+    for (std::size_t later = std::size_t(slot) + 1; later < m_scans.size(); ++later)
+        m_scans[later].run = Run::NotRun;
+    m_quadraticRun = Run::NotRun;
+    Scan& scan = m_scans[std::size_t(slot)];
+    TrigStep step;
+    emptyAnswersFrom(step, slot);
+    if (outcome) {
+        scan.run = Run::Found;
+        scan.root = outcome->root;
+        scan.next = outcome->next;
+        step.answers[slot] = CertifiedReal(outcome->root).text();
+        step.roots[slot] = outcome->root;
+    } else if (outcome.noRootInRange) {
+        scan.run = Run::NoRoot;
+    } else {
+        scan.run = Run::Stopped;
+        noteStop(step, box, mark);
+    }
+    return step;
 }
 
 TrigStep TrigSession::quarticStage(WorkedText& box, const RangeTexts& range)
@@ -141,28 +166,12 @@ TrigStep TrigSession::quarticStage(WorkedText& box, const RangeTexts& range)
         runQuarticStage(box, quarticInput(), range);
         // 0 = 0 calculated: the stage ran and stopped. Before any CALCULATE the held slots stay.
         if (m_calculated == Calculated::Done) {
-            m_quarticRun = Run::Stopped;
-            m_cubicRun = m_quadraticRun = Run::NotRun;
+            m_scans[0].run = Run::Stopped;
+            m_scans[1].run = m_quadraticRun = Run::NotRun;
         }
         return stoppedStep(box, mark);
     }
-    const auto outcome = runQuarticStage(box, quarticInput(), range);
-    m_cubicRun = m_quadraticRun = Run::NotRun;
-    TrigStep step;
-    emptyAnswersFrom(step, 0);
-    if (outcome) {
-        m_quarticRun = Run::Found;
-        m_quarticRoot = outcome->root;
-        m_cubic = outcome->cubic;
-        step.answers[0] = CertifiedReal(outcome->root).text();
-        step.roots[0] = outcome->root;
-    } else if (outcome.noRootInRange) {
-        m_quarticRun = Run::NoRoot;
-    } else {
-        m_quarticRun = Run::Stopped;
-        noteStop(step, box, mark);
-    }
-    return step;
+    return scanStage(box, mark, 0, quarticInput(), range);
 }
 
 TrigStep TrigSession::cubicStage(WorkedText& box, const RangeTexts& range)
@@ -172,23 +181,7 @@ TrigStep TrigSession::cubicStage(WorkedText& box, const RangeTexts& range)
         appendRunFirst(box, QStringLiteral("Cubic To Scan"), *missing);
         return stoppedStep(box, mark);
     }
-    const auto outcome = runCubicStage(box, m_cubic, range);
-    m_quadraticRun = Run::NotRun;
-    TrigStep step;
-    emptyAnswersFrom(step, 1);
-    if (outcome) {
-        m_cubicRun = Run::Found;
-        m_cubicRoot = outcome->root;
-        m_quadratic = outcome->quadratic;
-        step.answers[1] = CertifiedReal(outcome->root).text();
-        step.roots[1] = outcome->root;
-    } else if (outcome.noRootInRange) {
-        m_cubicRun = Run::NoRoot;
-    } else {
-        m_cubicRun = Run::Stopped;
-        noteStop(step, box, mark);
-    }
-    return step;
+    return scanStage(box, mark, 1, m_scans[0].next, range);
 }
 
 TrigStep TrigSession::quadraticStage(WorkedText& box)
@@ -198,7 +191,7 @@ TrigStep TrigSession::quadraticStage(WorkedText& box)
         appendRunFirst(box, QStringLiteral("Quadratic To Solve"), *missing);
         return stoppedStep(box, mark);
     }
-    const auto roots = runQuadraticStage(box, m_quadratic);
+    const auto roots = runQuadraticStage(box, m_scans[1].next);
     TrigStep step;
     if (roots) {
         m_quadraticRun = Run::Found;
@@ -230,17 +223,18 @@ QString TrigSession::whyEmpty(int slotIndex) const
         }
         return QString();
     };
-    if (m_quarticRun != Run::Found || slotIndex == 0) {
-        return brokenAt(m_quarticRun, kQuarticStage, QStringLiteral("CALCULATE"),
+    if (m_scans[0].run != Run::Found || slotIndex == 0) {
+        return brokenAt(m_scans[0].run, kQuarticStage, QStringLiteral("CALCULATE"),
                         QStringLiteral(" Found No Root In The Range"));
     }
-    if (m_cubicRun != Run::Found || slotIndex == 1)
-        return brokenAt(m_cubicRun, kCubicStage, kQuarticStage, QStringLiteral(" Found No Further Root In The Range"));
+    if (m_scans[1].run != Run::Found || slotIndex == 1)
+        return brokenAt(m_scans[1].run, kCubicStage, kQuarticStage, QStringLiteral(" Found No Further Root In The Range"));
     if (m_quadraticRun != Run::Found)
         return brokenAt(m_quadraticRun, kQuadraticStage, kCubicStage, QString());
-    if (sgn(m_quadratic.polynomial.front()) == 0)
+    const StageInput& quadratic = m_scans[1].next;
+    if (sgn(quadratic.polynomial.front()) == 0)
         return QStringLiteral("The Quadratic Is Linear (No X^2 Term) And Has One Root Only");
-    if (m_quadratic.hasSubstitutionRoot())
+    if (quadratic.hasSubstitutionRoot())
         return QStringLiteral("Its Root Came In By Multiplying By (1-X^2) (a = 0), Not From The Equation");
     return QStringLiteral("No Real Root");
 }
@@ -251,14 +245,16 @@ RootSlot TrigSession::slot(int index) const
     if (m_calculated == Calculated::Never)
         return RootSlot{std::nullopt, QStringLiteral("CALCULATE Has Not Run Yet")};
     // Nothing run since the window opened: the roots held from before.
-    if (m_calculated == Calculated::Before && m_quarticRun == Run::NotRun)
+    if (m_calculated == Calculated::Before && m_scans[0].run == Run::NotRun)
         return RootSlot{m_heldSlots[index], QStringLiteral("No Root Is Held For It")};
     std::optional<RealRoot> root;
-    if (index == 0 && m_quarticRun == Run::Found)
-        root = m_quarticRoot;
-    else if (index == 1 && m_quarticRun == Run::Found && m_cubicRun == Run::Found)
-        root = m_cubicRoot;
-    else if (index >= 2 && m_quarticRun == Run::Found && m_cubicRun == Run::Found && m_quadraticRun == Run::Found)
+    const bool quarticFound = m_scans[0].run == Run::Found;
+    const bool cubicFound = quarticFound && m_scans[1].run == Run::Found;
+    if (index == 0 && quarticFound)
+        root = m_scans[0].root;
+    else if (index == 1 && cubicFound)
+        root = m_scans[1].root;
+    else if (index >= 2 && cubicFound && m_quadraticRun == Run::Found)
         root = m_lastRoots[index - 2];
     if (root)
         return RootSlot{root, QString()};

@@ -71,6 +71,10 @@ private:
 
     // The quartic stage's input: the quartic's roots, found once for each quartic.
     const StageInput& quarticInput();
+    // F11 (slot 0) or F9 (slot 1) on its input: what it found or why not, and this run voiding what
+    // it and the later stages gave before.
+    TrigStep scanStage(WorkedText& box, const WorkedText::Mark& mark, int slot, const StageInput& input,
+                       const RangeTexts& range);
     // What a stage's latest run leaves the next stage without: nothing once it found a root.
     static std::optional<MissingStep> missingAfter(Run run, MissingStep notRun, MissingStep noRoot,
                                                    MissingStep stopped);
@@ -84,12 +88,14 @@ private:
     std::optional<StageInput> m_quarticInput; // of m_quartic, once a stage needed it
     // The slots as an earlier window left them; no root when the program starts.
     std::array<std::optional<RealRoot>, 4> m_heldSlots;
-    Run m_quarticRun = Run::NotRun;
-    std::optional<RealRoot> m_quarticRoot;
-    StageInput m_cubic;
-    Run m_cubicRun = Run::NotRun;
-    std::optional<RealRoot> m_cubicRoot;
-    StageInput m_quadratic;
+    // The latest run of F11 since CALCULATE, and of F9 since that F11: how it ended, the root it
+    // found and what it handed on (F11's cubic, F9's quadratic).
+    struct Scan {
+        Run run = Run::NotRun;
+        std::optional<RealRoot> root;
+        StageInput next;
+    };
+    std::array<Scan, 2> m_scans;
     Run m_quadraticRun = Run::NotRun;
     std::array<std::optional<RealRoot>, 2> m_lastRoots;
     // The solutions of the equation Check looked at last.

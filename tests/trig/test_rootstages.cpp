@@ -56,14 +56,14 @@ private slots:
         QCOMPARE(text(quartic->root), QStringLiteral("0.510353884331834"));
 
         box.setText(QString());
-        const auto cubic = runCubicStage(box, quartic->cubic, kDesignRange);
+        const auto cubic = runCubicStage(box, quartic->next, kDesignRange);
         QVERIFY(cubic);
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/cubic-stage-design.txt"));
         // -2.12338494056176623...
         QCOMPARE(text(cubic->root), QStringLiteral("-2.12338494056177"));
 
         box.setText(QString());
-        const auto roots = runQuadraticStage(box, cubic->quadratic);
+        const auto roots = runQuadraticStage(box, cubic->next);
         QVERIFY(roots);
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/quadratic-stage-design.txt"));
         QCOMPARE(slotsText(*roots), QStringLiteral("none"));
@@ -81,7 +81,7 @@ private slots:
         QVERIFY(box.text().contains(QStringLiteral("--> Divide the first equation by X  + 2.12338494056177\r\n--> The")));
 
         box.setText(QString());
-        const auto cubic = runCubicStage(box, quartic->cubic, kDesignRange);
+        const auto cubic = runCubicStage(box, quartic->next, kDesignRange);
         QVERIFY(cubic);
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/cubic-stage-after-negative-root.txt"));
         QCOMPARE(text(cubic->root), QStringLiteral("0.510353884331834"));
@@ -147,7 +147,7 @@ private slots:
         }
         QVERIFY2(found, qPrintable(box.text()));
         QCOMPARE(text(found->root), root);
-        QCOMPARE(found->quadratic.left.size() + 1, input.left.size());
+        QCOMPARE(found->next.left.size() + 1, input.left.size());
     }
 
     // A root the stages are meant to find is found as often as it is a root: a double root by
@@ -161,12 +161,12 @@ private slots:
         const auto first = runQuarticStage(box, stageInputOf(quartic), belowZero);
         QVERIFY(first);
         QCOMPARE(text(first->root), QStringLiteral("-2"));
-        const auto second = runCubicStage(box, first->cubic, belowZero);
+        const auto second = runCubicStage(box, first->next, belowZero);
         QVERIFY(second);
         QCOMPARE(text(second->root), QStringLiteral("-2"));
         QVERIFY(box.text().contains(QStringLiteral("--> Divide the first equation by X + 2\r\n")));
         box.setText(QString());
-        const auto last = runQuadraticStage(box, second->quadratic);
+        const auto last = runQuadraticStage(box, second->next);
         QVERIFY(last);
         // 37X^2 - 60X + 11 times -2: (30 + sqrt(493)) / 37 and (30 - sqrt(493)) / 37.
         // a is below 0: (-b + Sqrt(disc)) / 2a is the smaller root.
@@ -183,11 +183,11 @@ private slots:
         const auto first = runQuarticStage(box, stageInputOf(quartic), kDesignRange);
         QVERIFY(first);
         QCOMPARE(text(first->root), numberText((3 + std::sqrt(58.0)) / 7));
-        const auto second = runCubicStage(box, first->cubic, kDesignRange);
+        const auto second = runCubicStage(box, first->next, kDesignRange);
         QVERIFY(second);
         QCOMPARE(text(second->root), numberText((3 - std::sqrt(58.0)) / 7));
         box.setText(QString());
-        const auto last = runQuadraticStage(box, second->quadratic);
+        const auto last = runQuadraticStage(box, second->next);
         QVERIFY(last);
         QCOMPARE(slotsText(*last), QStringLiteral("none"));
         QVERIFY(box.text().startsWith(QStringLiteral("--> 7X^2 + 0X + -7\r\n")));
@@ -210,7 +210,7 @@ private slots:
         const auto upper = runQuarticStage(box, both, kDesignRange);
         QVERIFY(upper);
         QCOMPARE(text(upper->root), QStringLiteral("1"));
-        const auto lower = runCubicStage(box, upper->cubic, kDesignRange);
+        const auto lower = runCubicStage(box, upper->next, kDesignRange);
         QVERIFY(lower);
         QCOMPARE(text(lower->root), QStringLiteral("-1"));
     }
