@@ -77,8 +77,8 @@ QString polynomialLine(const std::vector<CertifiedReal>& coefficients)
     QString text = QStringLiteral("--> F(X) = ");
     const int degree = int(coefficients.size()) - 1;
     for (int k = 0; k <= degree; ++k) {
-        text += coefficients[std::size_t(k)].text();
         const int power = degree - k;
+        text += power > 0 ? beforeName(coefficients[std::size_t(k)].text()) : coefficients[std::size_t(k)].text();
         if (power > 1)
             text += QStringLiteral("X^%1 + ").arg(power);
         else if (power == 1)
@@ -325,7 +325,7 @@ std::optional<RealRoot> solveLinearRemainder(WorkedText& box, const StageInput& 
         return std::nullopt;
     }
     const RealRoot& x = stage.left.front().root;
-    line(box, QStringLiteral("--> The X^2 Term Is 0, So What Remains Is Linear: ") + b.text() + QStringLiteral("X + ")
+    line(box, QStringLiteral("--> The X^2 Term Is 0, So What Remains Is Linear: ") + beforeName(b.text()) + QStringLiteral("X + ")
                   + c.text() + QStringLiteral(" = 0, X = ") + CertifiedReal(x).text());
     return x;
 }
@@ -419,8 +419,8 @@ private:
 std::optional<std::array<std::optional<RealRoot>, 2>> runQuadraticStage(WorkedText& box, const StageInput& quadratic)
 {
     const std::vector<CertifiedReal> k = quadratic.coefficients();
-    line(box, QStringLiteral("--> ") + k[0].text() + QStringLiteral("X^2 + ") + k[1].text() + QStringLiteral("X + ")
-                  + k[2].text());
+    line(box, QStringLiteral("--> ") + beforeName(k[0].text()) + QStringLiteral("X^2 + ") + beforeName(k[1].text())
+                  + QStringLiteral("X + ") + k[2].text());
     if (k[0].sign() == 0) {
         const std::optional<RealRoot> x = solveLinearRemainder(box, quadratic, k[1], k[2]);
         if (!x)

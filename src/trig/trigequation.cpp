@@ -13,6 +13,9 @@ namespace {
 
 void line(WorkedText& box, const QString& text) { appendWorkedLine(box, text, 2); }
 
+// A coefficient as it stands before the name it multiplies.
+QString term(const mpq_class& value) { return beforeName(numberText(value)); }
+
 } // namespace
 
 QString captionFirst(const QString& caption)
@@ -61,23 +64,58 @@ bool hasSubstitutionRoots(const Quartic& q)
     return sgn(q.x1 + q.x3) == 0;
 }
 
-QString quarticText(const Quartic& q)
+QString beforeName(const QString& number)
 {
-    return QStringLiteral("F(X) = ") + numberText(q.x4) + QStringLiteral("X^4 + ") + numberText(q.x3) + QStringLiteral("X^3 + ") + numberText(q.x2)
-           + QStringLiteral("X^2 + ") + numberText(q.x1) + QStringLiteral("X + ") + numberText(q.x0) + QStringLiteral(" = 0");
+    return number.contains(u'E') ? number + u' ' : number;
 }
 
-void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFunctionNames& names, const Quartic& q)
+QString quarticText(const Quartic& q)
+{
+    return QStringLiteral("F(X) = ") + term(q.x4) + QStringLiteral("X^4 + ") + term(q.x3) + QStringLiteral("X^3 + ") + term(q.x2)
+           + QStringLiteral("X^2 + ") + term(q.x1) + QStringLiteral("X + ") + numberText(q.x0) + QStringLiteral(" = 0");
+}
+
+namespace {
+
+// The lines from the equation to its multiplication by (1+X^2)(1-X^2), before it is expanded.
+void writeSubstitution(WorkedText& box, const TrigEquation& e, const TrigFunctionNames& names, const QString& beforeC)
 {
     const QString a = numberText(e.a);
     const QString b = numberText(e.b);
     const QString c = numberText(e.c);
     const QString d = numberText(e.d);
-    const QString twoA = numberText(mpq_class(e.a + e.a));
-    const QString twoB = numberText(mpq_class(e.b + e.b));
-    const QString minusTwoB = numberText(mpq_class(-e.b - e.b));
-    const QString minusD = numberText(mpq_class(-e.d));
-    const QString rightSide = QStringLiteral("(1+x^2)(1-X^2)");
+    line(box, kCreditLine.toString());
+    line(box, QStringLiteral("--> Solving for the roots of the sinosodial(trig) equation "));
+    if (sgn(e.b) != 0 && sgn(e.c) != 0) {
+        const QString s1 = sgn(e.b) > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
+        const QString s2 = sgn(e.c) > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
+        line(box, QStringLiteral("--> ") + beforeName(a) + names.tangent + names.angle + s1 + beforeName(b) + names.sine
+                      + names.angle + s2 + beforeName(c) + names.cosine + names.angle + QStringLiteral(" = ") + d
+                      + QStringLiteral(" ,         Eq(1)"));
+    }
+    line(box, QStringLiteral("--> From the trigonometrical table/identities "));
+    line(box, QStringLiteral("--> Tan(A) = 2X/(1-X^2) , Cos(A) = (1-X^2)/(1+X^2) , Sin(A) = 2X/(1+X^2)   "));
+    line(box, QStringLiteral("--> Substitute the identity of trigonometrical function into the above "
+                             "equation/function. ,     Eq(1)"));
+    line(box, QStringLiteral("--> ") + beforeName(a) + QStringLiteral("(2x) / (1-X^2) + ") + beforeName(b)
+                  + QStringLiteral("(2X) / (1+X^2)") + beforeC + beforeName(c) + QStringLiteral("(1-X^2) / (1+X^2) = ") + d
+                  + QStringLiteral(" ,         Eq(2)"));
+    line(box, QStringLiteral("-->  Multiply the entire equation by (1+X^2) and (1-X^2) to eliminate the "
+                             "denominator(fraction). "));
+    // Both sides multiplied through, as the line after it writes them.
+    line(box, QStringLiteral("--> F(X) = (") + a + QStringLiteral(" * 2X * (1+X^2)) + ") + b + QStringLiteral("*2x*(1-X^2)")
+                  + beforeC + c + QStringLiteral(" (1-X^2)^2 = ") + beforeName(d) + QStringLiteral("(1+x^2)(1-X^2)"));
+}
+
+} // namespace
+
+void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFunctionNames& names, const Quartic& q)
+{
+    const QString b = numberText(e.b);
+    const QString c = numberText(e.c);
+    const QString d = numberText(e.d);
+    const QString twoA = beforeName(numberText(mpq_class(e.a + e.a)));
+    const QString rightSide = beforeName(d) + QStringLiteral("(1+x^2)(1-X^2)");
     // c's terms join the terms before them as a sum, by c's sign as the equation's line does: a
     // negative c brings its own minus sign ("... + -4X^3 -3 (1 - 2X^2 + X^4)", "6X^2-3X^4"), any
     // other c its plus ("... + -2X^3 + 0.5 (1 - 2X^2 + X^4)", "-1X^2 + 0.5X^4").
@@ -85,47 +123,31 @@ void writeQuarticReduction(WorkedText& box, const TrigEquation& e, const TrigFun
     const QString beforeC = cNegative ? QStringLiteral(" ") : QStringLiteral(" + ");
     const QString beforeCX4 = cNegative ? QString() : QStringLiteral(" + ");
 
-    line(box, kCreditLine.toString());
-    line(box, QStringLiteral("--> Solving for the roots of the sinosodial(trig) equation "));
-    if (sgn(e.b) != 0 && sgn(e.c) != 0) {
-        const QString s1 = sgn(e.b) > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
-        const QString s2 = sgn(e.c) > 0 ? QStringLiteral(" + ") : QStringLiteral(" ");
-        line(box, QStringLiteral("--> ") + a + names.tangent + names.angle + s1 + b + names.sine + names.angle + s2 + c
-                      + names.cosine + names.angle + QStringLiteral(" = ") + d + QStringLiteral(" ,         Eq(1)"));
-    }
-    line(box, QStringLiteral("--> From the trigonometrical table/identities "));
-    line(box, QStringLiteral("--> F(X) = 2X/(1-X^2) , Cos(A) = (1-X^2)/(1+X^2) , Sin(A) = 2X/(1+X^2)   "));
-    line(box, QStringLiteral("--> Substitute the identity of trigonometrical function into the above "
-                             "equation/function. ,     Eq(1)"));
-    line(box, QStringLiteral("--> ") + a + QStringLiteral("(2x) / (1-X^2) + ") + b + QStringLiteral("(2X) / (1+X^2)")
-                  + beforeC + c + QStringLiteral("(1-X^2) / (1+X^2) = ") + d + QStringLiteral(" ,         Eq(2)"));
-    line(box, QStringLiteral("-->  Multiply the entire equation by (1+X^2) and (1-X^2) to eliminate the "
-                             "denominator(fraction). "));
-    line(box, QStringLiteral("--> F(X) = (") + a + QStringLiteral(" * 2X * (1+X^2)) + ") + b
-                  + QStringLiteral("*2x*(1-X^2)") + beforeC + c + QStringLiteral(" (1-X^2)^2 = ") + d);
+    writeSubstitution(box, e, names, beforeC);
     line(box, QStringLiteral("--> F(X) = ") + twoA + QStringLiteral("x*(1+X^2) + ") + b + QStringLiteral("*2x*(1-X^2)")
-                  + beforeC + c + QStringLiteral(" (1-X^2)^2 = ") + d + rightSide);
+                  + beforeC + c + QStringLiteral(" (1-X^2)^2 = ") + rightSide);
 
     const QString expanded = QStringLiteral("--> F(X) = ") + twoA + QStringLiteral("X + ") + twoA + QStringLiteral("X^3 + ")
-                             + twoB + QStringLiteral("X + ") + minusTwoB + QStringLiteral("X^3");
-    line(box, expanded + beforeC + c + QStringLiteral(" (1 - X^2 - X^2 + X^4) = ") + d + rightSide);
-    line(box, expanded + beforeC + c + QStringLiteral(" (1 - 2X^2 + X^4) = ") + d + rightSide);
-    line(box, expanded + QStringLiteral(" + ") + c + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2")
-                  + beforeCX4 + c + QStringLiteral("X^4 = ") + d + rightSide);
+                             + term(e.b + e.b) + QStringLiteral("X + ") + term(-e.b - e.b) + QStringLiteral("X^3");
+    line(box, expanded + beforeC + c + QStringLiteral(" (1 - X^2 - X^2 + X^4) = ") + rightSide);
+    line(box, expanded + beforeC + c + QStringLiteral(" (1 - 2X^2 + X^4) = ") + rightSide);
+    line(box, expanded + QStringLiteral(" + ") + c + QStringLiteral(" + ") + term(q.x2) + QStringLiteral("X^2") + beforeCX4
+                  + beforeName(c) + QStringLiteral("X^4 = ") + rightSide);
     line(box, QStringLiteral("--> Combine all like terms together "));
 
-    const QString combined = QStringLiteral("--> F(X) = ") + numberText(q.x1) + QStringLiteral("X + ") + numberText(q.x3)
-                             + QStringLiteral("X^3 + ") + c + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2")
-                             + beforeCX4 + c + QStringLiteral("X^4 = ") + d;
+    const QString combined = QStringLiteral("--> F(X) = ") + term(q.x1) + QStringLiteral("X + ") + term(q.x3)
+                             + QStringLiteral("X^3 + ") + c + QStringLiteral(" + ") + term(q.x2) + QStringLiteral("X^2")
+                             + beforeCX4 + beforeName(c) + QStringLiteral("X^4 = ");
     line(box, combined + rightSide);
     line(box, QStringLiteral("--> Expand the right side equation "));
-    line(box, combined + QStringLiteral("(1 + x^2 - X^2 - X^4)"));
-    line(box, combined + QStringLiteral("(1 - X^4)"));
+    line(box, combined + beforeName(d) + QStringLiteral("(1 + x^2 - X^2 - X^4)"));
+    line(box, combined + beforeName(d) + QStringLiteral("(1 - X^4)"));
     // -d X^4 joins d by its sign too, so a negative d does not read as a product ("= -2 2X^4").
-    line(box, combined + (sgn(e.d) > 0 ? QStringLiteral(" ") : QStringLiteral(" + ")) + minusD + QStringLiteral("X^4"));
+    line(box, combined + d + (sgn(e.d) > 0 ? QStringLiteral(" ") : QStringLiteral(" + ")) + term(-e.d)
+                  + QStringLiteral("X^4"));
     line(box, QStringLiteral("--> Combine all like terms together with distributive property "));
-    line(box, QStringLiteral("--> F(X) = ") + numberText(q.x1) + QStringLiteral("X + ") + numberText(q.x3) + QStringLiteral("X^3 + ")
-                  + numberText(q.x0) + QStringLiteral(" + ") + numberText(q.x2) + QStringLiteral("X^2 + ") + numberText(q.x4)
+    line(box, QStringLiteral("--> F(X) = ") + term(q.x1) + QStringLiteral("X + ") + term(q.x3) + QStringLiteral("X^3 + ")
+                  + numberText(q.x0) + QStringLiteral(" + ") + term(q.x2) + QStringLiteral("X^2 + ") + term(q.x4)
                   + QStringLiteral("X^4 = 0 "));
     line(box, QStringLiteral("--> ") + quarticText(q) + QStringLiteral(" "));
     line(box, QStringLiteral("--> Solve for the zero(s)/roots of the equation using the fourth power system of "

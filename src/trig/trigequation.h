@@ -72,6 +72,11 @@ inline constexpr double kHalfTurnAsMeasured = 180 / kScreenPi * 3.14159265358979
 // 180 / (22/7): the screen's degrees in a radian.
 inline const mpq_class kScreenDegreesPerRadian{630, 11};
 
+// A coefficient's text set before the name it multiplies: a number in E form keeps a blank from
+// it ("1E-05 X^3", "3E-06 TanA"), so that the name does not read as part of its exponent; any
+// other stays glued to it ("10X", "3TanA").
+QString beforeName(const QString& number);
+
 // The quartic as the reduction ends with it: "F(X) = 1X^4 + 2X^3 + 6X^2 + 10X + -7 = 0".
 QString quarticText(const Quartic& quartic);
 

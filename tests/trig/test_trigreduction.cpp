@@ -21,6 +21,8 @@ QString reduction(const TrigEquation& e, const TrigFunctionNames& names = kDesig
     return box.text();
 }
 
+mpq_class decimal(const char* text) { return strictExact(QString::fromLatin1(text)); }
+
 QStringList lines(const QString& text)
 {
     QStringList all = text.split(QStringLiteral("\r\n\r\n"));
@@ -98,7 +100,7 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // lines 7, 9 to 13, 15 and 19
         QTest::newRow("c < 0: as before") << -3.0 << QStringList{
             "--> 3(2x) / (1-X^2) + 2(2X) / (1+X^2) -3(1-X^2) / (1+X^2) = 4 ,         Eq(2)",
-            "--> F(X) = (3 * 2X * (1+X^2)) + 2*2x*(1-X^2) -3 (1-X^2)^2 = 4",
+            "--> F(X) = (3 * 2X * (1+X^2)) + 2*2x*(1-X^2) -3 (1-X^2)^2 = 4(1+x^2)(1-X^2)",
             "--> F(X) = 6x*(1+X^2) + 2*2x*(1-X^2) -3 (1-X^2)^2 = 4(1+x^2)(1-X^2)",
             "--> F(X) = 6X + 6X^3 + 4X + -4X^3 -3 (1 - X^2 - X^2 + X^4) = 4(1+x^2)(1-X^2)",
             "--> F(X) = 6X + 6X^3 + 4X + -4X^3 -3 (1 - 2X^2 + X^4) = 4(1+x^2)(1-X^2)",
@@ -107,7 +109,7 @@ private slots:
             "--> F(X) = 10X + 2X^3 + -3 + 6X^2-3X^4 = 4 -4X^4"};
         QTest::newRow("c = 1") << 1.0 << QStringList{
             "--> 3(2x) / (1-X^2) + 2(2X) / (1+X^2) + 1(1-X^2) / (1+X^2) = 4 ,         Eq(2)",
-            "--> F(X) = (3 * 2X * (1+X^2)) + 2*2x*(1-X^2) + 1 (1-X^2)^2 = 4",
+            "--> F(X) = (3 * 2X * (1+X^2)) + 2*2x*(1-X^2) + 1 (1-X^2)^2 = 4(1+x^2)(1-X^2)",
             "--> F(X) = 6x*(1+X^2) + 2*2x*(1-X^2) + 1 (1-X^2)^2 = 4(1+x^2)(1-X^2)",
             "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + 1 (1 - X^2 - X^2 + X^4) = 4(1+x^2)(1-X^2)",
             "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + 1 (1 - 2X^2 + X^4) = 4(1+x^2)(1-X^2)",
@@ -116,7 +118,7 @@ private slots:
             "--> F(X) = 10X + 2X^3 + 1 + -2X^2 + 1X^4 = 4 -4X^4"};
         QTest::newRow("c = 0") << 0.0 << QStringList{
             "--> 3(2x) / (1-X^2) + 2(2X) / (1+X^2) + 0(1-X^2) / (1+X^2) = 4 ,         Eq(2)",
-            "--> F(X) = (3 * 2X * (1+X^2)) + 2*2x*(1-X^2) + 0 (1-X^2)^2 = 4",
+            "--> F(X) = (3 * 2X * (1+X^2)) + 2*2x*(1-X^2) + 0 (1-X^2)^2 = 4(1+x^2)(1-X^2)",
             "--> F(X) = 6x*(1+X^2) + 2*2x*(1-X^2) + 0 (1-X^2)^2 = 4(1+x^2)(1-X^2)",
             "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + 0 (1 - X^2 - X^2 + X^4) = 4(1+x^2)(1-X^2)",
             "--> F(X) = 6X + 6X^3 + 4X + -4X^3 + 0 (1 - 2X^2 + X^4) = 4(1+x^2)(1-X^2)",
@@ -209,6 +211,26 @@ private slots:
         QCOMPARE(written.at(22), QStringLiteral("--> Solve for the zero(s)/roots of the equation using the fourth "
                                                 "power system of equation. "));
         QCOMPARE(written.mid(23), notes);
+    }
+
+    // A number in E form keeps a blank from the name or bracket it multiplies, so that neither
+    // reads as part of its exponent; every other number stays glued as the lesson writes it.
+    void numbersInEFormStandApartFromTheirNames()
+    {
+        const QStringList written =
+            lines(reduction(TrigEquation{decimal("1E-05"), decimal("3E-06"), decimal("7E-06"), decimal("1E+20")}));
+        const QStringList picked{written.at(2), written.at(6), written.at(8), written.at(9), written.at(12),
+                                 written.at(18), written.at(21)};
+        QCOMPARE(picked, (QStringList{
+                             "--> 1E-05 TanA + 3E-06 SinA + 7E-06 CosA = 1E+20 ,         Eq(1)",
+                             "--> 1E-05 (2x) / (1-X^2) + 3E-06 (2X) / (1+X^2) + 7E-06 (1-X^2) / (1+X^2) = 1E+20 ,         Eq(2)",
+                             "--> F(X) = (1E-05 * 2X * (1+X^2)) + 3E-06*2x*(1-X^2) + 7E-06 (1-X^2)^2 = 1E+20 (1+x^2)(1-X^2)",
+                             "--> F(X) = 2E-05 x*(1+X^2) + 3E-06*2x*(1-X^2) + 7E-06 (1-X^2)^2 = 1E+20 (1+x^2)(1-X^2)",
+                             "--> F(X) = 2E-05 X + 2E-05 X^3 + 6E-06 X + -6E-06 X^3 + 7E-06 + -1.4E-05 X^2 + 7E-06 X^4 = 1E+20 "
+                             "(1+x^2)(1-X^2)",
+                             "--> F(X) = 2.6E-05 X + 1.4E-05 X^3 + 7E-06 + -1.4E-05 X^2 + 7E-06 X^4 = 1E+20 -1E+20 X^4",
+                             "--> F(X) = 1E+20 X^4 + 1.4E-05 X^3 + -1.4E-05 X^2 + 2.6E-05 X + -1E+20 = 0 ",
+                         }));
     }
 
     // The names are printed only: another word changes the equation line, not the numbers.
