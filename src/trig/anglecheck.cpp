@@ -50,6 +50,73 @@ CheckedAngle checkAngle(const TrigEquation& e, const mpq_class& angle)
     });
 }
 
+// A coefficient written after the name of the function before it, joined by its sign as a term
+// of the sum ("TanA+2 SinA", "SinA-3CosA"): a text with a sign stays as it is, one without gets "+".
+QString joinedBySign(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.startsWith(u'+') || trimmed.startsWith(u'-'))
+        return text;
+    return u'+' + trimmed;
+}
+
+// b as the student typed it ("+2", "2.50"), where that text is the number read; otherwise (an
+// empty box, "2 V") the number read.
+QString typedFactorText(const QString& typed, const mpq_class& value)
+{
+    const std::optional<mpq_class> read = tryStrictExact(typed);
+    return joinedBySign(read && *read == value ? typed : numberText(value));
+}
+
+// Why the verdict stands where the sum, shown to two decimals, reads otherwise: an angle that is
+// a solution though its sum shows another number than d, or one that is none though it shows d.
+QString verdictReason(const CheckedAngle& k, const TrigEquation& e, const std::optional<CertifiedReal>& solution,
+                      const mpq_class& spread)
+{
+    const QString shown = formatStandard(k.sum);
+    const bool readsAsD = shown == formatStandard(e.d);
+    const QString typed = k.text.trimmed();
+    const QString within = QStringLiteral(" Lies Within %1 Degree Of %2").arg(numberText(spread), typed);
+    if (solution && !readsAsD) {
+        return QStringLiteral("Why: The Sum At %1 Is %2, Not %3, Because %1 Is Rounded: A Solution")
+                   .arg(typed, shown, numberText(e.d))
+               + within + QStringLiteral(", At A = ") + solution->text() + QStringLiteral(" Degree.");
+    }
+    if (!solution && readsAsD)
+        return QStringLiteral("Why: The Sum At %1 Is %2 Only To Two Decimals: No Solution").arg(typed, shown) + within
+               + u'.';
+    return QString();
+}
+
+// The check's lines of one angle, from its equation line to the verdict and why it stands.
+AngleVerdict writeCheckedAngle(WorkedText& box, const EquationSolutions& solutions, const CheckTexts& texts,
+                               const CheckedAngle& k)
+{
+    const TrigEquation& e = solutions.equation();
+    const QString d = QStringLiteral("-->  ") + numberText(e.d) + QStringLiteral("  =  ");
+    const QString b = typedFactorText(texts.sineFactor, e.b);
+    const QString c = joinedBySign(numberText(e.c));
+    const QString cBeforeName = beforeName(c);
+    line(box, QStringLiteral("-->  CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
+    line(box, d + numberText(e.a) + QStringLiteral(" ") + texts.tangent + QStringLiteral("A") + b + QStringLiteral(" ")
+                  + texts.sine + QStringLiteral("A") + cBeforeName + texts.cosine + QStringLiteral("A"));
+    line(box, d + numberText(e.a) + QStringLiteral(" x ") + numberText(k.t) + b + QStringLiteral(" x ") + numberText(k.sn)
+                  + c + QStringLiteral(" x ") + numberText(k.cs));
+    line(box, d + numberText(k.p1) + QStringLiteral(" + ") + numberText(k.p2) + QStringLiteral(" + ") + numberText(k.p3));
+    line(box, d + numberText(k.sum));
+    line(box, d + formatStandard(k.sum));
+    const mpq_class spread = spreadOf(k.text);
+    const std::optional<CertifiedReal> solution = solutions.solutionWithin(k.angle, spread);
+    const AngleVerdict verdict{solution.has_value(), formatStandard(k.angle), formatStandard(k.sum),
+                               verdictReason(k, e, solution, spread)};
+    line(box, QStringLiteral("-->  ") + angleVerdictText(verdict));
+    if (!verdict.why.isEmpty())
+        line(box, QStringLiteral("-->  ") + verdict.why);
+    line(box, QStringLiteral("-->  END OF CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
+    line(box, kCreditLine.toString());
+    return verdict;
+}
+
 } // namespace
 
 CertifiedReal halfTanAngle(const CertifiedReal& x) { return CertifiedReal(kScreenDegreesPerRadian) * twiceArcTangent(x); }
@@ -93,10 +160,10 @@ void EquationSolutions::find() const
         m_halfTangents->push_back(root.root);
 }
 
-bool EquationSolutions::within(const mpq_class& angle, const mpq_class& spread) const
+std::optional<CertifiedReal> EquationSolutions::solutionWithin(const mpq_class& angle, const mpq_class& spread) const
 {
     if (m_everyAngle)
-        return true;
+        return CertifiedReal(angle);
     if (!m_halfTangents)
         find();
     // The span in radians, as the lesson converts: A degrees are A (22/7) / 180 radians.
@@ -118,9 +185,9 @@ bool EquationSolutions::within(const mpq_class& angle, const mpq_class& spread) 
         const CertifiedReal angleThere =
             solution.exact() ? solution : CertifiedReal([solution](long bits) { return solution.enclose(bits); }, true);
         if (angleThere.compare(low) >= 0 && angleThere.compare(high) <= 0)
-            return true;
+            return CertifiedReal(kScreenDegreesPerRadian) * angleThere;
     }
-    return false;
+    return std::nullopt;
 }
 
 QString derivedAngleText(const CertifiedReal& angle)
@@ -205,27 +272,11 @@ std::optional<AngleVerdicts> writeAngleCheck(WorkedText& box, const EquationSolu
         return std::nullopt;
     }
 
-    const QString d = QStringLiteral("-->  ") + numberText(e.d) + QStringLiteral("  =  ");
     for (std::size_t i = 0; i < angles.size(); ++i) {
-        if (!angles[i]) {
+        if (angles[i])
+            verdicts[i] = writeCheckedAngle(box, solutions, texts, *angles[i]);
+        else
             line(box, QStringLiteral("-->  ") + emptyAngleText(int(i)) + u'.');
-            continue;
-        }
-        const CheckedAngle& k = *angles[i];
-        line(box, QStringLiteral("-->  CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
-        line(box, d + numberText(e.a) + QStringLiteral(" ") + texts.tangent + QStringLiteral("A") + texts.sineFactor
-                      + QStringLiteral(" ") + texts.sine + QStringLiteral("A") + numberText(e.c) + texts.cosine
-                      + QStringLiteral("A"));
-        line(box, d + numberText(e.a) + QStringLiteral(" x ") + numberText(k.t) + texts.sineFactor + QStringLiteral(" x ")
-                      + numberText(k.sn) + numberText(e.c) + QStringLiteral(" x ") + numberText(k.cs));
-        line(box, d + numberText(k.p1) + QStringLiteral(" + ") + numberText(k.p2) + QStringLiteral(" + ") + numberText(k.p3));
-        line(box, d + numberText(k.sum));
-        line(box, d + formatStandard(k.sum));
-        verdicts[i] = AngleVerdict{solutions.within(k.angle, spreadOf(k.text)), formatStandard(k.angle),
-                                   formatStandard(k.sum)};
-        line(box, QStringLiteral("-->  ") + angleVerdictText(*verdicts[i]));
-        line(box, QStringLiteral("-->  END OF CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT "));
-        line(box, kCreditLine.toString());
     }
     return verdicts;
 }

@@ -42,11 +42,13 @@ struct CheckTexts {
 };
 
 // The check of one angle: whether a solution of the equation lies within what its digits stand
-// for, and the angle and the sum of the left side at it, to two decimals.
+// for, and the angle and the sum of the left side at it, to two decimals; why, where that sum reads
+// otherwise than the verdict ("Why: The Sum At -82.40 Is -6.51, Not -6.5, ...", else empty).
 struct AngleVerdict {
     bool satisfies = false;
     QString angle;
     QString sum;
+    QString why;
 };
 // The check's verdict as its worked text gives it: "The Required Angle Is = 54.05 Angle (A) = 4.00",
 // "The Required Angle Is Not = 100.00 Angle (A) Is Not [<>] = 2.19".
@@ -80,8 +82,9 @@ class EquationSolutions {
 public:
     explicit EquationSolutions(const TrigEquation& equation);
     const TrigEquation& equation() const { return m_equation; }
-    // Whether a solution lies within spread of the angle, in the screen's degrees.
-    bool within(const mpq_class& angle, const mpq_class& spread) const;
+    // A solution within spread of the angle, in the screen's degrees, if one lies there (the
+    // angle itself when every angle is one).
+    std::optional<CertifiedReal> solutionWithin(const mpq_class& angle, const mpq_class& spread) const;
 
 private:
     void find() const;

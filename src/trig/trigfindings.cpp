@@ -53,8 +53,12 @@ Findings trigFindings(TrigCommand command, const TrigStep& step, const TrigSessi
         }
         break;
     case TrigCommand::Check:
-        for (int box = 0; box < 2; ++box)
+        for (int box = 0; box < 2; ++box) {
             texts.append(step.checks[box] ? angleVerdictText(*step.checks[box]).simplified() : emptyAngleText(box));
+            // Heard as the box shows it: why, where the sum reads otherwise than the verdict.
+            if (step.checks[box] && !step.checks[box]->why.isEmpty())
+                texts.append(step.checks[box]->why);
+        }
         break;
     }
     return findings;

@@ -15,8 +15,8 @@ enum class TrigCommand { Calculate, QuarticStage, CubicStage, QuadraticStage, De
 // -7 = 0", and the half turn that solves an equation without an X^4 term; F11 and F9 the root they
 // found ("Solution exists at X = 0.510353884331834") or why they found none; F12 each root it
 // found and why a slot holds none; Derive Angle(s) every angle and why a slot gives none; Check
-// the verdict on each angle. A command that stopped: its stop line alone. session: as the command
-// left it.
+// the verdict on each angle, and why it stands where the sum reads otherwise. A command that
+// stopped: its stop line alone. session: as the command left it.
 Findings trigFindings(TrigCommand command, const TrigStep& step, const TrigSession& session);
 
 } // namespace meshora

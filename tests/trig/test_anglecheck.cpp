@@ -4,6 +4,7 @@
 #include "trig/realroots.h"
 #include "worked/numbertext.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace meshora;
@@ -124,6 +125,82 @@ private slots:
         WorkedText box;
         writeAngleCheck(box, EquationSolutions(TrigEquation{3, 2, -3, 4}), designCheckTexts("54.0535837336856", "-129.512049129194"));
         MESHORA_COMPARE_TEXT(box.text(), test::golden("trig/check-design.txt"));
+    }
+
+    // The equation's line joins b and c to the terms before them by their signs: a typed text
+    // without one gets "+", one with a sign stays as typed, a box that holds no number as such
+    // shows the number read, and a c in E form keeps a blank from the name after it. The line of
+    // the products joins them the same way.
+    void termsAreJoinedByTheirSigns_data()
+    {
+        QTest::addColumn<QString>("sineFactor"); // T4 as typed
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("b typed without a sign, c above 0") << "2" << "2" << "-->  2  =  3 TanA+2 SinA+2CosA";
+        QTest::newRow("the design's, as before") << "+2" << "-3" << "-->  2  =  3 TanA+2 SinA-3CosA";
+        QTest::newRow("b below 0, c = 0") << "-2.5" << "0" << "-->  2  =  3 TanA-2.5 SinA+0CosA";
+        QTest::newRow("b typed between blanks") << " 2.50 " << "1" << "-->  2  =  3 TanA+2.50 SinA+1CosA";
+        QTest::newRow("an empty b box") << "" << "2" << "-->  2  =  3 TanA+0 SinA+2CosA";
+        QTest::newRow("b with a unit after it") << "2 V" << "2" << "-->  2  =  3 TanA+2 SinA+2CosA";
+        QTest::newRow("c in E form") << "2" << "0.000007" << "-->  2  =  3 TanA+2 SinA+7E-06 CosA";
+    }
+    void termsAreJoinedByTheirSigns()
+    {
+        QFETCH(QString, sineFactor);
+        QFETCH(QString, c);
+        QFETCH(QString, line);
+        const TrigEquation e{3, lenientExact(sineFactor), strictExact(c), 2};
+        WorkedText box;
+        writeAngleCheck(box, EquationSolutions(e),
+                        CheckTexts{QStringLiteral("Tan"), sineFactor, QStringLiteral("Sin"), QStringLiteral("Cos"),
+                                   QStringLiteral("10"), QString()});
+        const QStringList lines = box.text().split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(lines.at(1), line);
+        // 3 x tan + b x sin + c x cos, each term after the first by its sign.
+        const QString b = line.section(QStringLiteral("TanA"), 1).section(u' ', 0, 0);
+        const QString cTerm = line.section(QStringLiteral("SinA"), 1).section(QStringLiteral("CosA"), 0, 0).trimmed();
+        const QRegularExpression products(QStringLiteral("^-->  2  =  3 x \\S+") + QRegularExpression::escape(b)
+                                          + QStringLiteral(" x \\S+") + QRegularExpression::escape(cTerm)
+                                          + QStringLiteral(" x \\S+$"));
+        QVERIFY2(products.match(lines.at(2)).hasMatch(), qPrintable(lines.at(2)));
+    }
+
+    // Where the sum shown to two decimals reads otherwise than the verdict, one line says why:
+    // for "Is", the solution within the typed angle's last digit; for "Is Not", that the sum
+    // shows d only rounded. Elsewhere no such line.
+    void verdictSaysWhyWhereItsSumReadsOtherwise_data()
+    {
+        QTest::addColumn<TrigEquation>("equation");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("why"); // empty: no line
+        const TrigEquation design{3, 2, -3, 4};
+        QTest::newRow("Is beside a sum of -6.51 for d = -6.5")
+            << TrigEquation{decimal("1.5"), decimal("-3.5"), 10, decimal("-6.5")} << "-82.40"
+            << "-->  Why: The Sum At -82.40 Is -6.51, Not -6.5, Because -82.40 Is Rounded: A Solution Lies Within "
+               "0.005 Degree Of -82.40, At A = -82.3967247942145 Degree.";
+        QTest::newRow("Is Not beside a sum of 4.00 for d = 4")
+            << design << "54.06"
+            << "-->  Why: The Sum At 54.06 Is 4.00 Only To Two Decimals: No Solution Lies Within 0.005 Degree Of 54.06.";
+        QTest::newRow("Is beside a sum of 4.00: no line") << design << "54.05" << "";
+        QTest::newRow("Is Not beside another sum: no line") << design << "60" << "";
+    }
+    void verdictSaysWhyWhereItsSumReadsOtherwise()
+    {
+        QFETCH(TrigEquation, equation);
+        QFETCH(QString, angle);
+        QFETCH(QString, why);
+        WorkedText box;
+        writeAngleCheck(box, EquationSolutions(equation),
+                        CheckTexts{QStringLiteral("Tan"), numberText(equation.b), QStringLiteral("Sin"), QStringLiteral("Cos"),
+                                   angle, QString()});
+        const QStringList lines = box.text().split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(lines.at(7), why.isEmpty() ? QStringLiteral("-->  END OF CHECKING STAGES TO CONFIRM WHICH ANGLE IS ACTAULY RIGHT ")
+                                            : why);
+        // The solution it gives is one, by the oracle.
+        if (why.contains(QStringLiteral("At A = "))) {
+            const QString solution = why.section(QStringLiteral("At A = "), 1).section(u' ', 0, 0);
+            QVERIFY(test::TrigOracle(equation.a, equation.b, equation.c, equation.d).confirms(solution));
+        }
     }
 
     // "Is" exactly when a true solution lies within half a unit of the typed angle's last digit,

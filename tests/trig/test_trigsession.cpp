@@ -1,4 +1,5 @@
 #include "support/textsupport.h"
+#include "trig/trigfindings.h"
 #include "trig/trigsession.h"
 #include "worked/numbertext.h"
 
@@ -230,6 +231,21 @@ private slots:
         QVERIFY(refused.stopped);
         QVERIFY(refused.stopLine.startsWith(QStringLiteral("--> Stopped: Fourth Zero()/Root (F11) Stopped")));
         QCOMPARE(refused.answers, (std::array<std::optional<QString>, 4>{}));
+    }
+
+    // Check is heard as its box shows it: where the sum reads otherwise than the verdict, why.
+    void checkIsHeardWithWhyItsVerdictStands()
+    {
+        TrigSession session;
+        WorkedText box;
+        const StripTexts equation = strip("1.5", "-3.5", "10", "-6.5");
+        const TrigStep step = session.check(box, equation, QStringLiteral("-82.40"), QStringLiteral("54.05"));
+        const QString why = QStringLiteral("Why: The Sum At -82.40 Is -6.51, Not -6.5, Because -82.40 Is Rounded: A "
+                                           "Solution Lies Within 0.005 Degree Of -82.40, At A = -82.3967247942145 Degree.");
+        QCOMPARE(trigFindings(TrigCommand::Check, step, session).texts,
+                 (QStringList{"The Required Angle Is = -82.40 Angle (A) = -6.51", why,
+                              "The Required Angle Is Not = 54.05 Angle (A) Is Not [<>] = 5.10"}));
+        QVERIFY(box.text().contains(QStringLiteral("-->  ") + why + QStringLiteral("\r\n\r\n")));
     }
 
     // Where the roots left for F12 are real and 4ac is not below 0, F12 writes them once and
