@@ -340,11 +340,13 @@ public:
 
     void write() const
     {
-        const QString twoTimesA = QStringLiteral("2 * ") + m_sa;
-        const QString byLetters = m_sb + QStringLiteral("^2 - 4 * ") + m_sa + QStringLiteral(" * ") + m_sc;
+        // The formula's brackets kept, and a negative b squared in its own: "(-5)^2" is 25, "-5^2" -25.
+        const QString twoTimesA = QStringLiteral("( 2 * ") + m_sa + QStringLiteral(" )");
+        const QString bSquared = m_sb.startsWith(u'-') ? u'(' + m_sb + QStringLiteral(")^2") : m_sb + QStringLiteral("^2");
+        const QString byLetters = bSquared + QStringLiteral(" - 4 * ") + m_sa + QStringLiteral(" * ") + m_sc;
         const QString byProducts = m_w.bSquared.text() + QStringLiteral(" - 4 * ") + m_w.ac.text();
         line(m_box, QStringLiteral("--> The quadratic formula is  X = (-b (+&-1) Sqrt(b^2 - 4ac) ) / 2a "));
-        line(m_box, QStringLiteral("--> a = ") + m_sa + QStringLiteral(" , b = ") + m_sb + QStringLiteral(" c = ") + m_sc);
+        line(m_box, QStringLiteral("--> a = ") + m_sa + QStringLiteral(" , b = ") + m_sb + QStringLiteral(" , c = ") + m_sc);
         rootLines(byLetters, twoTimesA, twoTimesA);
         rootLines(byProducts, twoTimesA, m_sTwoA);
         line(m_box, kCreditLine.toString());
@@ -355,22 +357,22 @@ public:
     }
 
 private:
-    // "--> X = - b + Sqrt(radicand) / divisor", then with " - " over the second divisor.
+    // "--> X = ( - b + Sqrt(radicand) ) / divisor", then with " - " over the second divisor.
     void rootLines(const QString& radicand, const QString& plusDivisor, const QString& minusDivisor) const
     {
-        line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + Sqrt(") + radicand + QStringLiteral(") / ")
+        line(m_box, QStringLiteral("--> X = ( - ") + m_sb + QStringLiteral(" + Sqrt(") + radicand + QStringLiteral(") ) / ")
                         + plusDivisor);
-        line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - Sqrt(") + radicand + QStringLiteral(") / ")
+        line(m_box, QStringLiteral("--> X = ( - ") + m_sb + QStringLiteral(" - Sqrt(") + radicand + QStringLiteral(") ) / ")
                         + minusDivisor);
     }
     void discLines() const { rootLines(m_w.disc.text(), m_sTwoA, m_sTwoA); }
 
     void realRootLines() const
     {
-        const QString over2a = QStringLiteral(") / ") + m_sTwoA;
+        const QString over2a = QStringLiteral(") ) / ") + m_sTwoA;
         for (const CertifiedReal* root : {&m_w.sq, &m_w.sq2}) {
-            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" + (") + root->text() + over2a);
-            line(m_box, QStringLiteral("--> X = - ") + m_sb + QStringLiteral(" - (") + root->text() + over2a);
+            line(m_box, QStringLiteral("--> X = ( - ") + m_sb + QStringLiteral(" + (") + root->text() + over2a);
+            line(m_box, QStringLiteral("--> X = ( - ") + m_sb + QStringLiteral(" - (") + root->text() + over2a);
         }
         // -b + sq and -b - sq: 2a times the roots, from the whole root sq. The two decimals of
         // sq2 carried on would give roots that are not the quadratic's.
@@ -394,9 +396,9 @@ private:
             imaginaryLine();
     }
 
-    // The lesson works the roots again from b^2 + 4ac where 4ac is below 0. Otherwise it has no
-    // second way to them: a complex pair says again that it is imaginary, real roots say nothing
-    // more (they are not imaginary).
+    // The lesson works the roots again from b^2 + |4ac| where 4ac is below 0, written as the sum it
+    // is ("1 + 24", the 25 of the next line). Otherwise it has no second way to them: a complex
+    // pair says again that it is imaginary, real roots say nothing more (they are not imaginary).
     void secondBlock() const
     {
         if (!m_w.fourAcNegative) {
@@ -404,7 +406,7 @@ private:
                 imaginaryLine();
             return;
         }
-        rootLines(m_w.bSquared.text() + QStringLiteral(" + ") + m_w.fourAc.text(), m_sTwoA, m_sTwoA);
+        rootLines(m_w.bSquared.text() + QStringLiteral(" + ") + (-m_w.fourAc).text(), m_sTwoA, m_sTwoA);
         discLines();
         realRootLines();
     }

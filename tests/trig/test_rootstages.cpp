@@ -323,7 +323,7 @@ private slots:
         const auto found = runQuadraticStage(box, stageInputOf(quadratic));
         QVERIFY(found);
         QCOMPARE(slotsText(*found), roots);
-        QVERIFY2(box.text().contains(QStringLiteral(" + Sqrt(") + disc + QStringLiteral(") / ")), qPrintable(box.text()));
+        QVERIFY2(box.text().contains(QStringLiteral(" + Sqrt(") + disc + QStringLiteral(") ) / ")), qPrintable(box.text()));
     }
 
     // What the cubic stage leaves when there is no X^4 term (c = -d) is linear: its root is solved;

@@ -242,7 +242,7 @@ private slots:
         QTest::newRow("a double root at the last stage")
             << doubled << "6" << QStringList{"1.41090819759931", "0.21071342402231", "-2", "-2"}
             << QStringList{"109.300774517681", "23.7882715989923", "-126.818853129141", "-126.818853129141"}
-            << QStringList{"-126.82=Is", "-126.81=Is Not", "109.30=Is", "23.79=Is"} << "--> X = - -296 + Sqrt(0) / -148";
+            << QStringList{"-126.82=Is", "-126.81=Is Not", "109.30=Is", "23.79=Is"} << "--> X = ( - -296 + Sqrt(0) ) / -148";
         QTest::newRow("a double root at the quartic stage")
             << doubled << "0" << QStringList{"-2", "-2", "0.21071342402231", "1.41090819759931"}
             << QStringList{"-126.818853129141", "-126.818853129141", "23.7882715989923", "109.300774517681"}
@@ -268,7 +268,7 @@ private slots:
             << Equation{"1E-250", "0", "1", "0"} << "6" << QStringList{"-1", "-1", "", ""}
             << QStringList{"-89.9637896255259", "-89.9637896255259", "", ""}
             << QStringList{"-89.96=Is", "89.96=Is Not", "89.9637896255259=Is Not"}
-            << "--> X = - -2 + Sqrt(-4E-250) / 2";
+            << "--> X = ( - -2 + Sqrt(-4E-250) ) / 2";
         // 1E-17 tan A + sin A = 0.5: 30 and 150 degrees, and just past 90 and -90.
         QTest::newRow("a tan term of 1E-17")
             << Equation{"1E-17", "1", "0", "0.5"} << "6" << QStringList{"3.73205080756888", "1", "0.267949192431123", "-1"}
