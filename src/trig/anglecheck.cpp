@@ -235,7 +235,7 @@ std::array<QString, 4> writeSlotAngles(WorkedText& box, const std::array<RootSlo
         " --> The Negative Values Of Sine Will Be ( 180 + |A| ) For The Third Quadrant And ( 360 - A ) For The "
         "Fourth Quadrant Also.",
         " --> Cosine Is positive Only In The First And The Fourth Quadrant Only And Negative In Others.",
-        " --> The Negative Values Of Cosine Will Be ( 180 - A ) For The Second Quadrant And ( 270 - A ) For The "
+        " --> The Negative Values Of Cosine Will Be ( 180 - A ) For The Second Quadrant And ( 180 + A ) For The "
         "Third Quadrant Also.",
     };
     for (const char* note : notes)

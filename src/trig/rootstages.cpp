@@ -4,6 +4,8 @@
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace meshora {
@@ -36,6 +38,31 @@ std::optional<std::size_t> lastInScan(const StageInput& input, const ScanRange& 
     return found;
 }
 
+// What a scan that found no root of the equation says: that none lies in the range, or, where
+// F(X) has roots there that a = 0 brought in and no other, that those are all it has.
+QString noRootLine(const StageInput& stage, const ScanRange& range)
+{
+    const mpq_class& low = std::min(range.start, range.last);
+    const mpq_class& high = std::max(range.start, range.last);
+    QStringList setAside;
+    for (const int unit : {1, -1}) {
+        const bool held = std::any_of(stage.left.begin(), stage.left.end(), [unit](const RootCopy& copy) {
+            return copy.substitution && copy.root.compare(unit) == 0;
+        });
+        if (held && low <= unit && unit <= high)
+            setAside << QStringLiteral("X = %1").arg(unit);
+    }
+    const QString between = QStringLiteral("Between X = ") + numberText(range.start) + QStringLiteral(" And X = ")
+                            + numberText(range.last);
+    if (setAside.isEmpty())
+        return QStringLiteral("--> No Root Was Found ") + between + QStringLiteral(" ");
+    const QString roots = setAside.size() == 1 ? QStringLiteral("Only The Root ") + setAside.front()
+                                               : QStringLiteral("Only The Roots ") + setAside.join(QStringLiteral(" And "));
+    return QStringLiteral("--> ") + between + QStringLiteral(", F(X) Has ") + roots
+           + QStringLiteral(", Which Came In By Multiplying By (1-X^2) (a = 0), Not From The Equation, So No Root Of "
+                            "The Equation Was Found.");
+}
+
 // The scan over the boxes' range: the index of the root it finds among those left, or the
 // no-root line and nullopt. A range the scan could not go through throws.
 std::optional<std::size_t> scanForRoot(WorkedText& box, const StageInput& stage, const RangeTexts& texts)
@@ -49,10 +76,8 @@ std::optional<std::size_t> scanForRoot(WorkedText& box, const StageInput& stage,
                                            "Root To Find: CALCULATE An Equation First."));
     }
     const std::optional<std::size_t> found = lastInScan(stage, range);
-    if (!found) {
-        line(box, QStringLiteral("--> No Root Was Found Between X = ") + numberText(range.start) + QStringLiteral(" And X = ")
-                      + numberText(range.last) + QStringLiteral(" "));
-    }
+    if (!found)
+        line(box, noRootLine(stage, range));
     return found;
 }
 
@@ -220,8 +245,9 @@ void writeCubicDivision(WorkedText& box, const CertifiedReal& r, const QString& 
     line(box, quadraticLine);
     line(box, QString(), 1);
     line(box, kCreditLine.toString());
-    line(box, QStringLiteral("--> Divide the first equation by X ") + divisorText(r));
-    line(box, QStringLiteral("--> The new function/equation after the first equation is "));
+    // It divides the cubic, the second equation.
+    line(box, QStringLiteral("--> Divide the second equation by X ") + divisorText(r));
+    line(box, QStringLiteral("--> The new function/equation after the second equation is "));
     line(box, QStringLiteral("--> Returning a second degree polynomial/function "));
     line(box, QStringLiteral("--> Solving using the quadratic formula "));
     line(box, quadraticLine);

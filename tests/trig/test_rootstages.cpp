@@ -41,6 +41,7 @@ QString slotsText(const std::array<std::optional<RealRoot>, 2>& roots)
 } // namespace
 
 Q_DECLARE_METATYPE(Coefficients)
+Q_DECLARE_METATYPE(meshora::TrigEquation)
 
 class RootStagesTest : public QObject {
     Q_OBJECT
@@ -164,7 +165,8 @@ private slots:
         const auto second = runCubicStage(box, first->next, belowZero);
         QVERIFY(second);
         QCOMPARE(text(second->root), QStringLiteral("-2"));
-        QVERIFY(box.text().contains(QStringLiteral("--> Divide the first equation by X + 2\r\n")));
+        // F9 divides the cubic, the second equation.
+        QVERIFY(box.text().contains(QStringLiteral("--> Divide the second equation by X + 2\r\n")));
         box.setText(QString());
         const auto last = runQuadraticStage(box, second->next);
         QVERIFY(last);
@@ -213,6 +215,56 @@ private slots:
         const auto lower = runCubicStage(box, upper->next, kDesignRange);
         QVERIFY(lower);
         QCOMPARE(text(lower->root), QStringLiteral("-1"));
+    }
+
+    // Where the only roots of F(X) in the range are X = 1 and X = -1 that a = 0 brought in, the
+    // scan says so; where F(X) has none there, that no root was found. F11 on the quartic, F9 on
+    // the cubic left after F11 divided out the equation's own root.
+    void scanThatSetsAsideTheRootsAZeroBroughtInSaysSo_data()
+    {
+        QTest::addColumn<TrigEquation>("equation");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("cubic"); // F9 after F11 found the equation's root
+        QTest::addColumn<QString>("line");
+        const QString broughtIn = QStringLiteral(
+            ", Which Came In By Multiplying By (1-X^2) (a = 0), Not From The Equation, So No Root Of The Equation Was "
+            "Found.");
+        // 5 sin A + 7 cos A = 9: (X^2 - 1)(16X^2 - 10X + 2), a complex pair besides.
+        const TrigEquation noOther{0, 5, 7, 9};
+        QTest::newRow("F11, both in the range") << noOther << "-1000" << "1000" << false
+                                                << "--> Between X = -1000 And X = 1000, F(X) Has Only The Roots X = 1 And "
+                                                   "X = -1" + broughtIn;
+        QTest::newRow("F11, X = 1 alone in the range") << noOther << "0" << "6" << false
+                                                       << "--> Between X = 0 And X = 6, F(X) Has Only The Root X = 1"
+                                                              + broughtIn;
+        QTest::newRow("F11, neither in the range") << noOther << "-0.5" << "0.5" << false
+                                                   << "--> No Root Was Found Between X = -0.5 And X = 0.5 ";
+        // 8 sin A + 7 cos A = -7: -2 (X^2 - 1)(8X + 7), no X^4 term; F11 finds -7/8.
+        QTest::newRow("F9, both in the range") << TrigEquation{0, 8, 7, -7} << "-3" << "6" << true
+                                               << "--> Between X = -3 And X = 6, F(X) Has Only The Roots X = 1 And X = -1"
+                                                      + broughtIn;
+    }
+    void scanThatSetsAsideTheRootsAZeroBroughtInSaysSo()
+    {
+        QFETCH(TrigEquation, equation);
+        QFETCH(QString, start);
+        QFETCH(QString, last);
+        QFETCH(bool, cubic);
+        QFETCH(QString, line);
+        const RangeTexts range{start, last, QStringLiteral("0.001")};
+        WorkedText box;
+        StageInput input = stageInputOf(quarticOf(equation));
+        if (cubic) {
+            const auto first = runQuarticStage(box, input, range);
+            QVERIFY(first);
+            QCOMPARE(text(first->root), QStringLiteral("-0.875"));
+            input = first->next;
+        }
+        box.setText(QString());
+        const auto found = cubic ? runCubicStage(box, input, range) : runQuarticStage(box, input, range);
+        QVERIFY(!found && found.noRootInRange);
+        MESHORA_COMPARE_TEXT(box.text(), line + QStringLiteral("\r\n\r\n"));
     }
 
     void noRootFoundChangesNothing()

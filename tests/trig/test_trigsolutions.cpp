@@ -278,7 +278,9 @@ private slots:
         // ones just below.
         QTest::newRow("just above tangency")
             << Equation{"0", "1", "1", "1.4142135623732"} << "6" << QStringList{"", "", "", ""} << QStringList{"", "", "", ""}
-            << QStringList{"44.98=Is Not", "44.99=Is Not"} << "--> No Root Was Found Between X = -3 And X = 6 ";
+            << QStringList{"44.98=Is Not", "44.99=Is Not"}
+            << "--> Between X = -3 And X = 6, F(X) Has Only The Roots X = 1 And X = -1, Which Came In By Multiplying By "
+               "(1-X^2) (a = 0), Not From The Equation, So No Root Of The Equation Was Found.";
         QTest::newRow("just below tangency")
             << Equation{"0", "1", "1", "1.414213562373"} << "6" << QStringList{"0.414213777141389", "0.414213347604834", "", ""}
             << QStringList{"44.9819158107994", "44.9818738147265", "", ""} << QStringList{"44.98=Is", "44.99=Is Not"}
