@@ -10,7 +10,6 @@
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
 
-#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
@@ -21,31 +20,7 @@ namespace {
 
 const QString kStopped = QStringLiteral("--> Stopped: ");
 
-// The faults found, by kind, each with how often it came and its first example.
-class Faults {
-public:
-    void add(const QString& kind, const QString& example)
-    {
-        Entry& entry = m_entries[kind];
-        if (entry.count++ == 0)
-            entry.example = example;
-    }
-    bool isEmpty() const { return m_entries.isEmpty(); }
-    QString report() const
-    {
-        QStringList out;
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-            out.append(QStringLiteral("%1 (%2 times), first:\n%3").arg(it.key()).arg(it->count).arg(it->example));
-        return out.join(QStringLiteral("\n\n"));
-    }
-
-private:
-    struct Entry {
-        int count = 0;
-        QString example;
-    };
-    QMap<QString, Entry> m_entries;
-};
+using Faults = test::FaultTally;
 
 QStringList linesOf(const QString& written)
 {

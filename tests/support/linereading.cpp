@@ -89,6 +89,21 @@ QList<Misreading> misreadings(const QString& worked)
     return found;
 }
 
+void FaultTally::add(const QString& kind, const QString& example)
+{
+    Entry& entry = m_entries[kind];
+    if (entry.count++ == 0)
+        entry.example = example;
+}
+
+QString FaultTally::report() const
+{
+    QStringList out;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        out.append(QStringLiteral("%1 (%2 times), first:\n%3").arg(it.key()).arg(it->count).arg(it->example));
+    return out.join(QStringLiteral("\n\n"));
+}
+
 QString describeMisreadings(const QList<Misreading>& found)
 {
     QStringList out;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDebug>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace meshora::test {
@@ -22,6 +24,23 @@ QList<Misreading> misreadings(const QString& worked);
 // The misreadings as lines for a failure message ("" for none), each with its line number.
 QString describeMisreadings(const QList<Misreading>& found);
 
+// The misread lines a line test finds over many inputs, by kind: how often each came and its first
+// example, so that its report names every kind once however often it came.
+class FaultTally {
+public:
+    void add(const QString& kind, const QString& example);
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    // "kind (N times), first:\nexample", the kinds apart by a blank line.
+    QString report() const;
+
+private:
+    struct Entry {
+        int count = 0;
+        QString example;
+    };
+    QMap<QString, Entry> m_entries;
+};
+
 } // namespace meshora::test
 
 // Fails when a worked text holds a line a student would misread; names every such line.
@@ -31,4 +50,14 @@ QString describeMisreadings(const QList<Misreading>& found);
         if (!meshoraFound_.isEmpty())                                                              \
             QFAIL(qPrintable(QString(context) + QStringLiteral(":\n") +                           \
                              ::meshora::test::describeMisreadings(meshoraFound_)));                \
+    } while (false)
+
+// Fails when a tally holds a fault. The report can be long: it goes out whole before the failure
+// that points to it (a failure's own message is cut short).
+#define MESHORA_VERIFY_NO_FAULTS(tally)                                                            \
+    do {                                                                                           \
+        if (!(tally).isEmpty()) {                                                                  \
+            qInfo().noquote() << (tally).report();                                                 \
+            QFAIL("lines misread, listed above");                                                  \
+        }                                                                                          \
     } while (false)

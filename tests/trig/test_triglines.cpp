@@ -242,27 +242,7 @@ struct ChainTexts {
     QStringList checks;
 };
 
-// The lines misread, by kind: how many, and the first of each.
-class Faults {
-public:
-    void add(const QString& kind, const QString& example)
-    {
-        auto& entry = m_kinds[kind];
-        if (entry.first++ == 0)
-            entry.second = example;
-    }
-    bool isEmpty() const { return m_kinds.isEmpty(); }
-    QString report() const
-    {
-        QStringList out;
-        for (auto it = m_kinds.begin(); it != m_kinds.end(); ++it)
-            out << QStringLiteral("%1 x %2, first: %3").arg(it.value().first).arg(it.key(), it.value().second);
-        return out.join(u'\n');
-    }
-
-private:
-    QMap<QString, std::pair<int, QString>> m_kinds;
-};
+using Faults = test::FaultTally;
 
 class LineChecker {
 public:
@@ -696,15 +676,6 @@ const RangeTexts kRanges[] = {
     {QStringLiteral("0"), QStringLiteral("6"), QStringLiteral("0.001")},
     {QStringLiteral("-12"), QStringLiteral("0.5"), QStringLiteral("0.001")},
 };
-
-// The faults in full on the test's output (a failure message is cut short), and a failure.
-#define MESHORA_VERIFY_NO_FAULTS(faults)                                                           \
-    do {                                                                                           \
-        if (!(faults).isEmpty()) {                                                                 \
-            qWarning().noquote() << "Lines misread:\n" + (faults).report();                        \
-            QFAIL("Lines misread (listed above)");                                                 \
-        }                                                                                          \
-    } while (false)
 
 } // namespace
 
