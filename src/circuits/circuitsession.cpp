@@ -306,6 +306,8 @@ CircuitOutcome CircuitSession::tabulate(const CircuitBoxTexts& read, WorkedText&
     // F4 ask for F2 again instead of solving the previous circuit.
     if (outcome.gridWritten)
         voidMatrices(outcome);
+    else
+        relayMatrices(outcome);
     outcome.equationsTabulated = !stopped;
     outcome.stopLine = stopLineSince(equations, mark);
     return outcome;
@@ -349,15 +351,34 @@ CircuitOutcome CircuitSession::seek(const CircuitBoxTexts& read, WorkedText& sol
     return outcome;
 }
 
+bool CircuitSession::holdsLaidOutMatrices() const
+{
+    return !m_matrixValueTexts[0][0].isEmpty() && m_boxes.matrices == m_matrixValueTexts;
+}
+
+void CircuitSession::relayMatrices(CircuitOutcome& outcome)
+{
+    // Equations of other values that show the same texts to 15 digits (R4 of 1 or 2 beside R2 of
+    // 1E19): the matrices F2 laid out show what it would lay out now, and stand from now on for
+    // the exact values just tabulated. The determinant of the values before goes; F3 works it out
+    // again.
+    if (!holdsLaidOutMatrices() || !isWhole(m_gridValueTexts))
+        return;
+    const ExactMatrices values = layOutExactMatrices(m_gridValues);
+    if (values == m_matrixValues)
+        return;
+    m_matrixValues = values;
+    m_boxes.determinant.clear();
+    outcome.determinantWritten = true;
+}
+
 std::optional<CircuitReading> CircuitSession::readingOfTheMatrices() const
 {
-    if (!m_tabulated)
+    if (!m_tabulated || !isWhole(m_gridValueTexts))
         return std::nullopt;
-    // The matrices F2 lays out from the grid F1 wrote for that reading.
-    if (std::any_of(m_gridValueTexts.begin(), m_gridValueTexts.end(), [](const QString& cell) { return cell.isNull(); }))
-        return std::nullopt;
-    WorkedText scratch;
-    if (generateAllValues(m_gridValueTexts, scratch) != m_boxes.matrices)
+    // The matrices F2 laid out, still as it wrote them, of the exact values F1 wrote for that
+    // reading: decided on the values, never on their rounded texts.
+    if (!holdsLaidOutMatrices() || layOutExactMatrices(m_gridValues) != m_matrixValues)
         return std::nullopt;
     return m_tabulated;
 }

@@ -121,6 +121,11 @@ private:
 
     // The factor frames and TDANS emptied: what they held belongs to other equations.
     void voidMatrices(CircuitOutcome& outcome);
+    // After an F1 whose equations show the texts of those before: the matrices stand for the
+    // exact values now tabulated, and the determinant of the values before is emptied.
+    void relayMatrices(CircuitOutcome& outcome);
+    // Whether the factor frames show the matrices F2 laid out, as it wrote them.
+    bool holdsLaidOutMatrices() const;
     // Every result of F2 onwards emptied, and the diagram told: the values they were worked out
     // for are no longer those in the boxes.
     void voidSolve(const ValueTexts& shown, CircuitOutcome& outcome);

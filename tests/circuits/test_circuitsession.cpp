@@ -362,6 +362,88 @@ private slots:
         }
     }
 
+    // Values whose equations, matrices and determinant show the same texts to 15 digits as those
+    // before (R4 of 1 or 2 beside R2 of 1E19): F1 on the new values, then F3 to F5 without F2,
+    // work out what a fresh screen's F1 to F5 work out for them, never the values before.
+    void equationsThatLookTheSameAreWorkedWithTheirOwnValues_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("shown"); // TDANS and LI1 to LI3 after F1, F3 and F4; none to skip
+        const QStringList tiny{"10", "1E19", "1", "1", "1", "1", "1", "1"};
+        const QStringList r4Is2{"160,000,000,000,000,000,019.00", "2.50 Amps", "1.25 Amps", "2.50 Amps"};
+        QTest::newRow("circuit screen 1: R4 typed 2 for 1 beside R2 of 1E19") << 1 << tiny << r4Is2;
+        QTest::newRow("circuit screen 2: R4 typed 2 for 1 beside R2 of 1E19") << 2 << tiny << QStringList();
+        QTest::newRow("circuit screen 3: R4 typed 2 for 1 beside R2 of 1E19") << 3 << tiny << QStringList();
+        QTest::newRow("circuit screen 6: R4 typed 2 for 1 beside R2 of 1E19") << 6 << tiny << r4Is2;
+    }
+    void equationsThatLookTheSameAreWorkedWithTheirOwnValues()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, shown);
+        const CircuitDefinition& row = CircuitCatalogue::row(screen);
+        test::TypedSession session = test::sessionWith(screen, values);
+        WorkedText equations, solution;
+        runStage(session, 1, equations, solution);
+        runStage(session, 2, equations, solution);
+        const EquationGrid before = session.boxes().grid;
+        session.setValue(4, QStringLiteral("2"));
+        runStage(session, 1, equations, solution);
+        QCOMPARE(session.boxes().grid, before);
+        for (int later = 3; later <= 5; ++later) {
+            const StageRun run = runAndRecord(session, later, equations, solution);
+            const StageRun expected = freshRun(row, session.boxes().values, later);
+            MESHORA_COMPARE_TEXT(run.written, expected.written);
+            QCOMPARE(run.results, expected.results);
+            QVERIFY2(!run.outcome.stopped(), qPrintable(run.outcome.stopLine));
+        }
+        test::TypedSession fresh = test::sessionWith(screen, QStringList(session.boxes().values.begin(),
+                                                                         session.boxes().values.end()));
+        WorkedText freshEquations, freshSolution;
+        QVERIFY(test::solveAll(fresh, freshEquations, freshSolution));
+        QCOMPARE(session.meshCurrents(), fresh.meshCurrents());
+        if (!shown.isEmpty()) {
+            QCOMPARE(session.boxes().determinant, shown[0]);
+            for (int k = 1; k <= 3; ++k)
+                QCOMPARE(session.meshCaption(k), shown[k]);
+        }
+    }
+
+    // The same values, after F1 to F3 (or F5) before them: what was worked out of the values before
+    // is not used. F4 asks for F3, whose determinant was of the values before; F5 asks for F1 to F4.
+    void aResultOfValuesThatLookTheSameIsNotUsed_data()
+    {
+        QTest::addColumn<int>("solvedTo");
+        QTest::addColumn<int>("later");
+        QTest::addColumn<QString>("stopLine");
+        QTest::newRow("F4 after F1 to F3, R4 typed anew and F1")
+            << 3 << 4
+            << "--> Stopped: The Determinant Has Not Been Worked Out Yet: Run Seek The Common Value (F3) First. ";
+        QTest::newRow("F5 after F1 to F5, R4 typed anew and F1")
+            << 5 << 5 << " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. ";
+        QTest::newRow("F6 after F1 to F5, R4 typed anew and F1")
+            << 5 << 6 << " --> Stopped: The Mesh Currents Have Not Been Solved For These Values: Run F1 To F4 First. ";
+    }
+    void aResultOfValuesThatLookTheSameIsNotUsed()
+    {
+        QFETCH(int, solvedTo);
+        QFETCH(int, later);
+        QFETCH(QString, stopLine);
+        test::TypedSession session = test::sessionWith(1, {"10", "1E19", "1", "1", "1", "1", "1", "1"});
+        WorkedText equations, solution;
+        for (int stage = 1; stage <= solvedTo; ++stage)
+            QVERIFY(!runStage(session, stage, equations, solution).stopped());
+        session.setValue(4, QStringLiteral("2"));
+        runStage(session, 1, equations, solution);
+        QCOMPARE(session.boxes().determinant, QString());
+        const CircuitOutcome outcome = runStage(session, later, equations, solution);
+        QCOMPARE(outcome.stopLine, stopLine);
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(session.meshCaption(k), QString());
+        QCOMPARE(session.branchCaptions(), QStringList());
+    }
+
     // Every stage whose inputs an earlier stage replaced stops, naming what to run first, and
     // never finds the previous run's results.
     void aStageAfterNewEquationsAsksForTheStagesBetween_data()
