@@ -20,11 +20,12 @@ void circuitOneMeshTwo(const ValueNumbers& v, WorkedText& box, EquationGrid& gri
     const mpq_class r3 = v[2], r5 = v[4], r6 = v[5], r7 = v[6];
     line(box, QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x ( I2 - I3 ) + %3 x  I2 + %4 x I2 = 0 ")
                   .arg(numberText(r3), numberText(r5), numberText(r6), numberText(r7)));
-    line(box, QStringLiteral(" --> %1I2 - %2I1 + %3I2 - %3I3 + %4I2 + %5I2 = 0")
-                  .arg(numberText(r3), numberText(r3), numberText(r5), numberText(r6), numberText(r7)));
+    line(box, QStringLiteral(" --> %1 - %2 + %3 - %4 + %5 + %6 = 0")
+                  .arg(termText(r3, u"I2"), termText(r3, u"I1"), termText(r5, u"I2"), termText(r5, u"I3"),
+                       termText(r6, u"I2"), termText(r7, u"I2")));
     const mpq_class b =
         equationCoefficient(u"The Coefficient Of I2 In Eqn(2)", [&] { return add(add(add(r3, r7), r6), r5); });
-    line(box, QStringLiteral(" --> - %1I1 + %2I2 - %3I3 = 0   Eqn(2) ").arg(numberText(r3), numberText(b), numberText(r5)));
+    line(box, QStringLiteral(" --> - %1 + %2 - %3 = 0   Eqn(2) ").arg(termText(r3, u"I1"), termText(b, u"I2"), termText(r5, u"I3")));
     writeCell(grid, exact, 4, multiply(r3, -1));
     writeCell(grid, exact, 5, b);
     writeCell(grid, exact, 6, multiply(r5, -1));
@@ -49,15 +50,18 @@ ValueNumbers tabulateOnCircuitOneMeshes(const ValueTexts& values, const BoxCapti
     openTabulation(box, e);
     line(box, QStringLiteral(" --> %1 + %2 x ( I1 - I3 ) + %3 x ( I1 - I2 ) + %4 x I1 = 0 ")
                   .arg(minusE, numberText(r2), numberText(r3), numberText(r4)));
-    line(box, QStringLiteral(" --> %1 + %2I1 - %2I3 + %3I1 - %3I2 + %4I1 = 0 ").arg(minusE, numberText(r2), numberText(r3), numberText(r4)));
+    line(box, QStringLiteral(" --> %1 + %2 - %3 + %4 - %5 + %6 = 0 ")
+                  .arg(minusE, termText(r2, u"I1"), termText(r2, u"I3"), termText(r3, u"I1"), termText(r3, u"I2"),
+                       termText(r4, u"I1")));
 
     // Mesh 1: -E + R2 (I1 - I3) + R3 (I1 - I2) + R4 I1 = 0.
     // Every coefficient is the exact sum of the values, so decimal and large values solve
     // their own circuit.
     const mpq_class a =
         equationCoefficient(u"The Coefficient Of I1 In Eqn. (1)", [&] { return add(add(r3, r2), r4); });
-    line(box, QStringLiteral(" --> %1 + %2I1 - %3I3 +  - %4I2 +  = 0 ").arg(minusE, numberText(a), numberText(r2), numberText(r3)));
-    line(box, QStringLiteral(" --> %1I1 - %2I2  - %3I3   = %4  Eqn. (1)").arg(numberText(a), numberText(r3), numberText(r2), numberText(e)));
+    line(box, QStringLiteral(" --> %1 + %2 - %3 - %4 = 0 ").arg(minusE, termText(a, u"I1"), termText(r2, u"I3"), termText(r3, u"I2")));
+    line(box, QStringLiteral(" --> %1 - %2  - %3   = %4  Eqn. (1)")
+                  .arg(termText(a, u"I1"), termText(r3, u"I2"), termText(r2, u"I3"), numberText(e)));
     writeCell(grid, exact, 0, a);
     writeCell(grid, exact, 1, multiply(r3, -1));
     writeCell(grid, exact, 2, multiply(r2, -1));
@@ -67,10 +71,11 @@ ValueNumbers tabulateOnCircuitOneMeshes(const ValueTexts& values, const BoxCapti
 
     // Mesh 3: R8 I3 + R5 (I3 - I2) + R2 (I3 - I1) = 0.
     line(box, QStringLiteral(" --> %1 x I3 +  %2 x ( I3 - I2 ) + %3 x ( I3 - I1 ) = 0 ").arg(numberText(r8), numberText(r5), numberText(r2)));
-    line(box, QStringLiteral(" --> %1I3 +  %2I3 - %2I2 + %3I3 - %3I1 = 0 ").arg(numberText(r8), numberText(r5), numberText(r2)));
+    line(box, QStringLiteral(" --> %1 +  %2 - %3 + %4 - %5 = 0 ")
+                  .arg(termText(r8, u"I3"), termText(r5, u"I3"), termText(r5, u"I2"), termText(r2, u"I3"), termText(r2, u"I1")));
     const mpq_class d = equationCoefficient(u"The Coefficient Of I3 In Eqn(3)", [&] { return add(add(r8, r5), r2); });
-    line(box, QStringLiteral(" --> %1I3 -  %2I2 - %3I1 = 0  ").arg(numberText(d), numberText(r5), numberText(r2)));
-    line(box, QStringLiteral(" --> - %1I1 -  %2I2 + %3I3 = 0   Eqn(3)").arg(numberText(r2), numberText(r5), numberText(d)));
+    line(box, QStringLiteral(" --> %1 -  %2 - %3 = 0  ").arg(termText(d, u"I3"), termText(r5, u"I2"), termText(r2, u"I1")));
+    line(box, QStringLiteral(" --> - %1 -  %2 + %3 = 0   Eqn(3)").arg(termText(r2, u"I1"), termText(r5, u"I2"), termText(d, u"I3")));
     writeCell(grid, exact, 8, multiply(r2, -1));
     writeCell(grid, exact, 9, multiply(r5, -1));
     writeCell(grid, exact, 10, d);

@@ -18,9 +18,12 @@ void meshTwoWithSource(const ValueNumbers& v, WorkedText& box, EquationGrid& gri
     const auto line = [&box](const QString& text) { appendWorkedLine(box, text, 2); };
     line(QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x ( I2 - I3 ) - %3  + %4 x I2 = 0 ")
              .arg(numberText(r3), numberText(r5), numberText(v2), numberText(r7)));
-    line(QStringLiteral(" --> %1I2 - %1I1 + %2I2 - %2I3 - %3 + %4I2 = 0").arg(numberText(r3), numberText(r5), numberText(v2), numberText(r7)));
+    line(QStringLiteral(" --> %1 - %2 + %3 - %4 - %5 + %6 = 0")
+             .arg(termText(r3, u"I2"), termText(r3, u"I1"), termText(r5, u"I2"), termText(r5, u"I3"), numberText(v2),
+                  termText(r7, u"I2")));
     const mpq_class b = equationCoefficient(u"The Coefficient Of I2 In Eqn(2)", [&] { return add(add(r3, r7), r5); });
-    line(QStringLiteral(" --> - %1I1 + %2I2 - %3I3  =   %4  Eqn(2)").arg(numberText(r3), numberText(b), numberText(r5), numberText(v2)));
+    line(QStringLiteral(" --> - %1 + %2 - %3  =   %4  Eqn(2)")
+             .arg(termText(r3, u"I1"), termText(b, u"I2"), termText(r5, u"I3"), numberText(v2)));
     writeCell(grid, exact, 4, multiply(r3, -1));
     writeCell(grid, exact, 5, b);
     writeCell(grid, exact, 6, multiply(r5, -1));

@@ -57,10 +57,11 @@ ValueNumbers tabulateStepDownCircuit(const ValueTexts& values, const BoxCaptions
 
     // Mesh 1: -E + R2 I1 + R3 (I1 - I2) + R4 I1 = 0.
     line(QStringLiteral(" --> %1 + %2 x I1 + %3 x ( I1 - I2 ) + %4 x I1 = 0 ").arg(minusE, numberText(r2), numberText(r3), numberText(r4)));
-    line(QStringLiteral(" --> %1 + %2I1 + %3I1 - %3I2 + %4I1 = 0 ").arg(minusE, numberText(r2), numberText(r3), numberText(r4)));
+    line(QStringLiteral(" --> %1 + %2 + %3 - %4 + %5 = 0 ")
+             .arg(minusE, termText(r2, u"I1"), termText(r3, u"I1"), termText(r3, u"I2"), termText(r4, u"I1")));
     const mpq_class a = equationCoefficient(u"The Coefficient Of I1 In Eqn. (1)", [&] { return add(add(r3, r2), r4); });
-    line(QStringLiteral(" --> %1 + %2I1 +  - %3I2  = 0 ").arg(minusE, numberText(a), numberText(r3)));
-    line(QStringLiteral(" --> %1I1 - %2I2  = %3  Eqn. (1)").arg(numberText(a), numberText(r3), numberText(e)));
+    line(QStringLiteral(" --> %1 + %2 - %3  = 0 ").arg(minusE, termText(a, u"I1"), termText(r3, u"I2")));
+    line(QStringLiteral(" --> %1 - %2  = %3  Eqn. (1)").arg(termText(a, u"I1"), termText(r3, u"I2"), numberText(e)));
     writeCell(grid, exact, 0, a);
     writeCell(grid, exact, 1, multiply(r3, -1));
     writeCell(grid, exact, 2, 0);
@@ -68,20 +69,22 @@ ValueNumbers tabulateStepDownCircuit(const ValueTexts& values, const BoxCaptions
 
     // Mesh 2, the upper triangle: R3 (I2 - I1) + R5 I2 + R6 (I2 - I3) = 0.
     line(QStringLiteral(" --> %1 x (I2 - I1 ) + %2 x I2 + %3 x (I2 - I3)  = 0 ").arg(numberText(r3), numberText(r5), numberText(r6)));
-    line(QStringLiteral(" --> %1I2 - %1I1 + %2I2 + %3I2 - %3I3 = 0").arg(numberText(r3), numberText(r5), numberText(r6)));
+    line(QStringLiteral(" --> %1 - %2 + %3 + %4 - %5 = 0")
+             .arg(termText(r3, u"I2"), termText(r3, u"I1"), termText(r5, u"I2"), termText(r6, u"I2"), termText(r6, u"I3")));
     const mpq_class b = equationCoefficient(u"The Coefficient Of I2 In Eqn(2)", [&] { return add(add(r3, r6), r5); });
-    line(QStringLiteral(" --> - %1I1 + %2I2 - %3I3 = 0   Eqn(2) ").arg(numberText(r3), numberText(b), numberText(r6)));
+    line(QStringLiteral(" --> - %1 + %2 - %3 = 0   Eqn(2) ").arg(termText(r3, u"I1"), termText(b, u"I2"), termText(r6, u"I3")));
     writeCell(grid, exact, 4, multiply(r3, -1));
     writeCell(grid, exact, 5, b);
     writeCell(grid, exact, 6, multiply(r6, -1));
 
     // Mesh 3, the lower triangle: R6 (I3 - I2) + R7 I3 + R8 I3 = 0.
     line(QStringLiteral(" --> %1 x ( I3 - I2 ) + %2 x I3 + %3 x I3 = 0 ").arg(numberText(r6), numberText(r7), numberText(r8)));
-    line(QStringLiteral(" --> %1I3 -  %1I2 + %2I3 + %3I3  = 0 ").arg(numberText(r6), numberText(r7), numberText(r8)));
+    line(QStringLiteral(" --> %1 -  %2 + %3 + %4  = 0 ")
+             .arg(termText(r6, u"I3"), termText(r6, u"I2"), termText(r7, u"I3"), termText(r8, u"I3")));
     const mpq_class c = equationCoefficient(u"The Coefficient Of I3 In Eqn(3)", [&] { return add(add(r6, r7), r8); });
-    line(QStringLiteral(" --> %1I3 -  %2I2  = 0  ").arg(numberText(c), numberText(r6)));
-    line(QStringLiteral(" --> %1I3 -  %2I2  = 0   Eqn(3)").arg(numberText(c), numberText(r6)));
-    line(QStringLiteral(" --> - %1I2 + %2I3  = 0   Eqn(3)").arg(numberText(r6), numberText(c)));
+    line(QStringLiteral(" --> %1 -  %2  = 0  ").arg(termText(c, u"I3"), termText(r6, u"I2")));
+    line(QStringLiteral(" --> %1 -  %2  = 0   Eqn(3)").arg(termText(c, u"I3"), termText(r6, u"I2")));
+    line(QStringLiteral(" --> - %1 + %2  = 0   Eqn(3)").arg(termText(r6, u"I2"), termText(c, u"I3")));
     writeCell(grid, exact, 8, 0);
     writeCell(grid, exact, 9, multiply(r6, -1));
     writeCell(grid, exact, 10, c);

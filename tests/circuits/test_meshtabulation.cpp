@@ -84,6 +84,21 @@ private slots:
         QTest::newRow("two sources, screen 3's sample values: V2 the right side of mesh 2")
             << 3 << test::sampleValues(3) << "tabulate_two_sources_sample.txt"
             << QStringList{"51", "-10", "-19", "2", "-10", "49", "-25", "13", "-19", "-25", "67", "0"};
+        QTest::newRow("circuit 1: values in E form, each set apart from its current")
+            << 1 << QStringList{"2.5E-06", "1E-06", "0.00047", "1E+20", "3E-07", "4", "5", "6E+15"}
+            << "tabulate_eform.txt"
+            << QStringList{"1E+20", "-0.00047", "-1E-06", "2.5E-06", "-0.00047", "9.0004703", "-3E-07", "0",
+                           "-1E-06", "-3E-07", "6E+15", "0"};
+        QTest::newRow("the step-down circuit: values in E form, each set apart from its current")
+            << 2 << QStringList{"2.5E-06", "1E-06", "0.00047", "3", "1E+16", "2", "1E-07", "4"}
+            << "stepdown_tabulate_eform.txt"
+            << QStringList{"3.000471", "-0.00047", "0", "2.5E-06", "-0.00047", "1E+16", "-2", "0", "0", "-2",
+                           "6.0000001", "0"};
+        QTest::newRow("two sources: values in E form, each set apart from its current")
+            << 3 << QStringList{"1", "1E-06", "2", "3", "4", "-2E+16", "5E-07", "6"}
+            << "tabulate_two_sources_eform.txt"
+            << QStringList{"5.000001", "-2", "-1E-06", "1", "-2", "6.0000005", "-4", "-2E+16", "-1E-06", "-4",
+                           "10.000001", "0"};
         QTest::newRow("two sources: decimals, a large resistance and a negative second source")
             << 3 << QStringList{"2.5", "4.7", "2.2", "0", "47000", "-1.5", "0.1", "0.2"}
             << "tabulate_two_sources_decimals.txt"
