@@ -30,8 +30,8 @@ constexpr QStringView kEndLine =
 constexpr QStringView kFirstCircuit = u" --> Sum Of All The Voltages In The First Circuit Of I1 = ";
 constexpr QStringView kSecondCircuitI2 =
     u" --> Sum Of All The Voltages In The Second Circuit Of I2 = ";
-constexpr QStringView kSecondCircuitI3 =
-    u" --> Sum Of All The Voltages In The Second Circuit Of I3 = ";
+constexpr QStringView kThirdCircuitI3 =
+    u" --> Sum Of All The Voltages In The Third Circuit Of I3 = ";
 
 // Indices of V(R2) to V(R8) in the stored branch voltages.
 enum Resistor { R2, R3, R4, R5, R6, R7, R8 };
@@ -173,9 +173,9 @@ void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, const mpq_cla
 // The three sum lines of a passing mesh-3 arrangement.
 void appendMeshThreeLines(WorkedText& tval, const MeshCheckSum& sum, const mpq_class& r)
 {
-    append(tval, {kSecondCircuitI3, sum.terms, u"  =  0 "});
-    append(tval, {kSecondCircuitI3, numberText(sum.minuend), u" - ", numberText(sum.subtrahend), u"  = 0 "});
-    append(tval, {kSecondCircuitI3, formatStandard(r), u" Volts "});
+    append(tval, {kThirdCircuitI3, sum.terms, u"  =  0 "});
+    append(tval, {kThirdCircuitI3, numberText(sum.minuend), u" - ", numberText(sum.subtrahend), u"  = 0 "});
+    append(tval, {kThirdCircuitI3, formatStandard(r), u" Volts "});
 }
 
 // A sum of the mesh that overflows stops the check naming the mesh and the number that grew.

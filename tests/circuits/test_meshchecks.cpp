@@ -402,7 +402,7 @@ private slots:
         WorkedText tval;
         QVERIFY(run(Routine::F6, tval, source));
         const QString p2 = QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I2 = ");
-        const QString p3 = QStringLiteral(" --> Sum Of All The Voltages In The Second Circuit Of I3 = ");
+        const QString p3 = QStringLiteral(" --> Sum Of All The Voltages In The Third Circuit Of I3 = ");
         const QString expected = header()
             + lines({QStringLiteral(" --> Check For Other Alternative Options That Are Available For Circuit One (1). "),
                      QStringLiteral(" --> Sum Of V(I2) = 0 "), p2 + QStringLiteral("0 - 0 - 0 - 0  =  0 "),
