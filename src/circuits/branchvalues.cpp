@@ -22,16 +22,16 @@ struct KeptValues {
 
 KeptValues writeResistorBranch(WorkedText& equationBox, std::size_t k, const mpq_class& r, const mpq_class& c)
 {
-    const mpq_class v = multiply(c, r); // as the line before it writes it, current x resistance
-    // R2, R3 and R4 show their voltage with its sign; the others show its magnitude.
-    const mpq_class shown = k < 3 ? v : mpq_class(abs(v));
+    // As the line before it writes it, current x resistance, and shown with the sign that product
+    // gives on every resistor.
+    const mpq_class v = multiply(c, r);
     const QString ohms = numberText(r);
     const QString resistor = QStringLiteral(" Ohms Resistor = ");
     const QString current = QStringLiteral(" --> The Current At The ") + ohms + resistor;
     const QString voltage = QStringLiteral(" --> The Voltage At The ") + ohms + resistor;
     appendWorkedLine(equationBox, current + numberText(c) + QStringLiteral(" Amps"), 2);
     appendWorkedLine(equationBox, voltage + numberText(c) + QStringLiteral(" x ") + ohms, 2);
-    appendWorkedLine(equationBox, voltage + numberText(shown) + QStringLiteral(" Volts"), 2);
+    appendWorkedLine(equationBox, voltage + numberText(v) + QStringLiteral(" Volts"), 2);
     // R2 keeps its voltage's sign and its current's magnitude; the others the reverse.
     return {k == 0 ? mpq_class(abs(c)) : c, k == 0 ? v : mpq_class(abs(v))};
 }

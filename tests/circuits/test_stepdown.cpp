@@ -118,7 +118,9 @@ private slots:
         QVERIFY(box.text().contains(QStringLiteral(" --> The Current At The 5 Ohms Resistor = 2 - 3 Amps\r\n\r\n"
                                                    " --> The Current At The 5 Ohms Resistor = -1 Amps\r\n\r\n")));
         QVERIFY(box.text().contains(QStringLiteral(" --> The Voltage At The 2 Ohms Resistor = -6 Volts")));
-        QVERIFY(box.text().contains(QStringLiteral(" --> The Voltage At The 5 Ohms Resistor = 5 Volts")));
+        // Each voltage line shows the sign of the product above it, whatever is kept.
+        QVERIFY(box.text().contains(QStringLiteral(" --> The Voltage At The 5 Ohms Resistor = -1 x 5\r\n\r\n"
+                                                   " --> The Voltage At The 5 Ohms Resistor = -5 Volts")));
     }
 
     void meshSumsOfTheLadder()
