@@ -18,6 +18,7 @@ mpq_class branchCurrent(const BranchCurrentTerms& terms, const std::array<mpq_cl
 struct KeptValues {
     mpq_class current;
     mpq_class voltage;
+    mpq_class worked; // the voltage as the lines work it out, with its sign
 };
 
 KeptValues writeResistorBranch(WorkedText& equationBox, std::size_t k, const mpq_class& r, const mpq_class& c)
@@ -33,7 +34,7 @@ KeptValues writeResistorBranch(WorkedText& equationBox, std::size_t k, const mpq
     appendWorkedLine(equationBox, voltage + numberText(c) + QStringLiteral(" x ") + ohms, 2);
     appendWorkedLine(equationBox, voltage + numberText(v) + QStringLiteral(" Volts"), 2);
     // R2 keeps its voltage's sign and its current's magnitude; the others the reverse.
-    return {k == 0 ? mpq_class(abs(c)) : c, k == 0 ? v : mpq_class(abs(v))};
+    return {k == 0 ? mpq_class(abs(c)) : c, k == 0 ? v : mpq_class(abs(v)), v};
 }
 
 // A source's voltage is its own value, with its sign, whatever current it carries.
@@ -45,7 +46,7 @@ KeptValues writeSourceBranch(WorkedText& equationBox, const mpq_class& volts, co
     appendWorkedLine(equationBox, current + QStringLiteral(" = ") + numberText(c) + QStringLiteral(" Amps"), 2);
     appendWorkedLine(equationBox, voltage + QStringLiteral(" Is Its Own = ") + numberText(volts), 2);
     appendWorkedLine(equationBox, voltage + QStringLiteral(" = ") + numberText(volts) + QStringLiteral(" Volts"), 2);
-    return {c, volts};
+    return {c, volts, volts};
 }
 
 } // namespace
@@ -70,13 +71,14 @@ BranchValues writeIndividualVoltagesAndCurrents(WorkedText& equationBox, const s
                                      + numberText(mesh[std::size_t(currents[k].less - 1)]) + QStringLiteral(" Amps"),
                                  2);
             }
-            const auto [keptCurrent, keptVoltage] =
+            const auto [keptCurrent, keptVoltage, workedVoltage] =
                 workedOut(QStringLiteral("Working Out The Voltage At The %1").arg(element), [&] {
                     return currents[k].source ? writeSourceBranch(equationBox, r, c)
                                               : writeResistorBranch(equationBox, k, r, c);
                 });
             derived.currents[k] = keptCurrent;
             derived.voltages[k] = keptVoltage;
+            derived.workedVoltages[k] = workedVoltage;
             // A resistor's label shows its voltage's magnitude, a source's its own voltage with its sign.
             derived.captions.append(formatStandard(keptCurrent) + QStringLiteral(" Amps, ")
                                     + formatStandard(currents[k].source ? keptVoltage : mpq_class(abs(keptVoltage)))

@@ -37,6 +37,9 @@ inline constexpr BranchCurrentMap kCircuitOneBranchCurrents{
 struct BranchValues {
     std::array<mpq_class, 7> currents{};
     std::array<mpq_class, 7> voltages{};
+    // Each branch's voltage as its lines work it out, with its sign: its current times its
+    // resistance, a source its own value.
+    std::array<mpq_class, 7> workedVoltages{};
     QStringList captions;
 
     bool complete() const { return captions.size() == 7; }

@@ -542,6 +542,7 @@ CircuitOutcome CircuitSession::runCheck(const CircuitBoxTexts& read, WorkedText&
         return outcome;
     }
     m_checks.voltages = *voltages;
+    m_checks.workedVoltages = m_derived->workedVoltages;
     // The source as F1 read it: the value its currents were solved for.
     const mpq_class& source = solvedFor()->numbers[0];
     if (!alternative)

@@ -117,6 +117,7 @@ const CheckArrangements& circuitThreeChecks()
                        meshTwoBelowThird, meshTwoAboveBoth,  meshTwoAboveFirstOnly};
         own.meshThree = one.meshThree;
         own.firstMesh = one.firstMesh;
+        own.branches = &kCircuitThreeBranchCurrents;
         return own;
     }();
     return arrangements;

@@ -101,6 +101,7 @@ const CheckArrangements& stepDownChecks()
         own.own = {sourceMeshCheckSum, upperTriangle, lowerTriangle};
         own.meshTwo = {upperTriangleBelowThird, upperTriangleBelowZero};
         own.meshThree = {};
+        own.branches = &kStepDownBranchCurrents;
         return own;
     }();
     return arrangements;

@@ -32,6 +32,8 @@ constexpr QStringView kSecondCircuitI2 =
     u" --> Sum Of All The Voltages In The Second Circuit Of I2 = ";
 constexpr QStringView kThirdCircuitI3 =
     u" --> Sum Of All The Voltages In The Third Circuit Of I3 = ";
+constexpr QStringView kWithTheirSigns =
+    u" --> The Voltages With Their Signs, As Individual Voltage And Current (F5) Worked Them Out ";
 
 // Indices of V(R2) to V(R8) in the stored branch voltages.
 enum Resistor { R2, R3, R4, R5, R6, R7, R8 };
@@ -160,6 +162,41 @@ MeshCheckSum circuitOneMeshThreeAltC(const mpq_class&, const BranchVoltages& v)
                         joined({numberText(v[R2]), u" + ", numberText(v[R8]), u" + ", numberText(v[R5])}));
 }
 
+// Mesh k's voltages with their signs, as F5 worked them out: the source that drives its current
+// and the voltages worked against it (a branch whose current is another mesh's less this one's),
+// less those worked along it. It is the mesh's own law, so it sums to exactly 0 for every solution
+// of the circuit, whatever the signs of the values.
+MeshCheckSum sumWithSigns(int mesh, const mpq_class& e, const BranchVoltages& v, const BranchCurrentMap& branches)
+{
+    mpq_class minuend = mesh == 1 ? e : mpq_class(0);
+    mpq_class subtrahend = 0;
+    QStringList against;
+    if (mesh == 1)
+        against << numberText(e);
+    QString along;
+    for (std::size_t b = 0; b < branches.size(); ++b) {
+        const BranchCurrentTerms& terms = branches[b];
+        if ((terms.source && terms.from == mesh) || terms.less == mesh) {
+            minuend = add(minuend, v[b]);
+            against << numberText(v[b]);
+        } else if (terms.from == mesh) {
+            subtrahend = add(subtrahend, v[b]);
+            along += QStringLiteral(" - ") + numberText(v[b]);
+        }
+    }
+    return meshCheckSum(minuend, subtrahend, (against.isEmpty() ? QStringLiteral("0") : against.join(QStringLiteral(" + "))) + along);
+}
+
+// The five lines of a mesh-1 sum that passes.
+void appendMeshOneBlock(WorkedText& tval, const MeshCheckSum& sum)
+{
+    append(tval, u" --> Sum Of V(I1) = 0 ");
+    append(tval, {kFirstCircuit, sum.terms, u"  =  0 "});
+    append(tval, {kFirstCircuit, numberText(sum.minuend), u" - ", numberText(sum.subtrahend)});
+    append(tval, {kFirstCircuit, numberText(sum.difference)});
+    append(tval, {kFirstCircuit, formatStandard(sum.difference), u" Volts"});
+}
+
 // The four sum lines of a passing mesh-2 arrangement, after " --> Sum Of V(I2) = 0 ".
 void appendMeshTwoBlock(WorkedText& tval, const MeshCheckSum& sum, const mpq_class& r)
 {
@@ -245,11 +282,7 @@ void checkAllMeshes(WorkedText& tval, const mpq_class& e, MeshCheckState& state,
     const mpq_class& r1 = one.difference;
     storeResidual(state, 1, r1);
     if (passes(r1)) {
-        append(tval, u" --> Sum Of V(I1) = 0 ");
-        append(tval, {kFirstCircuit, one.terms, u"  =  0 "});
-        append(tval, {kFirstCircuit, numberText(one.minuend), u" - ", numberText(one.subtrahend)});
-        append(tval, {kFirstCircuit, numberText(one.difference)});
-        append(tval, {kFirstCircuit, formatStandard(r1), u" Volts"});
+        appendMeshOneBlock(tval, one);
         confirm(state, 1);
     }
     if (!passes(r1))
@@ -272,6 +305,10 @@ void checkAllMeshes(WorkedText& tval, const mpq_class& e, MeshCheckState& state,
         confirm(state, 3);
     }
 
+    // Mesh 1's other arrangements are F7 to F9's; where none of them holds, F6 sums its voltages
+    // with their signs.
+    if (!passes(r1))
+        checkchain::meshOneWithSigns(tval, arrangements, state, e);
     if (!passes(r2))
         checkchain::meshTwoAlternatives(tval, arrangements, state, e);
     // Mesh 3's other arrangements whenever its own sum failed, whatever mesh 2 gave.
@@ -324,6 +361,7 @@ const CheckArrangements& circuitOneChecks()
         {circuitOneMeshTwoAltA, circuitOneMeshTwoAltB},
         {circuitOneMeshThreeAltA, circuitOneMeshThreeAltB, circuitOneMeshThreeAltC},
         {circuitOneFirstMeshFirst, circuitOneFirstMeshSecond, circuitOneFirstMeshThird},
+        &kCircuitOneBranchCurrents,
     };
     return arrangements;
 }
@@ -360,39 +398,102 @@ bool checkFirstMeshAlternative(WorkedText& tval, const mpq_class& source, FirstM
 
 namespace checkchain {
 
+namespace {
+
+// Whether the state holds the voltages with their signs, and the circuit says which mesh
+// currents each branch carries.
+bool canSumWithSigns(const CheckArrangements& arrangements, const MeshCheckState& state)
+{
+    return state.workedVoltages && arrangements.branches;
+}
+
+// Whether one of F7 to F9's arrangements of mesh 1 sums to zero; one too large to work out does not.
+bool aFirstMeshArrangementHolds(const CheckArrangements& arrangements, const MeshCheckState& state,
+                                const mpq_class& source)
+{
+    for (MeshCheckFormula arrangement : arrangements.firstMesh) {
+        try {
+            if (passes(arrangement(source, state.voltages).difference))
+                return true;
+        } catch (const WorkedFailure&) {
+        }
+    }
+    return false;
+}
+
+MeshCheckSum withSigns(int mesh, const CheckArrangements& arrangements, const MeshCheckState& state,
+                       const mpq_class& source)
+{
+    return meshSum(mesh, [&] { return sumWithSigns(mesh, source, *state.workedVoltages, *arrangements.branches); });
+}
+
+} // namespace
+
+void meshOneWithSigns(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
+                      const mpq_class& source)
+{
+    if (!canSumWithSigns(arrangements, state) || aFirstMeshArrangementHolds(arrangements, state, source))
+        return;
+    appendHeader(tval);
+    const MeshCheckSum sum = withSigns(1, arrangements, state, source);
+    storeResidual(state, 1, sum.difference);
+    if (passes(sum.difference)) {
+        append(tval, kWithTheirSigns);
+        appendMeshOneBlock(tval, sum);
+        confirm(state, 1);
+    }
+}
+
 void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
                          const mpq_class& source)
 {
-    for (MeshCheckFormula arrangement : arrangements.meshTwo) {
-        appendHeader(tval);
-        const MeshCheckSum sum = meshSum(2, [&] { return arrangement(source, state.voltages); });
+    // Only a passing sum gets its block: a failing one would read as a success.
+    const auto holds = [&](const MeshCheckSum& sum, QStringView opening) {
         const mpq_class& r = sum.difference;
-        // Only a passing sum gets its block: a failing one would read as a success.
         if (passes(r)) {
+            if (!opening.isEmpty())
+                append(tval, opening);
             appendMeshTwoBlock(tval, sum, r);
             append(tval, kEndLine);
             confirm(state, 2);
         }
         storeResidual(state, 2, r);
-        if (passes(r))
+        return passes(r);
+    };
+    for (MeshCheckFormula arrangement : arrangements.meshTwo) {
+        appendHeader(tval);
+        if (holds(meshSum(2, [&] { return arrangement(source, state.voltages); }), {}))
             return;
     }
+    if (!canSumWithSigns(arrangements, state))
+        return;
+    appendHeader(tval);
+    holds(withSigns(2, arrangements, state, source), kWithTheirSigns);
 }
 
 void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
                            const mpq_class& source)
 {
-    for (MeshCheckFormula arrangement : arrangements.meshThree) {
-        appendHeader(tval);
-        const MeshCheckSum sum = meshSum(3, [&] { return arrangement(source, state.voltages); });
+    const auto holds = [&](const MeshCheckSum& sum, QStringView opening) {
         const mpq_class& r = sum.difference;
         storeResidual(state, 3, r);
         if (passes(r)) {
+            if (!opening.isEmpty())
+                append(tval, opening);
             appendMeshThreeLines(tval, sum, r);
             confirm(state, 3);
-            return;
         }
+        return passes(r);
+    };
+    for (MeshCheckFormula arrangement : arrangements.meshThree) {
+        appendHeader(tval);
+        if (holds(meshSum(3, [&] { return arrangement(source, state.voltages); }), {}))
+            return;
     }
+    if (!canSumWithSigns(arrangements, state))
+        return;
+    appendHeader(tval);
+    holds(withSigns(3, arrangements, state, source), kWithTheirSigns);
 }
 
 } // namespace checkchain

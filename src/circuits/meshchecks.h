@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circuits/branchvalues.h"
 #include "worked/workedtext.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <gmpxx.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace meshora {
@@ -32,12 +34,15 @@ using FirstMeshAlternatives = std::array<MeshCheckFormula, 3>;
 
 // What a circuit sums in its checking stage: the three sums of "Check Solution Stage " (F6),
 // the other arrangements of meshes 2 and 3 that F6 then tries in turn, each until one sums to
-// zero, and the arrangements of mesh 1 of F7, F8 and F9.
+// zero, and the arrangements of mesh 1 of F7, F8 and F9. Where no arrangement of a mesh can sum
+// to zero (a resistance below zero turns a voltage against its current), F6 sums the mesh's
+// voltages with their signs as the branches' currents give them, the circuit's own mesh law.
 struct CheckArrangements {
     MeshChecks own;
     std::vector<MeshCheckFormula> meshTwo;
     std::vector<MeshCheckFormula> meshThree;
     FirstMeshAlternatives firstMesh;
+    const BranchCurrentMap* branches = nullptr;
 };
 
 // minuend - subtrahend, with the voltages of its statement line.
@@ -60,6 +65,9 @@ inline constexpr QStringView kVerdictLine =
 // confirmed.
 struct MeshCheckState {
     BranchVoltages voltages{};
+    // The voltages with their signs as F5 worked them out, for the sums no arrangement makes;
+    // none where the state was given the stored voltages alone.
+    std::optional<BranchVoltages> workedVoltages;
     std::array<mpq_class, 3> residuals{};
     std::array<bool, 3> checked{};
     std::array<bool, 3> confirmed{};
@@ -87,11 +95,17 @@ QString firstMeshAlternativeName(FirstMeshAlternative alternative);
 // The other arrangements that "Check Solution Stage " tries. They have no failure handling of
 // their own: a WorkedFailure ends the whole check. Only the check and tests call them.
 namespace checkchain {
+// Where neither F6's own sum of mesh 1 nor one of F7 to F9's arrangements sums to zero, mesh 1's
+// voltages with their signs, after the header; its block, when it sums to zero, has no end line,
+// as F6's own.
+void meshOneWithSigns(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
+                      const mpq_class& source = 0);
 // Each arrangement of mesh 2 in turn opens with the header; the first that sums to zero writes
-// its block and the end line and ends the turn. Each stores its residual.
+// its block and the end line and ends the turn. Each stores its residual. Where none does, the
+// mesh's voltages with their signs, the same way.
 void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
                          const mpq_class& source = 0);
-// The same for mesh 3, whose block has no opening line and no bare sum.
+// The same for mesh 3, whose block has no opening line, no bare sum and no end line.
 void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
                            const mpq_class& source = 0);
 } // namespace checkchain

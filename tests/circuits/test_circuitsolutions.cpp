@@ -33,7 +33,9 @@ QString randomResistance(QRandomGenerator& random)
     return QString::number(random.bounded(1, 1000) / 100.0);            // below 10 ohms, hundredths
 }
 
-enum class Sources { Usual, BelowZero, UpToAMillionVolts };
+// The usual sets, sources below zero, sources up to a million volts either way, or the usual
+// sources with any resistance below zero.
+enum class Sources { Usual, BelowZero, UpToAMillionVolts, ResistancesOfEitherSign };
 
 // A value set for circuit screen n: E from 1 to 300 volts (whole or tenths; below zero when asked),
 // seven resistances of the kinds above, one of them 0 in every fourth set; on screen 3 TXT6 holds
@@ -52,6 +54,10 @@ QStringList randomValues(QRandomGenerator& random, int screen, Sources sources =
         values << randomResistance(random);
     if (random.bounded(4) == 0)
         values[random.bounded(2, 9) - 1] = QStringLiteral("0");
+    for (int box = 2; sources == Sources::ResistancesOfEitherSign && box <= 8; ++box) {
+        if (random.bounded(3) == 0 && values[box - 1] != QLatin1String("0"))
+            values[box - 1].prepend(u'-');
+    }
     if (screen == 3) {
         values[5] = sources == Sources::UpToAMillionVolts ? largeSource()
             : random.bounded(2)                          ? QString::number(random.bounded(-300, 301))
@@ -127,6 +133,9 @@ private slots:
         QTest::newRow("circuit screen 1, sources up to a million volts") << 1 << 300 << Sources::UpToAMillionVolts;
         QTest::newRow("circuit screen 2, sources up to a million volts") << 2 << 300 << Sources::UpToAMillionVolts;
         QTest::newRow("circuit screen 3, sources up to a million volts") << 3 << 300 << Sources::UpToAMillionVolts;
+        QTest::newRow("circuit screen 1, resistances below zero") << 1 << 300 << Sources::ResistancesOfEitherSign;
+        QTest::newRow("circuit screen 2, resistances below zero") << 2 << 300 << Sources::ResistancesOfEitherSign;
+        QTest::newRow("circuit screen 3, resistances below zero") << 3 << 300 << Sources::ResistancesOfEitherSign;
     }
     void randomCircuitsAreSolvedAndConfirmed()
     {
@@ -221,9 +230,12 @@ private slots:
             std::array<mpq_class, 7> resistances;
             std::copy(read.begin() + 1, read.end(), resistances.begin());
             const CircuitDefinition& row = session.row();
+            // The sums with the voltages' signs included, where no arrangement holds.
+            const BranchValues derived =
+                writeIndividualVoltagesAndCurrents(equations, resistances, currents, *row.branchCurrents);
             MeshCheckState state;
-            state.voltages =
-                writeIndividualVoltagesAndCurrents(equations, resistances, currents, *row.branchCurrents).voltages;
+            state.voltages = derived.voltages;
+            state.workedVoltages = derived.workedVoltages;
             QVERIFY(checkSolutionStage(equations, read[0], state, *row.checks));
             for (FirstMeshAlternative alternative :
                  {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third}) {

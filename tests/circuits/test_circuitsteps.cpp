@@ -480,6 +480,74 @@ private slots:
                  qPrintable(equations.text()));
         QCOMPARE(test::meshCheckResiduals(session.lastChecks()), (QList<double>{0, 0, 0}));
     }
+
+    // Lines that once read wrong, as F1 to F9 in order write them now: each row's stage writes
+    // these lines one after another (its whole text, where a golden file is named).
+    void aStageWritesItsLinesTrue_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("stage"); // F1 to F9
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("golden");
+        const QStringList belowZero{"27", "-44", "9", "7", "-17", "-28", "38", "5"};
+        QTest::newRow("F1: no plus with nothing after it")
+            << 1 << QStringList{"4", "49", "49", "13", "6", "36", "25", "11"} << 1
+            << QStringList{" --> -4 + 111I1 - 49I3 - 49I2 = 0 "} << "";
+        QTest::newRow("F1 on the step-down circuit: a coefficient in E form set apart from its current")
+            << 2 << QStringList{"2.5E-06", "1E-06", "0.00047", "3", "1E+16", "2", "1E-07", "4"} << 1
+            << QStringList{" --> -2.5E-06 + 1E-06 x I1 + 0.00047I1 - 0.00047I2 + 3I1 = 0 "} << "";
+        QTest::newRow("F5 on screen 1's sample values: R5's voltage has the sign of its product")
+            << 1 << test::sampleValues(1) << 5
+            << QStringList{" --> The Voltage At The 25 Ohms Resistor = -0.0040029137817634 x 25",
+                           " --> The Voltage At The 25 Ohms Resistor = -0.100072844544085 Volts"}
+            << "";
+        QTest::newRow("F5 with resistances below zero: R7's voltage has the sign of its product")
+            << 1 << belowZero << 5
+            << QStringList{" --> The Voltage At The 38 Ohms Resistor = -4.19083969465649 x 38",
+                           " --> The Voltage At The 38 Ohms Resistor = -159.251908396947 Volts"}
+            << "";
+        QTest::newRow("F6 on screen 1's sample values: mesh 3 is the third circuit")
+            << 1 << test::sampleValues(1) << 6
+            << QStringList{" --> Sum Of All The Voltages In The Third Circuit Of I3 = "
+                           "0.464564311831227 + 0.100072844544085 - 0.564637156375312  =  0 ",
+                           " --> Sum Of All The Voltages In The Third Circuit Of I3 = "
+                           "0.564637156375312 - 0.564637156375312  = 0 ",
+                           " --> Sum Of All The Voltages In The Third Circuit Of I3 = 0.00 Volts "}
+            << "";
+        QTest::newRow("F6 with resistances below zero: mesh 2 summed with the voltages' signs")
+            << 1 << belowZero << 6 << QStringList() << "check_resistances_below_zero.txt";
+    }
+    void aStageWritesItsLinesTrue()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, values);
+        QFETCH(int, stage);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, golden);
+        test::TypedSession session = test::sessionWith(screen, values);
+        WorkedText equations, solution;
+        const FirstMeshAlternative alternatives[] = {FirstMeshAlternative::First, FirstMeshAlternative::Second,
+                                                     FirstMeshAlternative::Third};
+        QString written;
+        for (int key = 1; key <= stage; ++key) {
+            WorkedText& box = key >= 2 && key <= 4 ? solution : equations;
+            const WorkedText::Mark mark = box.mark();
+            switch (key) {
+            case 1: session.tabulate(equations); break;
+            case 2: session.generate(solution); break;
+            case 3: session.seek(solution); break;
+            case 4: session.solve(solution); break;
+            case 5: session.individualValues(equations); break;
+            case 6: session.check(equations); break;
+            default: session.checkFirstMesh(equations, alternatives[key - 7]); break;
+            }
+            written = box.writtenSince(mark);
+        }
+        if (!golden.isEmpty())
+            MESHORA_COMPARE_TEXT(written, test::golden(QStringLiteral("circuits/") + golden));
+        QVERIFY2(written.contains(test::workedLines(lines)), qPrintable(written));
+    }
 };
 
 QTEST_APPLESS_MAIN(CircuitStepsTest)
