@@ -29,14 +29,17 @@ constexpr Ends kCircuitOne[7] = {{"nl", "nm"}, {"nm", "nb"}, {"nb", "0"},  {"nm"
 constexpr Ends kStepDown[7] = {{"tl", "tm"}, {"tm", "bm"}, {"bm", "0"}, {"tm", "tr"},
                                {"tr", "bm"}, {"tr", "br"}, {"br", "bm"}};
 
-// Solves a x = b in place by Gaussian elimination with partial pivoting.
-bool solveLinear(std::vector<std::vector<long double>>& a, std::vector<long double>& b)
+// Solves a x = b in place by Gaussian elimination with partial pivoting, in long doubles or
+// exactly in rationals.
+template <class Number>
+bool solveLinear(std::vector<std::vector<Number>>& a, std::vector<Number>& b)
 {
+    using std::abs;
     const std::size_t n = b.size();
     for (std::size_t col = 0; col < n; ++col) {
         std::size_t pivot = col;
         for (std::size_t r = col + 1; r < n; ++r) {
-            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col]))
+            if (Number(abs(a[r][col])) > Number(abs(a[pivot][col])))
                 pivot = r;
         }
         if (a[pivot][col] == 0)
@@ -44,14 +47,14 @@ bool solveLinear(std::vector<std::vector<long double>>& a, std::vector<long doub
         std::swap(a[pivot], a[col]);
         std::swap(b[pivot], b[col]);
         for (std::size_t r = col + 1; r < n; ++r) {
-            const long double f = a[r][col] / a[col][col];
+            const Number f = a[r][col] / a[col][col];
             for (std::size_t c = col; c < n; ++c)
                 a[r][c] -= f * a[col][c];
             b[r] -= f * b[col];
         }
     }
     for (std::size_t r = n; r-- > 0;) {
-        long double sum = b[r];
+        Number sum = b[r];
         for (std::size_t c = r + 1; c < n; ++c)
             sum -= a[r][c] * b[c];
         b[r] = sum / a[r][r];
@@ -59,32 +62,12 @@ bool solveLinear(std::vector<std::vector<long double>>& a, std::vector<long doub
     return true;
 }
 
-} // namespace
+long double valueOf(const NetElement& e, long double) { return e.value; }
+mpq_class valueOf(const NetElement& e, const mpq_class&) { return e.exact; }
 
-QList<NetElement> drawnNetlist(int screen, const QStringList& values)
-{
-    const bool stepDown = screen == 2;
-    const bool secondSource = CircuitCatalogue::row(screen).boxRoles[5] == BoxRole::SourceVoltage;
-    const Ends* ends = stepDown ? kStepDown : kCircuitOne;
-    QList<NetElement> elements;
-    elements.append({QStringLiteral("V1"), true, QLatin1String(stepDown ? "tl" : "nl"), QStringLiteral("0"),
-                     strictExact(values[0]).get_d()});
-    for (int k = 0; k < 7; ++k) {
-        const QString r = QString::number(k + 2);
-        const QString middle = QStringLiteral("a") + r;
-        const double value = strictExact(values[k + 1]).get_d();
-        elements.append({QStringLiteral("VR") + r, true, QLatin1String(ends[k].from), middle, 0});
-        if (secondSource && k == 4) // the source's "+" at the bottom, where I2 leaves it
-            elements.append({QStringLiteral("V") + r, true, QLatin1String(ends[k].to), middle, value});
-        else if (value == 0)
-            elements.append({QStringLiteral("VZ") + r, true, middle, QLatin1String(ends[k].to), 0});
-        else
-            elements.append({QStringLiteral("R") + r, false, middle, QLatin1String(ends[k].to), value});
-    }
-    return elements;
-}
-
-std::optional<QMap<QString, double>> solveByNodes(const QList<NetElement>& elements)
+// Modified nodal analysis: a potential for every node but the ground, a current for every source.
+template <class Number>
+std::optional<QMap<QString, Number>> nodalCurrents(const QList<NetElement>& elements)
 {
     QMap<QString, std::size_t> nodes;
     for (const NetElement& e : elements) {
@@ -97,8 +80,8 @@ std::optional<QMap<QString, double>> solveByNodes(const QList<NetElement>& eleme
     for (const NetElement& e : elements)
         sources += e.source ? 1 : 0;
     const std::size_t n = std::size_t(nodes.size()) + sources;
-    std::vector<std::vector<long double>> a(n, std::vector<long double>(n, 0));
-    std::vector<long double> b(n, 0);
+    std::vector<std::vector<Number>> a(n, std::vector<Number>(n, Number(0)));
+    std::vector<Number> b(n, Number(0));
     const auto index = [&nodes](const QString& node) -> std::optional<std::size_t> {
         if (node == QLatin1String("0"))
             return std::nullopt;
@@ -110,7 +93,7 @@ std::optional<QMap<QString, double>> solveByNodes(const QList<NetElement>& eleme
         const auto p = index(e.from);
         const auto q = index(e.to);
         if (!e.source) {
-            const long double g = 1.0L / e.value;
+            const Number g = Number(1) / valueOf(e, Number(0));
             if (p)
                 a[*p][*p] += g;
             if (q)
@@ -132,18 +115,60 @@ std::optional<QMap<QString, double>> solveByNodes(const QList<NetElement>& eleme
             a[*q][j] -= 1;
             a[j][*q] -= 1;
         }
-        b[j] = e.value;
+        b[j] = valueOf(e, Number(0));
     }
     if (!solveLinear(a, b))
         return std::nullopt;
+    QMap<QString, Number> currents;
+    for (auto it = currentOf.cbegin(); it != currentOf.cend(); ++it)
+        currents.insert(it.key(), b[it.value()]);
+    return currents;
+}
+
+} // namespace
+
+QList<NetElement> drawnNetlist(int screen, const QStringList& values)
+{
+    const bool stepDown = screen == 2;
+    const bool secondSource = CircuitCatalogue::row(screen).boxRoles[5] == BoxRole::SourceVoltage;
+    const Ends* ends = stepDown ? kStepDown : kCircuitOne;
+    QList<NetElement> elements;
+    const mpq_class e = strictExact(values[0]);
+    elements.append({QStringLiteral("V1"), true, QLatin1String(stepDown ? "tl" : "nl"), QStringLiteral("0"), e.get_d(), e});
+    for (int k = 0; k < 7; ++k) {
+        const QString r = QString::number(k + 2);
+        const QString middle = QStringLiteral("a") + r;
+        const mpq_class exact = strictExact(values[k + 1]);
+        const double value = exact.get_d();
+        elements.append({QStringLiteral("VR") + r, true, QLatin1String(ends[k].from), middle, 0});
+        if (secondSource && k == 4) // the source's "+" at the bottom, where I2 leaves it
+            elements.append({QStringLiteral("V") + r, true, QLatin1String(ends[k].to), middle, value, exact});
+        else if (exact == 0)
+            elements.append({QStringLiteral("VZ") + r, true, middle, QLatin1String(ends[k].to), 0});
+        else
+            elements.append({QStringLiteral("R") + r, false, middle, QLatin1String(ends[k].to), value, exact});
+    }
+    return elements;
+}
+
+std::optional<QMap<QString, double>> solveByNodes(const QList<NetElement>& elements)
+{
+    const auto solved = nodalCurrents<long double>(elements);
+    if (!solved)
+        return std::nullopt;
     QMap<QString, double> currents;
-    for (auto it = currentOf.cbegin(); it != currentOf.cend(); ++it) {
-        const double current = double(b[it.value()]);
+    for (auto it = solved->cbegin(); it != solved->cend(); ++it) {
+        const double current = double(it.value());
         if (!std::isfinite(current))
             return std::nullopt;
         currents.insert(it.key(), current);
     }
     return currents;
+}
+
+std::optional<QMap<QString, mpq_class>> solveByNodesExactly(const QList<NetElement>& elements)
+{
+    return nodalCurrents<mpq_class>(elements);
 }
 
 std::optional<QMap<QString, double>> simulate(const QString& simulator, const QList<NetElement>& elements)

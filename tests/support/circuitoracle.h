@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gmpxx.h>
+
 #include <array>
 #include <optional>
 
@@ -20,6 +22,7 @@ struct NetElement {
     QString from;
     QString to;
     double value = 0;
+    mpq_class exact = 0; // the value as typed, exactly
 };
 
 // The circuit of circuit screen n with these values: every resistor (and screen 3's second
@@ -30,6 +33,8 @@ QList<NetElement> drawnNetlist(int screen, const QStringList& values);
 // The current through every source from its "+" through it, zero-volt ones included, by lower
 // case name; empty when the circuit has no single solution.
 std::optional<QMap<QString, double>> solveByNodes(const QList<NetElement>& elements);
+// The same exactly, from the values as typed.
+std::optional<QMap<QString, mpq_class>> solveByNodesExactly(const QList<NetElement>& elements);
 // The same from the simulator; empty when it could not run.
 std::optional<QMap<QString, double>> simulate(const QString& simulator, const QList<NetElement>& elements);
 // Many circuits in one run of the simulator, side by side on one ground, each its own currents.
