@@ -7,6 +7,9 @@
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
 
+#include <array>
+#include <optional>
+
 namespace meshora {
 
 namespace {
@@ -35,63 +38,32 @@ void meshTwoWithSource(const ValueNumbers& v, WorkedText& box, EquationGrid& gri
 enum Stored { R2, R3, R4, R5, R6, R7, R8 };
 
 // Mesh 2 is V2 = R3 (I2 - I1) + R5 (I2 - I3) + R7 I2; in magnitudes each term is added or
-// taken away as I2 runs above or below I1, I3 and zero. F6 sums the first arrangement, the
-// chain the others in turn.
-
-// V2 - V(R3) - V(R5) - V(R7): I2 above I1, I3 and zero.
-MeshCheckSum meshTwo(const mpq_class&, const BranchVoltages& v)
+// taken away as I2 runs above or below I1, I3 and zero. V2 with V(R3), V(R5) and V(R7) each
+// added or taken away, in that order: the terms added are summed onto V2 and those taken away
+// summed apart, except where all three are added, which take V2 away from their sum.
+MeshCheckSum meshTwoSum(const BranchVoltages& v, const std::array<bool, 3>& added)
 {
-    return meshCheckSum(v[R6], add(add(v[R3], v[R5]), v[R7]),
-                        QStringLiteral("%1 - %2 - %3 - %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
+    static constexpr std::array<Stored, 3> kTerms{R3, R5, R7};
+    const bool allAdded = added[0] && added[1] && added[2];
+    std::optional<mpq_class> minuend = allAdded ? std::nullopt : std::optional<mpq_class>(v[R6]);
+    std::optional<mpq_class> subtrahend;
+    QString terms = numberText(v[R6]);
+    for (std::size_t i = 0; i < kTerms.size(); ++i) {
+        std::optional<mpq_class>& sum = added[i] ? minuend : subtrahend;
+        const mpq_class& term = v[kTerms[i]];
+        sum = sum ? add(*sum, term) : term;
+        terms += (added[i] ? QStringLiteral(" + ") : QStringLiteral(" - ")) + numberText(term);
+    }
+    if (allAdded)
+        subtrahend = multiply(v[R6], -1);
+    return meshCheckSum(*minuend, *subtrahend, terms);
 }
 
-// V2 + V(R3) + V(R5) - V(R7): I2 below I1 and I3, above zero.
-MeshCheckSum meshTwoBelowBoth(const mpq_class&, const BranchVoltages& v)
+// One arrangement of mesh 2: whether V(R3), V(R5) and V(R7) are added to V2.
+template <bool AddR3, bool AddR5, bool AddR7>
+MeshCheckSum meshTwoArrangement(const mpq_class&, const BranchVoltages& v)
 {
-    return meshCheckSum(add(add(v[R6], v[R3]), v[R5]), v[R7],
-                        QStringLiteral("%1 + %2 + %3 - %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
-}
-
-// V2 + V(R3) - V(R5) - V(R7): I2 below I1, above I3 and zero.
-MeshCheckSum meshTwoBelowFirst(const mpq_class&, const BranchVoltages& v)
-{
-    return meshCheckSum(add(v[R6], v[R3]), add(v[R5], v[R7]),
-                        QStringLiteral("%1 + %2 - %3 - %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
-}
-
-// V2 - V(R3) + V(R5) - V(R7): I2 below I3, above I1 and zero.
-MeshCheckSum meshTwoBelowThird(const mpq_class&, const BranchVoltages& v)
-{
-    return meshCheckSum(add(v[R6], v[R5]), add(v[R3], v[R7]),
-                        QStringLiteral("%1 - %2 + %3 - %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
-}
-
-// V2 + V(R3) - V(R5) + V(R7): I2 below I1 and zero, above I3 (V2 opposing I2).
-MeshCheckSum meshTwoAboveThirdOnly(const mpq_class&, const BranchVoltages& v)
-{
-    return meshCheckSum(add(add(v[R6], v[R3]), v[R7]), v[R5],
-                        QStringLiteral("%1 + %2 - %3 + %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
-}
-
-// V2 + V(R3) + V(R5) + V(R7): I2 below I1, I3 and zero, all three voltages against V2.
-MeshCheckSum meshTwoBelowAll(const mpq_class&, const BranchVoltages& v)
-{
-    return meshCheckSum(add(add(v[R3], v[R5]), v[R7]), multiply(v[R6], -1),
-                        QStringLiteral("%1 + %2 + %3 + %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
-}
-
-// V2 - V(R3) - V(R5) + V(R7): I2 above I1 and I3, below zero (a source E below zero).
-MeshCheckSum meshTwoAboveBoth(const mpq_class&, const BranchVoltages& v)
-{
-    return meshCheckSum(add(v[R6], v[R7]), add(v[R3], v[R5]),
-                        QStringLiteral("%1 - %2 - %3 + %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
-}
-
-// V2 - V(R3) + V(R5) + V(R7): I2 above I1, below I3 and zero (a source E below zero).
-MeshCheckSum meshTwoAboveFirstOnly(const mpq_class&, const BranchVoltages& v)
-{
-    return meshCheckSum(add(add(v[R6], v[R5]), v[R7]), v[R3],
-                        QStringLiteral("%1 - %2 + %3 + %4").arg(numberText(v[R6]), numberText(v[R3]), numberText(v[R5]), numberText(v[R7])));
+    return meshTwoSum(v, {AddR3, AddR5, AddR7});
 }
 
 } // namespace
@@ -111,10 +83,17 @@ const CheckArrangements& circuitThreeChecks()
     static const CheckArrangements arrangements = [] {
         const CheckArrangements& one = circuitOneChecks();
         CheckArrangements own;
-        own.own = {one.own[0], meshTwo, one.own[2]};
-        // The directions a source E above zero gives first, the likelier before the rarer.
-        own.meshTwo = {meshTwoBelowBoth,  meshTwoBelowFirst, meshTwoBelowAll,      meshTwoAboveThirdOnly,
-                       meshTwoBelowThird, meshTwoAboveBoth,  meshTwoAboveFirstOnly};
+        // F6's own: V2 - V(R3) - V(R5) - V(R7), I2 above I1, I3 and zero.
+        own.own = {one.own[0], meshTwoArrangement<false, false, false>, one.own[2]};
+        // The directions a source E above zero gives first, the likelier before the rarer: I2
+        // below I1 and I3, above zero; below I1, above I3 and zero; below I1, I3 and zero, all
+        // three voltages against V2; below I1 and zero, above I3 (V2 opposing I2); below I3,
+        // above I1 and zero; above I1 and I3, below zero; above I1, below I3 and zero (the last
+        // two as a source E below zero gives).
+        own.meshTwo = {meshTwoArrangement<true, true, false>,  meshTwoArrangement<true, false, false>,
+                       meshTwoArrangement<true, true, true>,   meshTwoArrangement<true, false, true>,
+                       meshTwoArrangement<false, true, false>, meshTwoArrangement<false, false, true>,
+                       meshTwoArrangement<false, true, true>};
         own.meshThree = one.meshThree;
         own.firstMesh = one.firstMesh;
         own.branches = &kCircuitThreeBranchCurrents;
