@@ -313,15 +313,22 @@ CircuitOutcome CircuitSession::tabulate(const CircuitBoxTexts& read, WorkedText&
     return outcome;
 }
 
+bool CircuitSession::goesOnFromTheEquations(const CircuitBoxTexts& read, WorkedText& solution,
+                                            CircuitOutcome& outcome)
+{
+    m_boxes = read;
+    const WorkedText::Mark mark = solution.mark();
+    if (!stopsOnValuesNotTabulated(read.values, solution, outcome))
+        return true;
+    outcome.stopLine = stopLineSince(solution, mark);
+    return false;
+}
+
 CircuitOutcome CircuitSession::generate(const CircuitBoxTexts& read, WorkedText& solution)
 {
     CircuitOutcome outcome;
-    m_boxes = read;
-    const WorkedText::Mark mark = solution.mark();
-    if (stopsOnValuesNotTabulated(read.values, solution, outcome)) {
-        outcome.stopLine = stopLineSince(solution, mark);
+    if (!goesOnFromTheEquations(read, solution, outcome))
         return outcome;
-    }
     m_boxes.matrices = generateAllValues(read.grid, solution);
     ExactGrid values;
     for (std::size_t cell = 0; cell < values.size(); ++cell) {
@@ -341,12 +348,11 @@ CircuitOutcome CircuitSession::generate(const CircuitBoxTexts& read, WorkedText&
 CircuitOutcome CircuitSession::seek(const CircuitBoxTexts& read, WorkedText& solution)
 {
     CircuitOutcome outcome;
-    m_boxes = read;
     const WorkedText::Mark mark = solution.mark();
-    if (!stopsOnValuesNotTabulated(read.values, solution, outcome)) {
-        Boxes boxes(*this, solution, outcome);
-        workDeterminant(boxes, OpeningMode::Append);
-    }
+    if (!goesOnFromTheEquations(read, solution, outcome))
+        return outcome;
+    Boxes boxes(*this, solution, outcome);
+    workDeterminant(boxes, OpeningMode::Append);
     outcome.stopLine = stopLineSince(solution, mark);
     return outcome;
 }
@@ -401,12 +407,9 @@ void CircuitSession::withdrawMeshCurrent(int k, CircuitOutcome& outcome)
 CircuitOutcome CircuitSession::solve(const CircuitBoxTexts& read, WorkedText& solution)
 {
     CircuitOutcome outcome;
-    m_boxes = read;
     const WorkedText::Mark mark = solution.mark();
-    if (stopsOnValuesNotTabulated(read.values, solution, outcome)) {
-        outcome.stopLine = stopLineSince(solution, mark);
+    if (!goesOnFromTheEquations(read, solution, outcome))
         return outcome;
-    }
     // The solve is being replaced: it is of these matrices' reading once all three currents are
     // handed on, and nothing F5 and the checks made of the previous one stands.
     m_resultsOf = readingOfTheMatrices();

@@ -150,6 +150,9 @@ private:
     // on values changed since F1, the line saying so, with every result of F2 onwards emptied.
     // False, writing nothing, when the grid holds the equations of the values in the boxes.
     bool stopsOnValuesNotTabulated(const ValueTexts& values, WorkedText& solution, CircuitOutcome& outcome);
+    // The opening F2 to F4 share: the boxes as read, then the stop above, its line in the
+    // outcome. True when the command goes on from the equations the grid holds.
+    bool goesOnFromTheEquations(const CircuitBoxTexts& read, WorkedText& solution, CircuitOutcome& outcome);
     // The reading whose matrices the boxes hold: F1's, unless F2 has not run on it since or a
     // matrix box was typed into.
     std::optional<CircuitReading> readingOfTheMatrices() const;
