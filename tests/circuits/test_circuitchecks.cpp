@@ -81,35 +81,19 @@ private slots:
     // the diagram, and the stage ends with the verdict.
     void examplesShowTheirOwnVoltagesAndEndWithTheVerdict_data()
     {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<int>("branch");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("step-down kilo-ohms: 238.93 V across R2")
-            << 2 << QStringList{"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"} << 1
-            << "0.01 Amps, 238.93 V";
-        QTest::newRow("step-down kilo-ohms: 119.57 V across R4")
-            << 2 << QStringList{"120", "8", "12812", "25277", "67", "21", "24", "55"} << 3 << "0.00 Amps, 119.57 V";
-        QTest::newRow("two sources and kilo-ohms: 728.25 V across R7")
-            << 3 << QStringList{"650", "47000", "47000", "4.7", "37", "80", "47000", "55"} << 6
-            << "0.02 Amps, 728.25 V";
-        QTest::newRow("V2 -13 opposing E: mesh 2 confirmed")
-            << 3 << QStringList{"57", "14.5", "16.4", "31.1", "33.5", "-13", "37.4", "4.7"} << 5
-            << "0.22 Amps, -13.00 V";
-        QTest::newRow("V2 -74 opposing E: mesh 3 confirmed")
-            << 3 << QStringList{"100", "16.3", "26.8", "39.2", "20.8", "-74", "1.6", "12"} << 7
-            << "-0.24 Amps, 2.86 V";
+        QTest::addColumn<test::CircuitExample>("example");
+        for (const test::CircuitExample& example : test::circuitExamples())
+            QTest::newRow(example.name.constData()) << example;
     }
     void examplesShowTheirOwnVoltagesAndEndWithTheVerdict()
     {
-        QFETCH(int, screen);
-        QFETCH(QStringList, values);
-        QFETCH(int, branch);
-        CircuitScreen* window = CircuitScreen::open(screen);
+        QFETCH(test::CircuitExample, example);
+        CircuitScreen* window = CircuitScreen::open(example.screen);
         window->inputValues();
-        test::typeValues(window, values);
+        test::typeValues(window, example.values);
         pressKeys(window, {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5});
-        QTEST(test::branchCaption(VoltCurDiagram::loaded(test::rowOf(window).diagramWindow), branch), "caption");
+        for (const auto& [resistor, caption] : example.captions)
+            QCOMPARE(test::branchCaption(VoltCurDiagram::loaded(test::rowOf(window).diagramWindow), resistor - 1), caption);
         QString stage = appendedBy(window, {Qt::Key_F6});
         for (Qt::Key key : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) {
             if (!stage.contains(kVerdictLine))

@@ -112,7 +112,6 @@ const QString kValuesChanged = QStringLiteral(" --> Stopped: The Values In The B
 } // namespace
 
 Q_DECLARE_METATYPE(Sources)
-
 class CircuitSolutionsTest : public QObject {
     Q_OBJECT
 
@@ -287,36 +286,20 @@ private slots:
     // voltage, and the checking stage confirms every mesh.
     void examplesShowTheCircuitsOwnVoltages_data()
     {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<int>("resistor");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("step-down kilo-ohms: R2 carries I1, 238.93 V")
-            << 2 << QStringList{"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"} << 2
-            << "0.01 Amps, 238.93 V";
-        QTest::newRow("step-down kilo-ohms: R4 carries I1, 119.57 V")
-            << 2 << QStringList{"120", "8", "12812", "25277", "67", "21", "24", "55"} << 4 << "0.00 Amps, 119.57 V";
-        QTest::newRow("two sources and kilo-ohms: R7 carries I2, 728.25 V")
-            << 3 << QStringList{"650", "47000", "47000", "4.7", "37", "80", "47000", "55"} << 7
-            << "0.02 Amps, 728.25 V";
-        QTest::newRow("V2 -13, opposing I2: mesh 2 confirmed")
-            << 3 << QStringList{"57", "14.5", "16.4", "31.1", "33.5", "-13", "37.4", "4.7"} << 3
-            << "0.86 Amps, 14.08 V";
-        QTest::newRow("V2 -74, opposing I2: mesh 3 confirmed")
-            << 3 << QStringList{"100", "16.3", "26.8", "39.2", "20.8", "-74", "1.6", "12"} << 8
-            << "-0.24 Amps, 2.86 V";
+        QTest::addColumn<test::CircuitExample>("example");
+        for (const test::CircuitExample& example : test::circuitExamples())
+            QTest::newRow(example.name.constData()) << example;
     }
     void examplesShowTheCircuitsOwnVoltages()
     {
-        QFETCH(int, screen);
-        QFETCH(QStringList, values);
-        QFETCH(int, resistor);
-        test::TypedSession session = test::sessionWith(screen, values);
+        QFETCH(test::CircuitExample, example);
+        test::TypedSession session = test::sessionWith(example.screen, example.values);
         WorkedText equations, solution;
         QVERIFY(test::solveAll(session, equations, solution));
         const auto captions = test::individualValues(session, equations);
         QVERIFY(captions);
-        QTEST(captions->value(resistor - 2), "caption");
+        for (const auto& [resistor, caption] : example.captions)
+            QCOMPARE(captions->value(resistor - 2), caption);
         QVERIFY(test::checkingStageConfirms(session, equations));
         QCOMPARE(test::meshCheckResiduals(session.lastChecks()), (QList<double>{0, 0, 0}));
     }

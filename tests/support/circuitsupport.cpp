@@ -26,6 +26,23 @@ QStringList sampleValues(int screen)
     return QStringList(samples.begin(), samples.end());
 }
 
+const QList<CircuitExample>& circuitExamples()
+{
+    static const QList<CircuitExample> examples = {
+        {"step-down kilo-ohms: R2 carries I1, 238.93 V", 2,
+         {"349", "47000", "35109", "21585", "2.2", "65", "47000", "47000"}, {{2, "0.01 Amps, 238.93 V"}}},
+        {"step-down kilo-ohms: R4 carries I1, 119.57 V", 2, {"120", "8", "12812", "25277", "67", "21", "24", "55"},
+         {{4, "0.00 Amps, 119.57 V"}}},
+        {"two sources and kilo-ohms: R7 carries I2, 728.25 V", 3,
+         {"650", "47000", "47000", "4.7", "37", "80", "47000", "55"}, {{7, "0.02 Amps, 728.25 V"}}},
+        {"V2 -13, opposing I2: mesh 2 confirmed", 3, {"57", "14.5", "16.4", "31.1", "33.5", "-13", "37.4", "4.7"},
+         {{3, "0.86 Amps, 14.08 V"}, {6, "0.22 Amps, -13.00 V"}}},
+        {"V2 -74, opposing I2: mesh 3 confirmed", 3, {"100", "16.3", "26.8", "39.2", "20.8", "-74", "1.6", "12"},
+         {{8, "-0.24 Amps, 2.86 V"}}},
+    };
+    return examples;
+}
+
 QList<double> meshCheckResiduals(const MeshCheckState& checks)
 {
     const auto& r = checks.residuals;

@@ -4,6 +4,7 @@
 #include "circuits/circuitsession.h"
 #include "worked/workedtext.h"
 
+#include <QMetaType>
 #include <QStringList>
 
 #include <array>
@@ -101,6 +102,16 @@ test::TypedSession sessionWith(int screen, const QStringList& values);
 // The sample values of circuit screen n, as its catalogue row holds them.
 QStringList sampleValues(int screen);
 
+// Value sets whose voltages or checks once came out wrong, each with branch labels F5 must show for
+// it (resistor 2 to 8, its caption); the checking stage must end with the verdict.
+struct CircuitExample {
+    QByteArray name;
+    int screen = 0;
+    QStringList values;
+    QList<std::pair<int, QString>> captions;
+};
+const QList<CircuitExample>& circuitExamples();
+
 // The sums checks left for the three meshes, as doubles; none when no check summed.
 QList<double> meshCheckResiduals(const MeshCheckState& checks);
 QList<double> meshCheckResiduals(const std::optional<MeshCheckState>& checks);
@@ -132,3 +143,5 @@ DiagramView solvedView(const CircuitDefinition& row, const ValueTexts& values);
 bool checkingStageConfirms(test::TypedSession& session, WorkedText& equations);
 
 } // namespace meshora::test
+
+Q_DECLARE_METATYPE(meshora::test::CircuitExample)
