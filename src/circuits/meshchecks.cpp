@@ -427,6 +427,42 @@ MeshCheckSum withSigns(int mesh, const CheckArrangements& arrangements, const Me
     return meshSum(mesh, [&] { return sumWithSigns(mesh, source, *state.workedVoltages, *arrangements.branches); });
 }
 
+// One arrangement of mesh 2 or 3, after its header: its residual stored and, only where it sums
+// to zero (a failing block would read as a success), its block, mesh 2's with the end line.
+bool holds(WorkedText& tval, int mesh, const MeshCheckSum& sum, QStringView opening, MeshCheckState& state)
+{
+    const mpq_class& r = sum.difference;
+    storeResidual(state, mesh, r);
+    if (!passes(r))
+        return false;
+    if (!opening.isEmpty())
+        append(tval, opening);
+    if (mesh == 2) {
+        appendMeshTwoBlock(tval, sum, r);
+        append(tval, kEndLine);
+    } else {
+        appendMeshThreeLines(tval, sum, r);
+    }
+    confirm(state, mesh);
+    return true;
+}
+
+// The mesh's arrangements in turn, each opening with the header, until one holds; where none
+// does, its voltages with their signs, the same way.
+void otherArrangements(WorkedText& tval, int mesh, const std::vector<MeshCheckFormula>& formulas,
+                       const CheckArrangements& arrangements, MeshCheckState& state, const mpq_class& source)
+{
+    for (MeshCheckFormula arrangement : formulas) {
+        appendHeader(tval);
+        if (holds(tval, mesh, meshSum(mesh, [&] { return arrangement(source, state.voltages); }), {}, state))
+            return;
+    }
+    if (!canSumWithSigns(arrangements, state))
+        return;
+    appendHeader(tval);
+    holds(tval, mesh, withSigns(mesh, arrangements, state, source), kWithTheirSigns, state);
+}
+
 } // namespace
 
 void meshOneWithSigns(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
@@ -447,53 +483,13 @@ void meshOneWithSigns(WorkedText& tval, const CheckArrangements& arrangements, M
 void meshTwoAlternatives(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
                          const mpq_class& source)
 {
-    // Only a passing sum gets its block: a failing one would read as a success.
-    const auto holds = [&](const MeshCheckSum& sum, QStringView opening) {
-        const mpq_class& r = sum.difference;
-        if (passes(r)) {
-            if (!opening.isEmpty())
-                append(tval, opening);
-            appendMeshTwoBlock(tval, sum, r);
-            append(tval, kEndLine);
-            confirm(state, 2);
-        }
-        storeResidual(state, 2, r);
-        return passes(r);
-    };
-    for (MeshCheckFormula arrangement : arrangements.meshTwo) {
-        appendHeader(tval);
-        if (holds(meshSum(2, [&] { return arrangement(source, state.voltages); }), {}))
-            return;
-    }
-    if (!canSumWithSigns(arrangements, state))
-        return;
-    appendHeader(tval);
-    holds(withSigns(2, arrangements, state, source), kWithTheirSigns);
+    otherArrangements(tval, 2, arrangements.meshTwo, arrangements, state, source);
 }
 
 void meshThreeAlternatives(WorkedText& tval, const CheckArrangements& arrangements, MeshCheckState& state,
                            const mpq_class& source)
 {
-    const auto holds = [&](const MeshCheckSum& sum, QStringView opening) {
-        const mpq_class& r = sum.difference;
-        storeResidual(state, 3, r);
-        if (passes(r)) {
-            if (!opening.isEmpty())
-                append(tval, opening);
-            appendMeshThreeLines(tval, sum, r);
-            confirm(state, 3);
-        }
-        return passes(r);
-    };
-    for (MeshCheckFormula arrangement : arrangements.meshThree) {
-        appendHeader(tval);
-        if (holds(meshSum(3, [&] { return arrangement(source, state.voltages); }), {}))
-            return;
-    }
-    if (!canSumWithSigns(arrangements, state))
-        return;
-    appendHeader(tval);
-    holds(withSigns(3, arrangements, state, source), kWithTheirSigns);
+    otherArrangements(tval, 3, arrangements.meshThree, arrangements, state, source);
 }
 
 } // namespace checkchain
