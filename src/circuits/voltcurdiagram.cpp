@@ -79,10 +79,10 @@ void addArrowheads(std::vector<Stroke>& strokes, Pointing pointing, std::initial
         addArrowhead(strokes, tip, pointing);
 }
 
-// The picture panel that holds the drawing; its strokes and outline are in twips.
-class CircuitDrawing : public QWidget {
+// The diagram window's picture panel (PICVAL) with its drawing; its strokes and outline are in twips.
+class DiagramDrawing : public QWidget {
 public:
-    CircuitDrawing(QWidget* parent, QRect outline, std::vector<Stroke> strokes)
+    DiagramDrawing(QWidget* parent, QRect outline, std::vector<Stroke> strokes)
         : QWidget(parent), m_outline(outline), m_strokes(std::move(strokes))
     {
         setBackground(this, kGreen);
@@ -291,7 +291,7 @@ void VoltCurDiagram::build(QWidget* client, const DiagramDesign& d)
              QStringLiteral("Type In The Values For The Resistors And The Voltage Source:"), twipsPlace(d.heading),
              {.background = kGreen, .text = Qt::black, .border = true, .alignment = Qt::AlignCenter});
 
-    auto* drawing = new CircuitDrawing(client, d.outline, d.strokes);
+    auto* drawing = new DiagramDrawing(client, d.outline, d.strokes);
     nameControl(drawing, QStringLiteral("PICVAL"), QStringLiteral("circuit diagram"));
     placeInTwips(drawing, d.drawing.left, d.drawing.top, d.drawing.width, d.drawing.height);
 
