@@ -1,6 +1,7 @@
 #include "widgets/controls.h"
 
 #include "widgets/spokencommand.h"
+#include "widgets/typefit.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,13 +19,12 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace meshora {
 
@@ -333,20 +332,6 @@ namespace {
 constexpr char kDesignedName[] = "meshoraDesignedName";
 constexpr char kFitted[] = "meshoraFitted";
 constexpr char kDesignedAlignment[] = "meshoraDesignedAlignment";
-constexpr double kSmallestPoints = 6;
-
-// The designed type and the smaller ones a text may be set in, largest first.
-QList<QFont> typesFrom(const QFont& designed)
-{
-    QList<QFont> fonts{designed};
-    QFont font = designed;
-    while (font.pointSizeF() > kSmallestPoints) {
-        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - 0.25));
-        fonts.append(font);
-    }
-    return fonts;
-}
-
 // The columns (left and right, in the parent) a control may widen into at its designed height
 // without covering a control beside it; the designed columns at least. Overlaps of a pixel or
 // two, as the designs have between stacked boxes, do not count.
@@ -395,63 +380,55 @@ QRect widenedPlace(const QRect& designed, int width, bool centred, std::pair<int
     return place;
 }
 
-// How a label lays its caption out inside a given size.
-struct LabelRoom {
-    int sideWidth;  // frame, margins and indent across
-    int sideHeight; // frame and margins down
+// A label's caption wrapped into one width, in each of the types it may take: measured only in
+// those asked about, each once.
+class WrappedSizes {
+public:
+    WrappedSizes(const QLabel* label, const QList<QFont>& fonts, const QString& caption, int width)
+        : m_label(label), m_fonts(fonts), m_caption(caption), m_width(width), m_sizes(std::size_t(fonts.size()))
+    {
+    }
+
+    QSize size(int type)
+    {
+        std::optional<QSize>& known = m_sizes[std::size_t(type)];
+        if (!known)
+            known = labelWrappedSize(m_label, m_fonts[type], m_caption, m_width);
+        return *known;
+    }
+
+    // The first type in which the wrapped caption fits the given size; -1 when none does. In a
+    // smaller type no word is wider and no line holds fewer words, so the first type whose lines fit
+    // the height and whose widest line is no wider than the room it was wrapped into is found by
+    // halving; the caption fits there unless a line fills that room to the last pixel (the pixel of
+    // slack against rounding is then missing), which a smaller type may not, so from there each type
+    // is tried in turn.
+    int firstFitting(int width, int height)
+    {
+        const int count = int(m_fonts.size());
+        // The smallest type is asked first: a long caption that fits in none is known to at once.
+        const int low = firstHolding(
+            count,
+            [&](int type) {
+                const QSize needed = size(type);
+                return needed.width() <= width + 1 && needed.height() <= height;
+            },
+            count - 1);
+        for (int type = std::max(0, low); low >= 0 && type < count; ++type) {
+            const QSize needed = size(type);
+            if (needed.width() <= width && needed.height() <= height)
+                return type;
+        }
+        return -1;
+    }
+
+private:
+    const QLabel* m_label;
+    const QList<QFont>& m_fonts;
+    const QString& m_caption;
+    int m_width;
+    std::vector<std::optional<QSize>> m_sizes;
 };
-
-LabelRoom labelRoom(const QLabel* label, const QFont& font)
-{
-    const int frame = label->frameWidth();
-    const int margin = label->margin();
-    int indent = label->indent();
-    if (indent < 0)
-        indent = frame > 0 ? QFontMetrics(font).horizontalAdvance(u'x') / 2 : 0;
-    if (!(label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
-        indent = 0;
-    return {2 * frame + 2 * margin + indent, 2 * frame + 2 * margin};
-}
-
-// The width the caption needs on one line, or, wrapped at word breaks into the given width,
-// the size it needs (a word longer than the width makes it wider).
-int oneLineWidth(const QLabel* label, const QFont& font, const QString& caption)
-{
-    // A pixel of slack against the rounding of the advance.
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(caption))) + 1 + labelRoom(label, font).sideWidth;
-}
-
-QSize wrappedSize(const QLabel* label, const QFont& font, const QString& caption, int width)
-{
-    const LabelRoom room = labelRoom(label, font);
-    const QRect text = QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width - room.sideWidth), 1 << 20),
-                                                       int(label->alignment()) | Qt::TextWordWrap, caption);
-    return {text.width() + 1 + room.sideWidth, text.height() + room.sideHeight};
-}
-
-// The room a line edit's text has at the given width: the box less its frame and text margins
-// and the line edit's own margins of 2 pixels each side.
-int lineEditRoom(const QLineEdit* box, int width)
-{
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = QRect(0, 0, width, box->height());
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    if (box->isReadOnly())
-        option.state |= QStyle::State_ReadOnly;
-    option.features = QStyleOptionFrame::None;
-    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    const QMargins margins = box->textMargins();
-    return contents.width() - margins.left() - margins.right() - 2 * 2;
-}
-
-// The width a box's text takes as the line edit measures it: its advance and one pixel for the cursor.
-int lineEditTextWidth(const QFont& font, const QString& text)
-{
-    return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1;
-}
 
 void rememberDesign(QWidget* control)
 {
@@ -494,35 +471,25 @@ void setWrittenCaption(QLabel* label, const QString& caption, const QString& spo
 
     // In the designed place: a smaller type first, so the drawing keeps its places; then the
     // caption wrapped at its blanks onto more lines.
-    for (const QFont& font : fonts) {
-        if (oneLineWidth(label, font, caption) <= designed.width())
-            return show(designed, font, false, true);
-    }
-    if (canWrap) {
-        for (const QFont& font : fonts) {
-            const QSize needed = wrappedSize(label, font, caption, designed.width());
-            if (needed.width() <= designed.width() && needed.height() <= designed.height())
-                return show(designed, font, true, true);
-        }
-    }
+    TypeFit oneLine(
+        fonts, [label, &caption](const QFont& font) { return labelLineWidth(label, font, caption); }, caption.size());
+    if (const int type = oneLine.firstFitting(designed.width()); type >= 0)
+        return show(designed, fonts[type], false, true);
+    WrappedSizes wrapped(label, fonts, caption, designed.width());
+    if (const int type = canWrap ? wrapped.firstFitting(designed.width(), designed.height()) : -1; type >= 0)
+        return show(designed, fonts[type], true, true);
     // Widened into the free room beside it, never over another control.
     const std::pair<int, int> columns = freeColumns(label, designed);
     const int widest = columns.second - columns.first + 1;
-    for (const QFont& font : fonts) {
-        const int needed = oneLineWidth(label, font, caption);
-        if (needed <= widest)
-            return show(widenedPlace(designed, needed, centred, columns), font, false, true);
-    }
-    if (canWrap) {
-        for (const QFont& font : fonts) {
-            const QSize needed = wrappedSize(label, font, caption, widest);
-            if (needed.width() <= widest && needed.height() <= designed.height())
-                return show(widenedPlace(designed, std::max(designed.width(), needed.width()), centred, columns),
-                            font, true, true);
-        }
+    if (const int type = oneLine.firstFitting(widest); type >= 0)
+        return show(widenedPlace(designed, oneLine.width(type), centred, columns), fonts[type], false, true);
+    WrappedSizes widened(label, fonts, caption, widest);
+    if (const int type = canWrap ? widened.firstFitting(widest, designed.height()) : -1; type >= 0) {
+        return show(widenedPlace(designed, std::max(designed.width(), widened.size(type).width()), centred, columns),
+                    fonts[type], true, true);
     }
     // Wrapped only where every line is in sight, so that the first one is not cut at the top.
-    const bool wrapCut = canWrap && wrappedSize(label, fonts.last(), caption, widest).height() <= designed.height();
+    const bool wrapCut = canWrap && widened.size(int(fonts.size()) - 1).height() <= designed.height();
     show(widenedPlace(designed, widest, centred, columns), fonts.last(), wrapCut, false);
 }
 
@@ -545,7 +512,9 @@ void setWholeBoxText(QLineEdit* box, const QString& text)
     }
     box->setProperty(kFitted, text);
     const QRect designed = box->property(kDesignedPlace).toRect();
-    const QList<QFont> fonts = typesFrom(box->property(kDesignedFont).value<QFont>());
+    TypeFit fit(typesFrom(box->property(kDesignedFont).value<QFont>()),
+                [&text](const QFont& font) { return lineEditTextWidth(font, text); }, text.size());
+    const QList<QFont>& fonts = fit.types();
     const QString designedName = box->property(kDesignedName).toString();
     const auto show = [&](const QRect& place, const QFont& font, bool whole) {
         if (box->font() != font)
@@ -561,18 +530,13 @@ void setWholeBoxText(QLineEdit* box, const QString& text)
 
     // A smaller type in the designed place first, then a wider box where the room beside it is free.
     const int designedRoom = lineEditRoom(box, designed.width());
-    for (const QFont& font : fonts) {
-        if (lineEditTextWidth(font, text) <= designedRoom)
-            return show(designed, font, true);
-    }
+    if (const int type = fit.firstFitting(designedRoom); type >= 0)
+        return show(designed, fonts[type], true);
     const std::pair<int, int> columns = freeColumns(box, designed);
     const int widest = columns.second - columns.first + 1;
     const int sides = designed.width() - designedRoom;
-    for (const QFont& font : fonts) {
-        const int needed = lineEditTextWidth(font, text) + sides;
-        if (needed <= widest)
-            return show(widenedPlace(designed, needed, false, columns), font, true);
-    }
+    if (const int type = fit.firstFitting(widest - sides); type >= 0)
+        return show(widenedPlace(designed, fit.width(type) + sides, false, columns), fonts[type], true);
     show(widenedPlace(designed, widest, false, columns), fonts.last(), false);
 }
 
