@@ -1,7 +1,9 @@
 // The whole road of circuit screen 1 (F1, F2, F3, F4, F5, F6, F7, F8, F9, F12 on the sample
 // values), each command timed with the repaint it causes: once on an empty screen and once
-// with 10 MB of text already in both worked-text boxes. Target: the road within one frame
-// (16 ms) on the empty screen, and the 10 MB run within 1.5 times that. Most of a command's
+// with 10 MB of text already in both worked-text boxes; then the same road with every value of
+// 3 digits and of 25 digits. Targets: the road within one frame (16 ms) on the empty screen, the
+// 10 MB run within 1.5 times that, and the 25-digit road within 1.2 times the 3-digit one (the
+// long numbers are fitted into their boxes in a few measurements each). Most of a command's
 // cost is the repaint it causes; the boxes draw their scroll bars with plain fills, because
 // the default style's gradient bars are split by Qt's raster engine over its thread pool,
 // and waking those threads for every repaint once cost two thirds of the road.
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 
 #include <ctime>
 #include <cstdio>
@@ -67,6 +70,70 @@ std::vector<double> road(CircuitScreen* window)
     return costs;
 }
 
+// Each command's median and the road's, on two windows whose roads were run interleaved.
+void printTable(const char* heading, const std::vector<std::vector<double>>& left,
+                const std::vector<std::vector<double>>& right)
+{
+    std::printf("%s\n", heading);
+    for (int c = 0; c <= kCommands + 1; ++c) {
+        const double l = median(left[std::size_t(c)]);
+        const double r = median(right[std::size_t(c)]);
+        const char* what = c < kCommands ? kKeys[c] : c == kCommands ? "whole road" : "whole road, processor";
+        std::printf("%-22s %10.3f ms  %10.3f ms  %7.2f\n", what, l / 1000, r / 1000, r / l);
+    }
+}
+
+// Two screens' roads, interleaved so that a busy machine weighs on both alike: per command, then
+// the whole road, then its processor time. Each round starts with both worked-text boxes of the
+// first as they were (empty) and those of the second as they were before the round.
+void interleaved(CircuitScreen* first, CircuitScreen* second, int roads, bool emptySecond,
+                 std::vector<std::vector<double>>& firstCosts, std::vector<std::vector<double>>& secondCosts)
+{
+    firstCosts.assign(kCommands + 2, {});
+    secondCosts.assign(kCommands + 2, {});
+    for (int round = 0; round < roads; ++round) {
+        first->deleteWorkedTexts();
+        if (emptySecond)
+            second->deleteWorkedTexts();
+        QApplication::processEvents();
+        for (auto [window, costs] : {std::pair{first, &firstCosts}, std::pair{second, &secondCosts}}) {
+            const std::vector<double> one = road(window);
+            double whole = 0;
+            for (int c = 0; c < kCommands; ++c) {
+                (*costs)[std::size_t(c)].push_back(one[std::size_t(c)]);
+                whole += one[std::size_t(c)];
+            }
+            (*costs)[kCommands].push_back(whole);
+            (*costs)[kCommands + 1].push_back(one[kCommands]);
+        }
+    }
+}
+
+// A screen of circuit 1 with its drawn circuit shown and the given values typed in.
+CircuitScreen* screenWith(const QStringList& values)
+{
+    auto* screen = new CircuitScreen(CircuitCatalogue::row(1));
+    screen->show();
+    screen->inputValues();
+    for (int box = 1; box <= 8; ++box)
+        screen->findChild<QLineEdit*>(QStringLiteral("TXT%1").arg(box))->setText(values[box - 1]);
+    return screen;
+}
+
+// Circuit 1's sample values scaled to three digits each, and the same with 22 more digits each.
+QStringList threeDigitValues()
+{
+    return {"200", "190", "100", "220", "250", "130", "140", "230"};
+}
+
+QStringList twentyFiveDigitValues()
+{
+    QStringList values;
+    for (const QString& value : threeDigitValues())
+        values << value + QStringLiteral("1234567890123456789012");
+    return values;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -93,34 +160,28 @@ int main(int argc, char* argv[])
         empty->deleteWorkedTexts();
         road(full);
     }
-
-    // Per command, then the whole road, then its processor time.
-    std::vector<std::vector<double>> emptyCosts(kCommands + 2), fullCosts(kCommands + 2);
-    for (int round = 0; round < roads; ++round) {
-        empty->deleteWorkedTexts();
-        QApplication::processEvents();
-        // Interleaved, so that a busy machine weighs on both runs alike.
-        for (auto [window, costs] : {std::pair{empty, &emptyCosts}, std::pair{full, &fullCosts}}) {
-            const std::vector<double> one = road(window);
-            double whole = 0;
-            for (int c = 0; c < kCommands; ++c) {
-                (*costs)[c].push_back(one[c]);
-                whole += one[c];
-            }
-            (*costs)[kCommands].push_back(whole);
-            (*costs)[kCommands + 1].push_back(one[kCommands]);
-        }
-    }
-
-    std::printf("median of %d roads      empty screen     10 MB boxes    ratio\n", roads);
-    for (int c = 0; c <= kCommands + 1; ++c) {
-        const double e = median(emptyCosts[c]);
-        const double f = median(fullCosts[c]);
-        const char* what = c < kCommands ? kKeys[c] : c == kCommands ? "whole road" : "whole road, processor";
-        std::printf("%-22s %10.3f ms  %10.3f ms  %7.2f\n", what, e / 1000, f / 1000, f / e);
-    }
+    std::vector<std::vector<double>> emptyCosts, fullCosts;
+    interleaved(empty, full, roads, false, emptyCosts, fullCosts);
+    char heading[100];
+    std::snprintf(heading, sizeof heading, "median of %d roads      empty screen     10 MB boxes    ratio", roads);
+    printTable(heading, emptyCosts, fullCosts);
     std::printf("10 MB boxes now hold %.1f MB each\n",
                 double(full->findChild<WorkedTextBox*>(QStringLiteral("TSOL"))->text().size() * sizeof(QChar)) / (1024 * 1024));
     delete full;
+
+    // The same road with every value of 3 digits and of 25: the long numbers are fitted into the
+    // grid, the factor boxes and the diagram's boxes.
+    CircuitScreen* shortValues = screenWith(threeDigitValues());
+    CircuitScreen* longValues = screenWith(twentyFiveDigitValues());
+    for (int warm = 0; warm < 5; ++warm) {
+        road(shortValues);
+        road(longValues);
+    }
+    std::vector<std::vector<double>> shortCosts, longCosts;
+    interleaved(shortValues, longValues, roads, true, shortCosts, longCosts);
+    std::snprintf(heading, sizeof heading, "median of %d roads    3-digit values  25-digit values  ratio", roads);
+    printTable(heading, shortCosts, longCosts);
+    delete shortValues;
+    delete longValues;
     return 0;
 }

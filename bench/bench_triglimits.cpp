@@ -3,8 +3,13 @@
 // screen works to (1E-10000, 10,000 decimal places; finer is refused), long typed digits, double
 // and near-double roots, roots next to A = 90 degrees (cos A = 0, sin A = 1). Each
 // equation runs CALCULATE, F11, F9, F12, Derive Angle(s) and Check on a shown screen (START -3,
-// LAST 6, COUNTER 0.0001) and each command is timed; every command should answer within 1 s.
+// LAST 6, COUNTER 0.0001) and each command is timed, twice over: the median of the runs in this
+// program (where what the first run cached serves the others), and the first run of a fresh
+// program (a child process that works that equation once). Every command should answer within 1 s
+// in both.
 // Run: build/bench_triglimits [runs] [name filter]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+//      build/bench_triglimits --once NAME   works the equation of that name once in this fresh
+//      program and prints each command's milliseconds
 #include "trigbenchsupport.h"
 #include "trig/trigequationscreen.h"
 
@@ -102,63 +107,112 @@ std::vector<Equation> equations()
     return list;
 }
 
+const char* const kNames[] = {"CALCULATE", "F11", "F9", "F12", "Ctrl+A", "Check"};
+constexpr int kCommands = int(std::size(kNames));
+
+// The screen the equations are worked on, shown, with the scan's range.
+TrigEquationScreen* openScreen(TrigSession& session)
+{
+    auto* screen = TrigEquationScreen::open(session);
+    box(screen, "TS")->setText(QStringLiteral("-3"));
+    box(screen, "TL")->setText(QStringLiteral("6"));
+    box(screen, "TCT")->setText(QStringLiteral("0.0001"));
+    QApplication::processEvents();
+    return screen;
+}
+
+// Each command run once on the equation: its milliseconds, and its stop line where it stopped.
+std::array<double, kCommands> runOnce(TrigEquationScreen* screen, const Equation& e, QString* stops = nullptr)
+{
+    const std::array<std::function<TrigStep()>, kCommands> commands{
+        [screen] { return screen->calculate(); },    [screen] { return screen->quarticStage(); },
+        [screen] { return screen->cubicStage(); },   [screen] { return screen->quadraticStage(); },
+        [screen] { return screen->deriveAngles(); }, [screen] { return screen->check(); },
+    };
+    box(screen, "T1")->setText(e.a);
+    box(screen, "T4")->setText(e.b);
+    box(screen, "T7")->setText(e.c);
+    box(screen, "T10")->setText(e.d);
+    std::array<double, kCommands> times{};
+    for (std::size_t k = 0; k < commands.size(); ++k) {
+        QElapsedTimer timer;
+        timer.start();
+        const TrigStep step = commands[k]();
+        times[k] = double(timer.nsecsElapsed()) / 1e6;
+        if (stops && step.stopped)
+            *stops += QStringLiteral("\n    %1: %2").arg(QLatin1String(kNames[k]), step.stopLine.left(150));
+    }
+    QApplication::processEvents();
+    return times;
+}
+
+// --once NAME: the equation of that name worked once in this fresh program, each command's time printed.
+int once(const QString& name)
+{
+    const std::vector<Equation> list = equations();
+    const auto e = std::find_if(list.begin(), list.end(), [&](const Equation& each) { return each.name == name; });
+    if (e == list.end()) {
+        std::fprintf(stderr, "bench_triglimits: no equation is named \"%s\".\n", qPrintable(name));
+        return 2;
+    }
+    TrigSession session;
+    for (double ms : runOnce(openScreen(session), *e))
+        std::printf("%.1f ", ms);
+    std::printf("\n");
+    return 0;
+}
+
+void printRow(const char* what, const std::array<double, kCommands>& times)
+{
+    std::printf("  %-32s", what);
+    for (double ms : times)
+        std::printf(" %9.1f", ms);
+    std::printf("   %9.1f\n", *std::max_element(times.begin(), times.end()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     bench::prepare();
     QApplication app(argc, argv);
-    const bench::CommandLine line(argc, argv, 2, "[runs] [name]");
+    if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--once"))
+        return once(QString::fromLocal8Bit(argv[2]));
+    const bench::CommandLine line(argc, argv, 2, "[runs] [name] | --once NAME");
     const int runs = line.count(0, "runs", 1, 1);
     const QString only = line.given(1) ? line.word(1) : QString();
     TrigSession session;
-    auto* screen = TrigEquationScreen::open(session);
-    box(screen, "TS")->setText(QStringLiteral("-3"));
-    box(screen, "TL")->setText(QStringLiteral("6"));
-    box(screen, "TCT")->setText(QStringLiteral("0.0001"));
-    QApplication::processEvents();
+    TrigEquationScreen* screen = openScreen(session);
 
-    const char* const names[] = {"CALCULATE", "F11", "F9", "F12", "Ctrl+A", "Check"};
-    const std::array<std::function<TrigStep()>, 6> commands{
-        [screen] { return screen->calculate(); },    [screen] { return screen->quarticStage(); },
-        [screen] { return screen->cubicStage(); },   [screen] { return screen->quadraticStage(); },
-        [screen] { return screen->deriveAngles(); }, [screen] { return screen->check(); },
-    };
-    std::printf("each command at the limits on a shown screen (%s), median of %d runs, ms\n",
+    std::printf("each command at the limits on a shown screen (%s), ms: the median of %d runs in this program, "
+                "and the first run of a fresh program\n",
                 qPrintable(QString::fromLatin1(qgetenv("QT_QPA_PLATFORM"))), runs);
     std::printf("%-34s", "equation");
-    for (const char* name : names)
+    for (const char* name : kNames)
         std::printf(" %9s", name);
     std::printf("   slowest\n");
     double slowest = 0;
     for (const Equation& e : equations()) {
         if (!only.isEmpty() && !e.name.contains(only))
             continue;
-        box(screen, "T1")->setText(e.a);
-        box(screen, "T4")->setText(e.b);
-        box(screen, "T7")->setText(e.c);
-        box(screen, "T10")->setText(e.d);
-        std::array<std::vector<double>, 6> each;
+        const std::vector<double> fresh = bench::freshRun({QStringLiteral("--once"), e.name}, kCommands);
+        std::array<std::vector<double>, kCommands> each;
         QString stops;
         for (int run = 0; run < runs; ++run) {
-            for (std::size_t k = 0; k < commands.size(); ++k) {
-                QElapsedTimer timer;
-                timer.start();
-                const TrigStep step = commands[k]();
-                each[k].push_back(double(timer.nsecsElapsed()) / 1e6);
-                if (run == 0 && step.stopped)
-                    stops += QStringLiteral("\n    %1: %2").arg(QLatin1String(names[k]), step.stopLine.left(150));
-            }
-            QApplication::processEvents();
+            const std::array<double, kCommands> times = runOnce(screen, e, run == 0 ? &stops : nullptr);
+            for (int k = 0; k < kCommands; ++k)
+                each[std::size_t(k)].push_back(times[std::size_t(k)]);
         }
-        std::printf("%-34s", qPrintable(e.name));
-        double worst = 0;
-        for (const auto& times : each) {
-            std::printf(" %9.1f", median(times));
-            worst = std::max(worst, median(times));
+        std::array<double, kCommands> medians{}, first{};
+        for (int k = 0; k < kCommands; ++k) {
+            medians[std::size_t(k)] = median(each[std::size_t(k)]);
+            first[std::size_t(k)] = fresh[std::size_t(k)];
         }
-        slowest = std::max(slowest, worst);
-        std::printf("   %9.1f%s\n", worst, qPrintable(stops));
+        std::printf("%s%s\n", qPrintable(e.name), qPrintable(stops));
+        printRow("median", medians);
+        printRow("fresh program", first);
+        slowest = std::max({slowest, *std::max_element(medians.begin(), medians.end()),
+                            *std::max_element(first.begin(), first.end())});
         std::fflush(stdout);
     }
     std::printf("slowest command of all: %.1f ms\n", slowest);

@@ -8,6 +8,7 @@
 #include "support/environmentdefaults.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace meshora::bench {
 
@@ -91,5 +93,22 @@ private:
     QString usage_;
     QStringList words_;
 };
+
+// The figures a fresh program prints: this benchmark started again with the given arguments (its
+// mode that runs one case once), each word of its standard output read as a number of
+// milliseconds; `count` times -1 when it fails or prints another number of words.
+inline std::vector<double> freshRun(const QStringList& arguments, int count)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool done = child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    const QStringList words = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(u' ');
+    std::vector<double> figures(std::size_t(count), -1);
+    if (done && words.size() == count) {
+        for (int k = 0; k < count; ++k)
+            figures[std::size_t(k)] = words[k].toDouble();
+    }
+    return figures;
+}
 
 } // namespace meshora::bench
