@@ -1,5 +1,6 @@
 #include "worked/failure.h"
 #include "platform/messagetext.h"
+#include "worked/decimalarithmetic.h"
 #include "worked/numbertext.h"
 #include "worked/workedtext.h"
 
@@ -141,9 +142,9 @@ mpq_class grown(const mpq_class& a, QStringView operation, const mpq_class& b, c
 
 } // namespace
 
-mpq_class add(const mpq_class& a, const mpq_class& b) { return grown(a, u" + ", b, a + b); }
-mpq_class subtract(const mpq_class& a, const mpq_class& b) { return grown(a, u" - ", b, a - b); }
-mpq_class multiply(const mpq_class& a, const mpq_class& b) { return grown(a, u" x ", b, a * b); }
+mpq_class add(const mpq_class& a, const mpq_class& b) { return grown(a, u" + ", b, exactSum(a, b)); }
+mpq_class subtract(const mpq_class& a, const mpq_class& b) { return grown(a, u" - ", b, exactDifference(a, b)); }
+mpq_class multiply(const mpq_class& a, const mpq_class& b) { return grown(a, u" x ", b, exactProduct(a, b)); }
 
 mpq_class divide(const mpq_class& a, const mpq_class& b)
 {

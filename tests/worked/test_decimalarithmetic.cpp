@@ -1,0 +1,113 @@
+// Sums, differences and products of large typed decimals, worked out by counting the twos and fives
+// their denominators share: always the canonical value GMP's own operators give.
+
+#include "worked/decimalarithmetic.h"
+
+#include <QRandomGenerator>
+#include <QString>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using namespace meshora;
+
+namespace {
+
+// A decimal of `digits` digits, `places` of them after the point, with the given sign, drawn from
+// the generator; `trailing` zeros end its digits (so its numerator has factors 2 and 5).
+mpq_class decimal(QRandomGenerator& random, int digits, int places, int sign = 1, int trailing = 0)
+{
+    std::string text;
+    for (int k = 0; k < digits; ++k)
+        text += char('0' + (k == 0 ? 1 + random.bounded(9) : random.bounded(10)));
+    text += std::string(std::size_t(trailing), '0');
+    mpz_class denominator;
+    mpz_ui_pow_ui(denominator.get_mpz_t(), 10, unsigned(places));
+    mpq_class value(mpz_class(text) * sign, denominator);
+    value.canonicalize();
+    return value;
+}
+
+// A decimal times 2^twos 5^fives over its own denominator: a numerator rich in twos or fives.
+mpq_class scaled(const mpq_class& value, unsigned twos, unsigned fives)
+{
+    mpz_class factor;
+    mpz_ui_pow_ui(factor.get_mpz_t(), 5, fives);
+    factor <<= twos;
+    mpq_class result = value * factor;
+    return result;
+}
+
+void compareAll(const mpq_class& a, const mpq_class& b)
+{
+    const mpq_class sum = exactSum(a, b);
+    const mpq_class difference = exactDifference(a, b);
+    const mpq_class product = exactProduct(a, b);
+    // Equal values in the same (canonical) form: numerator and denominator alike.
+    QVERIFY(sum.get_num() == mpq_class(a + b).get_num() && sum.get_den() == mpq_class(a + b).get_den());
+    QVERIFY(difference.get_num() == mpq_class(a - b).get_num() && difference.get_den() == mpq_class(a - b).get_den());
+    QVERIFY(product.get_num() == mpq_class(a * b).get_num() && product.get_den() == mpq_class(a * b).get_den());
+}
+
+} // namespace
+
+class TestDecimalArithmetic : public QObject {
+    Q_OBJECT
+private slots:
+    // Each row pairs two kinds of operand; every pair is worked both ways round.
+    void theValuesAreGmpsOwn_data()
+    {
+        QTest::addColumn<int>("digitsA");
+        QTest::addColumn<int>("placesA");
+        QTest::addColumn<int>("digitsB");
+        QTest::addColumn<int>("placesB");
+        QTest::newRow("two large decimals of the same places") << 3000 << 2990 << 3000 << 2990;
+        QTest::newRow("large decimals of other places") << 2500 << 2000 << 4000 << 3999;
+        QTest::newRow("a large decimal and an integer") << 3000 << 2999 << 40 << 0;
+        QTest::newRow("a large decimal and a small one") << 3000 << 2999 << 6 << 2;
+        QTest::newRow("a large integer and a large decimal") << 4000 << 0 << 3000 << 2500;
+        QTest::newRow("small decimals") << 12 << 5 << 9 << 3;
+    }
+
+    void theValuesAreGmpsOwn()
+    {
+        QFETCH(int, digitsA);
+        QFETCH(int, placesA);
+        QFETCH(int, digitsB);
+        QFETCH(int, placesB);
+        QRandomGenerator random(2024);
+        for (int k = 0; k < 12; ++k) {
+            const int signA = k % 2 ? -1 : 1;
+            const int signB = k % 3 ? 1 : -1;
+            const mpq_class a = decimal(random, digitsA, placesA, signA, k % 4 == 1 ? 7 : 0);
+            const mpq_class b = decimal(random, digitsB, placesB, signB, k % 4 == 2 ? 11 : 0);
+            compareAll(a, b);
+            compareAll(b, a);
+        }
+    }
+
+    // Values whose factors cancel: a numerator full of twos or fives against a denominator of
+    // the other, a difference that is 0 or a whole number, a value with itself, and denominators
+    // with another prime factor (a third), which go to GMP's operators.
+    void cancellingValuesAreGmpsOwn()
+    {
+        QRandomGenerator random(45);
+        const mpq_class a = decimal(random, 3000, 2999);
+        const mpq_class b = decimal(random, 3000, 2998, -1);
+        const std::vector<mpq_class> values{
+            a, b, scaled(a, 5000, 0), scaled(a, 0, 2000), scaled(b, 3000, 3000), scaled(b, 9990, 1),
+            mpq_class(a + 7), mpq_class(a / 3), mpq_class(b * mpq_class(1, 1 << 20)), mpq_class(0), mpq_class(-5, 2)};
+        for (const mpq_class& x : values) {
+            for (const mpq_class& y : values)
+                compareAll(x, y);
+        }
+        QCOMPARE(exactDifference(a, a), mpq_class(0));
+        const mpq_class whole = exactDifference(mpq_class(a + 12345), a);
+        QCOMPARE(whole, mpq_class(12345));
+        QCOMPARE(whole.get_den(), mpz_class(1));
+    }
+};
+
+QTEST_MAIN(TestDecimalArithmetic)
+#include "test_decimalarithmetic.moc"
