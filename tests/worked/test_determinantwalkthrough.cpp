@@ -103,14 +103,6 @@ ChainParts splitChain(const QString& chain)
     return {chain.mid(4, y - 4), chain.mid(y, z - y), chain.mid(z)};
 }
 
-// The walkthrough cut after its line that starts with the given text.
-QString upToLine(const QString& walkthrough, const QString& lineStart)
-{
-    const qsizetype at = walkthrough.indexOf(QStringLiteral("\r\n") + lineStart);
-    const qsizetype end = walkthrough.indexOf(u"\r\n", at + 2);
-    return walkthrough.left(end + 2);
-}
-
 const QString kOld = QStringLiteral("old text\r\n");
 
 } // namespace
