@@ -14,18 +14,16 @@
 //      build/bench_circuitlimits --once NAME COMMAND   runs that case once in this fresh program, with
 //      COMMAND (F1, F2, ..., as the rows name them) first after filling, and prints the times
 #include "benchsupport.h"
-#include "median.h"
+#include "screencommands.h"
 #include "circuits/circuitcatalogue.h"
 #include "circuits/circuitscreen.h"
 #include "circuits/voltcurdiagram.h"
 #include "shell/navigation.h"
 #include "widgets/lifecycle.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -33,16 +31,10 @@
 #include <vector>
 
 using namespace meshora;
-using bench::median;
+using bench::filled;
+using Command = bench::ScreenCommand;
 
 namespace {
-
-struct Command {
-    const char* key;            // as the rows print it
-    const char* item;           // the menu item, or the button
-    const char* other = nullptr; // the item of the same key on a screen that names it otherwise
-    bool button = false;
-};
 
 // In the order of the road; Quit last, as it closes the screen.
 constexpr Command kCommands[] = {
@@ -62,13 +54,6 @@ struct Case {
     Diagram diagram;          // after the sample values are solved
     QString value;            // the text of every value box
 };
-
-QString filled(const char* head, QChar fill, const char* tail = "")
-{
-    const QString start = QString::fromLatin1(head);
-    const QString end = QString::fromLatin1(tail);
-    return start + QString(100'000 - start.size() - end.size(), fill) + end;
-}
 
 std::vector<Case> cases()
 {
@@ -93,18 +78,7 @@ std::vector<Case> cases()
 // Runs a command of the screen, if the screen has it.
 void trigger(const QString& window, const Command& command)
 {
-    QWidget* screen = lifecycle::loaded(window);
-    if (command.button) {
-        if (auto* button = screen->findChild<QPushButton*>(QLatin1String(command.item)))
-            button->click();
-    } else {
-        auto* item = screen->findChild<QAction*>(QLatin1String(command.item));
-        if (!item && command.other)
-            item = screen->findChild<QAction*>(QLatin1String(command.other));
-        if (item)
-            item->trigger();
-    }
-    QApplication::processEvents();
+    bench::trigger(lifecycle::loaded(window), command);
 }
 
 void trigger(const QString& window, const char* item)
@@ -237,20 +211,10 @@ double report(const Case& c, int runs)
             }
         }
     }
-    std::printf("%s\n", qPrintable(c.name));
-    double slowest = 0;
-    for (int k = 0; k < kCount; ++k) {
-        std::printf("  %-12s", kCommands[k].key);
-        for (std::size_t place = 0; place < 2; ++place) {
-            const double m = median(each[place][std::size_t(k)]);
-            const double f = fresh[place][std::size_t(k)];
-            slowest = std::max({slowest, m, f});
-            std::printf(" %9.1f %9.1f", m, f);
-        }
-        std::printf("\n");
-    }
-    std::fflush(stdout);
-    return slowest;
+    return bench::printCommandRows(
+        c.name, {kCount, 2, 12, [](int k) { return kCommands[k].key; },
+                 [&](int place, int k) -> const std::vector<double>& { return each[std::size_t(place)][std::size_t(k)]; },
+                 [&](int place, int k) { return fresh[std::size_t(place)][std::size_t(k)]; }});
 }
 
 } // namespace
