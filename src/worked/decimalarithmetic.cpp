@@ -6,6 +6,47 @@
 
 namespace meshora {
 
+const mpz_class& keptPower(unsigned long base, unsigned long exponent)
+{
+    struct Kept {
+        unsigned long base = 0;
+        unsigned long exponent = 0;
+        unsigned long long used = 0; // when last asked for; 0 for a slot never filled
+        mpz_class power;
+    };
+    thread_local std::array<Kept, 24> kept;
+    thread_local unsigned long long asked = 0;
+    ++asked;
+    Kept* oldest = &kept[0];
+    for (Kept& each : kept) {
+        if (each.used != 0 && each.base == base && each.exponent == exponent) {
+            each.used = asked;
+            return each.power;
+        }
+        if (each.used < oldest->used)
+            oldest = &each;
+    }
+    *oldest = Kept{base, exponent, asked, {}};
+    mpz_ui_pow_ui(oldest->power.get_mpz_t(), base, exponent);
+    return oldest->power;
+}
+
+std::optional<unsigned long> exponentOfFive(const mpz_class& n)
+{
+    if (n == 1)
+        return 0;
+    if (sgn(n) <= 0 || !mpz_divisible_ui_p(n.get_mpz_t(), 5))
+        return std::nullopt;
+    // 5^k has floor(k log2 5) + 1 bits, so k is one of two counts; the power itself decides.
+    const double bits = double(mpz_sizeinbase(n.get_mpz_t(), 2));
+    const auto estimate = static_cast<unsigned long>(std::max(0.0, (bits - 1) / 2.321928094887362));
+    for (unsigned long k : {estimate, estimate + 1}) {
+        if (keptPower(5, k) == n)
+            return k;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // Below this many bits in the numbers GMP's own operators are as quick.
@@ -16,25 +57,9 @@ bool large(const mpz_class& n)
     return mpz_sizeinbase(n.get_mpz_t(), 2) >= kLargeBits;
 }
 
-// 5^n, of which the last few asked for are kept: the denominators of one command's values are
-// mostly the same few powers of ten.
 const mpz_class& powerOfFive(unsigned long n)
 {
-    struct Kept {
-        unsigned long n;
-        mpz_class power;
-    };
-    thread_local std::array<std::optional<Kept>, 8> kept;
-    thread_local std::size_t next = 0;
-    for (const std::optional<Kept>& each : kept) {
-        if (each && each->n == n)
-            return each->power;
-    }
-    std::optional<Kept>& slot = kept[next];
-    next = (next + 1) % kept.size();
-    slot = Kept{n, {}};
-    mpz_ui_pow_ui(slot->power.get_mpz_t(), 5, n);
-    return slot->power;
+    return keptPower(5, n);
 }
 
 // A denominator 2^twos * 5^fives.
@@ -52,18 +77,11 @@ std::optional<DecimalDenominator> decimalDenominator(const mpz_class& denominato
     d.twos = mpz_scan1(denominator.get_mpz_t(), 0);
     mpz_class rest;
     mpz_tdiv_q_2exp(rest.get_mpz_t(), denominator.get_mpz_t(), d.twos);
-    if (rest != 1 && !mpz_divisible_ui_p(rest.get_mpz_t(), 5))
+    const std::optional<unsigned long> fives = exponentOfFive(rest);
+    if (!fives)
         return std::nullopt;
-    // 5^n has floor(n log2 5) + 1 bits, so n is one of two counts; the power itself decides.
-    const double bits = double(mpz_sizeinbase(rest.get_mpz_t(), 2));
-    const auto estimate = static_cast<unsigned long>(std::max(0.0, (bits - 1) / 2.321928094887362));
-    for (unsigned long fives : {estimate, estimate + 1}) {
-        if (powerOfFive(fives) == rest) {
-            d.fives = fives;
-            return d;
-        }
-    }
-    return std::nullopt;
+    d.fives = *fives;
+    return d;
 }
 
 // How often 2 and 5 divide a number that is not 0, at most as often as they divide `limit`.
@@ -153,6 +171,18 @@ mpq_class exactProduct(const mpq_class& a, const mpq_class& b)
     mpq_class result;
     result.get_num() = dividedBy(a.get_num(), fromA) * dividedBy(b.get_num(), fromB);
     result.get_den() = dividedBy(a.get_den(), fromB) * dividedBy(b.get_den(), fromA);
+    return result;
+}
+
+mpq_class decimalValue(const mpz_class& whole, unsigned long places)
+{
+    if (sgn(whole) == 0)
+        return mpq_class(0);
+    const DecimalDenominator shared = sharedFactors(whole, {places, places});
+    mpq_class result;
+    result.get_num() = dividedBy(whole, shared);
+    result.get_den() = powerOfFive(places - shared.fives);
+    result.get_den() <<= places - shared.twos;
     return result;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmpxx.h>
 
+#include <optional>
+
 namespace meshora {
 
 // Exact sums, differences and products of rationals: the same canonical values as GMP's operators
@@ -13,5 +15,16 @@ namespace meshora {
 mpq_class exactSum(const mpq_class& a, const mpq_class& b);
 mpq_class exactDifference(const mpq_class& a, const mpq_class& b);
 mpq_class exactProduct(const mpq_class& a, const mpq_class& b);
+
+// base^exponent, of which the last few asked for are kept: one command's values mostly need the
+// same few powers (of ten, of five). The reference holds until 24 other powers are asked for.
+const mpz_class& keptPower(unsigned long base, unsigned long exponent);
+
+// The k for which n = 5^k; nothing where n is no power of five.
+std::optional<unsigned long> exponentOfFive(const mpz_class& n);
+
+// whole / 10^places in lowest terms, as a typed decimal's digits give it: the twos and fives the
+// two share are counted, so no common divisor is searched for.
+mpq_class decimalValue(const mpz_class& whole, unsigned long places);
 
 } // namespace meshora

@@ -1,5 +1,6 @@
 #include "worked/numbertext.h"
 
+#include "worked/decimalarithmetic.h"
 #include "worked/failure.h"
 
 #include <algorithm>
@@ -90,9 +91,8 @@ mpq_class exactValue(const Decimal& d)
     if (d.digits.empty())
         return 0;
     const mpz_class whole(d.digits);
-    mpq_class value = d.lastPower < 0 ? mpq_class(whole, tenTo(static_cast<unsigned long>(-d.lastPower)))
+    mpq_class value = d.lastPower < 0 ? decimalValue(whole, static_cast<unsigned long>(-d.lastPower))
                                       : mpq_class(whole * tenTo(static_cast<unsigned long>(d.lastPower)));
-    value.canonicalize();
     if (value > largestMagnitude())
         throw WorkedFailure(WorkedFailure::Kind::Overflow);
     return d.negative ? mpq_class(-value) : value;

@@ -1,5 +1,6 @@
-// Sums, differences and products of large typed decimals, worked out by counting the twos and fives
-// their denominators share: always the canonical value GMP's own operators give.
+// Sums, differences and products of large typed decimals, and typed decimals read, worked out by
+// counting the twos and fives their denominators share: always the canonical value GMP's own
+// operators and canonicalisation give.
 
 #include "worked/decimalarithmetic.h"
 
@@ -106,6 +107,53 @@ private slots:
         const mpq_class whole = exactDifference(mpq_class(a + 12345), a);
         QCOMPARE(whole, mpq_class(12345));
         QCOMPARE(whole.get_den(), mpz_class(1));
+    }
+
+    // A typed decimal's digits over its power of ten, in lowest terms as canonicalising gives them:
+    // digits rich in twos, in fives, in both, in neither, fewer and more of them than the power.
+    void decimalsReadInLowestTerms()
+    {
+        QRandomGenerator random(3);
+        for (unsigned long places : {0ul, 1ul, 7ul, 400ul, 99'998ul}) {
+            const std::vector<mpz_class> wholes{mpz_class(0),
+                                                decimal(random, 500, 0).get_num(),
+                                                mpz_class(decimal(random, 300, 0).get_num() << 2000),
+                                                scaled(decimal(random, 300, 0), 0, 900).get_num(),
+                                                scaled(decimal(random, 300, 0), 700, 700).get_num(),
+                                                mpz_class(-3125),
+                                                mpz_class(mpz_class(1) << 120)};
+            for (const mpz_class& whole : wholes) {
+                mpz_class power;
+                mpz_ui_pow_ui(power.get_mpz_t(), 10, places);
+                mpq_class expected(whole, power);
+                expected.canonicalize();
+                const mpq_class read = decimalValue(whole, places);
+                QVERIFY(read.get_num() == expected.get_num() && read.get_den() == expected.get_den());
+            }
+        }
+    }
+
+    // Which numbers are powers of five, and the powers kept for the next one asking: more of them
+    // asked for than are kept, and each asked for again.
+    void powersOfFive()
+    {
+        const std::vector<unsigned long> exponents{0, 1, 2, 27, 28, 1000, 99'999, 3, 4, 5, 6, 7, 8, 9, 10, 11,
+                                                   12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+        for (int round = 0; round < 2; ++round) {
+            for (unsigned long k : exponents) {
+                mpz_class power;
+                mpz_ui_pow_ui(power.get_mpz_t(), 5, k);
+                QCOMPARE(keptPower(5, k), power);
+                QCOMPARE(exponentOfFive(power), std::optional<unsigned long>(k));
+                QCOMPARE(exponentOfFive(mpz_class(power * 3)), std::nullopt);
+                QCOMPARE(exponentOfFive(mpz_class(power * 2)), std::nullopt);
+            }
+        }
+        QCOMPARE(exponentOfFive(mpz_class(0)), std::nullopt);
+        QCOMPARE(exponentOfFive(mpz_class(-5)), std::nullopt);
+        mpz_class ten;
+        mpz_ui_pow_ui(ten.get_mpz_t(), 10, 300);
+        QCOMPARE(keptPower(10, 300), ten);
     }
 };
 
