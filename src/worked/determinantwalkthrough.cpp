@@ -175,11 +175,32 @@ struct Expansion {
         p1 = product(step, m11, a11);
         p2 = product(step, m12, a12);
         p3 = product(step, m13, a13);
-        q2 = product(step, m12, mpq_class(-a12));
+        q2 = -p2; // m12 x -a12, the same magnitude as p2
         det = sum(step, difference(step, p1, p2), p3);
     }
 
     bool negativeA12() const { return sgn(a12) < 0; }
+};
+
+// The texts of an expansion's values, each written out once: a value of many digits costs a
+// division to write, and the stages write most of them several times.
+struct ExpansionTexts {
+    QString a11, a12, a13, a21, a22, a23, a31, a32, a33, minusA12;
+    QString a22a33, a23a32, a21a33, a23a31, a21a32, a22a31;
+    QString m11, m12, m13;
+    QString p1, p2, p3, q2;
+    QString det;
+
+    explicit ExpansionTexts(const Expansion& e)
+        : a11(numberText(e.a11)), a12(numberText(e.a12)), a13(numberText(e.a13)), a21(numberText(e.a21)),
+          a22(numberText(e.a22)), a23(numberText(e.a23)), a31(numberText(e.a31)), a32(numberText(e.a32)),
+          a33(numberText(e.a33)), minusA12(numberText(mpq_class(-e.a12))), a22a33(numberText(e.a22a33)),
+          a23a32(numberText(e.a23a32)), a21a33(numberText(e.a21a33)), a23a31(numberText(e.a23a31)),
+          a21a32(numberText(e.a21a32)), a22a31(numberText(e.a22a31)), m11(numberText(e.m11)), m12(numberText(e.m12)),
+          m13(numberText(e.m13)), p1(numberText(e.p1)), p2(numberText(e.p2)), p3(numberText(e.p3)),
+          q2(numberText(e.q2)), det(numberText(e.det))
+    {
+    }
 };
 
 // One worked line, formed whole from its pieces.
@@ -216,74 +237,73 @@ Entries readMatrix(const DeterminantBoxes& boxes, DeterminantBoxes::Matrix matri
 }
 
 // Stages 0 to 4: opening, matrix, cofactor layout, expansion and combination.
-void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, OpeningMode opening)
+void writeStages(WorkedText& box, const StepLabels& l, const Expansion& e, const ExpansionTexts& t, OpeningMode opening)
 {
-    const mpq_class& value = e.det;
     box.open(opening, l.opening);
     appendWorkedLine(box, l.firstHeading, 2);
     appendWorkedLine(box, l.secondHeading, 2);
 
     appendWorkedLine(box, u"--> | +  -   + | ", 1);
-    appendWorkedLine(box, line(u"--> | ", numberText(e.a11), u" ", numberText(e.a12), u" ", numberText(e.a13), u" | "), 1);
-    appendWorkedLine(box, line(u"--> | ", numberText(e.a21), u" ", numberText(e.a22), u" ", numberText(e.a23), u" | "), 1);
-    appendWorkedLine(box, line(u"--> | ", numberText(e.a31), u" ", numberText(e.a32), u" ", numberText(e.a33), u" | "), 2);
+    appendWorkedLine(box, line(u"--> | ", t.a11, u" ", t.a12, u" ", t.a13, u" | "), 1);
+    appendWorkedLine(box, line(u"--> | ", t.a21, u" ", t.a22, u" ", t.a23, u" | "), 1);
+    appendWorkedLine(box, line(u"--> | ", t.a31, u" ", t.a32, u" ", t.a33, u" | "), 2);
 
     const bool negative = e.negativeA12();
-    appendWorkedLine(box, line(u"--> ", numberText(e.a11), u" x [ ", numberText(e.a22), u" ", numberText(e.a23), u" | "), 1);
-    appendWorkedLine(box, line(u"-->       [ ", numberText(e.a32), u" ", numberText(e.a33), u" | "), 1);
+    appendWorkedLine(box, line(u"--> ", t.a11, u" x [ ", t.a22, u" ", t.a23, u" | "), 1);
+    appendWorkedLine(box, line(u"-->       [ ", t.a32, u" ", t.a33, u" | "), 1);
     appendWorkedLine(box, negative ? u"-->         +  " : u"-->         -  ", 1);
-    appendWorkedLine(box, line(u"--> ", numberText(negative ? mpq_class(-e.a12) : e.a12), u" x | ", numberText(e.a21), u" ", numberText(e.a23), u" | "), 1);
-    appendWorkedLine(box, line(u"-->       | ", numberText(e.a31), u" ", numberText(e.a33), u"  | "), 1);
+    appendWorkedLine(box, line(u"--> ", (negative ? t.minusA12 : t.a12), u" x | ", t.a21, u" ", t.a23, u" | "), 1);
+    appendWorkedLine(box, line(u"-->       | ", t.a31, u" ", t.a33, u"  | "), 1);
     appendWorkedLine(box, u"-->         +  ", 1);
-    appendWorkedLine(box, line(u"--> ", numberText(e.a13), u" x | ", numberText(e.a21), u" ", numberText(e.a22), u"  ] "), 1);
-    appendWorkedLine(box, line(u"-->       | ", numberText(e.a31), u" ", numberText(e.a32), u" ] "), 2);
+    appendWorkedLine(box, line(u"--> ", t.a13, u" x | ", t.a21, u" ", t.a22, u"  ] "), 1);
+    appendWorkedLine(box, line(u"-->       | ", t.a31, u" ", t.a32, u" ] "), 2);
 
     const bool thirdRowFirst = l.secondProduct == SecondProduct::ThirdRowFirst;
-    const QString second2 = thirdRowFirst ? line(numberText(e.a31), u" x ", numberText(e.a23)) : line(numberText(e.a23), u" x ", numberText(e.a31));
-    const QString second3 = thirdRowFirst ? line(numberText(e.a31), u" x ", numberText(e.a22)) : line(numberText(e.a22), u" x ", numberText(e.a31));
+    const QString second2 = thirdRowFirst ? line(t.a31, u" x ", t.a23) : line(t.a23, u" x ", t.a31);
+    const QString second3 = thirdRowFirst ? line(t.a31, u" x ", t.a22) : line(t.a22, u" x ", t.a31);
     appendWorkedLine(box,
-                     line(l.expansion, numberText(e.a11), u" x [ ", numberText(e.a22), u" x ", numberText(e.a33), u" - ", numberText(e.a32), u" x ",
-                          numberText(e.a23), kMinusTail),
+                     line(l.expansion, t.a11, u" x [ ", t.a22, u" x ", t.a33, u" - ", t.a32, u" x ",
+                          t.a23, kMinusTail),
                      1);
-    appendWorkedLine(box, line(l.continuation, numberText(e.a12), u" x | ", numberText(e.a21), u" x ", numberText(e.a33), u" - ", second2,
+    appendWorkedLine(box, line(l.continuation, t.a12, u" x | ", t.a21, u" x ", t.a33, u" - ", second2,
                                kPlusTail),
                      1);
-    appendWorkedLine(box, line(l.continuation, numberText(e.a13), u" x | ", numberText(e.a21), u" x ", numberText(e.a32), u" - ", second3,
+    appendWorkedLine(box, line(l.continuation, t.a13, u" x | ", t.a21, u" x ", t.a32, u" - ", second3,
                                kEndTail),
                      2);
     if (l.creditAfterStage3a)
         appendWorkedLine(box, kCreditLine, 1);
 
-    appendWorkedLine(box, line(l.expansion, numberText(e.a11), u" x [ ", numberText(e.a22a33), u" - ", numberText(e.a23a32), kMinusTail), 1);
-    appendWorkedLine(box, line(l.continuation, numberText(e.a12), u" x | ", numberText(e.a21a33), u" - ", numberText(e.a23a31), kPlusTail), 1);
-    appendWorkedLine(box, line(l.continuation, numberText(e.a13), u" x | ", numberText(e.a21a32), u" - ", numberText(e.a22a31), kEndTail), 2);
+    appendWorkedLine(box, line(l.expansion, t.a11, u" x [ ", t.a22a33, u" - ", t.a23a32, kMinusTail), 1);
+    appendWorkedLine(box, line(l.continuation, t.a12, u" x | ", t.a21a33, u" - ", t.a23a31, kPlusTail), 1);
+    appendWorkedLine(box, line(l.continuation, t.a13, u" x | ", t.a21a32, u" - ", t.a22a31, kEndTail), 2);
 
-    appendWorkedLine(box, line(l.expansion, numberText(e.a11), u" x [ ", numberText(e.m11), kMinusTail), 1);
-    appendWorkedLine(box, line(l.continuation, numberText(e.a12), u" x | ", numberText(e.m12), kPlusTail), 1);
-    appendWorkedLine(box, line(l.continuation, numberText(e.a13), u" x | ", numberText(e.m13), kEndTail), 2);
+    appendWorkedLine(box, line(l.expansion, t.a11, u" x [ ", t.m11, kMinusTail), 1);
+    appendWorkedLine(box, line(l.continuation, t.a12, u" x | ", t.m12, kPlusTail), 1);
+    appendWorkedLine(box, line(l.continuation, t.a13, u" x | ", t.m13, kEndTail), 2);
 
     if (!negative) {
-        appendWorkedLine(box, line(l.firstOfBranchP, numberText(e.a11), u" x [ ", numberText(e.m11), kMinusTail), 1);
-        appendWorkedLine(box, line(l.continuation, numberText(e.a12), u" x | ", numberText(e.m12), kPlusTail), 1);
-        appendWorkedLine(box, line(l.continuation, numberText(e.a13), u" x | ", numberText(e.m13), kEndTail), 2);
-        appendWorkedLine(box, line(l.product, numberText(e.p1), kMinusTail), 1);
-        appendWorkedLine(box, line(l.productContinuationP, numberText(e.p2), kPlusTail), 1);
-        appendWorkedLine(box, line(l.productContinuationP, numberText(e.p3), kEndTail), 2);
-        appendWorkedLine(box, line(l.expansion, numberText(e.p1), u" - ", numberText(e.p2), u" + ", numberText(e.p3)), 1);
-        appendWorkedLine(box, line(l.firstValueP, numberText(value)), 1);
-        appendWorkedLine(box, line(l.secondValueP, formatStandard(value)), 1);
+        appendWorkedLine(box, line(l.firstOfBranchP, t.a11, u" x [ ", t.m11, kMinusTail), 1);
+        appendWorkedLine(box, line(l.continuation, t.a12, u" x | ", t.m12, kPlusTail), 1);
+        appendWorkedLine(box, line(l.continuation, t.a13, u" x | ", t.m13, kEndTail), 2);
+        appendWorkedLine(box, line(l.product, t.p1, kMinusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationP, t.p2, kPlusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationP, t.p3, kEndTail), 2);
+        appendWorkedLine(box, line(l.expansion, t.p1, u" - ", t.p2, u" + ", t.p3), 1);
+        appendWorkedLine(box, line(l.firstValueP, t.det), 1);
+        appendWorkedLine(box, line(l.secondValueP, formatStandard(e.det)), 1);
     } else {
-        appendWorkedLine(box, line(l.firstOfBranchN, numberText(e.a11), u" x [ ", numberText(e.m11), kPlusTail), 1);
-        appendWorkedLine(box, line(l.continuationOfBranchN, numberText(mpq_class(-e.a12)), u" x | ", numberText(e.m12), kPlusTail), 1);
-        appendWorkedLine(box, line(l.continuationOfBranchN, numberText(e.a13), u" x | ", numberText(e.m13), kEndTail), 2);
+        appendWorkedLine(box, line(l.firstOfBranchN, t.a11, u" x [ ", t.m11, kPlusTail), 1);
+        appendWorkedLine(box, line(l.continuationOfBranchN, t.minusA12, u" x | ", t.m12, kPlusTail), 1);
+        appendWorkedLine(box, line(l.continuationOfBranchN, t.a13, u" x | ", t.m13, kEndTail), 2);
         if (l.creditBetweenN3AndN4)
             appendWorkedLine(box, kCreditLine, 1);
-        appendWorkedLine(box, line(l.product, numberText(e.p1), kPlusTail), 1);
-        appendWorkedLine(box, line(l.productContinuationN, numberText(e.q2), kPlusTail), 1);
-        appendWorkedLine(box, line(l.productContinuationN, numberText(e.p3), kEndTail), 2);
-        appendWorkedLine(box, line(l.expansion, numberText(e.p1), u" + ", numberText(e.q2), u" + ", numberText(e.p3)), 1);
-        appendWorkedLine(box, line(l.valueN, numberText(value)), 1);
-        appendWorkedLine(box, line(l.valueN, formatStandard(value)), 1);
+        appendWorkedLine(box, line(l.product, t.p1, kPlusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationN, t.q2, kPlusTail), 1);
+        appendWorkedLine(box, line(l.productContinuationN, t.p3, kEndTail), 2);
+        appendWorkedLine(box, line(l.expansion, t.p1, u" + ", t.q2, u" + ", t.p3), 1);
+        appendWorkedLine(box, line(l.valueN, t.det), 1);
+        appendWorkedLine(box, line(l.valueN, formatStandard(e.det)), 1);
     }
 }
 
@@ -351,13 +371,14 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
         const Expansion e(readMatrix(boxes, step.matrix, step.readOrder),
                           QStringLiteral("Working Out The %1 Factor").arg(unknown));
         const mpq_class d = divisorOf(boxes);
-        boxes.setFactorText(step.k, numberText(e.det));
+        const ExpansionTexts t(e);
+        boxes.setFactorText(step.k, t.det);
         WorkedText& box = boxes.solution();
         opened = true;
-        writeStages(box, step.labels, e, opening);
+        writeStages(box, step.labels, e, t, opening);
 
         appendWorkedLine(box, line(step.closingLabel, u"(", unknown, u" Factor) / (Determinant) "), 1);
-        appendWorkedLine(box, line(step.closingLabel, numberText(e.det), u" / ", numberText(d)), 1);
+        appendWorkedLine(box, line(step.closingLabel, t.det, u" / ", numberText(d)), 1);
         const mpq_class v = quotient(QStringLiteral("Dividing The %1 Factor By The Determinant").arg(unknown), e.det, d);
         appendWorkedLine(box, line(step.closingLabel, numberText(v)), 1);
         appendWorkedLine(box, line(step.closingLabel, formatStandard(v)), 1);
@@ -398,7 +419,7 @@ void workDeterminant(DeterminantBoxes& boxes, OpeningMode opening)
     try {
         const Expansion e(readMatrix(boxes, DeterminantBoxes::Determinant, kRowByRow), kWorkingOutTheDeterminant);
         WorkedText& box = boxes.solution();
-        writeStages(box, kDeterminantLabels, e, opening);
+        writeStages(box, kDeterminantLabels, e, ExpansionTexts(e), opening);
         appendWorkedLine(box, kCreditLine, 2);
         appendWorkedLine(box, kNewValueBelow, 2);
         boxes.setDeterminant(formatStandard(e.det), e.det);

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -355,56 +356,196 @@ Decimal strictDecimal(QStringView text)
     return number.decimal();
 }
 
-// The decimal exponent of a magnitude's first digit, give or take one.
-long roughExponent(const mpq_class& magnitude)
+// The decimal exponent of the first digit of numerator / denominator (both positive): this, or one
+// more or less, or two less.
+long roughExponent(const mpz_class& numerator, const mpz_class& denominator)
 {
-    return long(mpz_sizeinbase(magnitude.get_num_mpz_t(), 10)) - long(mpz_sizeinbase(magnitude.get_den_mpz_t(), 10));
+    return long(mpz_sizeinbase(numerator.get_mpz_t(), 10)) - long(mpz_sizeinbase(denominator.get_mpz_t(), 10));
 }
 
-// The magnitude correctly rounded to the given number of significant digits (15 for the default
-// number text): the digits (10^(digits - 1) to 10^digits - 1) and the decimal exponent of the
-// first.
-std::pair<mpz_class, long> significantDigits(const mpq_class& magnitude, unsigned long digits)
+long roughExponent(const mpq_class& magnitude)
 {
-    const mpz_class& num = magnitude.get_num();
-    const mpz_class& den = magnitude.get_den();
-    long exponent = roughExponent(magnitude);
-    // The default number text's bounds are worked out once.
-    static const mpz_class kLow15 = tenTo(14);
-    static const mpz_class kHigh15 = tenTo(15);
-    mpz_class otherLow;
-    mpz_class otherHigh;
-    if (digits != 15) {
-        otherLow = tenTo(digits - 1);
-        otherHigh = tenTo(digits);
+    return roughExponent(magnitude.get_num(), magnitude.get_den());
+}
+
+// The number of decimal digits of a positive whole number.
+unsigned long digitCount(const mpz_class& n)
+{
+    const auto count = static_cast<unsigned long>(mpz_sizeinbase(n.get_mpz_t(), 10));
+    return n < keptPower(10, count - 1) ? count - 1 : count;
+}
+
+// The power of ten by which numerator / denominator is scaled to a quotient of digits to
+// digits + 3 digits, whatever the rough exponent missed.
+long digitsShift(const mpz_class& numerator, const mpz_class& denominator, unsigned long digits)
+{
+    return long(digits) + 1 - roughExponent(numerator, denominator);
+}
+
+// The magnitude numerator / denominator (both positive, in lowest terms or not) correctly rounded
+// to the given number of significant digits (15 for the default number text): the digits
+// (10^(digits - 1) to 10^digits - 1) and the decimal exponent of the first, worked out exactly.
+std::pair<mpz_class, long> exactSignificantDigits(const mpz_class& numerator, const mpz_class& denominator,
+                                                  unsigned long digits)
+{
+    // One division gives the scaled quotient, and the digits beyond are rounded off exactly.
+    const long shift = digitsShift(numerator, denominator, digits);
+    mpz_class n;
+    mpz_class d;
+    if (shift >= 0) {
+        n = numerator * keptPower(10, static_cast<unsigned long>(shift));
+        d = denominator;
+    } else {
+        n = numerator;
+        d = denominator * keptPower(10, static_cast<unsigned long>(-shift));
     }
-    const mpz_class& kLow = digits == 15 ? kLow15 : otherLow;
-    const mpz_class& kHigh = digits == 15 ? kHigh15 : otherHigh;
-    for (;;) {
-        const long shift = long(digits) - 1 - exponent;
-        const mpz_class n = shift >= 0 ? mpz_class(num * tenTo(static_cast<unsigned long>(shift))) : num;
-        const mpz_class d = shift >= 0 ? den : mpz_class(den * tenTo(static_cast<unsigned long>(-shift)));
-        mpz_class q;
-        mpz_class r;
-        mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
-        if (q >= kHigh) {
-            ++exponent;
-            continue;
-        }
-        if (q < kLow) {
-            --exponent;
-            continue;
-        }
-        // An exact half goes to the even digit, as a double's own text does.
-        const int half = cmp(mpz_class(2 * r), d);
-        if (half > 0 || (half == 0 && mpz_odd_p(q.get_mpz_t())))
-            ++q;
-        if (q == kHigh) {
-            q = kLow;
-            ++exponent;
-        }
-        return {q, exponent};
+    mpz_class q;
+    mpz_class r;
+    mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
+    const unsigned long count = digitCount(q);
+    long exponent = long(count) - 1 - shift;
+    // How the rest (the digits dropped, then r / d) stands to half a unit of the last digit kept.
+    int half = 0;
+    if (count == digits) {
+        half = cmp(mpz_class(2 * r), d);
+    } else {
+        mpz_class dropped;
+        mpz_fdiv_qr(q.get_mpz_t(), dropped.get_mpz_t(), q.get_mpz_t(), keptPower(10, count - digits).get_mpz_t());
+        half = cmp(mpz_class(2 * dropped), keptPower(10, count - digits));
+        if (half == 0 && sgn(r) != 0)
+            half = 1;
     }
+    // An exact half goes to the even digit, as a double's own text does.
+    if (half > 0 || (half == 0 && mpz_odd_p(q.get_mpz_t())))
+        ++q;
+    if (q == keptPower(10, digits)) {
+        q = keptPower(10, digits - 1);
+        ++exponent;
+    }
+    return {q, exponent};
+}
+
+// A positive whole number (or a product of them) between lo x 2^shift and hi x 2^shift, where lo
+// and hi have at most a given number of bits: its leading bits and how far they are off.
+struct Bracket {
+    mpz_class lo;
+    mpz_class hi;
+    unsigned long shift = 0;
+};
+
+// lo and hi cut to `bits` bits, lo rounded down and hi up.
+void cut(Bracket& b, unsigned long bits)
+{
+    const std::size_t size = mpz_sizeinbase(b.hi.get_mpz_t(), 2);
+    if (size <= bits)
+        return;
+    const unsigned long drop = size - bits;
+    mpz_fdiv_q_2exp(b.lo.get_mpz_t(), b.lo.get_mpz_t(), drop);
+    mpz_cdiv_q_2exp(b.hi.get_mpz_t(), b.hi.get_mpz_t(), drop);
+    b.shift += drop;
+}
+
+Bracket bracketOf(const mpz_class& n, unsigned long bits)
+{
+    Bracket b{n, n, 0};
+    cut(b, bits);
+    return b;
+}
+
+Bracket times(const Bracket& a, const Bracket& b, unsigned long bits)
+{
+    Bracket product{a.lo * b.lo, a.hi * b.hi, a.shift + b.shift};
+    cut(product, bits);
+    return product;
+}
+
+// 5^n by squaring, every product cut.
+Bracket powerOfFiveBracket(unsigned long n, unsigned long bits)
+{
+    Bracket power{1, 1, 0};
+    Bracket square{5, 5, 0};
+    for (unsigned long rest = n; rest > 0; rest >>= 1) {
+        if (rest & 1)
+            power = times(power, square, bits);
+        if (rest > 1)
+            square = times(square, square, bits);
+    }
+    return power;
+}
+
+// A positive value numerator x 2^twos x 5^fives / denominator, its powers of two and five kept
+// apart from the rest as exact arithmetic on decimals keeps them.
+struct Magnitude {
+    const mpz_class& numerator;
+    const mpz_class& denominator;
+    long twos = 0;
+    long fives = 0;
+};
+
+// The magnitude as numerator / denominator: its powers of two and five multiplied out.
+std::pair<mpz_class, mpz_class> multipliedOut(const Magnitude& m)
+{
+    std::pair<mpz_class, mpz_class> ratio{m.numerator, m.denominator};
+    mpz_class& up = m.fives > 0 ? ratio.first : ratio.second;
+    up *= keptPower(5, static_cast<unsigned long>(m.fives > 0 ? m.fives : -m.fives));
+    if (m.twos > 0)
+        ratio.first <<= static_cast<mp_bitcnt_t>(m.twos);
+    else
+        ratio.second <<= static_cast<mp_bitcnt_t>(-m.twos);
+    return ratio;
+}
+
+// The significant digits as above, found from the leading bits of the numbers alone where that
+// settles them: the value times a power of ten lies between two fractions of a few hundred bits,
+// and where both round to the same digits so does it, as rounding never goes down where the
+// value goes up. Nothing where they differ (the value next to a rounding boundary).
+std::optional<std::pair<mpz_class, long>> significantDigitsFromLeadingBits(const Magnitude& m, unsigned long digits)
+{
+    // Scaled by 10^shift the value has about `digits` digits before the point: any shift would
+    // do, but a close one keeps the fractions short.
+    const double scale = double(m.twos) * 0.3010299956639812 + double(m.fives) * 0.6989700043360188;
+    const long shift = digitsShift(m.numerator, m.denominator, digits) - static_cast<long>(std::floor(scale));
+    const unsigned long bits = 4 * digits + 160;
+    Bracket top = bracketOf(m.numerator, bits);
+    Bracket bottom = bracketOf(m.denominator, bits);
+    const long fives = m.fives + shift;
+    if (fives > 0)
+        top = times(top, powerOfFiveBracket(static_cast<unsigned long>(fives), bits), bits);
+    else if (fives < 0)
+        bottom = times(bottom, powerOfFiveBracket(static_cast<unsigned long>(-fives), bits), bits);
+    // The least and the greatest the scaled value can be.
+    const long twos = m.twos + shift + long(top.shift) - long(bottom.shift);
+    mpz_class leastNum = top.lo, leastDen = bottom.hi, mostNum = top.hi, mostDen = bottom.lo;
+    if (twos >= 0) {
+        leastNum <<= static_cast<mp_bitcnt_t>(twos);
+        mostNum <<= static_cast<mp_bitcnt_t>(twos);
+    } else {
+        leastDen <<= static_cast<mp_bitcnt_t>(-twos);
+        mostDen <<= static_cast<mp_bitcnt_t>(-twos);
+    }
+    const auto least = exactSignificantDigits(leastNum, leastDen, digits);
+    if (least != exactSignificantDigits(mostNum, mostDen, digits))
+        return std::nullopt;
+    return std::pair(least.first, least.second - shift);
+}
+
+// The significant digits as above; where the numbers are long, from their leading bits first.
+std::pair<mpz_class, long> significantDigits(const Magnitude& m, unsigned long digits)
+{
+    // Below this many bits in the numbers, and in the powers they are multiplied by, the exact
+    // division costs no more than the leading bits do.
+    const std::size_t longBits = 16 * digits + 2048;
+    const auto bitsOf = [](const mpz_class& n) { return mpz_sizeinbase(n.get_mpz_t(), 2); };
+    const long shift = digitsShift(m.numerator, m.denominator, digits);
+    const double powerBits = std::abs(double(m.twos)) + 2.33 * std::abs(double(m.fives)) + 3.33 * std::abs(double(shift));
+    if (double(bitsOf(m.numerator) + bitsOf(m.denominator)) + powerBits > double(longBits)) {
+        if (auto found = significantDigitsFromLeadingBits(m, digits))
+            return std::move(*found);
+    }
+    if (m.twos == 0 && m.fives == 0)
+        return exactSignificantDigits(m.numerator, m.denominator, digits);
+    const auto [numerator, denominator] = multipliedOut(m);
+    return exactSignificantDigits(numerator, denominator, digits);
 }
 
 } // namespace
@@ -499,13 +640,20 @@ std::string withoutTrailingZeros(std::string digits)
     return digits;
 }
 
-// The default number text's layout with the given number of significant digits.
+// The default number text's layout of a value (sign x magnitude) with the given number of
+// significant digits.
+QString numberTextOf(int sign, const Magnitude& magnitude, unsigned long digits)
+{
+    if (sign == 0)
+        return QStringLiteral("0");
+    const auto [digitValue, exponent] = significantDigits(magnitude, digits);
+    return laidOutNumber(sign < 0, withoutTrailingZeros(digitValue.get_str()), exponent);
+}
+
 QString numberTextOf(const mpq_class& value, unsigned long digits)
 {
-    if (sgn(value) == 0)
-        return QStringLiteral("0");
-    const auto [digitValue, exponent] = significantDigits(abs(value), digits);
-    return laidOutNumber(sgn(value) < 0, withoutTrailingZeros(digitValue.get_str()), exponent);
+    const mpz_class magnitude = abs(value.get_num());
+    return numberTextOf(sgn(value), {magnitude, value.get_den()}, digits);
 }
 
 } // namespace
@@ -550,17 +698,25 @@ QString exactNumberText(const mpq_class& value)
     return laidOutNumber(sgn(value) < 0, withoutTrailingZeros(all), exponent);
 }
 
-QString formatStandard(const mpq_class& value)
+namespace {
+
+// Two decimals of numerator / denominator (a positive denominator).
+QString twoDecimals(int sign, const mpz_class& magnitude, const mpz_class& denominator)
 {
-    const mpq_class magnitude = abs(value);
-    const mpz_class n = magnitude.get_num() * 100;
-    const mpz_class& d = magnitude.get_den();
+    const mpz_class n = magnitude * 100;
     mpz_class hundredths;
     mpz_class r;
-    mpz_fdiv_qr(hundredths.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
-    if (2 * r >= d)
+    mpz_fdiv_qr(hundredths.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), denominator.get_mpz_t());
+    if (2 * r >= denominator)
         ++hundredths;
-    return standardText(sgn(value) < 0, hundredths.get_str());
+    return standardText(sign < 0, hundredths.get_str());
+}
+
+} // namespace
+
+QString formatStandard(const mpq_class& value)
+{
+    return twoDecimals(sgn(value), abs(value.get_num()), value.get_den());
 }
 
 qint16 round16(QStringView text)

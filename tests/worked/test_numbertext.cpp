@@ -6,10 +6,12 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 
 using namespace meshora;
 
@@ -81,6 +83,67 @@ double nearestDouble(const mpq_class& value)
     std::uint64_t bits = 0;
     std::memcpy(&bits, &toward, sizeof bits);
     return bits % 2 == 0 ? toward : away;
+}
+
+// The default number text worked out the plain way, apart from the code under test: 15 digits
+// from the leading power by one exact division, the remainder set against a half (a half to the
+// even digit), laid out plain for exponents -4 to 14.
+QString plainNumberText(const mpq_class& value)
+{
+    if (sgn(value) == 0)
+        return QStringLiteral("0");
+    long exponent = leadingPower(value);
+    // |value| x 10^(14 - exponent) as top / bottom, multiplied out on the side it belongs.
+    const long shift = 14 - exponent;
+    const mpz_class top = abs(value.get_num()) * (shift >= 0 ? powerOfTen(shift).get_num() : mpz_class(1));
+    const mpz_class bottom = value.get_den() * (shift < 0 ? powerOfTen(-shift).get_num() : mpz_class(1));
+    mpz_class digits;
+    mpz_class rest;
+    mpz_fdiv_qr(digits.get_mpz_t(), rest.get_mpz_t(), top.get_mpz_t(), bottom.get_mpz_t());
+    const int half = cmp(mpz_class(2 * rest), bottom);
+    if (half > 0 || (half == 0 && mpz_odd_p(digits.get_mpz_t())))
+        ++digits;
+    if (digits == powerOfTen(15).get_num()) {
+        digits = powerOfTen(14).get_num();
+        ++exponent;
+    }
+    std::string t = digits.get_str();
+    while (t.size() > 1 && t.back() == '0')
+        t.pop_back();
+    std::string text = sgn(value) < 0 ? "-" : "";
+    if (exponent < -4 || exponent >= 15) {
+        text.append(t, 0, 1);
+        if (t.size() > 1) {
+            text.push_back('.');
+            text.append(t, 1);
+        }
+        const std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
+        text.append(exponent < 0 ? "E-" : "E+");
+        if (power.size() < 2)
+            text.push_back('0');
+        text.append(power);
+    } else if (exponent >= 0) {
+        t.resize(std::max(t.size(), std::size_t(exponent + 1)), '0');
+        text.append(t, 0, std::size_t(exponent + 1));
+        if (t.size() > std::size_t(exponent + 1)) {
+            text.push_back('.');
+            text.append(t, std::size_t(exponent + 1));
+        }
+    } else {
+        text.append("0.");
+        text.append(std::size_t(-exponent - 1), '0');
+        text.append(t);
+    }
+    return QString::fromStdString(text);
+}
+
+// A decimal of `digits` random digits (the first not 0) times 10^power, with the given sign.
+mpq_class randomDecimal(QRandomGenerator& random, int digits, long power, int sign)
+{
+    std::string text;
+    for (int k = 0; k < digits; ++k)
+        text += char('0' + (k == 0 ? 1 + random.bounded(9) : random.bounded(10)));
+    return mpq_class(mpz_class(text) * sign) * powerOfTen(power);
 }
 
 } // namespace
@@ -659,6 +722,65 @@ private slots:
             tryStrictExact(numberText(value));
             tryStrictExact(meshora::formatStandard(value));
         }
+    }
+
+    // Texts of long values, found from their leading bits, are those the plain way gives: values
+    // of many digits at every scale from next to the smallest a box reads to the largest, their
+    // quotients (denominators that are no power of ten) and their products.
+    void longValuesReadAsThePlainWay_data()
+    {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<int>("lowest"); // the least and the greatest power of ten the digits are scaled by
+        QTest::addColumn<int>("highest");
+        QTest::newRow("60 digits, tiny to huge") << 60 << -99'900 << 240;
+        QTest::newRow("2,000 digits, tiny to huge") << 2000 << -97'000 << -1700;
+        QTest::newRow("20,000 digits, about 1") << 20'000 << -20'010 << -19'990;
+    }
+
+    void longValuesReadAsThePlainWay()
+    {
+        QFETCH(int, digits);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QRandomGenerator random{quint32(digits)};
+        for (int k = 0; k < 12; ++k) {
+            const long power = lowest + long(random.bounded(highest - lowest + 1));
+            const mpq_class a = randomDecimal(random, digits, power, k % 2 ? -1 : 1);
+            const mpq_class b = randomDecimal(random, digits / 2 + 1, -long(digits / 2), k % 3 ? 1 : -1);
+            for (const mpq_class& value : {a, mpq_class(a / b), mpq_class(a * b), mpq_class(a / 3)})
+                QCOMPARE(numberText(value), plainNumberText(value));
+        }
+    }
+
+    // Where the leading bits cannot settle the digits, the exact division does: exact halves (to
+    // the even digit), a half and a hair either side, the carry into the next power, tiny values
+    // and next to the largest magnitude, every value of many digits.
+    void textsNextToARoundingBoundary_data()
+    {
+        QTest::addColumn<QString>("value"); // as the strict conversion reads it
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an exact half stays at the even digit") << "1.000000000000005" << "1";
+        QTest::newRow("an exact half goes up to the even digit") << "1.000000000000015" << "1.00000000000002";
+        QTest::newRow("a half and a hair above goes up")
+            << "1.000000000000005" + QString(99'960, u'0') + "1" << "1.00000000000001";
+        QTest::newRow("a hair below a half goes down") << "1.000000000000004" + QString(99'960, u'9') << "1";
+        QTest::newRow("a hair below the next power carries into it") << "9.99999999999999" + QString(99'960, u'9') << "10";
+        QTest::newRow("an exact half of a tiny value") << "2.500000000000015E-99980" << "2.50000000000002E-99980";
+        QTest::newRow("a hair above a half of a tiny value")
+            << "7.000000000000025" + QString(90'000, u'0') + "3E-9990" << "7.00000000000003E-9990";
+        QTest::newRow("a hair below the largest magnitude")
+            << "1.797693134862315" + QString(99'000, u'0') + "1E+308" << "1.79769313486232E+308";
+        QTest::newRow("the smallest a box reads") << "1E-99999" << "1E-99999";
+    }
+
+    void textsNextToARoundingBoundary()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        const mpq_class exact = strictExact(value);
+        QCOMPARE(plainNumberText(exact), text);
+        QCOMPARE(numberText(exact), text);
+        QCOMPARE(numberText(mpq_class(-exact)), QStringLiteral("-") + text);
     }
 };
 
