@@ -35,16 +35,16 @@ struct BallFloat {
     arf_t value;
 };
 
-struct Fraction {
-    Fraction() { fmpq_init(value); }
-    explicit Fraction(const mpq_class& q)
+struct BallRational {
+    BallRational() { fmpq_init(value); }
+    explicit BallRational(const mpq_class& q)
     {
         fmpq_init(value);
         fmpq_set_mpq(value, q.get_mpq_t());
     }
-    ~Fraction() { fmpq_clear(value); }
-    Fraction(const Fraction&) = delete;
-    Fraction& operator=(const Fraction&) = delete;
+    ~BallRational() { fmpq_clear(value); }
+    BallRational(const BallRational&) = delete;
+    BallRational& operator=(const BallRational&) = delete;
     mpq_class get() const
     {
         mpq_class q;

@@ -239,7 +239,7 @@ mpz_class nearestWhole(const CertifiedReal& x)
 
 double nearestDouble(const mpq_class& q)
 {
-    const Fraction f(q);
+    const BallRational f(q);
     BallFloat x;
     arf_set_fmpq(x.value, f.value, 53, ARF_RND_NEAR);
     return arf_get_d(x.value, ARF_RND_NEAR);
