@@ -104,13 +104,13 @@ public:
         m_session.m_boxes.determinant = text;
         m_outcome.determinantWritten = true;
     }
-    void setDeterminant(const QString& text, const mpq_class& value) override
+    void setDeterminant(const QString& text, const Fraction& value) override
     {
         setDeterminantText(text);
         m_session.m_determinantShown = text;
         m_session.m_determinantValue = value;
     }
-    std::optional<mpq_class> determinantValueOf(const QString& shown) const override
+    std::optional<Fraction> determinantValueOf(const QString& shown) const override
     {
         if (m_session.m_determinantShown != shown)
             return std::nullopt;
@@ -417,7 +417,7 @@ CircuitOutcome CircuitSession::solve(const CircuitBoxTexts& read, WorkedText& so
     m_checks = {};
     Boxes boxes(*this, solution, outcome);
     solveByCramer(
-        boxes, OpeningMode::Append, [&](int k, const mpq_class& v) { handOffMeshCurrent(k, v, outcome); },
+        boxes, OpeningMode::Append, [&](int k, const Fraction& v) { handOffMeshCurrent(k, v.reduced(), outcome); },
         [&](int k) { withdrawMeshCurrent(k, outcome); });
     outcome.stopLine = stopLineSince(solution, mark);
     outcome.diagram = solveView(read.values);

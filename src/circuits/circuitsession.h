@@ -185,7 +185,7 @@ private:
     // The text the determinant step wrote into TDANS and the value it stands for: the Cramer
     // steps divide by that value for as long as TDANS still shows that text.
     std::optional<QString> m_determinantShown;
-    mpq_class m_determinantValue;
+    Fraction m_determinantValue;
     std::array<QString, 3> m_factors;
     std::array<std::optional<mpq_class>, 3> m_meshCurrents;
     // The reading whose matrices the last F4 solved, whether or not every step ran through: what

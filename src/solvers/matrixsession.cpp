@@ -55,14 +55,14 @@ public:
         m_session.m_determinantText = text;
         m_session.m_determinant.reset();
     }
-    void setDeterminant(const QString& text, const mpq_class& value) override
+    void setDeterminant(const QString& text, const Fraction& value) override
     {
         m_session.m_determinantText = text;
         m_session.m_determinant = value;
     }
     // TDANS is written only here: the value the determinant step left beside its text, until
     // anything else is written there.
-    std::optional<mpq_class> determinantValueOf(const QString&) const override { return m_session.m_determinant; }
+    std::optional<Fraction> determinantValueOf(const QString&) const override { return m_session.m_determinant; }
     QString matricesMissing() const override { return meshora::matricesMissing(); }
     QString determinantMissing() const override
     {
@@ -93,8 +93,14 @@ QString MatrixSession::equationCaption(int box)
 
 QString MatrixSession::answerText(int k) const
 {
-    const std::optional<mpq_class> value = answer(k);
+    const std::optional<Fraction>& value = m_answers[std::size_t(k - 1)];
     return value ? formatStandard(*value) : QString();
+}
+
+std::optional<mpq_class> MatrixSession::answer(int k) const
+{
+    const std::optional<Fraction>& value = m_answers[std::size_t(k - 1)];
+    return value ? std::optional(value->reduced()) : std::nullopt;
 }
 
 void MatrixSession::voidResults()
@@ -208,7 +214,7 @@ MatrixOutcome MatrixSession::solve(const EquationTexts& equations, WorkedText& s
 {
     return workOnLaidOutMatrices(equations, solution, [this](DeterminantBoxes& boxes) {
         solveByCramer(
-            boxes, OpeningMode::Replace, [this](int k, const mpq_class& v) { m_answers[std::size_t(k - 1)] = v; },
+            boxes, OpeningMode::Replace, [this](int k, const Fraction& v) { m_answers[std::size_t(k - 1)] = v; },
             [this](int k) { m_answers[std::size_t(k - 1)].reset(); });
     });
 }

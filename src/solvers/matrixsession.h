@@ -65,7 +65,7 @@ public:
     QString factorText(int k) const { return m_factorTexts[std::size_t(k - 1)]; } // TXANS, TYANS, TZANS
     QString answerText(int k) const; // TA1..TA3, and TAX..TAZ alike: answer(k) written
     // X, Y or Z (k = 1..3) exactly as Solve found it; nothing where no answer is shown.
-    std::optional<mpq_class> answer(int k) const { return m_answers[std::size_t(k - 1)]; }
+    std::optional<mpq_class> answer(int k) const;
 
 private:
     class Boxes;
@@ -89,10 +89,10 @@ private:
     FactorTexts m_written; // the texts Set Values wrote for m_matrices
     FactorTexts m_shown;   // the texts the frames show: those written, or typed
     std::array<std::array<bool, 9>, 4> m_typed{}; // boxes typed into since Set Values
-    std::optional<mpq_class> m_determinant;
+    std::optional<Fraction> m_determinant;
     QString m_determinantText;
     std::array<QString, 3> m_factorTexts;
-    std::array<std::optional<mpq_class>, 3> m_answers;
+    std::array<std::optional<Fraction>, 3> m_answers; // as Solve wrote them, not in lowest terms
 };
 
 } // namespace meshora

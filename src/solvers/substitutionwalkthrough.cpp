@@ -15,7 +15,7 @@ const QString kEq2 = QStringLiteral("    EQ(2)  ");
 const QString kEq3 = QStringLiteral("  EQ(3) ");
 const QString kEq4 = QStringLiteral("  EQ(4)");
 
-QString f(const mpq_class& value)
+QString f(const Fraction& value)
 {
     return formatStandard(value);
 }
@@ -142,16 +142,12 @@ QString secondEquation(const TwoEquationSystem& s)
     return QStringLiteral("--> ") + term(s.a2, u"X") + QStringLiteral(" + ") + term(s.b2, u"Y") + QStringLiteral(" = ") + numberText(s.c2);
 }
 
+// X and Y as the walk works them out: exact, but not brought to lowest terms, which on values of
+// many digits costs more than the rest of the walk; they are only written and checked.
 struct Solution {
-    mpq_class x;
-    mpq_class y;
+    Fraction x;
+    Fraction y;
 };
-
-// a X + b Y = c holds for the answers when its two sides are exactly equal.
-bool holds(const mpq_class& a, const mpq_class& b, const mpq_class& c, const Solution& r)
-{
-    return a * r.x + b * r.y == c;
-}
 
 // The check common to both walks up to the repeated answers and the hand-over.
 void writeCheckHead(Lines& line, const TwoEquationSystem& s, const Solution& r, bool creditBeforeEquations)
@@ -175,20 +171,23 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
          + QStringLiteral(" x ") + numberText(r.y) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
     const QString checkFirst = QStringLiteral("Checking EQ(1)");
     const QString checkSecond = QStringLiteral("Checking EQ(2)");
-    const mpq_class a1x = product(checkFirst, s.a1, r.x);
-    const mpq_class b1y = product(checkFirst, s.b1, r.y);
+    const Fraction a1x = product(checkFirst, s.a1, r.x);
+    const Fraction b1y = product(checkFirst, s.b1, r.y);
     line(QStringLiteral("--> ") + numberText(a1x) + QStringLiteral(" + ") + numberText(b1y) + QStringLiteral(" = ") + numberText(s.c1) + kEq1);
-    const mpq_class a2x = product(checkSecond, s.a2, r.x);
-    const mpq_class b2y = product(checkSecond, s.b2, r.y);
+    const Fraction a2x = product(checkSecond, s.a2, r.x);
+    const Fraction b2y = product(checkSecond, s.b2, r.y);
     line(QStringLiteral("--> ") + numberText(a2x) + QStringLiteral(" + ") + numberText(b2y) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
     if (creditBeforeSums)
         line.credit();
-    line(QStringLiteral("--> ") + numberText(sum(checkFirst, a1x, b1y)) + QStringLiteral(" = ") + numberText(s.c1) + kEq1);
-    line(QStringLiteral("--> ") + numberText(sum(checkSecond, a2x, b2y)) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
+    const Fraction firstLeft = sum(checkFirst, a1x, b1y);
+    const Fraction secondLeft = sum(checkSecond, a2x, b2y);
+    line(QStringLiteral("--> ") + numberText(firstLeft) + QStringLiteral(" = ") + numberText(s.c1) + kEq1);
+    line(QStringLiteral("--> ") + numberText(secondLeft) + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
     if (creditBeforeSums)
         line.credit();
-    const bool first = holds(s.a1, s.b1, s.c1, r);
-    const bool second = holds(s.a2, s.b2, s.c2, r);
+    // Each equation holds for the answers when its two sides are exactly equal.
+    const bool first = firstLeft == s.c1;
+    const bool second = secondLeft == s.c2;
     if (first && second) {
         line(QStringLiteral("--> Answer for X and Y are correct because the left side is equal to the right side"));
     } else {
@@ -205,7 +204,7 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
 // "--> {D}Y = {N}" through "--> Y = {N} / {D}". Where D is zero the two equations have no single
 // solution: the walk stops after "--> 0Y = {N}", before any line that would divide by 0, and
 // says why of the equations typed.
-mpq_class writeDivisionForY(Lines& line, const TwoEquationSystem& s, const mpq_class& d, const mpq_class& nValue)
+Fraction writeDivisionForY(Lines& line, const TwoEquationSystem& s, const mpq_class& d, const mpq_class& nValue)
 {
     line(QStringLiteral("--> ") + term(d, u"Y") + QStringLiteral(" = ") + numberText(nValue));
     if (sgn(d) == 0)
@@ -214,7 +213,7 @@ mpq_class writeDivisionForY(Lines& line, const TwoEquationSystem& s, const mpq_c
     line(QStringLiteral("--> ") + term(d, u"Y") + QStringLiteral(" / ") + numberText(d) + QStringLiteral(" = ") + numberText(nValue)
          + QStringLiteral(" / ") + numberText(d));
     line(QStringLiteral("--> Y = ") + numberText(nValue) + QStringLiteral(" / ") + numberText(d));
-    const mpq_class y = quotient(QStringLiteral("Dividing By ") + numberText(d), nValue, d);
+    const Fraction y = quotient(QStringLiteral("Dividing By ") + numberText(d), Fraction(nValue), Fraction(d));
     line(QStringLiteral("--> Y = ") + numberText(y));
     line(QStringLiteral("--> Y = ") + f(y));
     return y;
@@ -226,12 +225,12 @@ enum class XCredit { BeforeSum, BeforeTwoDecimals };
 // X from Y through the equation solved for X: EQ(3), the first equation as the lesson solves it
 // (tail "  EQ(3) ", divisor a1), or EQ(2) (tail "  EQ(2) ", divisor a2). The divisor is not 0.
 struct XBack {
-    mpq_class x;
-    mpq_class m;      // -b Y
-    mpq_class sValue; // c + m
+    Fraction x;
+    Fraction m;      // -b Y
+    Fraction sValue; // c + m
 };
 
-XBack xThrough(bool second, const TwoEquationSystem& s, const mpq_class& y)
+XBack xThrough(bool second, const TwoEquationSystem& s, const Fraction& y)
 {
     XBack back;
     const QString step = second ? QStringLiteral("Substituting Y Into EQ(2)") : QStringLiteral("Substituting Y Into EQ(3)");
@@ -244,7 +243,7 @@ XBack xThrough(bool second, const TwoEquationSystem& s, const mpq_class& y)
 
 // The lines from the heading to X in two decimals, all worked out before the first is written:
 // firstLine is the equation solved for X, rightSide the text of c - b Y before its unknown.
-mpq_class writeXBack(Lines& line, const TwoEquationSystem& s, const mpq_class& y, bool second, const QString& heading,
+Fraction writeXBack(Lines& line, const TwoEquationSystem& s, const Fraction& y, bool second, const QString& heading,
                      const QString& firstLine, const QString& rightSide, XCredit credit)
 {
     const XBack back = xThrough(second, s, y);
@@ -265,7 +264,7 @@ mpq_class writeXBack(Lines& line, const TwoEquationSystem& s, const mpq_class& y
 
 // The lesson's substitution back into EQ(3) (eq3 is its first line, rightSide the text of
 // c1 - b1 Y before its unknown).
-mpq_class writeX(Lines& line, const TwoEquationSystem& s, const mpq_class& y, const QString& eq3,
+Fraction writeX(Lines& line, const TwoEquationSystem& s, const Fraction& y, const QString& eq3,
                  const QString& rightSide, XCredit credit)
 {
     return writeXBack(line, s, y, false, QStringLiteral("--> Solve for X by substituting the value of Y into EQ(3)  "),
@@ -324,10 +323,10 @@ void writeNoFirstXWalk(WorkedText& box, const TwoEquationSystem& s, const Substi
     if (!hasNoFirstXRoad(s))
         throw WorkedFailure(WorkedFailure::Kind::DivisionByZero, whyNoSingleSolution(s));
     Lines line(box);
-    const mpq_class y = writeDivisionForY(line, s, s.b1, s.c1);
+    const Fraction y = writeDivisionForY(line, s, s.b1, s.c1);
     line.credit();
     const QString rightSide = numberText(s.c2) + QStringLiteral(" + ") + numberText(mpq_class(-s.b2));
-    const mpq_class x = writeXBack(line, s, y, true,
+    const Fraction x = writeXBack(line, s, y, true,
                                    QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  "),
                                    QStringLiteral("--> X = ( ") + rightSide + timesName(mpq_class(-s.b2), u"Y") + QStringLiteral(" ) / ") + numberText(s.a2)
                                        + QStringLiteral("  EQ(2) "),
@@ -443,11 +442,11 @@ void writeLessonWalk(WorkedText& box, const TwoEquationSystem& s, const Substitu
     const mpq_class nValue = difference(kConstants, r, c);
     if (negative)
         line.credit();
-    const mpq_class y = writeDivisionForY(line, s, d, nValue);
+    const Fraction y = writeDivisionForY(line, s, d, nValue);
     if (!negative)
         line.credit();
 
-    const mpq_class x = writeX(line, s, y, eq3, rightSide, xCredit(s));
+    const Fraction x = writeX(line, s, y, eq3, rightSide, xCredit(s));
     writeCheck(line, s, Solution{x, y}, answers, negative);
 }
 

@@ -153,12 +153,13 @@ using Entries = std::array<mpq_class, 9>;
 // The entries of one matrix and every value the stages show, all computed exactly before the
 // first line is written, so an overflow there leaves the box untouched. A value beyond the range
 // of a double stops the step, naming it and the number ("Working Out The X Factor Gives ...").
+// Kept as fractions, so that no step takes a greatest common divisor of numbers of many digits.
 struct Expansion {
-    mpq_class a11, a12, a13, a21, a22, a23, a31, a32, a33;
-    mpq_class a22a33, a23a32, a21a33, a23a31, a21a32, a22a31;
-    mpq_class m11, m12, m13;
-    mpq_class p1, p2, p3, q2;
-    mpq_class det;
+    Fraction a11, a12, a13, a21, a22, a23, a31, a32, a33;
+    Fraction a22a33, a23a32, a21a33, a23a31, a21a32, a22a31;
+    Fraction m11, m12, m13;
+    Fraction p1, p2, p3, q2;
+    Fraction det;
 
     Expansion(const Entries& a, const QString& step)
         : a11(a[0]), a12(a[1]), a13(a[2]), a21(a[3]), a22(a[4]), a23(a[5]), a31(a[6]), a32(a[7]), a33(a[8])
@@ -194,7 +195,7 @@ struct ExpansionTexts {
     explicit ExpansionTexts(const Expansion& e)
         : a11(numberText(e.a11)), a12(numberText(e.a12)), a13(numberText(e.a13)), a21(numberText(e.a21)),
           a22(numberText(e.a22)), a23(numberText(e.a23)), a31(numberText(e.a31)), a32(numberText(e.a32)),
-          a33(numberText(e.a33)), minusA12(numberText(mpq_class(-e.a12))), a22a33(numberText(e.a22a33)),
+          a33(numberText(e.a33)), minusA12(numberText(-e.a12)), a22a33(numberText(e.a22a33)),
           a23a32(numberText(e.a23a32)), a21a33(numberText(e.a21a33)), a23a31(numberText(e.a23a31)),
           a21a32(numberText(e.a21a32)), a22a31(numberText(e.a22a31)), m11(numberText(e.m11)), m12(numberText(e.m12)),
           m13(numberText(e.m13)), p1(numberText(e.p1)), p2(numberText(e.p2)), p3(numberText(e.p3)),
@@ -339,15 +340,15 @@ QString whyNoDeterminant(const DeterminantBoxes& boxes)
 // The divisor of the Cramer steps: the determinant TDANS stands for. A step reads it before it
 // works anything out, so that without one, or with a determinant of exactly 0, the chain stops
 // at once, writes one line and fills no box.
-mpq_class divisorOf(const DeterminantBoxes& boxes)
+Fraction divisorOf(const DeterminantBoxes& boxes)
 {
     const QString shown = boxes.determinantText();
-    const std::optional<mpq_class> value = boxes.determinantValueOf(shown);
+    const std::optional<Fraction> value = boxes.determinantValueOf(shown);
     if (!value && shown.trimmed().isEmpty())
         throw EndsTheChain(whyNoDeterminant(boxes));
-    mpq_class d;
+    Fraction d;
     try {
-        d = value ? *value : strictExactOf(u"The Determinant", shown);
+        d = value ? *value : Fraction(strictExactOf(u"The Determinant", shown));
     } catch (const WorkedFailure& failure) {
         throw EndsTheChain(failure.reason(), failure.kind());
     }
@@ -370,7 +371,7 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
     try {
         const Expansion e(readMatrix(boxes, step.matrix, step.readOrder),
                           QStringLiteral("Working Out The %1 Factor").arg(unknown));
-        const mpq_class d = divisorOf(boxes);
+        const Fraction d = divisorOf(boxes);
         const ExpansionTexts t(e);
         boxes.setFactorText(step.k, t.det);
         WorkedText& box = boxes.solution();
@@ -379,7 +380,7 @@ StepEnd runCramerStep(DeterminantBoxes& boxes, const CramerStep& step, OpeningMo
 
         appendWorkedLine(box, line(step.closingLabel, u"(", unknown, u" Factor) / (Determinant) "), 1);
         appendWorkedLine(box, line(step.closingLabel, t.det, u" / ", numberText(d)), 1);
-        const mpq_class v = quotient(QStringLiteral("Dividing The %1 Factor By The Determinant").arg(unknown), e.det, d);
+        const Fraction v = quotient(QStringLiteral("Dividing The %1 Factor By The Determinant").arg(unknown), e.det, d);
         appendWorkedLine(box, line(step.closingLabel, numberText(v)), 1);
         appendWorkedLine(box, line(step.closingLabel, formatStandard(v)), 1);
         if (handOff)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "worked/fraction.h"
 #include "worked/workedtext.h"
 
 #include <QString>
@@ -36,12 +37,12 @@ public:
     // TDANS shows the determinant to two decimals, but the Cramer steps divide by the value it
     // stands for: the determinant step leaves that value beside the text, and it counts for as
     // long as TDANS still shows that text. Boxes that keep no value give the text alone.
-    virtual void setDeterminant(const QString& text, const mpq_class& value)
+    virtual void setDeterminant(const QString& text, const Fraction& value)
     {
         Q_UNUSED(value);
         setDeterminantText(text);
     }
-    virtual std::optional<mpq_class> determinantValueOf(const QString& shown) const
+    virtual std::optional<Fraction> determinantValueOf(const QString& shown) const
     {
         Q_UNUSED(shown);
         return std::nullopt;
@@ -78,8 +79,9 @@ public:
 // hears it: "row 2, column 1 of the Y factors", "row 1, column 3 of the determinant".
 QString factorBoxName(DeterminantBoxes::Matrix matrix, int box);
 
-// What a Cramer step does with its value v for unknown k (1 = X, 2 = Y, 3 = Z).
-using ResultHandOff = std::function<void(int k, const mpq_class& v)>;
+// What a Cramer step does with its value v for unknown k (1 = X, 2 = Y, 3 = Z): the factor over
+// the determinant, exact but not in lowest terms (v.reduced() gives them).
+using ResultHandOff = std::function<void(int k, const Fraction& v)>;
 // What a screen empties for unknown k when its Cramer step stopped, or was never reached because
 // an earlier step ended the chain: the results the hand-off would have written.
 using ResultWithdrawal = std::function<void(int k)>;

@@ -130,10 +130,14 @@ namespace meshora {
 
 namespace {
 
+bool inRange(const mpq_class& value) { return abs(value) <= largestMagnitude(); }
+bool inRange(const Fraction& value) { return compareMagnitude(value, largestMagnitude()) <= 0; }
+
 // The result of a op b, or an overflow that says what grew.
-mpq_class grown(const mpq_class& a, QStringView operation, const mpq_class& b, const mpq_class& value)
+template <class Value>
+Value grown(const Value& a, QStringView operation, const Value& b, const Value& value)
 {
-    if (abs(value) <= largestMagnitude())
+    if (inRange(value))
         return value;
     WorkedFailure failure(WorkedFailure::Kind::Overflow);
     failure.setGrowth(numberText(a) + operation.toString() + numberText(b) + QStringLiteral(" = ") + numberText(value));
@@ -146,12 +150,19 @@ mpq_class add(const mpq_class& a, const mpq_class& b) { return grown(a, u" + ", 
 mpq_class subtract(const mpq_class& a, const mpq_class& b) { return grown(a, u" - ", b, exactDifference(a, b)); }
 mpq_class multiply(const mpq_class& a, const mpq_class& b) { return grown(a, u" x ", b, exactProduct(a, b)); }
 
-mpq_class divide(const mpq_class& a, const mpq_class& b)
+namespace {
+
+template <class Value>
+Value checkedQuotient(const Value& a, const Value& b)
 {
     if (sgn(b) == 0)
         throw WorkedFailure(sgn(a) == 0 ? WorkedFailure::Kind::InvalidOperation : WorkedFailure::Kind::DivisionByZero);
-    return grown(a, u" / ", b, a / b);
+    return grown(a, u" / ", b, Value(a / b));
 }
+
+} // namespace
+
+mpq_class divide(const mpq_class& a, const mpq_class& b) { return checkedQuotient(a, b); }
 
 } // namespace meshora
 
@@ -185,6 +196,26 @@ mpq_class difference(const QString& step, const mpq_class& a, const mpq_class& b
 mpq_class quotient(const QString& step, const mpq_class& a, const mpq_class& b)
 {
     return workedOut(step, [&] { return divide(a, b); });
+}
+
+Fraction product(const QString& step, const Fraction& a, const Fraction& b)
+{
+    return workedOut(step, [&] { return grown(a, u" x ", b, a * b); });
+}
+
+Fraction sum(const QString& step, const Fraction& a, const Fraction& b)
+{
+    return workedOut(step, [&] { return grown(a, u" + ", b, a + b); });
+}
+
+Fraction difference(const QString& step, const Fraction& a, const Fraction& b)
+{
+    return workedOut(step, [&] { return grown(a, u" - ", b, a - b); });
+}
+
+Fraction quotient(const QString& step, const Fraction& a, const Fraction& b)
+{
+    return workedOut(step, [&] { return checkedQuotient(a, b); });
 }
 
 } // namespace meshora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "worked/fraction.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -133,5 +135,10 @@ mpq_class product(const QString& step, const mpq_class& a, const mpq_class& b);
 mpq_class sum(const QString& step, const mpq_class& a, const mpq_class& b);
 mpq_class difference(const QString& step, const mpq_class& a, const mpq_class& b);
 mpq_class quotient(const QString& step, const mpq_class& a, const mpq_class& b);
+// The same steps on fractions kept out of lowest terms: the same values, failures and texts.
+Fraction product(const QString& step, const Fraction& a, const Fraction& b);
+Fraction sum(const QString& step, const Fraction& a, const Fraction& b);
+Fraction difference(const QString& step, const Fraction& a, const Fraction& b);
+Fraction quotient(const QString& step, const Fraction& a, const Fraction& b);
 
 } // namespace meshora

@@ -2,6 +2,7 @@
 
 #include "worked/decimalarithmetic.h"
 #include "worked/failure.h"
+#include "worked/fraction.h"
 
 #include <algorithm>
 #include <charconv>
@@ -663,6 +664,12 @@ QString numberText(const mpq_class& value)
     return numberTextOf(value, 15);
 }
 
+QString numberText(const Fraction& value)
+{
+    const mpz_class magnitude = abs(value.numerator());
+    return numberTextOf(value.sign(), {magnitude, value.denominator(), value.twos(), value.fives()}, 15);
+}
+
 std::pair<QString, QString> differingNumberTexts(const mpq_class& a, const mpq_class& b)
 {
     std::pair<QString, QString> texts{numberText(a), numberText(b)};
@@ -717,6 +724,20 @@ QString twoDecimals(int sign, const mpz_class& magnitude, const mpz_class& denom
 QString formatStandard(const mpq_class& value)
 {
     return twoDecimals(sgn(value), abs(value.get_num()), value.get_den());
+}
+
+QString formatStandard(const Fraction& value)
+{
+    const mpz_class magnitude = abs(value.numerator());
+    const Magnitude m{magnitude, value.denominator(), value.twos(), value.fives()};
+    // Where its leading digit's exponent (known give or take three) is below -6, the value is below
+    // a ten-thousandth and shows 0.00 without multiplying out powers of many digits.
+    if (roughExponent(magnitude, value.denominator()) + std::floor(double(m.twos) * 0.3010299956639812
+                                                                   + double(m.fives) * 0.6989700043360188)
+        < -6)
+        return standardText(false, "0");
+    const auto [numerator, denominator] = multipliedOut(m);
+    return twoDecimals(value.sign(), numerator, denominator);
 }
 
 qint16 round16(QStringView text)

@@ -11,6 +11,8 @@
 
 namespace meshora {
 
+class Fraction;
+
 // Number texts always use "." for decimals and "," for thousands, whatever the
 // regional settings, so that every text the program writes reads back exactly.
 
@@ -54,6 +56,9 @@ mpq_class strictExact(QStringView text);
 // zero shows "0" or "0.00", never a sign.
 QString numberText(const mpq_class& value);
 QString formatStandard(const mpq_class& value);
+// The same texts of a value kept out of lowest terms.
+QString numberText(const Fraction& value);
+QString formatStandard(const Fraction& value);
 // The default number texts of two values, with as many more significant digits as it takes for
 // the texts of two different values to differ: 1.0000000000000001 and 1 give
 // "1.0000000000000001" and "1", where the default number text shows both as "1".

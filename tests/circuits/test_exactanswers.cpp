@@ -341,8 +341,8 @@ private slots:
             workDeterminant(boxes, OpeningMode::Replace);
             std::array<mpq_class, 3> answers;
             int handed = 0;
-            solveByCramer(boxes, OpeningMode::Replace, [&](int k, const mpq_class& v) {
-                answers[std::size_t(k - 1)] = v;
+            solveByCramer(boxes, OpeningMode::Replace, [&](int k, const Fraction& v) {
+                answers[std::size_t(k - 1)] = v.reduced();
                 ++handed;
             });
             Equations m;

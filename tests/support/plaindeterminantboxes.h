@@ -16,15 +16,15 @@ public:
     QString matrixText(Matrix matrix, int box) const override { return matrices[matrix][box - 1]; }
     QString determinantText() const override { return determinant; }
     void setDeterminantText(const QString& text) override { determinant = text; }
-    void setDeterminant(const QString& text, const mpq_class& value) override
+    void setDeterminant(const QString& text, const Fraction& value) override
     {
         determinant = text;
         shownDeterminant = text;
         determinantValue = value;
     }
-    std::optional<mpq_class> determinantValueOf(const QString& shown) const override
+    std::optional<Fraction> determinantValueOf(const QString& shown) const override
     {
-        return shownDeterminant && *shownDeterminant == shown ? std::optional<mpq_class>(determinantValue)
+        return shownDeterminant && *shownDeterminant == shown ? std::optional<Fraction>(determinantValue)
                                                               : std::nullopt;
     }
     void setFactorText(int k, const QString& text) override { factors[k - 1] = text; }
@@ -40,7 +40,7 @@ public:
     std::array<std::array<QString, 9>, 4> matrices;
     QString determinant;
     std::optional<QString> shownDeterminant; // the text the determinant step wrote, with its value
-    mpq_class determinantValue;
+    Fraction determinantValue;
     std::array<QString, 3> factors;
     WorkedText text;
     int solutionFocused = 0;

@@ -58,7 +58,7 @@ struct HandOffs {
     QList<int> withdrawn;
     ResultHandOff handOff()
     {
-        return [this](int k, const mpq_class& v) { calls.emplace_back(k, v); };
+        return [this](int k, const Fraction& v) { calls.emplace_back(k, v.reduced()); };
     }
     ResultWithdrawal withdrawal()
     {
@@ -184,7 +184,7 @@ private slots:
         layOut(boxes, kDesign);
         boxes.determinant = QStringLiteral("-17.00");
         QStringList lastLines;
-        solveByCramer(boxes, OpeningMode::Replace, [&boxes, &lastLines](int, const mpq_class&) {
+        solveByCramer(boxes, OpeningMode::Replace, [&boxes, &lastLines](int, const Fraction&) {
             const QString text = boxes.text.text();
             lastLines << text.section(QStringLiteral("\r\n"), -2, -2);
         });
