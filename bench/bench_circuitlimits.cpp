@@ -232,11 +232,8 @@ int main(int argc, char* argv[])
     navigation::ProgramSessions sessions;
     navigation::startProgram(sessions, {});
     QApplication::processEvents();
-    std::printf("each command with every value box full, slowest screen, ms (median of %d runs, first run of a "
-                "fresh program)\n",
-                runs);
-    std::printf("  %-12s %19s %19s\n", "", "first after filling", "in the road");
-    std::printf("  %-12s %9s %9s %9s %9s\n", "command", "median", "fresh", "median", "fresh");
+    bench::printTableHead("each command with every value box full, slowest screen", runs, 12,
+                          {"first after filling", "in the road"});
     double slowest = 0;
     for (const Case& c : cases()) {
         if (only.isEmpty() || c.name.contains(only))

@@ -365,14 +365,8 @@ int main(int argc, char* argv[])
     navigation::ProgramSessions sessions;
     navigation::startProgram(sessions, {});
     QApplication::processEvents();
-    std::printf("each command with every equation box at the limits, ms (median of %d runs, first run of a fresh program)\n", runs);
-    std::printf("  %-8s", "");
-    for (const char* place : kPlaceNames)
-        std::printf(" %19s", place);
-    std::printf("\n  %-8s", "command");
-    for (int place = 0; place < kPlaces; ++place)
-        std::printf(" %9s %9s", "median", "fresh");
-    std::printf("\n");
+    bench::printTableHead("each command with every equation box at the limits", runs, 8,
+                          {std::begin(kPlaceNames), std::end(kPlaceNames)});
     double slowest = 0;
     for (const Case& c : cases()) {
         if (only.isEmpty() || c.name.contains(only))

@@ -62,6 +62,19 @@ struct CommandRows {
     std::function<double(int place, int command)> fresh;
 };
 
+// The head of the tables: what is timed and how often, then a column pair for each place.
+inline void printTableHead(const char* what, int runs, int keyWidth, const std::vector<const char*>& places)
+{
+    std::printf("%s, ms (median of %d runs, first run of a fresh program)\n", what, runs);
+    std::printf("  %-*s", keyWidth, "");
+    for (const char* place : places)
+        std::printf(" %19s", place);
+    std::printf("\n  %-*s", keyWidth, "command");
+    for (std::size_t place = 0; place < places.size(); ++place)
+        std::printf(" %9s %9s", "median", "fresh");
+    std::printf("\n");
+}
+
 inline double printCommandRows(const QString& name, const CommandRows& rows)
 {
     std::printf("%s\n", qPrintable(name));
