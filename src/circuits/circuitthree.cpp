@@ -33,17 +33,15 @@ void meshTwoWithSource(const ValueNumbers& v, WorkedText& box, EquationGrid& gri
     writeCell(grid, exact, 7, v2);
 }
 
-// Indices of V(R2) to V(R8) in the stored branch voltages; V(R6) is the second source's own
-// voltage V2 and V(R2) R2 (I1 - I3), both with their signs; the others are magnitudes.
-enum Stored { R2, R3, R4, R5, R6, R7, R8 };
-
+// In the stored branch voltages V(R6) is the second source's own voltage V2 and V(R2) R2 (I1 - I3),
+// both with their signs; the others are magnitudes.
 // Mesh 2 is V2 = R3 (I2 - I1) + R5 (I2 - I3) + R7 I2; in magnitudes each term is added or
 // taken away as I2 runs above or below I1, I3 and zero. V2 with V(R3), V(R5) and V(R7) each
 // added or taken away, in that order: the terms added are summed onto V2 and those taken away
 // summed apart, except where all three are added, which take V2 away from their sum.
 MeshCheckSum meshTwoSum(const BranchVoltages& v, const std::array<bool, 3>& added)
 {
-    static constexpr std::array<Stored, 3> kTerms{R3, R5, R7};
+    static constexpr std::array<BranchResistor, 3> kTerms{R3, R5, R7};
     const bool allAdded = added[0] && added[1] && added[2];
     std::optional<mpq_class> minuend = allAdded ? std::nullopt : std::optional<mpq_class>(v[R6]);
     std::optional<mpq_class> subtrahend;

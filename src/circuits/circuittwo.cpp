@@ -9,9 +9,6 @@ namespace meshora {
 
 namespace {
 
-// Indices of V(R2) to V(R8) in the stored branch voltages.
-enum Resistor { R2, R3, R4, R5, R6, R7, R8 };
-
 MeshCheckSum upperTriangle(const mpq_class&, const BranchVoltages& v)
 {
     return meshCheckSum(v[R3], add(v[R6], v[R5]),

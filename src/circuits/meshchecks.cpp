@@ -35,9 +35,6 @@ constexpr QStringView kThirdCircuitI3 =
 constexpr QStringView kWithTheirSigns =
     u" --> The Voltages With Their Signs, As Individual Voltage And Current (F5) Worked Them Out ";
 
-// Indices of V(R2) to V(R8) in the stored branch voltages.
-enum Resistor { R2, R3, R4, R5, R6, R7, R8 };
-
 QString joined(std::initializer_list<QStringView> pieces)
 {
     QString text;

@@ -14,8 +14,9 @@
 
 namespace meshora {
 
-// The stored branch voltages V(R2) to V(R8), in that order.
+// The stored branch voltages V(R2) to V(R8), in that order, each at its resistor's index.
 using BranchVoltages = std::array<mpq_class, 7>;
+enum BranchResistor { R2, R3, R4, R5, R6, R7, R8 };
 
 // One mesh sum of the checking stage, exact: d = minuend - subtrahend.
 struct MeshCheckSum {
