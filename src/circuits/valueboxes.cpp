@@ -20,12 +20,6 @@ void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& 
     exact[std::size_t(cell)] = value;
 }
 
-QString termText(const mpq_class& coefficient, QStringView current)
-{
-    const QString number = numberText(coefficient);
-    return number + (number.contains(u'E') ? QStringLiteral(" x ") : QString()) + current.toString();
-}
-
 void openTabulation(WorkedText& box, const mpq_class& source)
 {
     appendWorkedLine(box, kEquationBoxCreditLine, 2);

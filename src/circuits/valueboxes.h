@@ -16,10 +16,6 @@ ValueNumbers readValueBoxes(const ValueTexts& values, const BoxCaptions& caption
 // Grid cell (0..11) of a tabulation: its text, the value rounded to 15 digits, and the value.
 void writeCell(EquationGrid& grid, ExactGrid& exact, int cell, const mpq_class& value);
 
-// A coefficient with the current it multiplies, as the lesson writes a term: "19I1"; a number in
-// E form is set apart from the name, "1E-06 x I1", so that it does not read as "1E minus 06I1".
-QString termText(const mpq_class& coefficient, QStringView current);
-
 // The opening lines of "Tabulate Circuit": the credit line, the source and the names of the
 // three mesh currents.
 void openTabulation(WorkedText& equationBox, const mpq_class& source);

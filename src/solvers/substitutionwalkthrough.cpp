@@ -119,27 +119,14 @@ private:
     WorkedText& m_box;
 };
 
-// What stands between a coefficient and the unknown it multiplies: nothing ("3Y"), or, after a
-// number in E form, which a name glued to it would read as part of, a times sign ("1E-06 x Y").
-QString timesName(const mpq_class& coefficient, QStringView unknown)
-{
-    return (numberText(coefficient).contains(u'E') ? QStringLiteral(" x ") : QString()) + unknown.toString();
-}
-
-// A coefficient and its unknown: "3Y", "1E-06 x Y".
-QString term(const mpq_class& coefficient, QStringView unknown)
-{
-    return numberText(coefficient) + timesName(coefficient, unknown);
-}
-
 QString firstEquation(const TwoEquationSystem& s)
 {
-    return QStringLiteral("--> ") + term(s.a1, u"X") + QStringLiteral(" + ") + term(s.b1, u"Y") + QStringLiteral(" = ") + numberText(s.c1);
+    return QStringLiteral("--> ") + termText(s.a1, u"X") + QStringLiteral(" + ") + termText(s.b1, u"Y") + QStringLiteral(" = ") + numberText(s.c1);
 }
 
 QString secondEquation(const TwoEquationSystem& s)
 {
-    return QStringLiteral("--> ") + term(s.a2, u"X") + QStringLiteral(" + ") + term(s.b2, u"Y") + QStringLiteral(" = ") + numberText(s.c2);
+    return QStringLiteral("--> ") + termText(s.a2, u"X") + QStringLiteral(" + ") + termText(s.b2, u"Y") + QStringLiteral(" = ") + numberText(s.c2);
 }
 
 // X and Y as the walk works them out: exact, but not brought to lowest terms, which on values of
@@ -206,11 +193,11 @@ void writeCheckTail(Lines& line, const TwoEquationSystem& s, const Solution& r, 
 // says why of the equations typed.
 Fraction writeDivisionForY(Lines& line, const TwoEquationSystem& s, const mpq_class& d, const mpq_class& nValue)
 {
-    line(QStringLiteral("--> ") + term(d, u"Y") + QStringLiteral(" = ") + numberText(nValue));
+    line(QStringLiteral("--> ") + termText(d, u"Y") + QStringLiteral(" = ") + numberText(nValue));
     if (sgn(d) == 0)
         throw WorkedFailure(WorkedFailure::Kind::DivisionByZero, whyNoSingleSolution(s));
     line(QStringLiteral("--> Solve for Y by dividing both sides of the equation by  ") + numberText(d));
-    line(QStringLiteral("--> ") + term(d, u"Y") + QStringLiteral(" / ") + numberText(d) + QStringLiteral(" = ") + numberText(nValue)
+    line(QStringLiteral("--> ") + termText(d, u"Y") + QStringLiteral(" / ") + numberText(d) + QStringLiteral(" = ") + numberText(nValue)
          + QStringLiteral(" / ") + numberText(d));
     line(QStringLiteral("--> Y = ") + numberText(nValue) + QStringLiteral(" / ") + numberText(d));
     const Fraction y = quotient(QStringLiteral("Dividing By ") + numberText(d), Fraction(nValue), Fraction(d));
@@ -325,10 +312,11 @@ void writeNoFirstXWalk(WorkedText& box, const TwoEquationSystem& s, const Substi
     Lines line(box);
     const Fraction y = writeDivisionForY(line, s, s.b1, s.c1);
     line.credit();
-    const QString rightSide = numberText(s.c2) + QStringLiteral(" + ") + numberText(mpq_class(-s.b2));
+    const QString minusB2 = numberText(mpq_class(-s.b2));
+    const QString rightSide = numberText(s.c2) + QStringLiteral(" + ") + minusB2;
     const Fraction x = writeXBack(line, s, y, true,
                                    QStringLiteral("--> Solve for X by substituting the value of Y into EQ(2)  "),
-                                   QStringLiteral("--> X = ( ") + rightSide + timesName(mpq_class(-s.b2), u"Y") + QStringLiteral(" ) / ") + numberText(s.a2)
+                                   QStringLiteral("--> X = ( ") + rightSide + timesName(minusB2, u"Y") + QStringLiteral(" ) / ") + numberText(s.a2)
                                        + QStringLiteral("  EQ(2) "),
                                    rightSide, xCredit(s));
     writeCheck(line, s, Solution{x, y}, answers, s.b1 < 0);
@@ -338,14 +326,15 @@ void writeNoFirstXWalk(WorkedText& box, const TwoEquationSystem& s, const Substi
 // zero included, and one blank before a negative one, whose own "-" then stands as the sign.
 QString signJoined(const mpq_class& value, QStringView unknown = {})
 {
-    return (sgn(value) >= 0 ? QStringLiteral(" + ") : QStringLiteral(" ")) + numberText(value)
-           + (unknown.isEmpty() ? QString() : timesName(value, unknown));
+    const QString number = numberText(value);
+    return (sgn(value) >= 0 ? QStringLiteral(" + ") : QStringLiteral(" ")) + number
+           + (unknown.isEmpty() ? QString() : timesName(number, unknown));
 }
 
 // The same where the lesson sets a negative term apart by two blanks.
 QString signJoinedWide(const mpq_class& value, QStringView unknown)
 {
-    return (sgn(value) >= 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + term(value, unknown);
+    return (sgn(value) >= 0 ? QStringLiteral(" + ") : QStringLiteral("  ")) + termText(value, unknown);
 }
 
 // The lesson's walk as far as EQ(4) with its denominator cleared: EQ(1) solved for X as EQ(3),
@@ -355,7 +344,7 @@ std::pair<mpq_class, mpq_class> writeEq4(Lines& line, const TwoEquationSystem& s
                                          const QString& eq3)
 {
     const bool negative = s.b1 < 0;
-    line(QStringLiteral("--> ") + term(s.a1, u"X") + QStringLiteral(" = ") + rightY + kEq3);
+    line(QStringLiteral("--> ") + termText(s.a1, u"X") + QStringLiteral(" = ") + rightY + kEq3);
     if (!negative)
         line.credit();
     line(QStringLiteral("--> Divide the whole of EQ(3) by ") + numberText(s.a1));
@@ -365,13 +354,13 @@ std::pair<mpq_class, mpq_class> writeEq4(Lines& line, const TwoEquationSystem& s
         line.credit();
         line(secondEquation(s) + kEq2);
     } else {
-        line(QStringLiteral("--> ") + term(s.a2, u"X") + signJoined(s.b2, u"Y") + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
+        line(QStringLiteral("--> ") + termText(s.a2, u"X") + signJoined(s.b2, u"Y") + QStringLiteral(" = ") + numberText(s.c2) + kEq2);
     }
     const QString substituted = QStringLiteral("--> ") + numberText(s.a2) + QStringLiteral(" x ( ") + rightY + QStringLiteral(" )");
     const bool fraction = sgn(s.b1) != 0;
     const auto writeFraction = [&] {
         line(substituted + QStringLiteral(" / ") + numberText(s.a1)
-             + (negative ? QStringLiteral(" + ") + term(s.b2, u"Y") : signJoined(s.b2, u"Y")) + QStringLiteral(" = ")
+             + (negative ? QStringLiteral(" + ") + termText(s.b2, u"Y") : signJoined(s.b2, u"Y")) + QStringLiteral(" = ")
              + numberText(s.c2) + kEq4);
         line(QStringLiteral("--> Multiply the entire equation by the value of the denominator"));
     };
@@ -400,12 +389,12 @@ std::pair<mpq_class, mpq_class> writeCombined(Lines& line, const TwoEquationSyst
     const QString tail = QStringLiteral(" = ") + numberText(r) + kEq4;
     if (negative) {
         if (sgn(q) != 0)
-            line(cText + signJoined(q, u"Y") + QStringLiteral(" + ") + term(p, u"Y") + tail);
+            line(cText + signJoined(q, u"Y") + QStringLiteral(" + ") + termText(p, u"Y") + tail);
         if (!(p > 0))
-            line(cText + QStringLiteral(" + ") + term(q, u"Y") + signJoined(p, u"Y") + tail);
+            line(cText + QStringLiteral(" + ") + termText(q, u"Y") + signJoined(p, u"Y") + tail);
     } else if (q > 0) {
         line.credit();
-        line(cText + QStringLiteral(" + ") + term(q, u"Y") + signJoined(p, u"Y") + tail);
+        line(cText + QStringLiteral(" + ") + termText(q, u"Y") + signJoined(p, u"Y") + tail);
     } else {
         line(cText + signJoinedWide(q, u"Y") + signJoined(p, u"Y") + tail);
     }
@@ -414,7 +403,7 @@ std::pair<mpq_class, mpq_class> writeCombined(Lines& line, const TwoEquationSyst
     if (negative && sgn(d) != 0)
         line(cText + signJoined(d, u"Y") + dTail);
     else if (!negative)
-        line(cText + (q > 0 ? QStringLiteral(" + ") + term(d, u"Y") : signJoinedWide(d, u"Y")) + dTail);
+        line(cText + (q > 0 ? QStringLiteral(" + ") + termText(d, u"Y") : signJoinedWide(d, u"Y")) + dTail);
     return {c, d};
 }
 
@@ -432,7 +421,7 @@ void writeLessonWalk(WorkedText& box, const TwoEquationSystem& s, const Substitu
     // EQ(3) with the first Y term moved to the right: "{c1} + {-b1}Y" for a negative b1, else
     // "{c1} {-b1}Y", the number's own sign between ("+" before a zero).
     const QString rightSide = numberText(s.c1) + (negative ? QStringLiteral(" + ") + numberText(minusB1) : signJoined(minusB1));
-    const QString rightY = rightSide + timesName(minusB1, u"Y");
+    const QString rightY = rightSide + timesName(numberText(minusB1), u"Y");
     const QString eq3 = QStringLiteral("--> X = ( ") + rightY + QStringLiteral(" ) / ") + numberText(s.a1) + kEq3;
 
     const auto [p, r] = writeEq4(line, s, rightY, eq3);

@@ -670,6 +670,17 @@ QString numberText(const Fraction& value)
     return numberTextOf(value.sign(), {magnitude, value.denominator(), value.twos(), value.fives()}, 15);
 }
 
+QString timesName(const QString& number, QStringView name)
+{
+    return (number.contains(u'E') ? QStringLiteral(" x ") : QString()) + name.toString();
+}
+
+QString termText(const mpq_class& coefficient, QStringView name)
+{
+    const QString number = numberText(coefficient);
+    return number + timesName(number, name);
+}
+
 std::pair<QString, QString> differingNumberTexts(const mpq_class& a, const mpq_class& b)
 {
     std::pair<QString, QString> texts{numberText(a), numberText(b)};

@@ -64,6 +64,13 @@ QString formatStandard(const Fraction& value);
 // "1.0000000000000001" and "1", where the default number text shows both as "1".
 std::pair<QString, QString> differingNumberTexts(const mpq_class& a, const mpq_class& b);
 
+// What stands between a coefficient's number text and the name it multiplies, then the name:
+// nothing ("3Y", "19I1"), or, after a number in E form, which a name glued to it would read as
+// part of, a times sign ("1E-06 x Y").
+QString timesName(const QString& number, QStringView name);
+// A coefficient and the name it multiplies, as the lessons write a term: "3Y", "1E-06 x I1".
+QString termText(const mpq_class& coefficient, QStringView name);
+
 // A value a typed decimal holds, written with every digit it has (laid out as the default number
 // text), so that the strict conversion reads it back as exactly that value: "2" for what "2x"
 // was read as. A value no decimal writes (a third) is the default number text.
