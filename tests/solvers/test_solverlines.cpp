@@ -255,14 +255,6 @@ void readSubstitution(const CoefficientTexts& texts, Faults& faults)
     }
 }
 
-// The report can be long: it goes out whole before the failure that points to it.
-void verifyNone(const Faults& faults)
-{
-    if (!faults.isEmpty())
-        qInfo().noquote() << faults.report();
-    QVERIFY2(faults.isEmpty(), "lines misread, listed above");
-}
-
 } // namespace
 
 class SolverLinesTest : public QObject {
@@ -294,7 +286,7 @@ private slots:
             }
         }
         QVERIFY(commands > 2000);
-        verifyNone(faults);
+        MESHORA_VERIFY_NO_FAULTS(faults);
     }
 
     // Every zero pattern of the six coefficients, many times over, and systems with no single
@@ -309,7 +301,7 @@ private slots:
         }
         for (int round = 0; round < 600; ++round)
             readSubstitution(singularSystem(random), faults);
-        verifyNone(faults);
+        MESHORA_VERIFY_NO_FAULTS(faults);
     }
 };
 
