@@ -75,8 +75,7 @@ QString contradictsItsProduct(const QString& text)
     static const QRegularExpression product(
         QStringLiteral("^ --> The Voltage At The (\\S+) Ohms Resistor = (\\S+) x (\\S+)$"));
     static const QRegularExpression volts(QStringLiteral("^ --> The Voltage At The (\\S+) Ohms Resistor = (\\S+) Volts$"));
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    lines.removeAll(QString());
+    const QStringList lines = test::linesOf(text);
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const auto p = product.match(lines[i]);
         const auto v = volts.match(lines[i + 1]);
@@ -142,8 +141,7 @@ Road runRoad(const QStringList& values, test::TypedSession& session)
 QString goesOnAfterItsStop(const QStringList& stages)
 {
     for (qsizetype k = 0; k < stages.size(); ++k) {
-        QStringList lines = stages[k].split(QStringLiteral("\r\n"));
-        lines.removeAll(QString());
+        const QStringList lines = test::linesOf(stages[k]);
         const qsizetype stops = lines.filter(QStringLiteral("--> Stopped: ")).size();
         if (stops > 1 || (stops == 1 && !lines.last().contains(QStringLiteral("--> Stopped: "))))
             return QStringLiteral("F%1 wrote on after its stop: \"%2\"").arg(k + 1).arg(lines.join(u'|').right(300));

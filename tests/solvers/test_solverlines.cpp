@@ -22,14 +22,7 @@ const QString kStopped = QStringLiteral("--> Stopped: ");
 
 using Faults = test::FaultTally;
 
-QStringList linesOf(const QString& written)
-{
-    QString plain = written;
-    plain.remove(u'\r');
-    QStringList lines = plain.split(u'\n');
-    lines.removeAll(QString());
-    return lines;
-}
+using test::linesOf;
 
 // The last lines a command wrote, to show beside a fault.
 QString lastLines(const QString& written)

@@ -89,6 +89,15 @@ QList<Misreading> misreadings(const QString& worked)
     return found;
 }
 
+QStringList linesOf(const QString& worked)
+{
+    QString plain = worked;
+    plain.remove(u'\r');
+    QStringList lines = plain.split(u'\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
 void FaultTally::add(const QString& kind, const QString& example)
 {
     Entry& entry = m_entries[kind];

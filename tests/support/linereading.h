@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace meshora::test {
 
@@ -20,6 +21,9 @@ struct Misreading {
 // worked from another's factor, a result that names no unknown, a solve by substituting the very
 // unknown it solves for. Each screen's line test adds the rules only its lesson needs.
 QList<Misreading> misreadings(const QString& worked);
+
+// The lines of a worked text, without the blank lines between them and without their line ends.
+QStringList linesOf(const QString& worked);
 
 // The misreadings as lines for a failure message ("" for none), each with its line number.
 QString describeMisreadings(const QList<Misreading>& found);

@@ -211,12 +211,7 @@ struct Equation {
 
 const Real kProbes[] = {0.3L, -0.55L, 1.7L};
 
-QStringList linesOf(const QString& text)
-{
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    lines.removeAll(QString());
-    return lines;
-}
+using test::linesOf;
 
 // A polynomial line "F(X) = 1X^3 + 2X^2 + ..." (or F12's first line) as a function of X.
 struct WrittenPolynomial {
