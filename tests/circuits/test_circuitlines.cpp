@@ -115,22 +115,17 @@ Road runRoad(const QStringList& values, test::TypedSession& session)
     session.setValues(test::valueTexts(values));
     WorkedText equations, solution;
     Road road;
-    const auto stage = [&](WorkedText& box, const auto& command) {
+    qsizetype beforeChecks = 0;
+    for (int stage = 1; stage <= 9; ++stage) {
+        if (stage == 6)
+            beforeChecks = equations.text().size();
+        WorkedText& box = test::writesSolution(stage) ? solution : equations;
         const WorkedText::Mark mark = box.mark();
-        command();
+        test::stageOn(session, stage, equations, solution);
         road.stages << box.writtenSince(mark);
-    };
-    stage(equations, [&] { session.tabulate(equations); });
-    stage(solution, [&] { session.generate(solution); });
-    stage(solution, [&] { session.seek(solution); });
-    stage(solution, [&] { session.solve(solution); });
-    stage(equations, [&] { session.individualValues(equations); });
-    road.derived = session.derived() && session.derived()->complete();
-    const qsizetype beforeChecks = equations.text().size();
-    stage(equations, [&] { session.check(equations); });
-    for (FirstMeshAlternative alternative :
-         {FirstMeshAlternative::First, FirstMeshAlternative::Second, FirstMeshAlternative::Third})
-        stage(equations, [&] { session.checkFirstMesh(equations, alternative); });
+        if (stage == 5)
+            road.derived = session.derived() && session.derived()->complete();
+    }
     road.equations = equations.text();
     road.solution = solution.text();
     road.checks = road.equations.mid(beforeChecks);

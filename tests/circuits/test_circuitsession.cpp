@@ -29,33 +29,15 @@ QString stageName(int stage)
 // What the diagram window was last handed by a stage, as the screen hands it on.
 std::optional<DiagramView> lastHanded;
 
-CircuitOutcome stageOn(test::TypedSession& session, int stage, WorkedText& equations, WorkedText& solution)
-{
-    switch (stage) {
-    case 1: return session.tabulate(equations);
-    case 2: return session.generate(solution);
-    case 3: return session.seek(solution);
-    case 4: return session.solve(solution);
-    case 5: return session.individualValues(equations);
-    case 6: return session.check(equations);
-    case 7: return session.checkFirstMesh(equations, FirstMeshAlternative::First);
-    case 8: return session.checkFirstMesh(equations, FirstMeshAlternative::Second);
-    default: return session.checkFirstMesh(equations, FirstMeshAlternative::Third);
-    }
-}
+using test::writesSolution;
 
-// Stage 1..9 (F1 to F9) on the session, its lines into TVAL or TSOL as the screen writes them.
+// Stage 1..9 (F1 to F9) on the session, as test::stageOn runs it, keeping what the diagram was handed.
 CircuitOutcome runStage(test::TypedSession& session, int stage, WorkedText& equations, WorkedText& solution)
 {
-    CircuitOutcome outcome = stageOn(session, stage, equations, solution);
+    CircuitOutcome outcome = test::stageOn(session, stage, equations, solution);
     if (outcome.diagram)
         lastHanded = outcome.diagram;
     return outcome;
-}
-
-bool writesSolution(int stage)
-{
-    return stage >= 2 && stage <= 4;
 }
 
 // What a stage wrote and left for the window, to compare two runs of it.

@@ -527,21 +527,11 @@ private slots:
         QFETCH(QString, golden);
         test::TypedSession session = test::sessionWith(screen, values);
         WorkedText equations, solution;
-        const FirstMeshAlternative alternatives[] = {FirstMeshAlternative::First, FirstMeshAlternative::Second,
-                                                     FirstMeshAlternative::Third};
         QString written;
         for (int key = 1; key <= stage; ++key) {
-            WorkedText& box = key >= 2 && key <= 4 ? solution : equations;
+            WorkedText& box = test::writesSolution(key) ? solution : equations;
             const WorkedText::Mark mark = box.mark();
-            switch (key) {
-            case 1: session.tabulate(equations); break;
-            case 2: session.generate(solution); break;
-            case 3: session.seek(solution); break;
-            case 4: session.solve(solution); break;
-            case 5: session.individualValues(equations); break;
-            case 6: session.check(equations); break;
-            default: session.checkFirstMesh(equations, alternatives[key - 7]); break;
-            }
+            test::stageOn(session, key, equations, solution);
             written = box.writtenSince(mark);
         }
         if (!golden.isEmpty())

@@ -90,6 +90,26 @@ int checkHeaderCount(const QString& text)
     return int(text.count(checkHeaderLines()[1]));
 }
 
+CircuitOutcome stageOn(test::TypedSession& session, int stage, WorkedText& equations, WorkedText& solution)
+{
+    switch (stage) {
+    case 1: return session.tabulate(equations);
+    case 2: return session.generate(solution);
+    case 3: return session.seek(solution);
+    case 4: return session.solve(solution);
+    case 5: return session.individualValues(equations);
+    case 6: return session.check(equations);
+    case 7: return session.checkFirstMesh(equations, FirstMeshAlternative::First);
+    case 8: return session.checkFirstMesh(equations, FirstMeshAlternative::Second);
+    default: return session.checkFirstMesh(equations, FirstMeshAlternative::Third);
+    }
+}
+
+bool writesSolution(int stage)
+{
+    return stage >= 2 && stage <= 4;
+}
+
 bool solveAll(test::TypedSession& session, WorkedText& equations, WorkedText& solution)
 {
     session.tabulate(equations);

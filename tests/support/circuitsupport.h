@@ -127,6 +127,12 @@ QString checkHeader();
 // How many checks (F6 to F9 and each arrangement F6 tried) wrote their header into the text.
 int checkHeaderCount(const QString& text);
 
+// Stage 1..9 (F1 to F9) on the session, its lines into TVAL (equations) or TSOL (solution) as
+// the screen writes them.
+CircuitOutcome stageOn(test::TypedSession& session, int stage, WorkedText& equations, WorkedText& solution);
+// Whether stage 1..9 writes into TSOL (F2 to F4), else into TVAL.
+bool writesSolution(int stage);
+
 // F1 to F4 on the session, their lines into TVAL and TSOL: true when all three currents were
 // handed on.
 bool solveAll(test::TypedSession& session, WorkedText& equations, WorkedText& solution);
