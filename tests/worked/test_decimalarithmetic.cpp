@@ -2,33 +2,20 @@
 // counting the twos and fives their denominators share: always the canonical value GMP's own
 // operators and canonicalisation give.
 
+#include "support/randomdecimals.h"
 #include "worked/decimalarithmetic.h"
 
 #include <QRandomGenerator>
 #include <QString>
 #include <QTest>
 
-#include <string>
 #include <vector>
 
 using namespace meshora;
 
 namespace {
 
-// A decimal of `digits` digits, `places` of them after the point, with the given sign, drawn from
-// the generator; `trailing` zeros end its digits (so its numerator has factors 2 and 5).
-mpq_class decimal(QRandomGenerator& random, int digits, int places, int sign = 1, int trailing = 0)
-{
-    std::string text;
-    for (int k = 0; k < digits; ++k)
-        text += char('0' + (k == 0 ? 1 + random.bounded(9) : random.bounded(10)));
-    text += std::string(std::size_t(trailing), '0');
-    mpz_class denominator;
-    mpz_ui_pow_ui(denominator.get_mpz_t(), 10, unsigned(places));
-    mpq_class value(mpz_class(text) * sign, denominator);
-    value.canonicalize();
-    return value;
-}
+using test::randomDecimal;
 
 // A decimal times 2^twos 5^fives over its own denominator: a numerator rich in twos or fives.
 mpq_class scaled(const mpq_class& value, unsigned twos, unsigned fives)
@@ -81,8 +68,8 @@ private slots:
         for (int k = 0; k < 12; ++k) {
             const int signA = k % 2 ? -1 : 1;
             const int signB = k % 3 ? 1 : -1;
-            const mpq_class a = decimal(random, digitsA, placesA, signA, k % 4 == 1 ? 7 : 0);
-            const mpq_class b = decimal(random, digitsB, placesB, signB, k % 4 == 2 ? 11 : 0);
+            const mpq_class a = randomDecimal(random, digitsA, placesA, signA, k % 4 == 1 ? 7 : 0);
+            const mpq_class b = randomDecimal(random, digitsB, placesB, signB, k % 4 == 2 ? 11 : 0);
             compareAll(a, b);
             compareAll(b, a);
         }
@@ -94,8 +81,8 @@ private slots:
     void cancellingValuesAreGmpsOwn()
     {
         QRandomGenerator random(45);
-        const mpq_class a = decimal(random, 3000, 2999);
-        const mpq_class b = decimal(random, 3000, 2998, -1);
+        const mpq_class a = randomDecimal(random, 3000, 2999);
+        const mpq_class b = randomDecimal(random, 3000, 2998, -1);
         const std::vector<mpq_class> values{
             a, b, scaled(a, 5000, 0), scaled(a, 0, 2000), scaled(b, 3000, 3000), scaled(b, 9990, 1),
             mpq_class(a + 7), mpq_class(a / 3), mpq_class(b * mpq_class(1, 1 << 20)), mpq_class(0), mpq_class(-5, 2)};
@@ -116,10 +103,10 @@ private slots:
         QRandomGenerator random(3);
         for (unsigned long places : {0ul, 1ul, 7ul, 400ul, 99'998ul}) {
             const std::vector<mpz_class> wholes{mpz_class(0),
-                                                decimal(random, 500, 0).get_num(),
-                                                mpz_class(decimal(random, 300, 0).get_num() << 2000),
-                                                scaled(decimal(random, 300, 0), 0, 900).get_num(),
-                                                scaled(decimal(random, 300, 0), 700, 700).get_num(),
+                                                randomDecimal(random, 500, 0).get_num(),
+                                                mpz_class(randomDecimal(random, 300, 0).get_num() << 2000),
+                                                scaled(randomDecimal(random, 300, 0), 0, 900).get_num(),
+                                                scaled(randomDecimal(random, 300, 0), 700, 700).get_num(),
                                                 mpz_class(-3125),
                                                 mpz_class(mpz_class(1) << 120)};
             for (const mpz_class& whole : wholes) {

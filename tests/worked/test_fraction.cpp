@@ -3,6 +3,7 @@
 // 1E-99999, the largest magnitude, values next to a rounding boundary), each also far out of
 // lowest terms.
 
+#include "support/randomdecimals.h"
 #include "worked/failure.h"
 #include "worked/fraction.h"
 #include "worked/numbertext.h"
@@ -13,43 +14,20 @@
 #include <QTest>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 using namespace meshora;
 
 namespace {
 
-mpz_class tenTo(long power)
-{
-    mpz_class result;
-    mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(power));
-    return result;
-}
-
-mpq_class powerOfTen(long power)
-{
-    return power >= 0 ? mpq_class(tenTo(power)) : mpq_class(mpz_class(1), tenTo(-power));
-}
-
-// A decimal of `digits` random digits, `places` of them after the point (more places than digits
-// make it tiny), with the given sign; `trailing` zeros end its digits.
-mpq_class decimal(QRandomGenerator& random, int digits, int places, int sign = 1, int trailing = 0)
-{
-    std::string text;
-    for (int k = 0; k < digits; ++k)
-        text += char('0' + (k == 0 ? 1 + random.bounded(9) : random.bounded(10)));
-    text += std::string(std::size_t(trailing), '0');
-    mpq_class value(mpz_class(text) * sign, tenTo(places));
-    value.canonicalize();
-    return value;
-}
+using test::powerOfTen;
+using test::randomDecimal;
 
 // The same value written as a fraction far out of lowest terms: times a long random number over
 // itself, which no step of this arithmetic cancels.
 Fraction outOfLowestTerms(const mpq_class& value, QRandomGenerator& random, int digits)
 {
-    const mpq_class factor = decimal(random, digits, 0) * 3 + 1;
+    const mpq_class factor = randomDecimal(random, digits, 0) * 3 + 1;
     return Fraction(value) * Fraction(factor) / Fraction(factor);
 }
 
@@ -57,18 +35,18 @@ Fraction outOfLowestTerms(const mpq_class& value, QRandomGenerator& random, int 
 // numerators rich in twos and fives, thirds, and 0.
 std::vector<mpq_class> operands(QRandomGenerator& random, int longDigits)
 {
-    return {decimal(random, longDigits, longDigits - 1),
-            decimal(random, longDigits, longDigits - 1, -1),
-            decimal(random, longDigits, 2 * longDigits),
-            decimal(random, longDigits / 2, longDigits + 5, -1, 7),
-            decimal(random, longDigits, 0, 1, 3),
-            decimal(random, 12, 5),
-            decimal(random, 9, 3, -1, 2) * mpz_class(1024),
-            mpq_class(decimal(random, longDigits, 200) * powerOfTen(-99'000)),
-            mpq_class(decimal(random, 300, 0) * powerOfTen(-10)),
+    return {randomDecimal(random, longDigits, longDigits - 1),
+            randomDecimal(random, longDigits, longDigits - 1, -1),
+            randomDecimal(random, longDigits, 2 * longDigits),
+            randomDecimal(random, longDigits / 2, longDigits + 5, -1, 7),
+            randomDecimal(random, longDigits, 0, 1, 3),
+            randomDecimal(random, 12, 5),
+            randomDecimal(random, 9, 3, -1, 2) * mpz_class(1024),
+            mpq_class(randomDecimal(random, longDigits, 200) * powerOfTen(-99'000)),
+            mpq_class(randomDecimal(random, 300, 0) * powerOfTen(-10)),
             mpq_class(-179769313486232) * powerOfTen(294),
             mpq_class(1, 3),
-            mpq_class(decimal(random, longDigits, longDigits) / 7),
+            mpq_class(randomDecimal(random, longDigits, longDigits) / 7),
             strictExact(QStringLiteral("1.000000000000015")),
             strictExact(QStringLiteral("-9.99999999999999") + QString(longDigits, u'9')),
             strictExact(QStringLiteral("2.500000000000005") + QString(longDigits, u'0') + QStringLiteral("1E-99000")),
@@ -137,10 +115,10 @@ private slots:
         QRandomGenerator random(7);
         for (int k = 0; k < 6; ++k) {
             const int digits = k < 3 ? 2000 : 20;
-            const mpq_class n = decimal(random, digits, digits + k * 500, k % 2 ? -1 : 1);
-            const mpq_class d = decimal(random, digits, digits - 1, k % 3 ? 1 : -1);
-            const mpq_class a = decimal(random, digits, digits + 300);
-            const mpq_class b = decimal(random, digits, 1, -1);
+            const mpq_class n = randomDecimal(random, digits, digits + k * 500, k % 2 ? -1 : 1);
+            const mpq_class d = randomDecimal(random, digits, digits - 1, k % 3 ? 1 : -1);
+            const mpq_class a = randomDecimal(random, digits, digits + 300);
+            const mpq_class b = randomDecimal(random, digits, 1, -1);
             const mpq_class y = n / d;
             const mpq_class x = (a - b * y) / a;
             const Fraction fy = Fraction(n) / Fraction(d);

@@ -1,3 +1,4 @@
+#include "support/randomdecimals.h"
 #include "worked/failure.h"
 #include "worked/numbertext.h"
 
@@ -31,13 +32,8 @@ int kindOf(Call call)
     return -1;
 }
 
-// 10^power, for a power of either sign.
-mpq_class powerOfTen(long power)
-{
-    mpz_class result;
-    mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
-    return power < 0 ? mpq_class(mpz_class(1), result) : mpq_class(result);
-}
+using test::powerOfTen;
+using test::randomDecimal;
 
 // The power of ten of a value's leading digit: 10^p <= |value| < 10^(p + 1).
 long leadingPower(const mpq_class& value)
@@ -135,15 +131,6 @@ QString plainNumberText(const mpq_class& value)
         text.append(t);
     }
     return QString::fromStdString(text);
-}
-
-// A decimal of `digits` random digits (the first not 0) times 10^power, with the given sign.
-mpq_class randomDecimal(QRandomGenerator& random, int digits, long power, int sign)
-{
-    std::string text;
-    for (int k = 0; k < digits; ++k)
-        text += char('0' + (k == 0 ? 1 + random.bounded(9) : random.bounded(10)));
-    return mpq_class(mpz_class(text) * sign) * powerOfTen(power);
 }
 
 } // namespace
@@ -745,8 +732,8 @@ private slots:
         QRandomGenerator random{quint32(digits)};
         for (int k = 0; k < 12; ++k) {
             const long power = lowest + long(random.bounded(highest - lowest + 1));
-            const mpq_class a = randomDecimal(random, digits, power, k % 2 ? -1 : 1);
-            const mpq_class b = randomDecimal(random, digits / 2 + 1, -long(digits / 2), k % 3 ? 1 : -1);
+            const mpq_class a = randomDecimal(random, digits, -power, k % 2 ? -1 : 1);
+            const mpq_class b = randomDecimal(random, digits / 2 + 1, long(digits / 2), k % 3 ? 1 : -1);
             for (const mpq_class& value : {a, mpq_class(a / b), mpq_class(a * b), mpq_class(a / 3)})
                 QCOMPARE(numberText(value), plainNumberText(value));
         }
