@@ -90,17 +90,6 @@ QString contradictsItsProduct(const QString& text)
     return {};
 }
 
-// The three mesh currents of the drawn circuit, exactly; none where it has no single solution.
-std::optional<std::array<mpq_class, 3>> exactMeshCurrents(int screen, const QStringList& values)
-{
-    const auto currents = test::solveByNodesExactly(test::drawnNetlist(screen, values));
-    if (!currents)
-        return std::nullopt;
-    // The resistors that carry one mesh current alone, along its clockwise arrow.
-    const QStringList alone = screen == 2 ? QStringList{"vr2", "vr5", "vr7"} : QStringList{"vr4", "vr7", "vr8"};
-    return std::array<mpq_class, 3>{currents->value(alone[0]), currents->value(alone[1]), currents->value(alone[2])};
-}
-
 struct Road {
     QString equations; // TVAL: F1, F5 to F9
     QString solution;  // TSOL: F2 to F4
@@ -189,7 +178,7 @@ private slots:
             if (!road.derived)
                 continue;
             // The currents F4 solved are the drawn circuit's own; the checking stage confirms them.
-            const auto exact = exactMeshCurrents(screen, values);
+            const auto exact = test::exactMeshCurrents(screen, values);
             if (!exact || *exact != *session.meshCurrents()) {
                 faults.add(QStringLiteral("mesh currents that are not the circuit's own"), where);
                 continue;

@@ -62,6 +62,18 @@ bool solveLinear(std::vector<std::vector<Number>>& a, std::vector<Number>& b)
     return true;
 }
 
+// The resistors that carry one mesh current alone, along its clockwise arrow: I1, I2, I3.
+std::array<int, 3> meshCurrentResistors(int screen)
+{
+    return screen == 2 ? std::array<int, 3>{2, 5, 7} : std::array<int, 3>{4, 7, 8};
+}
+
+// The zero-volt source in series with resistor n, whose current is the resistor's.
+QString sourceBeside(int resistor)
+{
+    return QStringLiteral("vr%1").arg(resistor);
+}
+
 long double valueOf(const NetElement& e, long double) { return e.value; }
 mpq_class valueOf(const NetElement& e, const mpq_class&) { return e.exact; }
 
@@ -171,6 +183,17 @@ std::optional<QMap<QString, mpq_class>> solveByNodesExactly(const QList<NetEleme
     return nodalCurrents<mpq_class>(elements);
 }
 
+std::optional<std::array<mpq_class, 3>> exactMeshCurrents(int screen, const QStringList& values)
+{
+    const auto currents = solveByNodesExactly(drawnNetlist(screen, values));
+    if (!currents)
+        return std::nullopt;
+    std::array<mpq_class, 3> mesh;
+    for (std::size_t k = 0; k < 3; ++k)
+        mesh[k] = currents->value(sourceBeside(meshCurrentResistors(screen)[k]));
+    return mesh;
+}
+
 std::optional<QMap<QString, double>> simulate(const QString& simulator, const QList<NetElement>& elements)
 {
     const auto currents = simulate(simulator, QList<QList<NetElement>>{elements});
@@ -243,13 +266,11 @@ std::optional<QList<QMap<QString, double>>> simulate(const QString& simulator,
 
 ExpectedSolution expectedSolution(int screen, const QStringList& values, const QMap<QString, double>& currents)
 {
-    const bool stepDown = screen == 2;
     const bool secondSource = CircuitCatalogue::row(screen).boxRoles[5] == BoxRole::SourceVoltage;
-    const auto current = [&currents](int resistor) { return currents.value(QStringLiteral("vr%1").arg(resistor)); };
+    const auto current = [&currents](int resistor) { return currents.value(sourceBeside(resistor)); };
     ExpectedSolution expected;
-    // The resistors that carry one mesh current alone, along its clockwise arrow.
-    expected.meshCurrent = stepDown ? std::array<double, 3>{current(2), current(5), current(7)}
-                                    : std::array<double, 3>{current(4), current(7), current(8)};
+    for (std::size_t k = 0; k < 3; ++k)
+        expected.meshCurrent[k] = current(meshCurrentResistors(screen)[k]);
     for (int k = 0; k < 7; ++k) {
         const double value = strictExact(values[k + 1]).get_d();
         const double voltage = value * current(k + 2);

@@ -35,6 +35,9 @@ QList<NetElement> drawnNetlist(int screen, const QStringList& values);
 std::optional<QMap<QString, double>> solveByNodes(const QList<NetElement>& elements);
 // The same exactly, from the values as typed.
 std::optional<QMap<QString, mpq_class>> solveByNodesExactly(const QList<NetElement>& elements);
+// The three mesh currents of circuit screen n's drawn circuit with these values, exactly, from
+// the values as typed; none where the circuit has no single solution.
+std::optional<std::array<mpq_class, 3>> exactMeshCurrents(int screen, const QStringList& values);
 // The same from the simulator; empty when it could not run.
 std::optional<QMap<QString, double>> simulate(const QString& simulator, const QList<NetElement>& elements);
 // Many circuits in one run of the simulator, side by side on one ground, each its own currents.
