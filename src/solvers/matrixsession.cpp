@@ -115,7 +115,6 @@ void MatrixSession::deleteFactors()
 {
     m_laidOut.reset();
     m_matrices.reset();
-    m_written = {};
     m_shown = {};
     m_typed = {};
     voidResults();
@@ -148,9 +147,8 @@ MatrixOutcome MatrixSession::setValues(const EquationTexts& equations, WorkedTex
     m_matrices = layOutCramerMatrices(values);
     for (std::size_t m = 0; m < 4; ++m) {
         for (std::size_t i = 0; i < 9; ++i)
-            m_written[m][i] = numberText((*m_matrices)[m][i]);
+            m_shown[m][i] = numberText((*m_matrices)[m][i]);
     }
-    m_shown = m_written;
     m_typed = {};
     voidResults();
     return outcome;

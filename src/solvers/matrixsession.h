@@ -86,8 +86,7 @@ private:
     std::optional<EquationTexts> m_laidOut;
     ThreeEquations m_laidOutValues; // the numbers Set Values read from m_laidOut
     std::optional<std::array<Matrix3, 4>> m_matrices;
-    FactorTexts m_written; // the texts Set Values wrote for m_matrices
-    FactorTexts m_shown;   // the texts the frames show: those written, or typed
+    FactorTexts m_shown; // the texts the frames show: those Set Values wrote, or typed
     std::array<std::array<bool, 9>, 4> m_typed{}; // boxes typed into since Set Values
     std::optional<Fraction> m_determinant;
     QString m_determinantText;
