@@ -418,9 +418,9 @@ void writeLessonWalk(WorkedText& box, const TwoEquationSystem& s, const Substitu
     const bool negative = s.b1 < 0;
     Lines line(box);
     const mpq_class minusB1 = -s.b1;
-    // EQ(3) with the first Y term moved to the right: "{c1} + {-b1}Y" for a negative b1, else
-    // "{c1} {-b1}Y", the number's own sign between ("+" before a zero).
-    const QString rightSide = numberText(s.c1) + (negative ? QStringLiteral(" + ") + numberText(minusB1) : signJoined(minusB1));
+    // EQ(3) with the first Y term moved to the right, joined by its sign: "{c1} + {-b1}Y" for a
+    // negative b1 or 0, else "{c1} {-b1}Y", the number's own "-" between.
+    const QString rightSide = numberText(s.c1) + signJoined(minusB1);
     const QString rightY = rightSide + timesName(numberText(minusB1), u"Y");
     const QString eq3 = QStringLiteral("--> X = ( ") + rightY + QStringLiteral(" ) / ") + numberText(s.a1) + kEq3;
 
