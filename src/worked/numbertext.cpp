@@ -483,6 +483,12 @@ struct Magnitude {
     long fives = 0;
 };
 
+// The decimal exponent of the magnitude's 2^twos x 5^fives, rounded down.
+long powersExponent(const Magnitude& m)
+{
+    return static_cast<long>(std::floor(double(m.twos) * 0.3010299956639812 + double(m.fives) * 0.6989700043360188));
+}
+
 // The magnitude as numerator / denominator: its powers of two and five multiplied out.
 std::pair<mpz_class, mpz_class> multipliedOut(const Magnitude& m)
 {
@@ -504,8 +510,7 @@ std::optional<std::pair<mpz_class, long>> significantDigitsFromLeadingBits(const
 {
     // Scaled by 10^shift the value has about `digits` digits before the point: any shift would
     // do, but a close one keeps the fractions short.
-    const double scale = double(m.twos) * 0.3010299956639812 + double(m.fives) * 0.6989700043360188;
-    const long shift = digitsShift(m.numerator, m.denominator, digits) - static_cast<long>(std::floor(scale));
+    const long shift = digitsShift(m.numerator, m.denominator, digits) - powersExponent(m);
     const unsigned long bits = 4 * digits + 160;
     Bracket top = bracketOf(m.numerator, bits);
     Bracket bottom = bracketOf(m.denominator, bits);
@@ -743,9 +748,7 @@ QString formatStandard(const Fraction& value)
     const Magnitude m{magnitude, value.denominator(), value.twos(), value.fives()};
     // Where its leading digit's exponent (known give or take three) is below -6, the value is below
     // a ten-thousandth and shows 0.00 without multiplying out powers of many digits.
-    if (roughExponent(magnitude, value.denominator()) + std::floor(double(m.twos) * 0.3010299956639812
-                                                                   + double(m.fives) * 0.6989700043360188)
-        < -6)
+    if (roughExponent(magnitude, value.denominator()) + powersExponent(m) < -6)
         return standardText(false, "0");
     const auto [numerator, denominator] = multipliedOut(m);
     return twoDecimals(value.sign(), numerator, denominator);
