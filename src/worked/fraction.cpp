@@ -63,14 +63,6 @@ void Fraction::normalise()
     m_twos += long(up) - long(down);
 }
 
-void Fraction::multiplyOut(mpz_class& numerator, mpz_class& denominator) const
-{
-    numerator = m_numerator;
-    denominator = m_denominator;
-    scale(numerator, m_twos, m_fives);
-    scale(denominator, -m_twos, -m_fives);
-}
-
 mpq_class Fraction::reduced() const
 {
     // Numerator and denominator odd and without a common factor, only fives can cancel against
@@ -172,6 +164,15 @@ bool operator==(const Fraction& a, const Fraction& b)
     return left == right;
 }
 
+std::pair<mpz_class, mpz_class> multipliedOut(const mpz_class& numerator, const mpz_class& denominator, long twos,
+                                              long fives)
+{
+    std::pair<mpz_class, mpz_class> ratio{numerator, denominator};
+    scale(ratio.first, twos, fives);
+    scale(ratio.second, -twos, -fives);
+    return ratio;
+}
+
 int compareMagnitude(const Fraction& value, const mpq_class& magnitude)
 {
     if (value.sign() == 0)
@@ -186,9 +187,8 @@ int compareMagnitude(const Fraction& value, const mpq_class& magnitude)
         return -1;
     if (valueBits > magnitudeBits + 3)
         return 1;
-    mpz_class numerator;
-    mpz_class denominator;
-    value.multiplyOut(numerator, denominator);
+    const auto [numerator, denominator] =
+        multipliedOut(value.m_numerator, value.m_denominator, value.m_twos, value.m_fives);
     const int order = cmp(mpz_class(abs(numerator) * magnitude.get_den()), mpz_class(magnitude.get_num() * denominator));
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }

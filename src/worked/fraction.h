@@ -2,6 +2,8 @@
 
 #include <gmpxx.h>
 
+#include <utility>
+
 namespace meshora {
 
 // An exact rational kept as numerator x 2^twos x 5^fives / denominator, not brought to lowest
@@ -36,8 +38,6 @@ public:
 private:
     // The denominator positive, both odd (their twos counted), 0 as 0 / 1.
     void normalise();
-    // numerator and denominator as whole numbers, the powers multiplied out.
-    void multiplyOut(mpz_class& numerator, mpz_class& denominator) const;
     friend int compareMagnitude(const Fraction& value, const mpq_class& magnitude);
 
     mpz_class m_numerator{0};
@@ -47,6 +47,11 @@ private:
 };
 
 inline int sgn(const Fraction& value) { return value.sign(); }
+
+// numerator x 2^twos x 5^fives / denominator as a numerator and a denominator, the powers
+// multiplied out.
+std::pair<mpz_class, mpz_class> multipliedOut(const mpz_class& numerator, const mpz_class& denominator, long twos,
+                                              long fives);
 
 // |value| against a magnitude: below (-1), equal (0) or above (1).
 int compareMagnitude(const Fraction& value, const mpq_class& magnitude);

@@ -489,19 +489,6 @@ long powersExponent(const Magnitude& m)
     return static_cast<long>(std::floor(double(m.twos) * 0.3010299956639812 + double(m.fives) * 0.6989700043360188));
 }
 
-// The magnitude as numerator / denominator: its powers of two and five multiplied out.
-std::pair<mpz_class, mpz_class> multipliedOut(const Magnitude& m)
-{
-    std::pair<mpz_class, mpz_class> ratio{m.numerator, m.denominator};
-    mpz_class& up = m.fives > 0 ? ratio.first : ratio.second;
-    up *= keptPower(5, static_cast<unsigned long>(m.fives > 0 ? m.fives : -m.fives));
-    if (m.twos > 0)
-        ratio.first <<= static_cast<mp_bitcnt_t>(m.twos);
-    else
-        ratio.second <<= static_cast<mp_bitcnt_t>(-m.twos);
-    return ratio;
-}
-
 // The significant digits as above, found from the leading bits of the numbers alone where that
 // settles them: the value times a power of ten lies between two fractions of a few hundred bits,
 // and where both round to the same digits so does it, as rounding never goes down where the
@@ -550,7 +537,7 @@ std::pair<mpz_class, long> significantDigits(const Magnitude& m, unsigned long d
     }
     if (m.twos == 0 && m.fives == 0)
         return exactSignificantDigits(m.numerator, m.denominator, digits);
-    const auto [numerator, denominator] = multipliedOut(m);
+    const auto [numerator, denominator] = multipliedOut(m.numerator, m.denominator, m.twos, m.fives);
     return exactSignificantDigits(numerator, denominator, digits);
 }
 
@@ -750,7 +737,7 @@ QString formatStandard(const Fraction& value)
     // a ten-thousandth and shows 0.00 without multiplying out powers of many digits.
     if (roughExponent(magnitude, value.denominator()) + powersExponent(m) < -6)
         return standardText(false, "0");
-    const auto [numerator, denominator] = multipliedOut(m);
+    const auto [numerator, denominator] = multipliedOut(m.numerator, m.denominator, m.twos, m.fives);
     return twoDecimals(value.sign(), numerator, denominator);
 }
 
